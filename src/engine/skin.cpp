@@ -1,0 +1,7 @@
+#include "engine/skin.h"
+
+namespace kdo {
+
+Skin::~Skin() = default;
+
+} // namespace kdo

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace kdo {
+
+// Window pixels, right and bottom exclusive as the skin file gives them.
+struct SkinRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const SkinRect&) const = default;
+};
+
+// A named element of an applied skin section with its text, placement and slider facets. It stays
+// valid until its window's section is applied again. GUI thread only; results are not checked by
+// the callers, so a facet an element lacks does nothing.
+class SkinElement {
+public:
+    virtual ~SkinElement() = default;
+
+    virtual QString elementName() const = 0;
+    // The child of this element with exactly that name (case-sensitive), or null.
+    virtual SkinElement* findElement(const QString& name) = 0;
+
+    // Text facet.
+    virtual void setText(const QString& text) = 0;
+    virtual QString text() const = 0;
+    // Placement facet.
+    virtual SkinRect getRect() const = 0;
+    virtual void setRect(const SkinRect& rect) = 0;
+    virtual void setVisible(bool visible) = 0;
+    virtual bool isVisible() const = 0;
+    virtual void redraw() = 0;
+    // Slider facet, 0..10000.
+    virtual int getPosition() const = 0;
+    virtual void setPosition(int position) = 0;
+};
+
+// The skin component: paints windows from a skin file, beneath their ordinary controls, and
+// reports mouse actions by element name. GUI thread only. The operations raise EngineError on
+// failure (a missing or malformed file, an unknown section), naming the file and the line.
+class Skin : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~Skin() override;
+
+    virtual void loadSkinFile(const QString& path) = 0;
+    virtual void attachWindow(QWidget* window) = 0;
+    // Paints `window` with the named section (attaching it first when needed).
+    virtual void applySection(QWidget* window, const QString& section) = 0;
+    // The root of the section applied to `window`; null before a section is applied.
+    virtual SkinElement* windowRoot(QWidget* window) = 0;
+
+signals:
+    // A press and a release with the left button on the same element.
+    void OnClick(const QString& source);
+    void OnMouseDown(const QString& source, int button, int x, int y);
+    void OnMouseUp(const QString& source, int button, int x, int y);
+    // A slider element dragged with the left button; newPos on 0..10000.
+    void OnScrollTrack(const QString& source, int newPos);
+};
+
+} // namespace kdo

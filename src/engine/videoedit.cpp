@@ -1,0 +1,7 @@
+#include "engine/videoedit.h"
+
+namespace kdo {
+
+DVideoEdit::~DVideoEdit() = default;
+
+} // namespace kdo

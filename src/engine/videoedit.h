@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace kdo {
+
+// A read-only, engine-filled list of names (compressors, profiles). GUI thread only.
+class EngineNameList {
+public:
+    virtual ~EngineNameList() = default;
+    virtual int Count() const = 0;
+    // The name of entry `index` (0-based); empty outside 0..Count()-1.
+    virtual QString Name(int index) const = 0;
+};
+
+// The AVI video compressors. GUI thread only.
+class VideoCompressorList : public EngineNameList {
+public:
+    // Shows that compressor's own configuration dialog, modal; the result is not relied on.
+    virtual bool Configure(int index) = 0;
+};
+
+// The Windows Media profiles (video and audio). GUI thread only.
+class WmvProfileList : public EngineNameList {
+public:
+    // True for the profiles that make audio-only (WMA) files.
+    virtual bool IsAudioProfile(int index) const = 0;
+};
+
+// The video editing control: probes files, converts a clip list into one output file, previews
+// the clip list in its own widget. Every member is called on the GUI thread; the engine does its
+// work on threads of its own and emits the three events on the GUI thread, never nested inside a
+// call of the caller's.
+class DVideoEdit : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~DVideoEdit() override;
+
+    // Properties, written just before a conversion or a preview starts; they stay set until
+    // written again.
+    virtual void setOutputType(int outputType) = 0; // 0 AVI, 1 WMV, 2 MP4/M4A, 4 FLV, 5 3GP
+    virtual void setVideoSampleSize(int bits) = 0;
+    virtual void setAspectRatio(bool keep) = 0;
+    virtual void setUseVideoCompressor(bool use) = 0;
+    virtual void setVideoCompressor(int index) = 0;
+    virtual void setUseAudioCompressor(bool use) = 0;
+    virtual void setAudioCompressor(int index) = 0;
+    virtual void setOutputFileWidth(int width) = 0;
+    virtual void setOutputFileHeight(int height) = 0;
+    virtual void setAudioChannels(int channels) = 0;
+    virtual void setiPodProfile(int profile) = 0; // MPEG-4 0..21, H.264 22..47; M4A 0..3
+    virtual void setWMVProfile(int index) = 0;
+    virtual void setWMVCustomFileName(const QString& path) = 0;
+    virtual void setVideo3GPVideoCodec(int codec) = 0; // 0 MPEG-4, 1 H.263
+    virtual void setVideo3GPAudioCodec(int codec) = 0; // 0 AAC, 1 AMR
+    virtual void setVideo3GPVideoBitrate(int bitsPerSecond) = 0;
+    virtual void setVideo3GPAudioSampleRate(int hertz) = 0;
+    virtual void setFLVVideoBitrate(int bitsPerSecond) = 0;
+    virtual void setFLVAudioBitrate(int bitsPerSecond) = 0;
+    virtual void setFLVAudioSampleRate(int hertz) = 0;
+    virtual void setFLVAudioChannels(int channelListIndex) = 0; // 0 mono, 1 stereo
+
+    // Engine-filled collections; they live as long as the engine.
+    virtual VideoCompressorList& VideoCompressors() = 0;
+    virtual EngineNameList& AudioCompressors() = 0;
+    virtual WmvProfileList& WMVProfiles() = 0;
+
+    // Probes, synchronous and bounded in time: the duration in seconds, or 0 for a missing, empty,
+    // unreadable or non-media file; the source's frame size, or 0.
+    virtual double GetFileDuration(const QString& fileName) = 0;
+    virtual int GetVideoWidth(const QString& fileName) = 0;
+    virtual int GetVideoHeight(const QString& fileName) = 0;
+
+    // The clip list that the next conversion or preview works on.
+    virtual void ClearClips() = 0;
+    virtual bool AddVideoClip(const QString& fileName, double beginSeconds, double endSeconds, int option) = 0;
+    virtual bool AddAudioClip(const QString& fileName, double beginSeconds, double endSeconds) = 0;
+
+    // Start a conversion of the clip list; true when it has started, and then exactly one
+    // OnComplete follows. The output is never written over an existing file.
+    virtual bool ConvertToFile(const QString& outputFileName) = 0;
+    virtual bool ConvertToMP3(const QString& outputFileName, int sampleRate, int kbitPerSecond) = 0;
+    virtual bool ConvertToWMA(const QString& outputFileName) = 0;
+    virtual bool ConvertToWAV(const QString& outputFileName, int channels, int sampleRate, int bytesPerSample) = 0;
+    // Stops a running conversion promptly; the shorter output stays valid. Harmless when idle.
+    virtual void StopConvert() = 0;
+
+    // Whether the last conversion produced its file (a stopped one did), and why not, in words.
+    virtual bool lastJobSucceeded() const = 0;
+    virtual QString lastJobError() const = 0;
+
+    // Preview of the clip list in previewSurface(); OnPlaying while it plays, OnComplete at its end.
+    virtual void Play() = 0;
+    virtual void PausePlay() = 0;
+    virtual void ResumePlay() = 0;
+    virtual void StopPlay() = 0;
+
+    // The widget the preview is shown in; the caller places it and takes ownership by parenting it.
+    virtual QWidget* previewSurface() = 0;
+
+signals:
+    // A conversion or a playback has ended.
+    void OnComplete();
+    // Progress of a conversion: both values in the same unit; iCurPos rises to iDuration.
+    void OnProcessing(double iCurPos, double iDuration);
+    // Seconds since the start of the played span.
+    void OnPlaying(double iCurrent);
+};
+
+} // namespace kdo

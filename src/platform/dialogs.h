@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace kdo {
+
+// Every modal interaction and every launch of another program goes through this service, so the
+// parts' tests answer by script and the real program shows real dialogs. GUI thread only.
+class Dialogs {
+public:
+    enum class Icon { Information, Question, Warning };
+    enum class Button { None = 0, Ok = 1, Yes = 2, No = 4, Cancel = 8 };
+    using Buttons = int; // an OR of Button values
+
+    virtual ~Dialogs() = default;
+
+    // A modal message box; returns the button chosen (the default one when the box is dismissed
+    // without a choice is the implementation's Escape rule: No, Cancel or Ok, whichever is present).
+    virtual Button messageBox(Icon icon, const QString& title, const QString& text, Buttons buttons,
+                              Button defaultButton) = 0;
+
+    // A modal multi-select file-open dialog. `filters` are Qt name filters ("Video (*.avi *.mpg)"),
+    // `topLeft` the dialog's screen position. Returns the chosen paths, empty on Cancel.
+    virtual QStringList openFiles(const QString& title, const QString& startFolder,
+                                  const QStringList& filters, QPoint topLeft) = 0;
+
+    // Opens a web address in the desktop's browser; the result is not checked.
+    virtual void openUrl(const QString& url) = 0;
+    // Opens a folder or a local document (help page) with the desktop; the result is not checked.
+    virtual void openPath(const QString& path) = 0;
+    // Starts a program detached with the given arguments, never through a shell.
+    virtual void startProgram(const QString& program, const QStringList& arguments) = 0;
+};
+
+inline constexpr Dialogs::Buttons operator|(Dialogs::Button a, Dialogs::Button b)
+{
+    return int(a) | int(b);
+}
+
+} // namespace kdo

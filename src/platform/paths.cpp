@@ -1,0 +1,43 @@
+#include "platform/paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace kdo {
+
+QString settingsFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+         + QLatin1String(kSettingsFileName);
+}
+
+QString executableFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString dataFolder()
+{
+    const QString exe = executableFolder();
+    // A build tree keeps the skin file beside the executable.
+    if (QFileInfo::exists(exe + QLatin1String("/vi3duz.dll")))
+        return exe;
+    const QString installed = QDir::cleanPath(exe + QLatin1String("/../share/kivdezud"));
+    if (QFileInfo::exists(installed))
+        return installed;
+    return exe;
+}
+
+QString tempFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QLatin1String("/temp");
+}
+
+QString defaultOutputFolder()
+{
+    return QDir::homePath() + QLatin1String("/My Video");
+}
+
+} // namespace kdo

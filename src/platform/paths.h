@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace kdo {
+
+// File and folder locations of this platform. Any thread.
+
+// The settings file: roradurezadadez.ini in the user's configuration folder (XDG_CONFIG_HOME honoured).
+QString settingsFilePath();
+inline constexpr const char* kSettingsFileName = "roradurezadadez.ini";
+
+// The folder holding the skin, Profiles/ and help/: the executable's folder in a build tree,
+// <prefix>/share/kivdezud when installed. Ends without a separator.
+QString dataFolder();
+
+// The folder of the temporary AVI of two-pass conversions: the cache folder + "/temp".
+QString tempFolder();
+
+// The default output folder: "My Video" in the home folder.
+QString defaultOutputFolder();
+
+// The folder that holds the program's executable.
+QString executableFolder();
+
+} // namespace kdo

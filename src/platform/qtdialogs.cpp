@@ -1,0 +1,83 @@
+#include "platform/qtdialogs.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QUrl>
+
+namespace kdo {
+
+namespace {
+
+QMessageBox::StandardButton toQt(Dialogs::Button b)
+{
+    switch (b) {
+    case Dialogs::Button::Ok: return QMessageBox::Ok;
+    case Dialogs::Button::Yes: return QMessageBox::Yes;
+    case Dialogs::Button::No: return QMessageBox::No;
+    case Dialogs::Button::Cancel: return QMessageBox::Cancel;
+    case Dialogs::Button::None: break;
+    }
+    return QMessageBox::NoButton;
+}
+
+Dialogs::Button fromQt(int b)
+{
+    switch (b) {
+    case QMessageBox::Ok: return Dialogs::Button::Ok;
+    case QMessageBox::Yes: return Dialogs::Button::Yes;
+    case QMessageBox::No: return Dialogs::Button::No;
+    case QMessageBox::Cancel: return Dialogs::Button::Cancel;
+    default: return Dialogs::Button::None;
+    }
+}
+
+} // namespace
+
+Dialogs::Button QtDialogs::messageBox(Icon icon, const QString& title, const QString& text, Buttons buttons,
+                                      Button defaultButton)
+{
+    const QMessageBox::Icon qIcon = icon == Icon::Question  ? QMessageBox::Question
+                                    : icon == Icon::Warning ? QMessageBox::Warning
+                                                            : QMessageBox::Information;
+    QMessageBox::StandardButtons qButtons;
+    for (Button b : {Button::Ok, Button::Yes, Button::No, Button::Cancel})
+        if (buttons & int(b))
+            qButtons |= toQt(b);
+    QMessageBox box(qIcon, title, text, qButtons, m_parent);
+    if (defaultButton != Button::None)
+        box.setDefaultButton(toQt(defaultButton));
+    return fromQt(box.exec());
+}
+
+QStringList QtDialogs::openFiles(const QString& title, const QString& startFolder, const QStringList& filters,
+                                 QPoint topLeft)
+{
+    // Qt's own dialog: it can be placed, and it behaves the same under every desktop and under Xvfb.
+    QFileDialog dialog(m_parent, title, startFolder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setNameFilters(filters);
+    dialog.move(topLeft);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+void QtDialogs::openUrl(const QString& url)
+{
+    QDesktopServices::openUrl(QUrl(url));
+}
+
+void QtDialogs::openPath(const QString& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void QtDialogs::startProgram(const QString& program, const QStringList& arguments)
+{
+    QProcess::startDetached(program, arguments);
+}
+
+} // namespace kdo
