@@ -1,0 +1,150 @@
+#include "support/media.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace kdo::test {
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+RunResult runTool(const QString& tool, const QStringList& args, int timeoutMs = 120000)
+{
+    QProcess p;
+    p.start(tool, args);
+    RunResult r;
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        r.err = "timed out";
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+double parseRate(const QString& rate)
+{
+    const QStringList parts = rate.split(QLatin1Char('/'));
+    if (parts.size() == 2 && parts[1].toDouble() != 0)
+        return parts[0].toDouble() / parts[1].toDouble();
+    return rate.toDouble();
+}
+
+} // namespace
+
+bool runFfmpeg(const QStringList& args)
+{
+    const RunResult r = runTool(QStringLiteral("ffmpeg"),
+                                QStringList{"-y", "-hide_banner", "-nostdin", "-v", "error"} + args);
+    if (r.exitCode != 0) {
+        ADD_FAILURE() << "ffmpeg " << args.join(' ').toStdString() << " failed: " << r.err.toStdString();
+        return false;
+    }
+    return true;
+}
+
+bool makeClip(const QString& path, const ClipSpec& spec)
+{
+    QStringList args;
+    const QString seconds = QString::number(spec.seconds);
+    if (spec.video)
+        args << "-f" << "lavfi" << "-i"
+             << QStringLiteral("testsrc2=size=%1x%2:rate=%3:duration=%4")
+                    .arg(spec.width).arg(spec.height).arg(spec.frameRate, seconds);
+    if (spec.audio)
+        args << "-f" << "lavfi" << "-i"
+             << QStringLiteral("sine=frequency=440:sample_rate=%1:duration=%2").arg(spec.sampleRate).arg(seconds);
+    if (spec.audio)
+        args << "-ac" << QString::number(spec.channels);
+    if (spec.codecArgs.isEmpty() && path.endsWith(QLatin1String(".avi"), Qt::CaseInsensitive))
+        args << "-c:v" << "mpeg4" << "-q:v" << "5" << "-c:a" << "libmp3lame";
+    args << spec.codecArgs << path;
+    return runFfmpeg(args);
+}
+
+const ProbedStream* Probed::first(const QString& type) const
+{
+    for (const ProbedStream& s : streams)
+        if (s.type == type)
+            return &s;
+    return nullptr;
+}
+
+int Probed::count(const QString& type) const
+{
+    int n = 0;
+    for (const ProbedStream& s : streams)
+        n += s.type == type;
+    return n;
+}
+
+Probed probe(const QString& path)
+{
+    Probed result;
+    const RunResult r = runTool(QStringLiteral("ffprobe"),
+                                {"-v", "error", "-print_format", "json", "-show_format", "-show_streams", path});
+    if (r.exitCode != 0)
+        return result;
+    const QJsonObject root = QJsonDocument::fromJson(r.out).object();
+    const QJsonObject format = root.value("format").toObject();
+    result.ok = !format.isEmpty();
+    result.formatName = format.value("format_name").toString();
+    result.duration = format.value("duration").toString().toDouble();
+    for (const QJsonValue& v : root.value("streams").toArray()) {
+        const QJsonObject s = v.toObject();
+        ProbedStream ps;
+        ps.type = s.value("codec_type").toString();
+        ps.codec = s.value("codec_name").toString();
+        ps.tag = s.value("codec_tag_string").toString();
+        ps.width = s.value("width").toInt();
+        ps.height = s.value("height").toInt();
+        ps.frameRate = parseRate(s.value("avg_frame_rate").toString());
+        ps.sampleRate = s.value("sample_rate").toString().toInt();
+        ps.channels = s.value("channels").toInt();
+        ps.duration = s.value("duration").toString().toDouble();
+        result.streams.push_back(ps);
+    }
+    return result;
+}
+
+Decoded decodeFully(const QString& path)
+{
+    Decoded d;
+    const RunResult r = runTool(QStringLiteral("ffmpeg"),
+                                {"-hide_banner", "-nostdin", "-v", "error", "-stats", "-i", path, "-f", "null", "-"});
+    const QString err = QString::fromUtf8(r.err);
+    // -stats prints "frame=  75 ... time=00:00:03.00 ..." lines; the last one holds the totals.
+    static const QRegularExpression frameRe(QStringLiteral("frame=\\s*(\\d+)"));
+    static const QRegularExpression timeRe(QStringLiteral("time=(\\d+):(\\d+):(\\d+\\.\\d+)"));
+    QStringList errorLines;
+    for (const QString& line : err.split(QRegularExpression(QStringLiteral("[\r\n]")), Qt::SkipEmptyParts)) {
+        if (line.contains(QLatin1String("frame=")) || line.contains(QLatin1String("size=")))
+            continue;
+        errorLines << line;
+    }
+    QRegularExpressionMatchIterator it = frameRe.globalMatch(err);
+    while (it.hasNext())
+        d.videoFrames = it.next().captured(1).toInt();
+    QRegularExpressionMatchIterator tt = timeRe.globalMatch(err);
+    while (tt.hasNext()) {
+        const QRegularExpressionMatch m = tt.next();
+        d.seconds = m.captured(1).toInt() * 3600 + m.captured(2).toInt() * 60 + m.captured(3).toDouble();
+    }
+    d.errors = errorLines.join(QLatin1Char('\n'));
+    d.ok = r.exitCode == 0 && d.errors.isEmpty();
+    return d;
+}
+
+} // namespace kdo::test

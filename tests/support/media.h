@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace kdo::test {
+
+// Test media made and judged with the ffmpeg and ffprobe command-line tools.
+
+// Runs `ffmpeg -y -v error <args>`; records a test failure and returns false when it fails.
+bool runFfmpeg(const QStringList& args);
+
+struct ClipSpec {
+    double seconds = 3.0;
+    int width = 320;
+    int height = 240;
+    QString frameRate = QStringLiteral("25"); // as ffmpeg takes it: "25", "30000/1001"
+    bool video = true;
+    bool audio = true;
+    int sampleRate = 44100;
+    int channels = 2;
+    // ffmpeg output options choosing the codecs; empty picks mpeg4 + mp3 (AVI) by extension.
+    QStringList codecArgs;
+};
+
+// Writes a clip of a moving test pattern and a tone to `path` (its extension picks the container).
+bool makeClip(const QString& path, const ClipSpec& spec = {});
+
+struct ProbedStream {
+    QString type;  // "video" or "audio"
+    QString codec; // codec_name
+    QString tag;   // codec_tag_string
+    int width = 0;
+    int height = 0;
+    double frameRate = 0; // avg_frame_rate
+    int sampleRate = 0;
+    int channels = 0;
+    double duration = 0; // the stream's duration, 0 when the container gives none
+};
+
+struct Probed {
+    bool ok = false;      // ffprobe read the file
+    QString formatName;   // format_name
+    double duration = 0;  // the container's duration in seconds
+    std::vector<ProbedStream> streams;
+
+    const ProbedStream* first(const QString& type) const;
+    int count(const QString& type) const;
+};
+
+Probed probe(const QString& path);
+
+struct Decoded {
+    bool ok = false;   // ffmpeg exited 0 and reported no error
+    QString errors;    // what it said at level "error"
+    int videoFrames = 0;
+    double seconds = 0; // the decoded duration (the longest stream)
+};
+
+// Decodes every stream of `path` to the null muxer.
+Decoded decodeFully(const QString& path);
+
+} // namespace kdo::test
