@@ -1,0 +1,86 @@
+#include "doubles/scriptedvideoedit.h"
+
+#include <QWidget>
+
+namespace kdo::test {
+
+ScriptedVideoEdit::ScriptedVideoEdit(CallLog& log, QObject* parent)
+    : DVideoEdit(parent), m_log(log), m_video(videoCompressorNames, log), m_audio(audioCompressorNames, log),
+      m_wmv(wmvProfiles)
+{
+}
+
+ScriptedVideoEdit::~ScriptedVideoEdit()
+{
+    if (m_surface && !m_surface->parent())
+        delete m_surface.data();
+}
+
+double ScriptedVideoEdit::GetFileDuration(const QString& fileName)
+{
+    m_log.add("GetFileDuration(" + fileName + ")");
+    if (onProbe)
+        onProbe();
+    return durations.value(fileName, 0.0);
+}
+
+int ScriptedVideoEdit::GetVideoWidth(const QString& fileName)
+{
+    m_log.add("GetVideoWidth(" + fileName + ")");
+    return sizes.value(fileName).width();
+}
+
+int ScriptedVideoEdit::GetVideoHeight(const QString& fileName)
+{
+    m_log.add("GetVideoHeight(" + fileName + ")");
+    return sizes.value(fileName).height();
+}
+
+bool ScriptedVideoEdit::AddVideoClip(const QString& fileName, double begin, double end, int option)
+{
+    m_log.add(QStringLiteral("AddVideoClip(%1,%2,%3,%4)").arg(fileName).arg(begin).arg(end).arg(option));
+    return true;
+}
+
+bool ScriptedVideoEdit::AddAudioClip(const QString& fileName, double begin, double end)
+{
+    m_log.add(QStringLiteral("AddAudioClip(%1,%2,%3)").arg(fileName).arg(begin).arg(end));
+    return true;
+}
+
+bool ScriptedVideoEdit::started(const QString& call)
+{
+    m_log.add(call);
+    if (conversionsStart && onConvert)
+        onConvert();
+    return conversionsStart;
+}
+
+bool ScriptedVideoEdit::ConvertToFile(const QString& out)
+{
+    return started("ConvertToFile(" + out + ")");
+}
+
+bool ScriptedVideoEdit::ConvertToMP3(const QString& out, int sampleRate, int kbit)
+{
+    return started(QStringLiteral("ConvertToMP3(%1,%2,%3)").arg(out).arg(sampleRate).arg(kbit));
+}
+
+bool ScriptedVideoEdit::ConvertToWMA(const QString& out)
+{
+    return started("ConvertToWMA(" + out + ")");
+}
+
+bool ScriptedVideoEdit::ConvertToWAV(const QString& out, int channels, int sampleRate, int bytesPerSample)
+{
+    return started(QStringLiteral("ConvertToWAV(%1,%2,%3,%4)").arg(out).arg(channels).arg(sampleRate).arg(bytesPerSample));
+}
+
+QWidget* ScriptedVideoEdit::previewSurface()
+{
+    if (!m_surface)
+        m_surface = new QWidget; // deleted by its new parent, or by this double when never parented
+    return m_surface;
+}
+
+} // namespace kdo::test

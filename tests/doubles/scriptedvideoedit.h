@@ -1,0 +1,124 @@
+#pragma once
+
+#include "doubles/calllog.h"
+#include "engine/videoedit.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QSize>
+#include <QVector>
+
+#include <functional>
+
+namespace kdo::test {
+
+// A video engine double: answers probes from tables, starts conversions as scripted and records
+// every call. Events are emitted by the test (emit engine.OnProcessing(...)) or by `onConvert`.
+class ScriptedVideoEdit final : public DVideoEdit {
+    Q_OBJECT
+public:
+    explicit ScriptedVideoEdit(CallLog& log, QObject* parent = nullptr);
+    ~ScriptedVideoEdit() override;
+
+    // Script.
+    QStringList videoCompressorNames;
+    QStringList audioCompressorNames;
+    struct Profile {
+        QString name;
+        bool audio = false;
+    };
+    QVector<Profile> wmvProfiles;
+    QHash<QString, double> durations; // file -> seconds; others probe 0
+    QHash<QString, QSize> sizes;      // file -> frame size; others 0 x 0
+    bool conversionsStart = true;     // what the Convert* methods return
+    bool jobSucceeds = true;
+    QString jobError;
+    std::function<void()> onConvert;  // runs after a started Convert* call is recorded
+    std::function<void()> onProbe;    // runs inside GetFileDuration, after it is recorded
+
+    void setOutputType(int v) override { rec("OutputType", v); }
+    void setVideoSampleSize(int v) override { rec("VideoSampleSize", v); }
+    void setAspectRatio(bool v) override { rec("AspectRatio", v); }
+    void setUseVideoCompressor(bool v) override { rec("UseVideoCompressor", v); }
+    void setVideoCompressor(int v) override { rec("VideoCompressor", v); }
+    void setUseAudioCompressor(bool v) override { rec("UseAudioCompressor", v); }
+    void setAudioCompressor(int v) override { rec("AudioCompressor", v); }
+    void setOutputFileWidth(int v) override { rec("OutputFileWidth", v); }
+    void setOutputFileHeight(int v) override { rec("OutputFileHeight", v); }
+    void setAudioChannels(int v) override { rec("AudioChannels", v); }
+    void setiPodProfile(int v) override { rec("iPodProfile", v); }
+    void setWMVProfile(int v) override { rec("WMVProfile", v); }
+    void setWMVCustomFileName(const QString& v) override { m_log.add("WMVCustomFileName=" + v); }
+    void setVideo3GPVideoCodec(int v) override { rec("Video3GPVideoCodec", v); }
+    void setVideo3GPAudioCodec(int v) override { rec("Video3GPAudioCodec", v); }
+    void setVideo3GPVideoBitrate(int v) override { rec("Video3GPVideoBitrate", v); }
+    void setVideo3GPAudioSampleRate(int v) override { rec("Video3GPAudioSampleRate", v); }
+    void setFLVVideoBitrate(int v) override { rec("FLVVideoBitrate", v); }
+    void setFLVAudioBitrate(int v) override { rec("FLVAudioBitrate", v); }
+    void setFLVAudioSampleRate(int v) override { rec("FLVAudioSampleRate", v); }
+    void setFLVAudioChannels(int v) override { rec("FLVAudioChannels", v); }
+
+    VideoCompressorList& VideoCompressors() override { return m_video; }
+    EngineNameList& AudioCompressors() override { return m_audio; }
+    WmvProfileList& WMVProfiles() override { return m_wmv; }
+
+    double GetFileDuration(const QString& fileName) override;
+    int GetVideoWidth(const QString& fileName) override;
+    int GetVideoHeight(const QString& fileName) override;
+
+    void ClearClips() override { m_log.add("ClearClips"); }
+    bool AddVideoClip(const QString& fileName, double begin, double end, int option) override;
+    bool AddAudioClip(const QString& fileName, double begin, double end) override;
+
+    bool ConvertToFile(const QString& out) override;
+    bool ConvertToMP3(const QString& out, int sampleRate, int kbit) override;
+    bool ConvertToWMA(const QString& out) override;
+    bool ConvertToWAV(const QString& out, int channels, int sampleRate, int bytesPerSample) override;
+    void StopConvert() override { m_log.add("StopConvert"); }
+    bool lastJobSucceeded() const override { return jobSucceeds; }
+    QString lastJobError() const override { return jobError; }
+
+    void Play() override { m_log.add("Play"); }
+    void PausePlay() override { m_log.add("PausePlay"); }
+    void ResumePlay() override { m_log.add("ResumePlay"); }
+    void StopPlay() override { m_log.add("StopPlay"); }
+    QWidget* previewSurface() override;
+
+private:
+    class Names : public VideoCompressorList {
+    public:
+        Names(const QStringList& names, CallLog& log) : m_names(names), m_log(log) {}
+        int Count() const override { return int(m_names.size()); }
+        QString Name(int i) const override { return m_names.value(i); }
+        bool Configure(int i) override
+        {
+            m_log.add(QStringLiteral("Configure(%1)").arg(i));
+            return true;
+        }
+
+    private:
+        const QStringList& m_names;
+        CallLog& m_log;
+    };
+    class Profiles : public WmvProfileList {
+    public:
+        explicit Profiles(const QVector<Profile>& p) : m_p(p) {}
+        int Count() const override { return int(m_p.size()); }
+        QString Name(int i) const override { return i >= 0 && i < m_p.size() ? m_p[i].name : QString(); }
+        bool IsAudioProfile(int i) const override { return i >= 0 && i < m_p.size() && m_p[i].audio; }
+
+    private:
+        const QVector<Profile>& m_p;
+    };
+
+    void rec(const char* property, int value) { m_log.add(QStringLiteral("%1=%2").arg(QLatin1String(property)).arg(value)); }
+    bool started(const QString& call);
+
+    CallLog& m_log;
+    Names m_video;
+    Names m_audio;
+    Profiles m_wmv;
+    QPointer<QWidget> m_surface;
+};
+
+} // namespace kdo::test

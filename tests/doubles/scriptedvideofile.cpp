@@ -1,0 +1,49 @@
+#include "doubles/scriptedvideofile.h"
+
+namespace kdo::test {
+
+int ScriptedVideoFile::OpenFile(const QString& fileName)
+{
+    add("OpenFile(" + fileName + ")");
+    if (failOpenFile)
+        throw EngineError("cannot open " + fileName.toStdString());
+    m_framePosition = 0;
+    m_audioPosition = 0;
+    return 0;
+}
+
+QByteArray ScriptedVideoFile::ReadVideoFrame()
+{
+    if (m_framePosition == failReadAtFrame)
+        throw EngineError("cannot decode frame " + std::to_string(m_framePosition));
+    if (m_framePosition >= frameCount)
+        return {};
+    ++m_framePosition;
+    return QByteArray(1, 'v');
+}
+
+QByteArray ScriptedVideoFile::ReadAudio(int)
+{
+    if (m_audioPosition >= audioLength)
+        return {};
+    m_audioPosition += audioPerChunk;
+    return QByteArray(1, 'a');
+}
+
+void ScriptedVideoFile::SeekVideoFrame(int frame)
+{
+    add(QStringLiteral("SeekVideoFrame(%1)").arg(frame));
+    m_framePosition = frame;
+    m_audioPosition = frameCount > 0 ? int(qint64(frame) * audioLength / frameCount) : 0;
+}
+
+void ScriptedVideoFile::OpenOutput(const QString& fileName, int fileType)
+{
+    add(QStringLiteral("OpenOutput(%1,%2)").arg(fileName).arg(fileType));
+    if (failOpenOutput)
+        throw EngineError("cannot create " + fileName.toStdString());
+    m_framePosition = 0;
+    m_audioPosition = 0;
+}
+
+} // namespace kdo::test
