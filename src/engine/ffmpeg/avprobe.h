@@ -1,0 +1,23 @@
+#pragma once
+
+// The quick probe behind GetFileDuration, GetVideoWidth and GetVideoHeight.
+
+#include <QString>
+
+#include <chrono>
+
+namespace kdo::av {
+
+struct ProbeResult {
+    double duration = 0; // seconds
+    int width = 0;
+    int height = 0;
+};
+
+// Opens `path`, reads its stream information and decodes a first frame of each audio and video
+// stream, all within `timeout`. A missing, empty, non-media or undecodable file, or one that takes
+// too long, gives all zeros; a stream that does not decode contributes nothing. Never throws.
+// Any thread.
+ProbeResult probeMedia(const QString& path, std::chrono::milliseconds timeout);
+
+} // namespace kdo::av

@@ -1,0 +1,39 @@
+#pragma once
+
+// The engine-filled collections of FfmpegVideoEdit: AVI compressors and Windows Media profiles.
+
+#include "engine/videoedit.h"
+
+#include <functional>
+
+namespace kdo {
+
+// GUI thread only, like the contract.
+class VideoCompressorNames : public VideoCompressorList {
+public:
+    using ConfigureFn = std::function<bool(int)>;
+    explicit VideoCompressorNames(ConfigureFn configure);
+    int Count() const override;
+    QString Name(int index) const override;
+    bool Configure(int index) override;
+
+private:
+    ConfigureFn m_configure;
+};
+
+// GUI thread only.
+class AudioCompressorNames : public EngineNameList {
+public:
+    int Count() const override;
+    QString Name(int index) const override;
+};
+
+// GUI thread only.
+class WmvProfileNames : public WmvProfileList {
+public:
+    int Count() const override;
+    QString Name(int index) const override;
+    bool IsAudioProfile(int index) const override;
+};
+
+} // namespace kdo
