@@ -1,0 +1,116 @@
+#include "engine/skin/skinsurfaceelement.h"
+
+#include "engine/skin/skinsurface.h"
+
+namespace kdo {
+
+namespace {
+
+SkinRect united(const SkinRect& a, const SkinRect& b)
+{
+    return SkinRect{qMin(a.left, b.left), qMin(a.top, b.top), qMax(a.right, b.right), qMax(a.bottom, b.bottom)};
+}
+
+} // namespace
+
+SkinSurfaceElement::SkinSurfaceElement(SkinSurface& surface, const SkinElementSpec& spec)
+    : m_surface(surface), m_spec(spec), m_rect(spec.rect), m_text(spec.text), m_visible(spec.visible)
+{
+}
+
+QString SkinSurfaceElement::elementName() const
+{
+    return m_spec.name;
+}
+
+SkinElement* SkinSurfaceElement::findElement(const QString&)
+{
+    return nullptr;
+}
+
+void SkinSurfaceElement::setText(const QString& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    redraw();
+}
+
+QString SkinSurfaceElement::text() const
+{
+    return m_text;
+}
+
+SkinRect SkinSurfaceElement::getRect() const
+{
+    return m_rect;
+}
+
+void SkinSurfaceElement::setRect(const SkinRect& rect)
+{
+    if (rect == m_rect)
+        return;
+    // The old area shows the background again, the new one the element.
+    const SkinRect old = m_rect;
+    m_rect = rect;
+    m_surface.repaintArea(united(old, rect));
+}
+
+void SkinSurfaceElement::setVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    redraw();
+}
+
+bool SkinSurfaceElement::isVisible() const
+{
+    return m_visible;
+}
+
+void SkinSurfaceElement::redraw()
+{
+    m_surface.repaintArea(m_rect);
+}
+
+int SkinSurfaceElement::getPosition() const
+{
+    return m_position;
+}
+
+void SkinSurfaceElement::setPosition(int position)
+{
+    const int clamped = qBound(0, position, SkinSurface::kSliderMaximum);
+    if (clamped == m_position)
+        return;
+    m_position = clamped;
+    redraw();
+}
+
+SkinSurfaceRoot::SkinSurfaceRoot(SkinSurface& surface, const QString& sectionName)
+    : m_surface(surface), m_sectionName(sectionName)
+{
+}
+
+QString SkinSurfaceRoot::elementName() const
+{
+    return m_sectionName;
+}
+
+SkinElement* SkinSurfaceRoot::findElement(const QString& name)
+{
+    return m_surface.element(name);
+}
+
+SkinRect SkinSurfaceRoot::getRect() const
+{
+    return SkinRect{0, 0, m_surface.width(), m_surface.height()};
+}
+
+void SkinSurfaceRoot::redraw()
+{
+    m_surface.update();
+}
+
+} // namespace kdo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/skin.h"
+#include "engine/skin/skinmodel.h"
+
+namespace kdo {
+
+class SkinSurface;
+
+// An element of the section applied to a SkinSurface: its facets change what the surface paints
+// and schedule the repaint of the area they touch. Owned by the surface. GUI thread only.
+class SkinSurfaceElement final : public SkinElement {
+public:
+    SkinSurfaceElement(SkinSurface& surface, const SkinElementSpec& spec);
+
+    QString elementName() const override;
+    // Elements have no children; only the root finds elements.
+    SkinElement* findElement(const QString& name) override;
+    void setText(const QString& text) override;
+    QString text() const override;
+    SkinRect getRect() const override;
+    void setRect(const SkinRect& rect) override;
+    void setVisible(bool visible) override;
+    bool isVisible() const override;
+    void redraw() override;
+    int getPosition() const override;
+    // Clamped to 0..10000.
+    void setPosition(int position) override;
+
+    const SkinElementSpec& spec() const { return m_spec; }
+
+private:
+    SkinSurface& m_surface;
+    SkinElementSpec m_spec;
+    SkinRect m_rect;
+    QString m_text;
+    bool m_visible;
+    int m_position = 0;
+};
+
+// The root of an applied section: named after the section, it finds the section's elements by
+// exact name. Its own facets stand for the whole window. Owned by the surface. GUI thread only.
+class SkinSurfaceRoot final : public SkinElement {
+public:
+    SkinSurfaceRoot(SkinSurface& surface, const QString& sectionName);
+
+    QString elementName() const override;
+    SkinElement* findElement(const QString& name) override;
+    void setText(const QString&) override {}
+    QString text() const override { return {}; }
+    SkinRect getRect() const override;
+    void setRect(const SkinRect&) override {}
+    void setVisible(bool) override {}
+    bool isVisible() const override { return true; }
+    void redraw() override;
+    int getPosition() const override { return 0; }
+    void setPosition(int) override {}
+
+private:
+    SkinSurface& m_surface;
+    QString m_sectionName;
+};
+
+} // namespace kdo
