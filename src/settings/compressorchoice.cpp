@@ -1,0 +1,86 @@
+#include "settings/compressorchoice.h"
+
+#include "platform/dialogs.h"
+#include "settings/enginelists.h"
+#include "settings/inifile.h"
+#include "settings/settingkeys.h"
+#include "settings/valuelists.h"
+
+#include <initializer_list>
+
+namespace kdo {
+
+namespace {
+
+// Each needle is searched over the whole list before the next one is tried.
+int firstContaining(const QStringList& list, std::initializer_list<const char*> needles)
+{
+    for (const char* needle : needles)
+        for (int i = 0; i < list.size(); ++i)
+            if (list[i].toLower().contains(QLatin1String(needle)))
+                return i;
+    return 0;
+}
+
+struct CompressorKeys {
+    const IntKey& number;
+    const TextKey& name;
+};
+
+CompressorKeys keysOf(CompressorKind kind)
+{
+    if (kind == CompressorKind::Video)
+        return {key::AviVc, key::AviVcStr};
+    return {key::AviAc, key::AviAcStr};
+}
+
+int reconcile(IniFile& ini, const QStringList& list, CompressorKind kind, Dialogs* dialogs,
+              const QString& messageTail)
+{
+    const CompressorKeys keys = keysOf(kind);
+    const QString storedName = readSetting(ini, keys.name);
+    if (entryText(list, readSetting(ini, keys.number)) == storedName)
+        return readSetting(ini, keys.number);
+
+    bool found = false;
+    for (int i = 0; i < list.size(); ++i) {
+        if (list[i] == storedName) {
+            writeSetting(ini, keys.number, i);
+            found = true;
+        }
+    }
+    if (!found) {
+        if (dialogs)
+            dialogs->messageBox(Dialogs::Icon::Information, QStringLiteral("Information"),
+                                "Can't find " + storedName + messageTail, int(Dialogs::Button::Ok),
+                                Dialogs::Button::Ok);
+        writeSetting(ini, keys.number, 0);
+        writeSetting(ini, keys.name, QString::fromLatin1(kFullUncompressed));
+    }
+    return readSetting(ini, keys.number);
+}
+
+} // namespace
+
+int pickDefaultVideoCompressor(const QStringList& avicb_vc)
+{
+    return firstContaining(avicb_vc, {"divx", "xvid"});
+}
+
+int pickDefaultAudioCompressor(const QStringList& avicb_ac)
+{
+    return firstContaining(avicb_ac, {"wma", "windows media audio", "mp3"});
+}
+
+int reconcileCompressorChoice(IniFile& ini, const QStringList& list, CompressorKind kind)
+{
+    return reconcile(ini, list, kind, nullptr, QString());
+}
+
+int reconcileCompressorChoice(IniFile& ini, const QStringList& list, CompressorKind kind, Dialogs& dialogs,
+                              const QString& messageTail)
+{
+    return reconcile(ini, list, kind, &dialogs, messageTail);
+}
+
+} // namespace kdo

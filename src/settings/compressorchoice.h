@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kdo {
+
+class Dialogs;
+class IniFile;
+
+// The automatic choice of the AVI compressors and the repair of a stored choice whose compressor
+// moved or disappeared. GUI thread only.
+
+// The first entry of avicb_vc containing "divx", else the first containing "xvid" (both without
+// regard to case), else 0.
+int pickDefaultVideoCompressor(const QStringList& avicb_vc);
+// The first entry of avicb_ac containing "wma", else "windows media audio", else "mp3", else 0.
+int pickDefaultAudioCompressor(const QStringList& avicb_ac);
+
+enum class CompressorKind { Video, Audio }; // [AVI] VC/VCStr with avicb_vc, or AC/ACStr with avicb_ac
+
+// Keeps the stored entry number pointing at the stored compressor name: when entry VC no longer
+// has the text VCStr, VC becomes the entry that has it; when none has it, the choice falls back to
+// entry 0, "Full Uncompressed". Returns the stored number as it then reads. Writes raise
+// IniWriteError.
+int reconcileCompressorChoice(IniFile& ini, const QStringList& list, CompressorKind kind);
+// The same, and a compressor that is gone is reported once: "Can't find " + its name + messageTail.
+int reconcileCompressorChoice(IniFile& ini, const QStringList& list, CompressorKind kind, Dialogs& dialogs,
+                              const QString& messageTail);
+
+} // namespace kdo

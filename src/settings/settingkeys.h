@@ -1,0 +1,122 @@
+#pragma once
+
+#include "platform/paths.h"
+
+#include <QString>
+
+namespace kdo {
+
+class IniFile;
+
+// Every key of the settings file with its section, type and default, declared once here; every
+// reader and writer goes through these, so no default is written twice.
+struct IntKey {
+    const char* section;
+    const char* name;
+    int defaultValue;
+};
+struct BoolKey {
+    const char* section;
+    const char* name;
+    bool defaultValue;
+};
+struct TextKey {
+    const char* section;
+    const char* name;
+    QString (*defaultValue)(); // some defaults depend on where the program and the home folder are
+};
+// Boriginal, width and height of a format's own frame-size section.
+struct FrameSizeKeys {
+    BoolKey original;
+    IntKey width;
+    IntKey height;
+};
+
+// The default of the keys whose default is the empty text.
+QString emptyText();
+
+namespace key {
+
+// [Video]
+inline constexpr IntKey VideoOutFormat{"Video", "OutFormat", 0};
+inline constexpr IntKey VideoHeight{"Video", "height", 240};
+inline constexpr IntKey VideoWidth{"Video", "width", 320};
+inline constexpr BoolKey VideoBoriginal{"Video", "Boriginal", true};
+inline constexpr TextKey VideoOutput{"Video", "output", &defaultOutputFolder};
+inline constexpr BoolKey VideoOpen{"Video", "Open", true};
+
+// [AVI] compressors: entry numbers of avicb_vc / avicb_ac and the entry texts when chosen.
+inline constexpr IntKey AviVc{"AVI", "VC", 0};
+inline constexpr TextKey AviVcStr{"AVI", "VCStr", &emptyText};
+inline constexpr IntKey AviAc{"AVI", "AC", 0};
+inline constexpr TextKey AviAcStr{"AVI", "ACStr", &emptyText};
+
+// Frame-size sections of the formats that keep their own size.
+inline constexpr FrameSizeKeys AviSize{{"AVI", "Boriginal", true}, {"AVI", "width", 320}, {"AVI", "height", 240}};
+inline constexpr FrameSizeKeys MpegSize{{"MPEG", "Boriginal", true}, {"MPEG", "width", 320}, {"MPEG", "height", 240}};
+inline constexpr FrameSizeKeys Mpeg2Size{{"MPEG2", "Boriginal", true}, {"MPEG2", "width", 320}, {"MPEG2", "height", 240}};
+inline constexpr FrameSizeKeys ThreeGpSize{{"3GP", "Boriginal", true}, {"3GP", "width", 176}, {"3GP", "height", 144}};
+inline constexpr FrameSizeKeys FlvSize{{"FLV", "Boriginal", true}, {"FLV", "width", 320}, {"FLV", "height", 240}};
+
+// [RM]
+inline constexpr IntKey RmFormat{"RM", "Format", 20};
+
+// [MP1], [MP2]. AB defaults to 11, one past the MPEG audio bitrate list: nothing is selected and
+// the conversion falls back to 128 kbps.
+inline constexpr IntKey Mp1Fr{"MP1", "FR", 0};
+inline constexpr IntKey Mp1Vb{"MP1", "VB", 1};
+inline constexpr IntKey Mp1Ac{"MP1", "AC", 1};
+inline constexpr IntKey Mp1Ab{"MP1", "AB", 11};
+inline constexpr IntKey Mp1Ar{"MP1", "AR", 6};
+inline constexpr IntKey Mp2Fr{"MP2", "FR", 0};
+inline constexpr IntKey Mp2Vb{"MP2", "VB", 4};
+inline constexpr IntKey Mp2Ac{"MP2", "AC", 1};
+inline constexpr IntKey Mp2Ab{"MP2", "AB", 11};
+inline constexpr IntKey Mp2Ar{"MP2", "AR", 6};
+
+// [MP4], [H.264], [M4a]
+inline constexpr BoolKey Mp4Mp4{"MP4", "MP4", true};
+inline constexpr IntKey Mp4Format{"MP4", "Format", 0};
+inline constexpr IntKey H264Format{"H.264", "Format", 0};
+inline constexpr IntKey M4aFormat{"M4a", "Format", 2};
+
+// [WMV], [WMV8], [WMV9], [WMA]
+inline constexpr BoolKey WmvW8{"WMV", "W8", true};
+inline constexpr IntKey Wmv8Format{"WMV8", "Format", 11};
+inline constexpr IntKey Wmv9Format{"WMV9", "Format", 7};
+inline constexpr IntKey WmaFormat{"WMA", "Format", 3};
+
+// [3GP]; its video bitrate key is the lower-case "vb".
+inline constexpr IntKey ThreeGpVc{"3GP", "VC", 0};
+inline constexpr IntKey ThreeGpAc{"3GP", "AC", 0};
+inline constexpr IntKey ThreeGpVb{"3GP", "vb", 14};
+inline constexpr IntKey ThreeGpAs{"3GP", "AS", 6};
+
+// [FLV]
+inline constexpr IntKey FlvVb{"FLV", "VB", 18};
+inline constexpr IntKey FlvAc{"FLV", "AC", 1};
+inline constexpr IntKey FlvAb{"FLV", "AB", 11};
+inline constexpr IntKey FlvAs{"FLV", "AS", 6};
+
+// [MP3], [WAV]
+inline constexpr IntKey Mp3Fr{"MP3", "FR", 6};
+inline constexpr IntKey Mp3Bt{"MP3", "BT", 11};
+inline constexpr IntKey Mp3Nc{"MP3", "NC", 1};
+inline constexpr IntKey WavSr{"WAV", "SR", 6};
+inline constexpr IntKey WavBs{"WAV", "BS", 1};
+inline constexpr IntKey WavWc{"WAV", "WC", 1};
+
+// [zororarerud]: the folder the file-open dialog starts in.
+inline constexpr TextKey ZororarerudOpenfiles{"zororarerud", "openfiles", &executableFolder};
+
+} // namespace key
+
+// Reads and writes through the table. GUI thread only; writes raise IniWriteError.
+int readSetting(const IniFile& ini, const IntKey& key);
+bool readSetting(const IniFile& ini, const BoolKey& key);
+QString readSetting(const IniFile& ini, const TextKey& key);
+void writeSetting(IniFile& ini, const IntKey& key, int value);
+void writeSetting(IniFile& ini, const BoolKey& key, bool value);
+void writeSetting(IniFile& ini, const TextKey& key, const QString& value);
+
+} // namespace kdo
