@@ -1,0 +1,149 @@
+#include "platform/paths.h"
+#include "settings/enginelists.h"
+#include "settings/inifile.h"
+#include "settings/outputformattarget.h"
+#include "settings/settingsrecord.h"
+#include "settings/settingsstore.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace kdo;
+
+// Records what the store asks of the format panel; a radio click sets keepOriginalSize as the real
+// panel's does.
+class RecordingPanel final : public OutputFormatTarget {
+public:
+    explicit RecordingPanel(SettingsRecord& record) : m_record(record) {}
+
+    QStringList calls;
+    int selected = -1;
+
+    void selectOutputFormat(int index) override
+    {
+        selected = index;
+        calls << QStringLiteral("select(%1)").arg(index);
+    }
+    int selectedOutputFormat() const override { return selected; }
+    void checkSizeRadio(bool original) override
+    {
+        m_record.keepOriginalSize = original;
+        calls << QStringLiteral("radio(%1)").arg(original);
+    }
+    void applyOutputFormat() override
+    {
+        calls << QStringLiteral("apply");
+        if (selected == 3) // as MP4 does
+            m_record.keepOriginalSize = false;
+    }
+
+private:
+    SettingsRecord& m_record;
+};
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath("roradurezadadez.ini");
+    SettingsRecord record;
+    RecordingPanel panel{record};
+
+    void writeFile(const QByteArray& text)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+};
+
+TEST_F(SettingsStoreTest, FirstStartShowsDefaultsAndWritesOnlyTheFourCompressorKeys)
+{
+    EngineLists lists;
+    lists.avicb_vc = {"Full Uncompressed", "Cinepak", "divx 5"};
+    lists.avicb_ac = {"Full Uncompressed", "MPEG Layer-3", "Lame MP3"};
+
+    createDefaultSettings(record, path, panel, lists);
+
+    EXPECT_EQ(panel.calls, (QStringList{"select(0)", "radio(1)"})); // the format is not applied
+    EXPECT_EQ(record.outputWidth, 320);
+    EXPECT_EQ(record.outputHeight, 240);
+    EXPECT_TRUE(record.keepOriginalSize);
+    EXPECT_EQ(record.outputFolder, defaultOutputFolder());
+    ASSERT_TRUE(record.settingsIni);
+    EXPECT_EQ(readBytes(path), "[AVI]\nVC=2\nVCStr=divx 5\nAC=2\nACStr=Lame MP3\n");
+}
+
+TEST_F(SettingsStoreTest, LoadRestoresTheRecordAndAppliesTheStoredFormat)
+{
+    writeFile("[Video]\nOutFormat=3\nwidth=400\nheight=300\nBoriginal=1\noutput=/srv/out\n");
+
+    loadSettings(record, path, panel);
+
+    EXPECT_EQ(panel.calls, (QStringList{"select(3)", "radio(1)", "apply"}));
+    EXPECT_EQ(record.outputWidth, 400);
+    EXPECT_EQ(record.outputHeight, 300);
+    EXPECT_FALSE(record.keepOriginalSize); // the format took it over
+    EXPECT_EQ(record.outputFolder, "/srv/out");
+}
+
+class StoredFormatTest : public SettingsStoreTest, public ::testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(StoredFormatTest, AFormatOutsideTheListSelectsEntryZero)
+{
+    writeFile(QByteArray("[Video]\nOutFormat=") + GetParam().first + "\n");
+    loadSettings(record, path, panel);
+    EXPECT_EQ(panel.selected, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StoredFormatTest,
+                         ::testing::Values(std::pair{"11", 11}, std::pair{"0", 0}, std::pair{"12", 0},
+                                           std::pair{"-1", 0}, std::pair{"0x5", 5}, std::pair{"five", 0}));
+
+TEST_F(SettingsStoreTest, SaveWritesTheFourVideoKeysAndReleasesTheFile)
+{
+    writeFile("[Video]\noutput=/srv/out\n");
+    loadSettings(record, path, panel);
+    panel.selected = 9;
+    record.outputWidth = 640;
+    record.outputHeight = 480;
+    record.keepOriginalSize = false;
+
+    saveSettings(record, panel);
+
+    EXPECT_FALSE(record.settingsIni);
+    EXPECT_EQ(readBytes(path), "[Video]\noutput=/srv/out\nOutFormat=9\nheight=480\nwidth=640\nBoriginal=0\n");
+    EXPECT_THROW(record.ini(), std::logic_error);
+}
+
+TEST_F(SettingsStoreTest, SaveWithoutAnOpenFileWritesNothing)
+{
+    saveSettings(record, panel);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(SettingsStoreTest, SaveToAFolderThatCannotBeWrittenRaisesTheFileName)
+{
+    writeFile("");
+    loadSettings(record, path, panel);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("roradurezadadez.ini"));
+    try {
+        saveSettings(record, panel);
+        FAIL() << "no error raised";
+    } catch (const IniWriteError& e) {
+        EXPECT_EQ(QString::fromStdString(e.what()), "Unable to write to " + path);
+    }
+}
+
+} // namespace
