@@ -73,11 +73,14 @@ SkinDocument SkinFileParser::parse(const QString& text)
             continue;
         parseLine(tokenize(line));
     }
-    m_document.lineCount = m_line;
-    if (!m_sawHeader)
+    if (!m_sawHeader) {
+        m_line = 0;
         fail(QStringLiteral("the file has no \"kdoskin %1\" header").arg(kFormatVersion));
-    if (m_open)
-        fail(QStringLiteral("section \"%1\" (line %2) has no \"end\"").arg(m_open->name).arg(m_open->line));
+    }
+    if (m_open) {
+        m_line = m_open->line;
+        fail(QStringLiteral("section \"%1\" has no \"end\"").arg(m_open->name));
+    }
     return m_document;
 }
 

@@ -55,7 +55,6 @@ struct SkinSection {
 
 struct SkinDocument {
     QString path;
-    int lineCount = 0;
     QList<SkinSection> sections;
 
     // The section of exactly that name (case-sensitive), or null. Any thread.

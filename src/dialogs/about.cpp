@@ -1,0 +1,86 @@
+#include "dialogs/about.h"
+
+#include "dialogs/appicon.h"
+#include "dialogs/makerpages.h"
+#include "dialogs/placement.h"
+#include "dialogs/weblabel.h"
+#include "platform/dialogs.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace kdo {
+
+Tfm_about::Tfm_about(Dialogs& dialogs, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_dialogs(dialogs), m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("fm_about"));
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(293, 208);
+    buildHeading();
+    buildLinks();
+}
+
+void Tfm_about::buildHeading()
+{
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(26, 20, 36, 36);
+    image->setPixmap(paintAppIcon(36, devicePixelRatioF()));
+
+    auto* name = new QLabel(QStringLiteral("Kiv Dezud Oriduzaze"), this);
+    name->setObjectName(QStringLiteral("Label1"));
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    name->move(84, 29);
+    name->adjustSize();
+}
+
+void Tfm_about::buildLinks()
+{
+    auto* web = new WebLabel(QStringLiteral("Visit our web"), this);
+    web->setObjectName(QStringLiteral("lbl_web"));
+    web->move(187, 125);
+    web->adjustSize();
+    connect(web, &WebLabel::clicked, this, &Tfm_about::lbl_webClick);
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(14, 150, 270, 2);
+
+    auto* contact = new QPushButton(QStringLiteral("Contact us "), this);
+    contact->setObjectName(QStringLiteral("btn_contact"));
+    contact->setGeometry(41, 165, 75, 25);
+    contact->setAutoDefault(false);
+    connect(contact, &QPushButton::clicked, this, &Tfm_about::btn_contactClick);
+
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("btn_close"));
+    close->setGeometry(180, 165, 75, 25);
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void Tfm_about::lbl_webClick()
+{
+    m_dialogs.openUrl(QString::fromLatin1(kMakerHomePage));
+}
+
+void Tfm_about::btn_contactClick()
+{
+    m_dialogs.openUrl(QString::fromLatin1(kMakerContactPage));
+}
+
+void Tfm_about::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous() && m_mainWindow)
+        move(besideMainWindow(*m_mainWindow, 160, 100));
+}
+
+} // namespace kdo

@@ -1,0 +1,269 @@
+// The folder chooser, the wait window and the about box.
+#include "dialogs/about.h"
+#include "dialogs/dir.h"
+#include "dialogs/hint.h"
+#include "doubles/scripteddialogs.h"
+#include "engine/engineerror.h"
+#include "engine/skin/surfaceskin.h"
+#include "support/modal.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEnterEvent>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace kdo {
+namespace {
+
+QPushButton* button(QWidget* w, const char* name)
+{
+    auto* b = w->findChild<QPushButton*>(name);
+    EXPECT_NE(b, nullptr) << name;
+    return b;
+}
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_main.setGeometry(200, 150, 702, 444);
+        m_main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_main));
+    }
+    QWidget m_main;
+};
+
+// ---- Folder chooser ----
+
+class FolderChooser : public MainWindowFixture {
+protected:
+    // Shows the chooser modally and lets `act` answer it.
+    int choose(std::function<void(Tfm_dir&)> act)
+    {
+        test::answerNextModal([&](QWidget*) { act(m_dir); });
+        return m_dir.exec();
+    }
+    QTemporaryDir m_folder;
+    Tfm_dir m_dir{&m_main};
+};
+
+TEST_F(FolderChooser, LaysOutItsControls)
+{
+    EXPECT_EQ(m_dir.windowTitle(), "Output Directory");
+    EXPECT_EQ(m_dir.size(), QSize(287, 248));
+    EXPECT_EQ(button(&m_dir, "btn_ok")->text(), "Ok");
+    EXPECT_EQ(button(&m_dir, "btn_ok")->geometry(), QRect(36, 216, 75, 25));
+    EXPECT_EQ(button(&m_dir, "btn_cancel")->text(), "Cancel");
+    EXPECT_EQ(button(&m_dir, "btn_cancel")->geometry(), QRect(172, 216, 75, 25));
+    EXPECT_EQ(m_dir.findChild<QWidget*>("ShellTreeView1")->geometry(), QRect(14, 13, 259, 192));
+    EXPECT_TRUE(m_dir.chosenFolder().isEmpty());
+}
+
+TEST_F(FolderChooser, OkReturnsTheSelectedFolderUnderTheCallersCaption)
+{
+    for (const char* caption : {"File Directory", "Output Directory"}) {
+        m_dir.setWindowTitle(caption);
+        QString seenCaption;
+        const int result = choose([&](Tfm_dir& d) {
+            seenCaption = d.windowTitle();
+            ASSERT_TRUE(d.selectFolder(m_folder.path()));
+            button(&d, "btn_ok")->click();
+        });
+        EXPECT_EQ(result, QDialog::Accepted);
+        EXPECT_EQ(seenCaption, caption);
+        EXPECT_EQ(m_dir.chosenFolder(), QDir::toNativeSeparators(m_folder.path()));
+    }
+}
+
+TEST_F(FolderChooser, OkWithNothingSelectedKeepsTheWindowOpen)
+{
+    bool stillOpen = false;
+    const int result = choose([&](Tfm_dir& d) {
+        button(&d, "btn_ok")->click();
+        stillOpen = d.isVisible();
+        button(&d, "btn_cancel")->click();
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_TRUE(m_dir.chosenFolder().isEmpty());
+}
+
+TEST_F(FolderChooser, CancelCloseBoxAndEscapeChooseNothingAfterAnEarlierChoice)
+{
+    const std::pair<const char*, std::function<void(Tfm_dir&)>> ways[] = {
+        {"Cancel", [](Tfm_dir& d) { button(&d, "btn_cancel")->click(); }},
+        {"close box", [](Tfm_dir& d) { d.close(); }},
+        {"Escape", [](Tfm_dir& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+    };
+    for (const auto& [way, act] : ways) {
+        choose([&](Tfm_dir& d) {
+            ASSERT_TRUE(d.selectFolder(m_folder.path()));
+            button(&d, "btn_ok")->click();
+        });
+        ASSERT_FALSE(m_dir.chosenFolder().isEmpty());
+        EXPECT_EQ(choose(act), QDialog::Rejected) << way;
+        EXPECT_TRUE(m_dir.chosenFolder().isEmpty()) << way;
+    }
+}
+
+TEST_F(FolderChooser, FirstShowCentresOverTheMainWindowLaterShowsKeepItsPlace)
+{
+    m_dir.show();
+    EXPECT_EQ(m_dir.frameGeometry().center(), m_main.frameGeometry().center());
+    m_dir.move(40, 30);
+    m_dir.hide();
+    m_dir.show();
+    EXPECT_EQ(m_dir.pos(), QPoint(40, 30));
+    m_dir.hide();
+}
+
+TEST_F(FolderChooser, TakesNoFileAsAFolder)
+{
+    QFile file(m_folder.filePath("clip.avi"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_FALSE(m_dir.selectFolder(file.fileName()));
+}
+
+// ---- Wait window ----
+
+class WaitWindow : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        // The shipped skin file, copied beside the test executables by the build.
+        m_skin.loadSkinFile(QCoreApplication::applicationDirPath() + "/vi3duz.dll");
+    }
+    SkinElement* shint() { return m_skin.windowRoot(&m_hint)->findElement("Shint"); }
+    void showPrepared()
+    {
+        m_hint.prepareWaitWindow();
+        m_hint.show();
+    }
+
+    SurfaceSkin m_skin;
+    Tfm_hint m_hint{m_skin, &m_main};
+};
+
+TEST_F(WaitWindow, ShowsShintAndStartsItsTimerWithoutText)
+{
+    EXPECT_EQ(m_hint.windowTitle(), "Hint");
+    EXPECT_EQ(m_hint.size(), QSize(374, 45));
+    EXPECT_FALSE(m_hint.timer1().isActive());
+    showPrepared();
+    EXPECT_TRUE(shint()->isVisible());
+    EXPECT_TRUE(shint()->text().isEmpty());
+    EXPECT_TRUE(m_hint.timer1().isActive());
+    EXPECT_EQ(m_hint.timer1().interval(), 3000);
+}
+
+TEST_F(WaitWindow, DotsFollowTheTableTickByTick)
+{
+    showPrepared();
+    // Seconds after the show, and the dots the text ends in.
+    const std::pair<int, int> expected[] = {{3, 1}, {6, 2}, {9, 3}, {30, 10}, {33, 13}, {36, 1}, {39, 2}, {66, 13}, {69, 1}};
+    int elapsed = 0;
+    for (const auto& [second, dots] : expected) {
+        while (elapsed < second) {
+            m_hint.Timer1Timer();
+            elapsed += Tfm_hint::kTickMs / 1000;
+        }
+        EXPECT_EQ(shint()->text(), Tfm_hint::baseText() + QString(dots, '.')) << second << " s";
+    }
+}
+
+TEST_F(WaitWindow, EachShowStartsTheDotsAgainAndClosingStopsTheTimer)
+{
+    showPrepared();
+    for (int i = 0; i < 4; ++i)
+        m_hint.Timer1Timer();
+    m_hint.close();
+    EXPECT_FALSE(m_hint.timer1().isActive());
+    showPrepared();
+    m_hint.Timer1Timer();
+    EXPECT_EQ(shint()->text(), Tfm_hint::baseText() + ".");
+    m_hint.done(QDialog::Accepted); // how the conversion closes it
+    EXPECT_FALSE(m_hint.timer1().isActive());
+}
+
+TEST_F(WaitWindow, FirstShowCentresLaterShowsSitBesideTheMainWindow)
+{
+    showPrepared();
+    EXPECT_EQ(m_hint.frameGeometry().center(), m_main.frameGeometry().center());
+    m_hint.close();
+    showPrepared();
+    EXPECT_EQ(m_hint.pos(), m_main.frameGeometry().topLeft() + QPoint(160, 100));
+    m_hint.close();
+}
+
+TEST_F(WaitWindow, ASkinWithoutShintIsAnError)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("skin.dll"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("kdoskin 1\nsection hint 374 45\n  text message 0 0 374 45\nend\n");
+    file.close();
+    m_skin.loadSkinFile(file.fileName());
+    EXPECT_THROW(m_hint.prepareWaitWindow(), EngineError);
+}
+
+// ---- About box ----
+
+class AboutBox : public MainWindowFixture {
+protected:
+    test::CallLog m_log;
+    test::ScriptedDialogs m_dialogs{m_log};
+    Tfm_about m_about{m_dialogs, &m_main};
+};
+
+TEST_F(AboutBox, LaysOutItsTexts)
+{
+    EXPECT_EQ(m_about.windowTitle(), "About");
+    EXPECT_EQ(m_about.size(), QSize(293, 208));
+    auto* name = m_about.findChild<QLabel*>("Label1");
+    EXPECT_EQ(name->text(), "Kiv Dezud Oriduzaze");
+    EXPECT_TRUE(name->font().bold());
+    EXPECT_EQ(m_about.findChild<QLabel*>("lbl_web")->text(), "Visit our web");
+    EXPECT_EQ(button(&m_about, "btn_contact")->text(), "Contact us ");
+    EXPECT_EQ(button(&m_about, "btn_close")->text(), "Close");
+    EXPECT_FALSE(m_about.findChild<QLabel*>("Image1")->pixmap().isNull());
+}
+
+TEST_F(AboutBox, WebLabelTurnsRedUnderTheMouse)
+{
+    auto* web = m_about.findChild<QLabel*>("lbl_web");
+    EXPECT_EQ(web->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QCoreApplication::sendEvent(web, &enter);
+    EXPECT_EQ(web->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(web, &leave);
+    EXPECT_EQ(web->palette().color(QPalette::WindowText), QColor(Qt::blue));
+}
+
+TEST_F(AboutBox, OpensTheMakersPagesAndCloses)
+{
+    const int result = [&] {
+        test::answerNextModal([&](QWidget* w) {
+            EXPECT_EQ(w->pos(), m_main.frameGeometry().topLeft() + QPoint(160, 100));
+            auto* web = w->findChild<QLabel*>("lbl_web");
+            QTest::mouseClick(web, Qt::LeftButton, {}, QPoint(3, 3));
+            button(w, "btn_contact")->click();
+            button(w, "btn_close")->click();
+        });
+        return m_about.exec();
+    }();
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(m_log.calls, QStringList({"openUrl(https://kivdezud.example.org)",
+                                        "openUrl(https://kivdezud.example.org/contact.php)"}));
+}
+
+} // namespace
+} // namespace kdo
