@@ -1,7 +1,7 @@
 // The folder chooser, the wait window and the about box.
-#include "dialogs/about.h"
-#include "dialogs/dir.h"
-#include "dialogs/hint.h"
+#include "dialogs/tfm_about.h"
+#include "dialogs/tfm_dir.h"
+#include "dialogs/tfm_hint.h"
 #include "doubles/scripteddialogs.h"
 #include "engine/engineerror.h"
 #include "engine/skin/surfaceskin.h"

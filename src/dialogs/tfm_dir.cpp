@@ -1,4 +1,4 @@
-#include "dialogs/dir.h"
+#include "dialogs/tfm_dir.h"
 
 #include "dialogs/placement.h"
 

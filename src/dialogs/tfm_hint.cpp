@@ -1,4 +1,4 @@
-#include "dialogs/hint.h"
+#include "dialogs/tfm_hint.h"
 
 #include "dialogs/placement.h"
 #include "engine/engineerror.h"

@@ -1,4 +1,4 @@
-#include "dialogs/about.h"
+#include "dialogs/tfm_about.h"
 
 #include "dialogs/appicon.h"
 #include "dialogs/makerpages.h"
