@@ -53,16 +53,17 @@ VideoFileReader::VideoFileReader(const QString& fileName)
         throw EngineError("No picture can be decoded from " + fileName.toStdString());
 }
 
+AVFormatContext* VideoFileReader::input() const { return m_input->context(); }
+
 VideoFileReader::~VideoFileReader() { av_channel_layout_uninit(&m_resampledLayout); }
 
 void VideoFileReader::openInput()
 {
     const std::string name = m_fileName.toStdString();
-    AVFormatContext* input = nullptr;
-    av::check(avformat_open_input(&input, m_fileName.toUtf8().constData(), nullptr, nullptr),
-              ("Cannot open " + name).c_str());
-    m_input.reset(input);
-    av::check(avformat_find_stream_info(input, nullptr), ("Cannot read the streams of " + name).c_str());
+    // A path that blocks (a pipe, a dead network share) fails after a while instead of hanging.
+    m_input = std::make_unique<av::InputFile>(m_fileName, std::chrono::seconds(20));
+    m_input->clearDeadline();
+    AVFormatContext* input = m_input->context();
     m_videoIndex = av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (m_videoIndex < 0 || (input->streams[m_videoIndex]->disposition & AV_DISPOSITION_ATTACHED_PIC))
         throw EngineError(name + " has no video");
@@ -76,20 +77,20 @@ void VideoFileReader::openInput()
 
 void VideoFileReader::openDecoders()
 {
-    AVStream* video = m_input->streams[m_videoIndex];
+    AVStream* video = input()->streams[m_videoIndex];
     m_videoDecoder = openDecoder(video, 0);
     m_width = video->codecpar->width;
     m_height = video->codecpar->height;
     if (m_width <= 0 || m_height <= 0)
         throw EngineError(m_fileName.toStdString() + " has no frame size");
-    m_frameRate = av_guess_frame_rate(m_input.get(), video, nullptr);
+    m_frameRate = av_guess_frame_rate(input(), video, nullptr);
     if (m_frameRate.num <= 0 || m_frameRate.den <= 0)
         throw EngineError(m_fileName.toStdString() + " has no frame rate");
     m_videoStart = video->start_time == AV_NOPTS_VALUE ? 0 : video->start_time;
 
     if (m_audioIndex < 0)
         return;
-    const AVStream* audio = m_input->streams[m_audioIndex];
+    const AVStream* audio = input()->streams[m_audioIndex];
     m_audioDecoder = openDecoder(audio, 1);
     m_sampleRate = audio->codecpar->sample_rate;
     m_channels = std::min(audio->codecpar->ch_layout.nb_channels, 2);
@@ -100,14 +101,14 @@ void VideoFileReader::openDecoders()
 
 void VideoFileReader::estimateFrameCount()
 {
-    const AVStream* video = m_input->streams[m_videoIndex];
+    const AVStream* video = input()->streams[m_videoIndex];
     double seconds = 0;
     if (video->duration != AV_NOPTS_VALUE && video->duration > 0) {
         seconds = double(video->duration) * av_q2d(video->time_base);
-    } else if (m_input->duration != AV_NOPTS_VALUE && m_input->duration > 0) {
-        seconds = double(m_input->duration) / AV_TIME_BASE;
-        if (m_input->start_time != AV_NOPTS_VALUE)
-            seconds -= double(m_videoStart) * av_q2d(video->time_base) - double(m_input->start_time) / AV_TIME_BASE;
+    } else if (input()->duration != AV_NOPTS_VALUE && input()->duration > 0) {
+        seconds = double(input()->duration) / AV_TIME_BASE;
+        if (input()->start_time != AV_NOPTS_VALUE)
+            seconds -= double(m_videoStart) * av_q2d(video->time_base) - double(input()->start_time) / AV_TIME_BASE;
     }
     if (seconds > 0) {
         m_frameCount = std::llround(seconds * av_q2d(m_frameRate));
@@ -116,7 +117,7 @@ void VideoFileReader::estimateFrameCount()
     }
     // Neither the stream nor the container knows its length: count the pictures' packets.
     int64_t packets = 0;
-    while (av_read_frame(m_input.get(), m_packet.get()) >= 0) {
+    while (av_read_frame(input(), m_packet.get()) >= 0) {
         packets += m_packet->stream_index == m_videoIndex;
         av_packet_unref(m_packet.get());
     }
@@ -134,7 +135,7 @@ bool VideoFileReader::nextPacket(Source source)
     }
     const int wanted = source == Source::Video ? m_videoIndex : m_audioIndex;
     while (!m_inputEnded) {
-        const int result = av_read_frame(m_input.get(), m_packet.get());
+        const int result = av_read_frame(input(), m_packet.get());
         if (result == AVERROR_EOF || isDamagedData(result)) {
             m_inputEnded = true;
             break;
@@ -186,7 +187,7 @@ std::unique_ptr<VideoFileReader::Picture> VideoFileReader::decodePicture()
     av::FramePtr frame = decode(Source::Video);
     if (!frame)
         return nullptr;
-    const AVRational timeBase = m_input->streams[m_videoIndex]->time_base;
+    const AVRational timeBase = input()->streams[m_videoIndex]->time_base;
     const AVRational slot = av_inv_q(m_frameRate);
     auto picture = std::make_unique<Picture>();
     const int64_t pts = frame->best_effort_timestamp;
@@ -321,8 +322,8 @@ void VideoFileReader::queueAudio(const AVFrame* frame)
     int64_t start = m_samplesQueued;
     if (frame->pts != AV_NOPTS_VALUE) {
         const AVRational perSample{1, m_sampleRate};
-        start = av_rescale_q(frame->pts, m_input->streams[m_audioIndex]->time_base, perSample)
-                - av_rescale_q(m_videoStart, m_input->streams[m_videoIndex]->time_base, perSample);
+        start = av_rescale_q(frame->pts, input()->streams[m_audioIndex]->time_base, perSample)
+                - av_rescale_q(m_videoStart, input()->streams[m_videoIndex]->time_base, perSample);
     }
     // The first frame is placed exactly; later ones only when they jump by more than 50 ms, so
     // timestamp jitter neither clicks nor drifts.
@@ -402,14 +403,13 @@ void VideoFileReader::resetDecoding()
 
 void VideoFileReader::rewind()
 {
+    // Opening the file again is the one way back to the start that every demuxer gets exactly
+    // right (a timestamp seek to the start of an MPEG program stream can land a GOP late).
     resetDecoding();
     m_lastIndex = -1;
-    if (av_seek_frame(m_input.get(), m_videoIndex, m_videoStart, AVSEEK_FLAG_BACKWARD) >= 0)
-        return;
-    // Some inputs cannot seek at all: read them again from the start.
-    m_input.reset();
     m_videoDecoder.reset();
     m_audioDecoder.reset();
+    m_input.reset();
     const int64_t frameCount = m_frameCount;
     openInput();
     openDecoders();
@@ -419,13 +419,16 @@ void VideoFileReader::rewind()
 void VideoFileReader::seekVideoFrame(int frame)
 {
     const int64_t target = std::clamp<int64_t>(frame, 0, m_frameCount);
+    // Seeking to the start of an untouched source (the usual first call) costs nothing.
+    if (target == 0 && m_nextFrame == 0 && m_current && !m_next && m_samplesRead == 0 && m_samplesQueued == 0)
+        return;
     resetDecoding();
     m_nextFrame = target;
     m_samplesRead = m_audioIndex < 0 ? 0 : samplesBefore(target);
     m_samplesQueued = m_samplesRead;
-    const AVStream* video = m_input->streams[m_videoIndex];
+    const AVStream* video = input()->streams[m_videoIndex];
     const int64_t timestamp = m_videoStart + av_rescale_q(target, av_inv_q(m_frameRate), video->time_base);
-    if (target > 0 && av_seek_frame(m_input.get(), m_videoIndex, timestamp, AVSEEK_FLAG_BACKWARD) >= 0) {
+    if (target > 0 && av_seek_frame(input(), m_videoIndex, timestamp, AVSEEK_FLAG_BACKWARD) >= 0) {
         m_lastIndex = target - 1;
         m_current = decodePicture();
         // Landing after the frame (a missing index, a bad key frame flag) means reading from the start.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ffmpeg/av.h"
+#include "engine/ffmpeg/avinput.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,6 +46,7 @@ private:
     struct Picture;
     enum class Source { Video, Audio };
 
+    AVFormatContext* input() const;
     void openInput();
     void openDecoders();
     void estimateFrameCount();
@@ -62,7 +64,7 @@ private:
     int64_t samplesBefore(int64_t frame) const;
 
     QString m_fileName;
-    av::InputPtr m_input;
+    std::unique_ptr<av::InputFile> m_input;
     int m_videoIndex = -1;
     int m_audioIndex = -1;
     av::CodecContextPtr m_videoDecoder;

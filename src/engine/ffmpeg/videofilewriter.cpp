@@ -2,6 +2,8 @@
 
 #include "engine/ffmpeg/videofileframe.h"
 
+#include <cstring>
+
 extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/samplefmt.h>
@@ -110,6 +112,12 @@ AVStream* VideoFileWriter::addStream(AVCodecContext* encoder)
     AVStream* stream = av::checkAlloc(avformat_new_stream(m_output.get(), nullptr), "avformat_new_stream");
     av::check(avcodec_parameters_from_context(stream->codecpar, encoder), "Setting up the output stream");
     stream->time_base = encoder->time_base;
+    // The encoder's buffer size (CPB properties) tells the MPEG muxer the VBV it must honour.
+    for (int i = 0; i < encoder->nb_coded_side_data; ++i) {
+        const AVPacketSideData& data = encoder->coded_side_data[i];
+        uint8_t* copy = av::checkAlloc(av_stream_new_side_data(stream, data.type, data.size), "av_stream_new_side_data");
+        std::memcpy(copy, data.data, data.size);
+    }
     return stream;
 }
 

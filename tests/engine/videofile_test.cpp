@@ -1,0 +1,395 @@
+// The file server on real media: reading, seeking, and copying into MPEG-1, MPEG-2 and RealMedia
+// with the conversion driver's loop, judged by ffprobe and a full decode.
+#include "engine/engineerror.h"
+#include "engine/ffmpeg/videofile.h"
+#include "engine/ffmpeg/videofileframe.h"
+#include "platform/muldiv.h"
+#include "support/media.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kdo {
+namespace {
+
+test::ClipSpec clip(double seconds, const QString& rate = QStringLiteral("25"), int width = 320, int height = 240)
+{
+    test::ClipSpec spec;
+    spec.seconds = seconds;
+    spec.frameRate = rate;
+    spec.width = width;
+    spec.height = height;
+    return spec;
+}
+
+// The conversion driver's copy loop: one frame and one audio chunk per round at most, whichever
+// stream is behind by the writer's positions, until both end or the reader passes `last`.
+void copyLikeDriver(FfmpegVideoFile& reader, FfmpegVideoFile& writer, int first, int last)
+{
+    reader.SeekVideoFrame(first);
+    bool videoDone = false;
+    bool audioDone = false;
+    for (;;) {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (writer.FramePosition() >= reader.FrameCount())
+            videoDone = true;
+        if (writer.AudioPosition() >= reader.AudioLength())
+            audioDone = true;
+        if ((writer.FramePosition() <= writer.AudioPosition() || audioDone) && !videoDone) {
+            const QByteArray frame = reader.ReadVideoFrame();
+            if (frame.isEmpty())
+                videoDone = true;
+            else
+                writer.WriteVideoFrame(frame);
+        }
+        if ((writer.FramePosition() >= writer.AudioPosition() || videoDone) && !audioDone) {
+            const QByteArray audio = reader.ReadAudio(2304);
+            if (audio.isEmpty())
+                audioDone = true;
+            else
+                writer.WriteAudio(audio);
+        }
+        if (videoDone && audioDone)
+            break;
+        if (MulDiv(reader.FramePosition(), 10000, last) >= 10000)
+            break;
+    }
+    writer.CloseFile();
+    reader.CloseFile();
+}
+
+QByteArray digest(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Md5); }
+
+class VideoFileTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QString makeSource(const QString& name, const test::ClipSpec& spec)
+    {
+        const QString file = path(name);
+        EXPECT_TRUE(test::makeClip(file, spec));
+        return file;
+    }
+    // Files the folder holds, temporary ones included.
+    QStringList files() const
+    {
+        return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    void writeBytes(const QString& file, const QByteArray& bytes) const
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // The setup the format setup does for MPEG: the reader's values, then the output's.
+    static void setUpMpeg(FfmpegVideoFile& reader, FfmpegVideoFile& writer, int type, int width, int height,
+                          double fps)
+    {
+        writer.SetAudioInput(reader.AudioParamB(), reader.AudioParamA());
+        writer.SetMPEGAudio(128, 44100, 2);
+        writer.SetVideoFormat(reader.VideoWidth(), reader.VideoHeight(), reader.VideoFrameRate());
+        writer.SetMPEGVideo(type, 1150, width, height, fps);
+    }
+    static void setUpRealMedia(FfmpegVideoFile& reader, FfmpegVideoFile& writer, int profile, int width, int height)
+    {
+        writer.SetRMProfile(profile);
+        writer.SetAudioInput(reader.AudioParamB(), reader.AudioParamA());
+        writer.SetVideoFormat(width, height, reader.VideoFrameRate());
+    }
+
+    QTemporaryDir m_dir;
+    FfmpegVideoFile m_reader;
+    FfmpegVideoFile m_writer;
+};
+
+TEST_F(VideoFileTest, ReaderDeliversEveryFrameAndAudioOnOneScale)
+{
+    const QString source = makeSource("clip.avi", clip(3.0));
+    // ffmpeg stretches this clip's video by a frame to its mp3 audio: take its own count.
+    const test::Probed probed = test::probe(source);
+    ASSERT_TRUE(probed.ok);
+    const int expected = int(std::lround(probed.first("video")->duration * 25));
+    ASSERT_NEAR(expected, 75, 1);
+    m_reader.OpenFile(source);
+    EXPECT_EQ(m_reader.FrameCount(), expected);
+    EXPECT_DOUBLE_EQ(m_reader.VideoFrameRate(), 25.0);
+    EXPECT_EQ(m_reader.VideoWidth(), 320);
+    EXPECT_EQ(m_reader.VideoHeight(), 240);
+    EXPECT_EQ(m_reader.AudioParamA(), 44100);
+    EXPECT_EQ(m_reader.AudioParamB(), 2);
+    EXPECT_EQ(m_reader.AudioLength(), expected);
+
+    int frames = 0;
+    for (QByteArray f = m_reader.ReadVideoFrame(); !f.isEmpty(); f = m_reader.ReadVideoFrame()) {
+        ASSERT_EQ(f.size(), VideoFileFrame::byteSize(320, 240));
+        ++frames;
+    }
+    EXPECT_EQ(frames, expected);
+    EXPECT_EQ(m_reader.FramePosition(), expected);
+
+    qsizetype bytes = 0;
+    for (QByteArray a = m_reader.ReadAudio(2304); !a.isEmpty(); a = m_reader.ReadAudio(2304)) {
+        ASSERT_LE(a.size(), 2304 * 4);
+        bytes += a.size();
+        EXPECT_LE(m_reader.AudioPosition(), expected);
+    }
+    // 44.1 kHz, 2 channels of 16 bits: exactly the video's length, rounded up to a whole sample.
+    EXPECT_EQ(bytes, (expected * 44100 + 24) / 25 * 4);
+    EXPECT_EQ(m_reader.AudioPosition(), expected);
+    m_reader.CloseFile();
+    EXPECT_EQ(m_reader.FrameCount(), 0);
+}
+
+TEST_F(VideoFileTest, SeekStartsExactlyAtTheFrame)
+{
+    struct Case {
+        const char* name;
+        QStringList codecArgs;
+    };
+    const Case cases[] = {
+        {"seek.avi", {}},
+        {"seek.mp4", {"-c:v", "libx264", "-g", "25", "-bf", "2", "-c:a", "aac"}},
+        {"seek.mpg", {"-c:v", "mpeg2video", "-g", "12", "-bf", "2", "-c:a", "mp2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ClipSpec spec = clip(3.0);
+        spec.codecArgs = c.codecArgs;
+        const QString source = makeSource(QLatin1String(c.name), spec);
+        m_reader.OpenFile(source);
+        std::vector<QByteArray> sums;
+        for (QByteArray f = m_reader.ReadVideoFrame(); !f.isEmpty(); f = m_reader.ReadVideoFrame())
+            sums.push_back(digest(f));
+        ASSERT_GE(sums.size(), 70u);
+
+        for (int target : {40, 3, 0, 61}) {
+            SCOPED_TRACE(target);
+            m_reader.SeekVideoFrame(target);
+            EXPECT_EQ(m_reader.FramePosition(), target);
+            EXPECT_EQ(m_reader.AudioPosition(), target);
+            EXPECT_EQ(digest(m_reader.ReadVideoFrame()), sums[std::size_t(target)]);
+            EXPECT_EQ(digest(m_reader.ReadVideoFrame()), sums[std::size_t(target) + 1]);
+            EXPECT_EQ(m_reader.FramePosition(), target + 2);
+        }
+        // Audio after a seek continues from the frame's time and still ends with the video.
+        m_reader.SeekVideoFrame(50);
+        qsizetype bytes = 0;
+        for (QByteArray a = m_reader.ReadAudio(2304); !a.isEmpty(); a = m_reader.ReadAudio(2304))
+            bytes += a.size();
+        EXPECT_NEAR(double(bytes) / 4, (m_reader.FrameCount() - 50) * 44100 / 25.0, 2);
+        m_reader.CloseFile();
+    }
+}
+
+TEST_F(VideoFileTest, BadSourcesRaiseAtOpen)
+{
+    const QString tone = makeSource("tone.wav", [] {
+        test::ClipSpec s = clip(2.0);
+        s.video = false;
+        return s;
+    }());
+    writeBytes(path("noise.avi"), [] {
+        QByteArray b(200000, Qt::Uninitialized);
+        QRandomGenerator gen(7);
+        gen.fillRange(reinterpret_cast<quint32*>(b.data()), b.size() / 4);
+        return b;
+    }());
+    writeBytes(path("text.mpg"), QByteArray("not a video at all\n").repeated(100));
+    writeBytes(path("empty.avi"), QByteArray());
+
+    for (const QString& name : {path("missing.avi"), tone, path("noise.avi"), path("text.mpg"), path("empty.avi")}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_THROW(m_reader.OpenFile(name), EngineError);
+        EXPECT_EQ(m_reader.FrameCount(), 0);
+        EXPECT_THROW(m_reader.ReadVideoFrame(), EngineError);
+    }
+}
+
+TEST_F(VideoFileTest, TruncatedSourceEndsEarlyAndTogether)
+{
+    const QString source = makeSource("whole.avi", clip(4.0));
+    QFile whole(source);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    writeBytes(path("half.avi"), whole.read(whole.size() / 2));
+    const QString output = path("half.mpg");
+
+    // Either the reader refuses the file, or it copies what is there; it never hangs or crashes.
+    try {
+        m_reader.OpenFile(path("half.avi"));
+        setUpMpeg(m_reader, m_writer, 2, 320, 240, 25);
+        m_writer.OpenOutput(output, IVideoFile::MpegOutput);
+        copyLikeDriver(m_reader, m_writer, 0, m_reader.FrameCount());
+    } catch (const EngineError&) {
+        EXPECT_FALSE(QFile::exists(output));
+        return;
+    }
+    const test::Decoded decoded = test::decodeFully(output);
+    EXPECT_TRUE(decoded.ok) << decoded.errors.toStdString();
+    EXPECT_GT(decoded.seconds, 0.5);
+    EXPECT_LT(decoded.seconds, 3.5);
+}
+
+struct RoundTrip {
+    const char* name;
+    int type; // 1, 2 MPEG; 4 RealMedia
+    QString sourceRate;
+    int sourceWidth, sourceHeight;
+    int width, height; // asked for
+    double fps;        // MPEG output rate
+    const char* videoCodec;
+    const char* audioCodec;
+    int expectWidth, expectHeight;
+    double expectFps;
+};
+
+TEST_F(VideoFileTest, RoundTripsDecodeWithTheRightStreams)
+{
+    const RoundTrip cases[] = {
+        {"mpeg1.mpg", 1, "25", 320, 240, 352, 288, 25.0, "mpeg1video", "mp2", 352, 288, 25.0},
+        {"mpeg2.mpg", 2, "25", 320, 240, 320, 240, 25.0, "mpeg2video", "mp2", 320, 240, 25.0},
+        // Rates converted by time: 29.97 fps in, 24 fps out, durations still equal.
+        {"mpeg2ntsc.mpg", 2, "30000/1001", 321, 241, 321, 241, 24.0, "mpeg2video", "mp2", 321, 241, 24.0},
+        {"rm.rm", 4, "25", 320, 240, 320, 240, 0, "rv20", "ac3", 320, 240, 25.0},
+        // RealMedia stores whole frame rates: 29.97 becomes 30, odd sizes round to the codec's 4.
+        {"rmntsc.rm", 4, "30000/1001", 321, 241, 321, 241, 0, "rv20", "ac3", 320, 240, 30.0},
+    };
+    for (const RoundTrip& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString source =
+            makeSource(QStringLiteral("src_%1.avi").arg(QLatin1String(c.name)), clip(3.0, c.sourceRate, c.sourceWidth, c.sourceHeight));
+        const QString output = path(QLatin1String(c.name));
+        m_reader.OpenFile(source);
+        if (c.type == 4)
+            setUpRealMedia(m_reader, m_writer, 21, c.width, c.height);
+        else
+            setUpMpeg(m_reader, m_writer, c.type, c.width, c.height, c.fps);
+        m_writer.OpenOutput(output, c.type == 4 ? IVideoFile::RealMediaOutput : IVideoFile::MpegOutput);
+        copyLikeDriver(m_reader, m_writer, 0, m_reader.FrameCount());
+
+        const test::Probed probed = test::probe(output);
+        ASSERT_TRUE(probed.ok);
+        ASSERT_EQ(probed.count("video"), 1);
+        ASSERT_EQ(probed.count("audio"), 1);
+        const test::ProbedStream* video = probed.first("video");
+        const test::ProbedStream* audio = probed.first("audio");
+        EXPECT_EQ(video->codec, QLatin1String(c.videoCodec));
+        EXPECT_EQ(audio->codec, QLatin1String(c.audioCodec));
+        EXPECT_EQ(video->width, c.expectWidth);
+        EXPECT_EQ(video->height, c.expectHeight);
+        EXPECT_NEAR(video->frameRate, c.expectFps, 0.01);
+
+        const test::Decoded decoded = test::decodeFully(output);
+        EXPECT_TRUE(decoded.ok) << decoded.errors.toStdString();
+        EXPECT_NEAR(decoded.seconds, 3.0, 0.1);
+        EXPECT_NEAR(decoded.videoFrames, 3.0 * c.expectFps, 2);
+        if (video->duration > 0 && audio->duration > 0) {
+            EXPECT_NEAR(video->duration, audio->duration, 0.1);
+        }
+        EXPECT_EQ(files().filter(QStringLiteral(".part")).size(), 0);
+    }
+}
+
+TEST_F(VideoFileTest, TrimmedCopyHoldsTheSpanBetweenTheFrames)
+{
+    const QString source = makeSource("long.avi", clip(4.0));
+    const QString output = path("trim.mpg");
+    m_reader.OpenFile(source);
+    setUpMpeg(m_reader, m_writer, 2, 320, 240, 25);
+    m_writer.OpenOutput(output, IVideoFile::MpegOutput);
+    // Seconds 1 to 3 of a 4 s source, as the driver turns them into frames.
+    copyLikeDriver(m_reader, m_writer, MulDiv(1, 100, 4), MulDiv(3, 100, 4));
+    const test::Decoded decoded = test::decodeFully(output);
+    EXPECT_TRUE(decoded.ok) << decoded.errors.toStdString();
+    EXPECT_NEAR(decoded.seconds, 2.0, 0.1);
+    EXPECT_NEAR(decoded.videoFrames, 50, 2);
+}
+
+TEST_F(VideoFileTest, SourceWithoutAudioGivesVideoOnlyOutput)
+{
+    test::ClipSpec spec = clip(2.0);
+    spec.audio = false;
+    const QString source = makeSource("silent.avi", spec);
+    m_reader.OpenFile(source);
+    EXPECT_EQ(m_reader.AudioParamA(), 0);
+    EXPECT_EQ(m_reader.AudioParamB(), 0);
+    EXPECT_EQ(m_reader.AudioLength(), 0);
+    EXPECT_TRUE(m_reader.ReadAudio(2304).isEmpty());
+    for (int type : {2, 4}) {
+        SCOPED_TRACE(type);
+        const QString output = path(type == 2 ? "silent.mpg" : "silent.rm");
+        m_reader.OpenFile(source);
+        if (type == 2)
+            setUpMpeg(m_reader, m_writer, 2, 320, 240, 25);
+        else
+            setUpRealMedia(m_reader, m_writer, 21, 320, 240);
+        m_writer.OpenOutput(output, type);
+        copyLikeDriver(m_reader, m_writer, 0, m_reader.FrameCount());
+        const test::Probed probed = test::probe(output);
+        EXPECT_EQ(probed.count("video"), 1);
+        EXPECT_EQ(probed.count("audio"), 0);
+        const test::Decoded decoded = test::decodeFully(output);
+        EXPECT_TRUE(decoded.ok) << decoded.errors.toStdString();
+        EXPECT_NEAR(decoded.seconds, 2.0, 0.1);
+    }
+}
+
+TEST_F(VideoFileTest, WriterNeverReplacesAFileAndLeavesNothingOnError)
+{
+    const QString source = makeSource("src.avi", clip(1.0));
+    m_reader.OpenFile(source);
+    const QString taken = path("taken.mpg");
+    writeBytes(taken, "keep me");
+
+    setUpMpeg(m_reader, m_writer, 2, 320, 240, 25);
+    EXPECT_THROW(m_writer.OpenOutput(taken, IVideoFile::MpegOutput), EngineError);
+    QFile kept(taken);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep me"));
+    EXPECT_THROW(m_writer.OpenOutput(path("no/such/folder/out.mpg"), IVideoFile::MpegOutput), EngineError);
+    EXPECT_THROW(m_writer.OpenOutput(path("kind.mpg"), 3), EngineError);
+
+    // A damaged frame array fails the writer, which takes its half-written file with it.
+    m_writer.OpenOutput(path("broken.mpg"), IVideoFile::MpegOutput);
+    m_writer.WriteVideoFrame(m_reader.ReadVideoFrame());
+    QByteArray damaged = m_reader.ReadVideoFrame();
+    damaged.chop(1);
+    EXPECT_THROW(m_writer.WriteVideoFrame(damaged), EngineError);
+    EXPECT_THROW(m_writer.WriteVideoFrame(QByteArray("junk")), EngineError);
+    m_writer.CloseFile(); // nothing left to close
+    EXPECT_EQ(files(), QStringList({"src.avi", "taken.mpg"}));
+
+    // A writer given up without CloseFile leaves nothing either.
+    {
+        FfmpegVideoFile abandoned;
+        setUpMpeg(m_reader, abandoned, 1, 320, 240, 25);
+        abandoned.OpenOutput(path("abandoned.mpg"), IVideoFile::MpegOutput);
+        abandoned.WriteVideoFrame(m_reader.ReadVideoFrame());
+    }
+    EXPECT_EQ(files(), QStringList({"src.avi", "taken.mpg"}));
+}
+
+TEST_F(VideoFileTest, WriterRefusesIncompleteSettings)
+{
+    // No SetMPEGVideo, no SetVideoFormat, no profile: nothing to write with.
+    EXPECT_THROW(m_writer.OpenOutput(path("a.mpg"), IVideoFile::MpegOutput), EngineError);
+    EXPECT_THROW(m_writer.OpenOutput(path("a.rm"), IVideoFile::RealMediaOutput), EngineError);
+    EXPECT_THROW(m_writer.SetRMProfile(0), EngineError);
+    EXPECT_THROW(m_writer.SetRMProfile(m_writer.RMProfileCount() + 1), EngineError);
+    m_writer.SetMPEGVideo(2, 1150, 320, 240, 25);
+    EXPECT_THROW(m_writer.OpenOutput(path("a.mpg"), IVideoFile::MpegOutput), EngineError);
+    m_writer.SetVideoFormat(320, 240, 25);
+    m_writer.SetMPEGVideo(3, 1150, 320, 240, 25);
+    EXPECT_THROW(m_writer.OpenOutput(path("a.mpg"), IVideoFile::MpegOutput), EngineError);
+    EXPECT_THROW(m_writer.WriteAudio(QByteArray(4, 0)), EngineError);
+    EXPECT_TRUE(files().isEmpty());
+}
+
+} // namespace
+} // namespace kdo
