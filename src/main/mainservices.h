@@ -1,0 +1,18 @@
+#pragma once
+
+namespace kdo {
+
+class DVideoEdit;
+class Dialogs;
+class IVideoFile;
+
+// The services the main window drives, injected by the process entry (the real engine, file
+// server and dialogs) or by a test (scripted doubles). They outlive the window.
+struct MainServices {
+    DVideoEdit& videoEdit;
+    IVideoFile& videoFileRead;
+    IVideoFile& videoFileWrite;
+    Dialogs& dialogs;
+};
+
+} // namespace kdo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/skin.h"
+#include "settings/enginelists.h"
+#include "settings/settingsrecord.h"
+
+#include <QString>
+
+namespace kdo {
+
+// The main window's shared state: one instance owned by Tfm_main and handed by reference to its
+// parts. Each field is set by its owner part and read by the others; GUI thread only, no locks.
+struct MainState {
+    // Conversion driver.
+    bool converting = false;
+    bool engineRunning = false;
+    bool singlePass = true;
+    bool waitWindowArmed = false;
+    int processingEvents = 0;
+    int convertingRow = 0;
+    int progressValue = 0; // also the preview slider's last value, 0..10000
+    // Output format setup: the current output's extension with its dot.
+    QString outputExt;
+    // Preview player.
+    bool previewActive = false;
+    bool previewPaused = false;
+    bool sliderFollowsPlayback = false;
+    int previewRow = 0;
+    int previewStart = 0;
+    // Settings store.
+    SettingsRecord settings;
+    // The value lists filled from the engines at first show.
+    EngineLists valueLists;
+    // The "pb" element's rectangle as the skin defines it.
+    SkinRect progressBarRect;
+
+    // The flags the first show resets.
+    void resetAtFirstShow()
+    {
+        previewActive = false;
+        converting = false;
+        sliderFollowsPlayback = false;
+        previewPaused = false;
+        singlePass = true;
+    }
+};
+
+} // namespace kdo
