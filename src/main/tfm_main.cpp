@@ -83,12 +83,16 @@ void Tfm_main::guard(const std::function<void()>& body)
 // program anew.
 void Tfm_main::ApplicationEvents1Exception()
 {
+    // Errors of the close that a chosen restart runs are dropped: the restart is under way.
+    if (m_restarting)
+        return;
     const Dialogs::Button answer = m_services.dialogs.messageBox(
         Dialogs::Icon::Information, QStringLiteral("Information"),
         QStringLiteral("A system error occurs,do you want to restart this program?"),
         Dialogs::Button::Yes | Dialogs::Button::No, Dialogs::Button::Yes);
     if (answer == Dialogs::Button::No)
         return;
+    m_restarting = true;
     close();
     m_services.dialogs.startProgram(QCoreApplication::applicationFilePath(), {});
 }

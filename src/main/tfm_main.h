@@ -39,6 +39,7 @@ private:
     MainState m_state;
     OutputFormatPanel* m_formatPanel = nullptr;
     bool m_firstShowDone = false;
+    bool m_restarting = false;
 };
 
 } // namespace kdo
