@@ -2,6 +2,10 @@
 
 #include "engine/ffmpeg/avprobe.h"
 
+extern "C" {
+#include <libavutil/log.h>
+}
+
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
@@ -39,6 +43,8 @@ FfmpegVideoEdit::FfmpegVideoEdit(QObject* parent)
     : DVideoEdit(parent)
     , m_videoCompressors([this](int index) { return configureCompressor(index); })
 {
+    // The engine reports failures in lastJobError; libav's own chatter would only fill stderr.
+    av_log_set_level(AV_LOG_ERROR);
 }
 
 FfmpegVideoEdit::~FfmpegVideoEdit()

@@ -1,0 +1,77 @@
+#pragma once
+
+// Demuxes and decodes one kind of stream (video or audio) over a list of clips, each trimmed to its
+// span: frames come out in order with their time relative to their clip's begin, and the clip they
+// belong to, so the consumer can place them on the output timeline that starts at 0.
+
+#include "engine/ffmpeg/avdecoder.h"
+#include "engine/ffmpeg/avinput.h"
+#include "engine/ffmpeg/jobrequest.h"
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace kdo::av {
+
+struct ClipFormat {
+    AVMediaType type = AVMEDIA_TYPE_UNKNOWN;
+    int width = 0;
+    int height = 0;
+    AVRational frameRate{0, 1};
+    int sampleRate = 0;
+    int channels = 0;
+};
+
+class ClipReader {
+public:
+    struct Clip {
+        ClipSpan span;
+        double offset = 0;   // where the clip starts on the output timeline, seconds
+        double length = 0;   // its length on the output timeline, seconds
+        bool hasStream = false;
+    };
+
+    struct Frame {
+        AVFrame* frame = nullptr; // owned by the reader, valid until the next call
+        int clip = 0;
+        double time = 0;          // seconds after the clip's begin (negative: starts before it)
+    };
+
+    // Opens every clip once to learn its length and whether it has such a stream; throws
+    // EngineError for a file that is not readable media. Worker thread, like every member.
+    ClipReader(const std::vector<ClipSpan>& clips, AVMediaType type, const std::atomic<bool>* stop);
+    ~ClipReader();
+
+    // Whether any clip has a stream of this kind.
+    bool present() const { return m_format.has_value(); }
+    // The format of the first clip that has the stream.
+    const ClipFormat& format() const { return *m_format; }
+    const std::vector<Clip>& clips() const { return m_clips; }
+    // The whole output span of the clips, seconds.
+    double span() const;
+
+    // The next decoded frame that lies (at least partly) inside its clip's span; nothing after the
+    // last clip. Video frames starting before the clip's begin are dropped; audio frames that
+    // straddle the begin come out with a negative time for the consumer to cut.
+    std::optional<Frame> next();
+    // The consumer has all it needs from the current clip: go to the next one.
+    void endClip();
+
+private:
+    struct Open;
+    void openClip();
+    bool readPacket();
+    // For a frame without a timestamp: it follows the previous one.
+    double frameDuration(const AVFrame* frame) const;
+
+    std::vector<Clip> m_clips;
+    AVMediaType m_type;
+    const std::atomic<bool>* m_stop;
+    std::optional<ClipFormat> m_format;
+    size_t m_current = 0;
+    std::unique_ptr<Open> m_open;
+};
+
+} // namespace kdo::av
