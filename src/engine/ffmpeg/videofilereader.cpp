@@ -111,8 +111,7 @@ void VideoFileReader::estimateFrameCount()
             seconds -= double(m_videoStart) * av_q2d(video->time_base) - double(input()->start_time) / AV_TIME_BASE;
     }
     if (seconds > 0) {
-        m_frameCount = std::llround(seconds * av_q2d(m_frameRate));
-        m_frameCount = std::min<int64_t>(m_frameCount, INT_MAX);
+        m_frameCount = std::clamp<int64_t>(std::llround(seconds * av_q2d(m_frameRate)), 1, INT_MAX);
         return;
     }
     // Neither the stream nor the container knows its length: count the pictures' packets.
@@ -122,6 +121,8 @@ void VideoFileReader::estimateFrameCount()
         av_packet_unref(m_packet.get());
     }
     m_frameCount = std::min<int64_t>(packets, INT_MAX);
+    if (m_frameCount == 0)
+        throw EngineError(m_fileName.toStdString() + " has no video frames");
     rewind();
 }
 
