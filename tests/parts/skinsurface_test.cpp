@@ -3,10 +3,12 @@
 #include "engine/skin/surfaceskin.h"
 
 #include <QFile>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -16,7 +18,7 @@ namespace {
 constexpr const char* kFixture = "kdoskin 1\n"
                                  "section main 200 100 fill=#ffffff\n"
                                  "  button play    10 10 30 20 fill=#00ff00\n"
-                                 "  button Play    50 10 30 20\n"
+                                 "  button Play    50 10 30 20 fill=#ffff00 hoverfill=#0000ff pressfill=#ff00ff tip=\"Play it\"\n"
                                  "  button other   90 10 30 20\n"
                                  "  panel  deco   130 10 30 20 fill=#000000\n"
                                  "  button hidden1 170 10 20 20 hidden\n"
@@ -169,6 +171,33 @@ TEST_F(SkinSurfaceTest, PaintsElementsAndBackground)
     EXPECT_NE(withText, blank);
     element("pb")->setRect({10, 80, 50, 90});
     EXPECT_EQ(m_window.grab().toImage().pixelColor(100, 85), QColor(Qt::white));
+}
+
+TEST_F(SkinSurfaceTest, ButtonsShowHoverAndPressedLooksAndTheirTip)
+{
+    m_window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    const QPoint play(65, 20);
+    auto colourAtPlay = [&] { return m_window.grab().toImage().pixelColor(play); };
+    EXPECT_EQ(colourAtPlay(), QColor(Qt::yellow));
+    QTest::mouseMove(m_surface, play);
+    EXPECT_EQ(colourAtPlay(), QColor(Qt::blue));
+    QTest::mousePress(m_surface, Qt::LeftButton, {}, play);
+    EXPECT_EQ(colourAtPlay(), QColor(Qt::magenta));
+    QTest::mouseMove(m_surface, {100, 20}); // held, but off the button
+    EXPECT_EQ(colourAtPlay(), QColor(Qt::yellow));
+    QTest::mouseRelease(m_surface, Qt::LeftButton, {}, play);
+    EXPECT_EQ(colourAtPlay(), QColor(Qt::blue));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(m_surface, &leave);
+    EXPECT_EQ(colourAtPlay(), QColor(Qt::yellow));
+
+    QHelpEvent help(QEvent::ToolTip, play, m_surface->mapToGlobal(play));
+    QCoreApplication::sendEvent(m_surface, &help);
+    EXPECT_EQ(QToolTip::text(), "Play it");
+    QHelpEvent none(QEvent::ToolTip, QPoint(5, 95), m_surface->mapToGlobal(QPoint(5, 95)));
+    QCoreApplication::sendEvent(m_surface, &none);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
 
 // Records the areas the surface repaints.

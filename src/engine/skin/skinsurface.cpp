@@ -120,6 +120,7 @@ void SkinSurface::mousePressEvent(QMouseEvent* event)
     const QPoint point = event->position().toPoint();
     SkinSurfaceElement* target = elementAt(point);
     const unsigned generation = m_generation;
+    setHover(target);
     m_pressed = target;
     m_dragging = target && event->button() == Qt::LeftButton && target->spec().kind == SkinKind::Slider;
     if (target)
