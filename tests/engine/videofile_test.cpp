@@ -1,6 +1,7 @@
 // The file server on real media: reading, seeking, and copying into MPEG-1, MPEG-2 and RealMedia
 // with the conversion driver's loop, judged by ffprobe and a full decode.
 #include "engine/engineerror.h"
+#include "engine/ffmpeg/rmprofile.h"
 #include "engine/ffmpeg/videofile.h"
 #include "engine/ffmpeg/videofileframe.h"
 #include "platform/muldiv.h"
@@ -293,6 +294,36 @@ TEST_F(VideoFileTest, RoundTripsDecodeWithTheRightStreams)
             EXPECT_NEAR(video->duration, audio->duration, 0.1);
         }
         EXPECT_EQ(files().filter(QStringLiteral(".part")).size(), 0);
+    }
+}
+
+TEST_F(VideoFileTest, EveryRealMediaProfileWritesADecodableFile)
+{
+    const QString small = makeSource("small.avi", clip(1.0, "25", 176, 144));
+    // An HD source goes down to 1280x720, and key frames stay below the container's packet limit.
+    const QString large = makeSource("large.mp4", clip(2.0, "50", 1920, 1080));
+    for (int profile = 1; profile <= m_writer.RMProfileCount() + 1; ++profile) {
+        const bool hd = profile > m_writer.RMProfileCount();
+        const int number = hd ? 23 : profile; // the highest bitrate
+        SCOPED_TRACE(number);
+        const QString output = path(QStringLiteral("p%1.rm").arg(profile));
+        m_reader.OpenFile(hd ? large : small);
+        setUpRealMedia(m_reader, m_writer, number, m_reader.VideoWidth(), m_reader.VideoHeight());
+        m_writer.OpenOutput(output, IVideoFile::RealMediaOutput);
+        copyLikeDriver(m_reader, m_writer, 0, m_reader.FrameCount());
+
+        const RMProfile& p = rmProfile(number - 1);
+        const test::Probed probed = test::probe(output);
+        ASSERT_TRUE(probed.ok);
+        ASSERT_EQ(probed.count("video"), 1);
+        ASSERT_EQ(probed.count("audio"), 1);
+        EXPECT_EQ(probed.first("video")->codec, QLatin1String(p.video == RMProfile::Video::Rv10 ? "rv10" : "rv20"));
+        EXPECT_EQ(probed.first("audio")->codec, QLatin1String(p.audio == RMProfile::Audio::Ac3 ? "ac3" : "ra_144"));
+        EXPECT_EQ(probed.first("video")->width, hd ? 1280 : 176);
+        EXPECT_EQ(probed.first("video")->height, hd ? 720 : 144);
+        const test::Decoded decoded = test::decodeFully(output);
+        EXPECT_TRUE(decoded.ok) << decoded.errors.toStdString();
+        EXPECT_NEAR(decoded.seconds, hd ? 2.0 : 1.0, 0.1);
     }
 }
 

@@ -133,11 +133,13 @@ void VideoFileWriter::writeVideoFrame(const QByteArray& frame)
 {
     VideoFileFrame::wrap(frame, m_source.get());
     AVFrame* picture = scaled(m_source.get());
-    // Output frame j shows the source frame whose time span holds j's time: frames are repeated
-    // or left out by time, so the video keeps the audio's length at any pair of rates.
+    // Frames are repeated or left out by time, never by counting, so the video keeps the audio's
+    // length at any pair of rates: output frame j is due while the middle of its span, (j + 1/2)
+    // output frames, lies before the end of this source frame. The video then lasts the source's
+    // length rounded to the nearest output frame.
     const AVRational out = m_video->framerate;
     const AVRational in = m_inputRate;
-    while (m_framesOut * out.den * in.num < (m_framesIn + 1) * in.den * out.num) {
+    while ((2 * m_framesOut + 1) * out.den * in.num < 2 * (m_framesIn + 1) * in.den * out.num) {
         picture->pts = m_framesOut++;
         encode(m_video.get(), m_videoStream, picture);
     }
