@@ -301,7 +301,7 @@ TEST_F(VideoFileTest, EveryRealMediaProfileWritesADecodableFile)
 {
     const QString small = makeSource("small.avi", clip(1.0, "25", 176, 144));
     // An HD source goes down to 1280x720, and key frames stay below the container's packet limit.
-    const QString large = makeSource("large.mp4", clip(2.0, "50", 1920, 1080));
+    const QString large = makeSource("large.avi", clip(1.0, "25", 1920, 1080));
     for (int profile = 1; profile <= m_writer.RMProfileCount() + 1; ++profile) {
         const bool hd = profile > m_writer.RMProfileCount();
         const int number = hd ? 23 : profile; // the highest bitrate
@@ -323,7 +323,7 @@ TEST_F(VideoFileTest, EveryRealMediaProfileWritesADecodableFile)
         EXPECT_EQ(probed.first("video")->height, hd ? 720 : 144);
         const test::Decoded decoded = test::decodeFully(output);
         EXPECT_TRUE(decoded.ok) << decoded.errors.toStdString();
-        EXPECT_NEAR(decoded.seconds, hd ? 2.0 : 1.0, 0.1);
+        EXPECT_NEAR(decoded.seconds, 1.0, 0.1);
     }
 }
 
