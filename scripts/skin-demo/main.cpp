@@ -1,5 +1,6 @@
-// skin-demo SKINFILE: shows the main window's skin section with stand-in controls where the real
-// window places its list, video, format, radio and size controls, filled with sample values.
+// skin-demo SKINFILE [hint]: shows the main window's skin section with stand-in controls where the
+// real window places its list, video, format, radio and size controls, filled with sample values;
+// with "hint", the wait window's section with a sample message.
 #include "engine/skin/surfaceskin.h"
 
 #include <QApplication>
@@ -70,17 +71,26 @@ void showSampleProgress(kdo::SkinElement& root)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    const bool hint = argc > 2 && QString::fromLocal8Bit(argv[2]) == "hint";
     QWidget window;
-    window.setWindowTitle("Kiv Dezud Oriduzaze");
+    window.setWindowTitle(hint ? "Hint" : "Kiv Dezud Oriduzaze");
     QFont font("MS Sans Serif");
     font.setPixelSize(11);
     window.setFont(font);
-    window.setFixedSize(702, 444);
-    placeControls(window);
     kdo::SurfaceSkin skin;
     skin.loadSkinFile(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("vi3duz.dll"));
-    skin.applySection(&window, "ipod");
-    showSampleProgress(*skin.windowRoot(&window));
+    if (hint) {
+        window.setFixedSize(374, 45);
+        skin.applySection(&window, "hint");
+        kdo::SkinElement* shint = skin.windowRoot(&window)->findElement("Shint");
+        shint->setVisible(true);
+        shint->setText("Processing the output file. please wait.....");
+    } else {
+        window.setFixedSize(702, 444);
+        placeControls(window);
+        skin.applySection(&window, "ipod");
+        showSampleProgress(*skin.windowRoot(&window));
+    }
     window.move(0, 0);
     window.show();
     return app.exec();

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileSystemModel>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTreeView>
 
@@ -58,11 +57,8 @@ void Tfm_dir::buildButtons()
 
 void Tfm_dir::openAtHomeFolder()
 {
-    // Unfolds the way to the home folder without selecting it: "Ok" takes only a user's choice.
-    QModelIndex index = m_model->index(QDir::homePath());
-    m_tree->scrollTo(index);
-    for (index = index.parent(); index.isValid(); index = index.parent())
-        m_tree->expand(index);
+    // The tree opens with the home folder selected: the row that looks chosen is the one "Ok" takes.
+    selectFolder(QDir::homePath());
 }
 
 bool Tfm_dir::selectFolder(const QString& folder)
@@ -73,6 +69,11 @@ bool Tfm_dir::selectFolder(const QString& folder)
     m_tree->setCurrentIndex(index);
     m_tree->scrollTo(index);
     return true;
+}
+
+void Tfm_dir::clearSelection()
+{
+    m_tree->clearSelection();
 }
 
 void Tfm_dir::selectUnderCursor(QPoint point)

@@ -20,6 +20,8 @@ public:
     QString chosenFolder() const { return m_chosenFolder; }
     // Selects `folder` in the tree, as a click on it would. Returns false when it is no folder.
     bool selectFolder(const QString& folder);
+    // Leaves no folder selected.
+    void clearSelection();
 
     // "Ok": takes the selected folder and closes; with none selected the window stays open.
     void btn_okClick();

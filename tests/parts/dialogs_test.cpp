@@ -81,10 +81,17 @@ TEST_F(FolderChooser, OkReturnsTheSelectedFolderUnderTheCallersCaption)
     }
 }
 
+TEST_F(FolderChooser, OpensWithTheHomeFolderSelected)
+{
+    choose([](Tfm_dir& d) { button(&d, "btn_ok")->click(); });
+    EXPECT_EQ(m_dir.chosenFolder(), QDir::toNativeSeparators(QDir::homePath()));
+}
+
 TEST_F(FolderChooser, OkWithNothingSelectedKeepsTheWindowOpen)
 {
     bool stillOpen = false;
     const int result = choose([&](Tfm_dir& d) {
+        d.clearSelection();
         button(&d, "btn_ok")->click();
         stillOpen = d.isVisible();
         button(&d, "btn_cancel")->click();
