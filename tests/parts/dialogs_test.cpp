@@ -9,13 +9,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QContextMenuEvent>
 #include <QEnterEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace kdo {
@@ -128,6 +131,20 @@ TEST_F(FolderChooser, FirstShowCentresOverTheMainWindowLaterShowsKeepItsPlace)
     m_dir.show();
     EXPECT_EQ(m_dir.pos(), QPoint(40, 30));
     m_dir.hide();
+}
+
+TEST_F(FolderChooser, RightClickSelectsTheFolderUnderThePointer)
+{
+    m_dir.show();
+    auto* tree = m_dir.findChild<QTreeView*>("ShellTreeView1");
+    ASSERT_TRUE(m_dir.selectFolder(m_folder.path()));
+    const QModelIndex parent = tree->currentIndex().parent();
+    tree->scrollTo(parent);
+    const QPoint at = tree->visualRect(parent).center();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(tree->viewport(), &menu);
+    button(&m_dir, "btn_ok")->click();
+    EXPECT_EQ(m_dir.chosenFolder(), QDir::toNativeSeparators(QFileInfo(m_folder.path()).absolutePath()));
 }
 
 TEST_F(FolderChooser, TakesNoFileAsAFolder)
