@@ -1,7 +1,5 @@
 #include "settings/outputformats.h"
 
-#include <QStringList>
-
 namespace kdo {
 
 QString outputFormatText(int index)
