@@ -13,7 +13,6 @@ namespace {
 constexpr int kMaxThumb = 14;
 constexpr int kTrackHeight = 4;
 constexpr int kIconTextGap = 6;
-constexpr int kSliderMaximum = 10000;
 
 QColor firstValid(std::initializer_list<QColor> colors)
 {
@@ -37,7 +36,7 @@ int SkinElementPainter::sliderPosition(const QRect& rect, int x)
     if (span <= 0)
         return 0;
     const double offset = x - rect.left() - thumb / 2.0;
-    return qBound(0, qRound(offset * kSliderMaximum / span), kSliderMaximum);
+    return qBound(0, qRound(offset * kSkinSliderMaximum / span), kSkinSliderMaximum);
 }
 
 void SkinElementPainter::paintBackground(const SkinLook& look, const QRect& rect)
@@ -168,7 +167,7 @@ void SkinElementPainter::paintSlider(const SkinElementView& view)
     const QRect& r = view.rect;
     const int thumb = sliderThumb(r);
     const qreal centreY = r.top() + r.height() / 2.0;
-    const qreal thumbX = r.left() + thumb / 2.0 + qreal(view.position) * (r.width() - thumb) / kSliderMaximum;
+    const qreal thumbX = r.left() + thumb / 2.0 + qreal(view.position) * (r.width() - thumb) / kSkinSliderMaximum;
     const QColor accent = firstValid({look.color, QColor(Qt::darkBlue)});
 
     m_painter.save();

@@ -16,8 +16,6 @@ namespace kdo {
 class SkinSurface final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kSliderMaximum = 10000;
-
     // Becomes a child of `window`, fills it and stays beneath its other children.
     explicit SkinSurface(QWidget* window);
     ~SkinSurface() override;

@@ -81,7 +81,7 @@ int SkinSurfaceElement::getPosition() const
 
 void SkinSurfaceElement::setPosition(int position)
 {
-    const int clamped = qBound(0, position, SkinSurface::kSliderMaximum);
+    const int clamped = qBound(0, position, kSkinSliderMaximum);
     if (clamped == m_position)
         return;
     m_position = clamped;
