@@ -3,10 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,15 +15,24 @@ namespace kdo::av {
 
 namespace {
 
+// Creates a new, empty file with a random name beside the output; the permissions are those of any
+// new file (the user's umask), so the finished output gets them too.
 QString makeTemporaryFile(const QString& finalPath)
 {
     const QFileInfo info(finalPath);
-    QTemporaryFile file(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX.part"));
-    file.setAutoRemove(false);
-    if (!file.open())
-        throw EngineError("cannot create a file in " + QFile::encodeName(info.absolutePath()).toStdString() + ": "
-                          + file.errorString().toStdString());
-    return file.fileName();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString candidate = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.')
+                                + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".part");
+        const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return candidate;
+        }
+        if (errno != EEXIST)
+            throw EngineError("cannot create a file in " + QFile::encodeName(info.absolutePath()).toStdString() + ": "
+                              + std::strerror(errno));
+    }
+    throw EngineError("cannot find a free temporary name in " + QFile::encodeName(info.absolutePath()).toStdString());
 }
 
 // Renames without ever replacing an existing file: renameat2 where the file system supports it,
@@ -85,6 +95,7 @@ void OutputFile::writeHeader(AVDictionary** options)
 void OutputFile::write(AVPacket* packet)
 {
     check(av_interleaved_write_frame(m_context.get(), packet), "write packet");
+    ++m_packets;
 }
 
 void OutputFile::finish()

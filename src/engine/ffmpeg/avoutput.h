@@ -35,6 +35,8 @@ public:
     void commit();
 
     const QString& temporaryPath() const { return m_temporaryPath; }
+    // Packets written so far.
+    long long packetCount() const { return m_packets; }
 
 private:
     QString m_finalPath;
@@ -42,6 +44,7 @@ private:
     OutputPtr m_context;
     bool m_headerWritten = false;
     bool m_committed = false;
+    long long m_packets = 0;
 };
 
 } // namespace kdo::av

@@ -91,6 +91,8 @@ public:
             video->finish();
         if (audio)
             audio->finish();
+        if (output.packetCount() == 0)
+            throw EngineError(m_control.stop ? "stopped before anything was converted" : "the sources gave nothing to convert");
         output.finish();
         output.commit();
         if (!m_control.stop)

@@ -36,8 +36,12 @@ void VideoTrack::step()
         closeClip();
         m_clip = f->clip;
     }
-    const double outTime = m_reader.clips()[size_t(f->clip)].offset + f->time;
-    place(f->frame, std::llround(outTime * av_q2d(m_rate)));
+    const auto& clip = m_reader.clips()[size_t(f->clip)];
+    const int64_t index = std::llround((clip.offset + f->time) * av_q2d(m_rate));
+    // A begin between two frames shifts every frame by a fraction of a slot; the clip still ends
+    // at its own slot.
+    if (index < std::llround((clip.offset + clip.length) * av_q2d(m_rate)))
+        place(f->frame, index);
 }
 
 void VideoTrack::closeClip()

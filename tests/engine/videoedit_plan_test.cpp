@@ -1,0 +1,121 @@
+// The engine's adaptations of settings that a codec or container cannot take.
+#include "engine/engineerror.h"
+#include "engine/ffmpeg/outputplan.h"
+
+#include <gtest/gtest.h>
+
+namespace kdo {
+namespace {
+
+SourceInfo avSource(int width = 320, int height = 240, int rate = 44100, int channels = 2)
+{
+    SourceInfo s;
+    s.hasVideo = true;
+    s.width = width;
+    s.height = height;
+    s.frameRate = {25, 1};
+    s.hasAudio = true;
+    s.sampleRate = rate;
+    s.channels = channels;
+    return s;
+}
+
+TEST(OutputPlan, Mp3BitratesAndRatesSnapToTheLayerThreeTables)
+{
+    struct Case { int rate; int kbps; int expected; };
+    for (const Case c : {Case{44100, 8, 32}, Case{44100, 144, 160}, Case{48000, 320, 320}, Case{22050, 192, 160},
+                         Case{16000, 8, 8}, Case{24000, 144, 144}, Case{11025, 80, 64}, Case{12000, 320, 64}}) {
+        EXPECT_EQ(clampMp3Kbps(c.rate, c.kbps), c.expected) << c.rate << " Hz " << c.kbps << " kbit/s";
+    }
+    EXPECT_EQ(legalMp3Rate(96000), 48000);
+    EXPECT_EQ(legalMp3Rate(22050), 22050);
+}
+
+TEST(OutputPlan, FlvMp3RatesGoToTheNextRateTheMuxerTakes)
+{
+    for (const auto& [in, out] : {std::pair{8000, 11025}, std::pair{12000, 22050}, std::pair{16000, 22050},
+                                 std::pair{24000, 44100}, std::pair{32000, 44100}, std::pair{44100, 44100},
+                                 std::pair{48000, 48000}})
+        EXPECT_EQ(flvMp3Rate(in), out) << in;
+
+    JobRequest r;
+    r.properties.outputType = 4;
+    r.properties.flvAudioSampleRate = 44100;
+    r.properties.flvAudioBitrate = 8000;
+    r.properties.flvAudioChannels = 0;
+    const OutputPlan plan = planOutput(r, avSource());
+    ASSERT_TRUE(plan.audio);
+    EXPECT_EQ(plan.audio->bitRate, 32000); // clamped before the encoder opens
+    EXPECT_EQ(plan.audio->channels, 1);
+}
+
+TEST(OutputPlan, H263TakesOnlyItsFiveSizesNearestByArea)
+{
+    EXPECT_EQ(h263Size(320, 240), std::make_pair(352, 288));
+    EXPECT_EQ(h263Size(640, 480), std::make_pair(704, 576));
+    EXPECT_EQ(h263Size(160, 120), std::make_pair(176, 144));
+    EXPECT_EQ(h263Size(321, 241), std::make_pair(352, 288));
+    EXPECT_EQ(h263Size(100, 80), std::make_pair(128, 96));
+}
+
+TEST(OutputPlan, OddSizesRoundDownForEncodersThatNeedEvenOnes)
+{
+    JobRequest r;
+    r.properties.outputType = 0;
+    r.properties.useVideoCompressor = true;
+    r.properties.outputWidth = 321;
+    r.properties.outputHeight = 241;
+    struct Case { int compressor; int w; int h; };
+    for (const Case c : {Case{0, 320, 240}, Case{1, 321, 241}, Case{4, 320, 240}, Case{5, 320, 240}, Case{6, 320, 240}}) {
+        r.properties.videoCompressor = c.compressor;
+        const OutputPlan plan = planOutput(r, avSource());
+        ASSERT_TRUE(plan.video);
+        EXPECT_EQ(plan.video->width, c.w) << c.compressor;
+        EXPECT_EQ(plan.video->height, c.h) << c.compressor;
+    }
+}
+
+TEST(OutputPlan, WmaNeverGoesBelowTwentyFourKbit)
+{
+    JobRequest r;
+    r.kind = JobKind::Wma;
+    for (int profile = 0; profile < int(wmvProfileTable().size()); ++profile) {
+        r.properties.wmvProfile = profile;
+        const OutputPlan plan = planOutput(r, avSource());
+        ASSERT_TRUE(plan.audio);
+        EXPECT_GE(plan.audio->bitRate, 24000);
+        EXPECT_FALSE(plan.video);
+        EXPECT_TRUE(plan.fitAsfPackets);
+    }
+}
+
+TEST(OutputPlan, MissingPresetsAndProfilesAreErrorsNotGuesses)
+{
+    JobRequest r;
+    r.videoClips.push_back({"a.avi", 0, 1});
+    r.properties.outputType = 2;
+    r.properties.ipodProfile = 48;
+    EXPECT_THROW(planOutput(r, avSource()), EngineError);
+    r.outputPath = "x.m4a";
+    r.properties.ipodProfile = 4;
+    EXPECT_THROW(planOutput(r, avSource()), EngineError);
+    r.properties.outputType = 1;
+    r.properties.wmvProfile = 99;
+    EXPECT_THROW(planOutput(r, avSource()), EngineError);
+    r.properties.outputType = 3;
+    EXPECT_THROW(planOutput(r, avSource()), EngineError);
+}
+
+TEST(OutputPlan, LowVideoBitratesGetALongGopAndAtMostFifteenFps)
+{
+    JobRequest r;
+    r.properties.outputType = 5;
+    r.properties.video3gpBitrate = 32000;
+    const OutputPlan plan = planOutput(r, avSource());
+    ASSERT_TRUE(plan.video);
+    EXPECT_EQ(av_q2d(plan.video->frameRate), 15.0);
+    EXPECT_EQ(plan.video->gopSize, 150);
+}
+
+} // namespace
+} // namespace kdo
