@@ -1,0 +1,481 @@
+#include "settings/tfm_set.h"
+
+#include "dialogs/placement.h"
+#include "dialogs/tfm_dir.h"
+#include "engine/videoedit.h"
+#include "platform/dialogs.h"
+#include "settings/compressorchoice.h"
+#include "settings/enginelists.h"
+#include "settings/outputformats.h"
+#include "settings/outputformattarget.h"
+#include "settings/settingsrecord.h"
+#include "settings/tfm_setpages.h"
+#include "settings/valuelists.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QTreeWidget>
+
+#include <array>
+
+namespace kdo {
+
+namespace {
+
+struct Page {
+    const char* node;    // the tree node's text
+    const char* caption; // the dialog's caption while the page shows
+};
+constexpr std::array<Page, SetPages::kPageCount> kPages{{
+    {"AVI/RM", "AVI and RM Settings"},
+    {"MPEG-1", "MPEG Settings"},
+    {"MPEG-2", "MPEG-2 Settings"},
+    {"MP4/M4A", "MPEG-4 Settings"},
+    {"WMV/WMA", "WMV and WMA Settings"},
+    {"3GP", "3GP Settings"},
+    {"FLV", "FLV Settings"},
+    {"MP3", "MP3 Settings"},
+    {"WAV", "WAV Settings"},
+}};
+
+// The tree node that holds the settings of each output format (RealMedia shares the AVI page,
+// M4A the MP4 page, WMA the WMV page).
+constexpr std::array<int, kOutputFormatCount> kNodeOfFormat{0, 1, 2, 3, 5, 4, 0, 6, 3, 7, 4, 8};
+
+const QString kVideoCompressorTail = QStringLiteral(
+    " video encoder. The default setting is converting with no compression. You can reset a new AVI encoder. ");
+const QString kAudioCompressorTail = QStringLiteral(
+    " audio encoder. The default setting is converting with no compression. You can reset a new AVI encoder. ");
+
+// Whether `text` names a folder the conversions can write into, creating it when it is missing
+// and its parent exists (one level only). Relative paths are refused: where they lead would
+// depend on the program's working folder. A path that names a file, a folder without write
+// permission or a name the file system refuses is not usable.
+bool makeOutputFolderUsable(const QString& text)
+{
+    if (text.isEmpty() || text.contains(QChar(0)) || QDir::isRelativePath(text))
+        return false;
+    const QFileInfo info(text);
+    if (info.isDir())
+        return info.isWritable();
+    if (info.exists() || info.isSymLink())
+        return false;
+    return QDir().mkdir(text);
+}
+
+QPushButton* newButton(QWidget* parent, const char* name, const QString& text, const QRect& bounds)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(bounds);
+    // Enter belongs to the folder field: no button takes it as the dialog's default.
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+Tfm_set::Tfm_set(QWidget* mainWindow, SettingsRecord& record, EngineLists& valueLists, DVideoEdit& videoEdit,
+                 Dialogs& dialogs, Tfm_dir& fm_dir, OutputFormatTarget& formatPanel, Guard guard)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_mainWindow(mainWindow),
+      m_record(record),
+      m_lists(valueLists),
+      m_videoEdit(videoEdit),
+      m_dialogs(dialogs),
+      m_fmDir(fm_dir),
+      m_formatPanel(formatPanel),
+      m_guard(std::move(guard))
+{
+    buildWindow();
+    bindListSettings();
+    connectControls();
+}
+
+Tfm_set::~Tfm_set() = default;
+
+void Tfm_set::buildWindow()
+{
+    setObjectName(QStringLiteral("fm_set"));
+    setWindowTitle(QStringLiteral("Settings"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+    // The client area of a 363 x 355 window with a dialog frame.
+    setFixedSize(355, 328);
+
+    buildTree();
+    m_pages = new SetPages(this);
+    m_pages->setGeometry(122, 9, 220, 204);
+    buildOutputGroup();
+    buildButtons();
+}
+
+void Tfm_set::buildTree()
+{
+    m_tv = new QTreeWidget(this);
+    m_tv->setObjectName(QStringLiteral("tv"));
+    m_tv->setGeometry(7, 9, 115, 203);
+    m_tv->setHeaderHidden(true);
+    m_tv->setIndentation(19);
+    m_tv->setRootIsDecorated(false);
+    m_tv->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tv->setSelectionMode(QAbstractItemView::SingleSelection);
+    QPalette colours = m_tv->palette();
+    colours.setColor(QPalette::Base, QColor(238, 237, 246));
+    m_tv->setPalette(colours);
+    for (const Page& page : kPages)
+        m_tv->addTopLevelItem(new QTreeWidgetItem(QStringList{QLatin1String(page.node)}));
+}
+
+void Tfm_set::buildOutputGroup()
+{
+    auto* group = new QGroupBox(QStringLiteral("File Output Path:"), this);
+    group->setGeometry(7, 218, 335, 56);
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(8, 4, 8, 8);
+    row->setSpacing(4);
+
+    m_edOutput = new QLineEdit(group);
+    m_edOutput->setObjectName(QStringLiteral("ed_output"));
+    m_button4 = newButton(group, "Button4", QStringLiteral("..."), {});
+    m_button4->setFixedWidth(26);
+    m_ckAp = new QCheckBox(QStringLiteral("Auto Open"), group);
+    m_ckAp->setObjectName(QStringLiteral("ck_ap"));
+
+    row->addWidget(m_edOutput, 1);
+    row->addWidget(m_button4);
+    row->addSpacing(6);
+    row->addWidget(m_ckAp);
+    m_edOutput->installEventFilter(this);
+}
+
+void Tfm_set::buildButtons()
+{
+    auto* ok = newButton(this, "Button1", QStringLiteral("OK"), {53, 290, 75, 25});
+    auto* defaults = newButton(this, "Button2", QStringLiteral("Default"), {140, 290, 75, 25});
+    auto* cancel = newButton(this, "Button3", QStringLiteral("Cancel"), {227, 290, 75, 25});
+    connect(ok, &QPushButton::clicked, this, [this] { m_guard([this] { Button1Click(); }); });
+    connect(defaults, &QPushButton::clicked, this, [this] { m_guard([this] { Button2Click(); }); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tfm_set::connectControls()
+{
+    connect(m_tv, &QTreeWidget::currentItemChanged, this, &Tfm_set::tvChange);
+    connect(m_button4, &QPushButton::clicked, this, &Tfm_set::Button4Click);
+    connect(m_pages->avibt_vc, &QPushButton::clicked, this, &Tfm_set::avibt_vcClick);
+
+    // A family radio that becomes checked shows its family's list with the entry stored for it.
+    const auto onChecked = [this](QRadioButton* radio, std::function<void()> fill) {
+        connect(radio, &QRadioButton::toggled, this, [this, fill](bool checked) {
+            if (checked)
+                m_guard(fill);
+        });
+    };
+    onChecked(m_pages->mp4rb_mp4, [this] { fillMp4Presets(true); });
+    onChecked(m_pages->mp4rb_h264, [this] { fillMp4Presets(false); });
+    onChecked(m_pages->wmvrb_w8, [this] { fillWmvProfiles(true); });
+    onChecked(m_pages->wmvrb_w9, [this] { fillWmvProfiles(false); });
+
+    // activated: only a user's pick, never a selection made by the program.
+    connect(m_pages->wmvcb_format, &QComboBox::activated, this, [this] { m_guard([this] { wmvcb_formatChange(); }); });
+}
+
+void Tfm_set::bindListSettings()
+{
+    const SetPages& p = *m_pages;
+    m_listsBeforeMp4 = {
+        {p.rmcb_format, key::RmFormat},
+        {p.mp1cb_fr, key::Mp1Fr}, {p.mp1cb_vb, key::Mp1Vb}, {p.mp1cb_ac, key::Mp1Ac},
+        {p.mp1cb_ab, key::Mp1Ab}, {p.mp1cb_ar, key::Mp1Ar},
+        {p.mp2cb_fr, key::Mp2Fr}, {p.mp2cb_vb, key::Mp2Vb}, {p.mp2cb_ac, key::Mp2Ac},
+        {p.mp2cb_ab, key::Mp2Ab}, {p.mp2cb_ar, key::Mp2Ar},
+    };
+    m_listsAfterWmv = {
+        {p.wmacb_format, key::WmaFormat},
+        {p.cb_3gpvc, key::ThreeGpVc}, {p.cb3gp_ac, key::ThreeGpAc}, {p.cb3gp_vb, key::ThreeGpVb},
+        {p.cb3gp_as, key::ThreeGpAs},
+        {p.flvcb_vb, key::FlvVb}, {p.flvcb_ac, key::FlvAc}, {p.flvcb_ab, key::FlvAb}, {p.flvcb_as, key::FlvAs},
+        {p.mp3cb_fr, key::Mp3Fr}, {p.mp3cb_bt, key::Mp3Bt}, {p.mp3cb_nc, key::Mp3Nc},
+        {p.wavcb_sr, key::WavSr}, {p.wavcb_bs, key::WavBs}, {p.wavcb_wc, key::WavWc},
+    };
+}
+
+bool Tfm_set::showModal()
+{
+    return exec() == QDialog::Accepted;
+}
+
+void Tfm_set::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (m_mainWindow)
+        move(centredOver(*this, *m_mainWindow));
+    m_guard([this] { FormShow(); });
+}
+
+// Every show reloads every control from the settings file.
+void Tfm_set::FormShow()
+{
+    const IniFile& ini = m_record.ini();
+    fillEngineFilledLists();
+
+    m_edOutput->setText(readSetting(ini, key::VideoOutput));
+    m_ckAp->setChecked(readSetting(ini, key::VideoOpen));
+
+    loadCompressorChoice(m_pages->avicb_vc, m_lists.avicb_vc, key::AviVc, key::AviVcStr, CompressorKind::Video,
+                         kVideoCompressorTail);
+    loadCompressorChoice(m_pages->avicb_ac, m_lists.avicb_ac, key::AviAc, key::AviAcStr, CompressorKind::Audio,
+                         kAudioCompressorTail);
+    loadLists(m_listsBeforeMp4);
+    showMp4Family(readSetting(ini, key::Mp4Mp4));
+    selectM4aButton(readSetting(ini, key::M4aFormat));
+    showWmvFamily(readSetting(ini, key::WmvW8));
+    loadLists(m_listsAfterWmv);
+
+    selectPageForFormat(m_formatPanel.selectedOutputFormat());
+}
+
+// The lists filled from the engines at start-up, which runs after this dialog is created.
+void Tfm_set::fillEngineFilledLists()
+{
+    const std::pair<QComboBox*, const QStringList*> lists[] = {
+        {m_pages->avicb_vc, &m_lists.avicb_vc},
+        {m_pages->avicb_ac, &m_lists.avicb_ac},
+        {m_pages->rmcb_format, &m_lists.rmcb_format},
+        {m_pages->wmacb_format, &m_lists.wmacb_format},
+    };
+    for (const auto& [list, entries] : lists) {
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->itemText(i);
+        if (shown != *entries)
+            setListEntries(list, *entries);
+    }
+}
+
+// Selects the stored compressor; when that entry no longer has the stored name, the choice is
+// repaired (with a message when the compressor is gone) and the repaired entry is selected.
+void Tfm_set::loadCompressorChoice(QComboBox* list, const QStringList& entries, const IntKey& number,
+                                   const TextKey& name, CompressorKind kind, const QString& messageTail)
+{
+    IniFile& ini = m_record.ini();
+    selectListEntry(list, readSetting(ini, number));
+    if (list->currentText() != readSetting(ini, name))
+        selectListEntry(list, reconcileCompressorChoice(ini, entries, kind, m_dialogs, messageTail));
+}
+
+void Tfm_set::loadLists(const QList<ListSetting>& settings)
+{
+    const IniFile& ini = m_record.ini();
+    for (const ListSetting& setting : settings)
+        selectListEntry(setting.list, readSetting(ini, setting.key));
+}
+
+void Tfm_set::showMp4Family(bool mpeg4)
+{
+    {
+        const QSignalBlocker blockMp4(m_pages->mp4rb_mp4);
+        const QSignalBlocker blockH264(m_pages->mp4rb_h264);
+        (mpeg4 ? m_pages->mp4rb_mp4 : m_pages->mp4rb_h264)->setChecked(true);
+    }
+    fillMp4Presets(mpeg4);
+}
+
+void Tfm_set::fillMp4Presets(bool mpeg4)
+{
+    setListEntries(m_pages->mp4cb_format, mpeg4 ? mp4PresetList() : h264PresetList());
+    selectListEntry(m_pages->mp4cb_format, readSetting(m_record.ini(), mpeg4 ? key::Mp4Format : key::H264Format));
+}
+
+void Tfm_set::showWmvFamily(bool wmv8)
+{
+    {
+        const QSignalBlocker blockW8(m_pages->wmvrb_w8);
+        const QSignalBlocker blockW9(m_pages->wmvrb_w9);
+        (wmv8 ? m_pages->wmvrb_w8 : m_pages->wmvrb_w9)->setChecked(true);
+    }
+    fillWmvProfiles(wmv8);
+}
+
+// The WMV8 list is rebuilt from the engine every time, the WMV9 list is fixed.
+void Tfm_set::fillWmvProfiles(bool wmv8)
+{
+    if (wmv8) {
+        fillWmv8ProfileList(m_lists, m_videoEdit);
+        setListEntries(m_pages->wmvcb_format, m_lists.wmvcb_format);
+    } else {
+        setListEntries(m_pages->wmvcb_format, wmv9ProfileList());
+    }
+    selectListEntry(m_pages->wmvcb_format, readSetting(m_record.ini(), wmv8 ? key::Wmv8Format : key::Wmv9Format));
+}
+
+// A negative entry checks no button; one past the last checks the last.
+void Tfm_set::selectM4aButton(int entry)
+{
+    QButtonGroup* group = m_pages->m4acb_format;
+    const QList<QAbstractButton*> buttons = group->buttons();
+    if (entry >= 0) {
+        group->button(std::min(entry, int(buttons.size()) - 1))->setChecked(true);
+        return;
+    }
+    group->setExclusive(false);
+    for (QAbstractButton* button : buttons)
+        button->setChecked(false);
+    group->setExclusive(true);
+}
+
+int Tfm_set::selectedM4aButton() const
+{
+    return m_pages->m4acb_format->checkedId();
+}
+
+void Tfm_set::showSettingsPage(int node)
+{
+    if (node < 0 || node >= SetPages::kPageCount)
+        return;
+    m_pages->setCurrentIndex(node);
+    setWindowTitle(QLatin1String(kPages[size_t(node)].caption));
+}
+
+void Tfm_set::selectPageForFormat(int outputFormat)
+{
+    if (outputFormat >= 0 && outputFormat < kOutputFormatCount)
+        m_tv->setCurrentItem(m_tv->topLevelItem(kNodeOfFormat[size_t(outputFormat)]));
+    showSettingsPage(m_tv->indexOfTopLevelItem(m_tv->currentItem()));
+    m_tv->setFocus();
+}
+
+void Tfm_set::tvChange(QTreeWidgetItem* current)
+{
+    showSettingsPage(current ? m_tv->indexOfTopLevelItem(current) : -1);
+}
+
+// OK: every control is written, in a fixed order; a list without a selection writes -1. The WMV
+// profile entry was written when it was picked.
+void Tfm_set::Button1Click()
+{
+    IniFile& ini = m_record.ini();
+    m_record.outputFolder = m_edOutput->text();
+    writeSetting(ini, key::VideoOutput, m_record.outputFolder);
+    writeSetting(ini, key::VideoOpen, m_ckAp->isChecked());
+    writeAviCompressors();
+    writeLists(m_listsBeforeMp4);
+
+    const bool mpeg4 = m_pages->mp4rb_mp4->isChecked();
+    writeSetting(ini, key::Mp4Mp4, mpeg4);
+    writeSetting(ini, mpeg4 ? key::Mp4Format : key::H264Format, m_pages->mp4cb_format->currentIndex());
+    writeSetting(ini, key::M4aFormat, selectedM4aButton());
+    writeSetting(ini, key::WmvW8, m_pages->wmvrb_w8->isChecked());
+    writeLists(m_listsAfterWmv);
+
+    // A changed MP4 preset shows its frame size on the main window at once.
+    m_formatPanel.applyOutputFormat();
+    accept();
+}
+
+void Tfm_set::writeAviCompressors()
+{
+    IniFile& ini = m_record.ini();
+    writeSetting(ini, key::AviVc, m_pages->avicb_vc->currentIndex());
+    writeSetting(ini, key::AviVcStr, m_pages->avicb_vc->currentText());
+    writeSetting(ini, key::AviAc, m_pages->avicb_ac->currentIndex());
+    writeSetting(ini, key::AviAcStr, m_pages->avicb_ac->currentText());
+}
+
+void Tfm_set::writeLists(const QList<ListSetting>& settings)
+{
+    IniFile& ini = m_record.ini();
+    for (const ListSetting& setting : settings)
+        writeSetting(ini, setting.key, setting.list->currentIndex());
+}
+
+// Default: the controls only, nothing is written until OK. The compressors are chosen as at the
+// first start; every other control takes its key's default. The folder and "Auto Open" stay.
+void Tfm_set::Button2Click()
+{
+    selectListEntry(m_pages->avicb_vc, pickDefaultVideoCompressor(m_lists.avicb_vc));
+    selectListEntry(m_pages->avicb_ac, pickDefaultAudioCompressor(m_lists.avicb_ac));
+    defaultLists(m_listsBeforeMp4);
+    m_pages->mp4rb_mp4->setChecked(true);
+    selectListEntry(m_pages->mp4cb_format, key::Mp4Format.defaultValue);
+    selectM4aButton(key::M4aFormat.defaultValue);
+    m_pages->wmvrb_w8->setChecked(true);
+    selectListEntry(m_pages->wmvcb_format, key::Wmv8Format.defaultValue);
+    defaultLists(m_listsAfterWmv);
+}
+
+void Tfm_set::defaultLists(const QList<ListSetting>& settings)
+{
+    for (const ListSetting& setting : settings)
+        selectListEntry(setting.list, setting.key.defaultValue);
+}
+
+// Written at once, also when the dialog is then cancelled.
+void Tfm_set::wmvcb_formatChange()
+{
+    const IntKey& stored = m_pages->wmvrb_w8->isChecked() ? key::Wmv8Format : key::Wmv9Format;
+    writeSetting(m_record.ini(), stored, m_pages->wmvcb_format->currentIndex());
+}
+
+void Tfm_set::Button4Click()
+{
+    m_fmDir.setWindowTitle(QStringLiteral("Output Directory"));
+    m_fmDir.exec();
+    const QString chosen = m_fmDir.chosenFolder();
+    if (!chosen.isEmpty())
+        m_edOutput->setText(chosen);
+}
+
+// The engine's own compressor number: entry 0 ("Full Uncompressed") passes -1, no selection -2.
+void Tfm_set::avibt_vcClick()
+{
+    m_videoEdit.VideoCompressors().Configure(m_pages->avicb_vc->currentIndex() - 1);
+}
+
+// The folder check: a folder that cannot be used or created is refused and the folder accepted
+// last (by OK, or at start-up) comes back.
+void Tfm_set::ed_outputExit()
+{
+    if (makeOutputFolderUsable(m_edOutput->text()))
+        return;
+    m_dialogs.messageBox(Dialogs::Icon::Information, QStringLiteral("Information"),
+                         QStringLiteral("Can't create this directory."), int(Dialogs::Button::Ok),
+                         Dialogs::Button::Ok);
+    m_edOutput->setText(m_record.outputFolder);
+}
+
+bool Tfm_set::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_edOutput)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusOut) {
+        // Focus that moves to another window (a message box, a drop-down) stays in this field.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            ed_outputExit();
+    } else if (event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat())
+            ed_outputExit();
+    }
+    return false;
+}
+
+} // namespace kdo

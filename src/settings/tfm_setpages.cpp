@@ -1,0 +1,284 @@
+#include "settings/tfm_setpages.h"
+
+#include "settings/valuelists.h"
+
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace kdo {
+
+namespace {
+
+// Red 238, green 237, blue 246: the background of the tree and the pages.
+const QColor kPageColour(238, 237, 246);
+
+QComboBox* newList(QWidget* parent, const char* name, const QStringList& entries = {})
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    // Long entries (presets, profiles) must not widen the page: the drop-down shows them whole.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(6);
+    setListEntries(list, entries);
+    return list;
+}
+
+QRadioButton* newRadio(QWidget* parent, const char* name, const QString& text)
+{
+    auto* radio = new QRadioButton(text, parent);
+    radio->setObjectName(QLatin1String(name));
+    return radio;
+}
+
+QGroupBox* newGroup(QWidget* panel, const QString& title)
+{
+    auto* group = new QGroupBox(title, panel);
+    panel->layout()->addWidget(group);
+    return group;
+}
+
+// A group whose rows are a label and a list.
+QFormLayout* formOf(QGroupBox* group)
+{
+    auto* form = new QFormLayout(group);
+    form->setContentsMargins(8, 2, 8, 4);
+    form->setVerticalSpacing(3);
+    form->setHorizontalSpacing(6);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return form;
+}
+
+QComboBox* addListRow(QFormLayout* form, const QString& label, const char* name, const QStringList& entries)
+{
+    QComboBox* list = newList(form->parentWidget(), name, entries);
+    form->addRow(label, list);
+    return list;
+}
+
+// A group holding one list over its whole width.
+QComboBox* listGroup(QWidget* panel, const QString& title, const char* name)
+{
+    QGroupBox* group = newGroup(panel, title);
+    auto* box = new QVBoxLayout(group);
+    box->setContentsMargins(8, 2, 8, 4);
+    QComboBox* list = newList(group, name);
+    box->addWidget(list);
+    return list;
+}
+
+// Two family radios side by side over a list, in one group.
+QComboBox* familyGroup(QWidget* panel, const QString& title, QRadioButton* first, QRadioButton* second,
+                       const char* listName)
+{
+    QGroupBox* group = newGroup(panel, title);
+    first->setParent(group);
+    second->setParent(group);
+    auto* box = new QVBoxLayout(group);
+    box->setContentsMargins(8, 2, 8, 4);
+    box->setSpacing(3);
+    auto* radios = new QHBoxLayout;
+    radios->addWidget(first);
+    radios->addWidget(second);
+    radios->addStretch();
+    box->addLayout(radios);
+    QComboBox* list = newList(group, listName);
+    box->addWidget(list);
+    return list;
+}
+
+// Keeps the groups at the top of their page.
+void endPanel(QFrame* panel)
+{
+    static_cast<QVBoxLayout*>(panel->layout())->addStretch();
+}
+
+} // namespace
+
+void setListEntries(QComboBox* list, const QStringList& entries)
+{
+    list->clear();
+    list->addItems(entries);
+    list->setCurrentIndex(-1);
+    QAbstractItemView* view = list->view();
+    view->setMinimumWidth(entries.isEmpty() ? 0 : view->sizeHintForColumn(0) + 2 * view->frameWidth() + 4);
+}
+
+void selectListEntry(QComboBox* list, int entry)
+{
+    list->setCurrentIndex(entry >= 0 && entry < list->count() ? entry : -1);
+}
+
+SetPages::SetPages(QWidget* parent) : QStackedWidget(parent)
+{
+    buildAviPage();
+    const auto [fr1, vb1, ac1, ab1, ar1] = buildMpegPage("pl_mp1", QStringLiteral("mp1"));
+    mp1cb_fr = fr1;
+    mp1cb_vb = vb1;
+    mp1cb_ac = ac1;
+    mp1cb_ab = ab1;
+    mp1cb_ar = ar1;
+    const auto [fr2, vb2, ac2, ab2, ar2] = buildMpegPage("pl_mp2", QStringLiteral("mp2"));
+    mp2cb_fr = fr2;
+    mp2cb_vb = vb2;
+    mp2cb_ac = ac2;
+    mp2cb_ab = ab2;
+    mp2cb_ar = ar2;
+    buildMp4Page();
+    buildWmvPage();
+    build3gpPage();
+    buildFlvPage();
+    buildMp3Page();
+    buildWavPage();
+}
+
+QFrame* SetPages::panel(int node) const
+{
+    return qobject_cast<QFrame*>(widget(node));
+}
+
+QFrame* SetPages::addPanel(const char* name)
+{
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFrameShape(QFrame::Box);
+    panel->setFrameShadow(QFrame::Plain);
+    panel->setLineWidth(1);
+    QPalette colours = panel->palette();
+    colours.setColor(QPalette::Window, kPageColour);
+    panel->setPalette(colours);
+    panel->setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(5, 3, 5, 5);
+    column->setSpacing(4);
+    addWidget(panel);
+    return panel;
+}
+
+void SetPages::buildAviPage()
+{
+    QFrame* panel = addPanel("pl_avi");
+
+    QGroupBox* avi = newGroup(panel, QStringLiteral("AVI Settings "));
+    auto* grid = new QGridLayout(avi);
+    grid->setContentsMargins(8, 2, 8, 4);
+    grid->setVerticalSpacing(2);
+    avibt_vc = new QPushButton(QStringLiteral("Configure..."), avi);
+    avibt_vc->setObjectName(QStringLiteral("avibt_vc"));
+    avibt_vc->setAutoDefault(false);
+    avicb_vc = newList(avi, "avicb_vc");
+    avicb_ac = newList(avi, "avicb_ac");
+    grid->addWidget(new QLabel(QStringLiteral("Video Codec:"), avi), 0, 0);
+    grid->addWidget(avibt_vc, 0, 1, Qt::AlignRight);
+    grid->addWidget(avicb_vc, 1, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Audio Codec:"), avi), 2, 0);
+    grid->addWidget(avicb_ac, 3, 0, 1, 2);
+
+    rmcb_format = listGroup(panel, QStringLiteral("RM Settings"), "rmcb_format");
+    endPanel(panel);
+}
+
+std::array<QComboBox*, 5> SetPages::buildMpegPage(const char* panelName, const QString& prefix)
+{
+    QFrame* panel = addPanel(panelName);
+    const auto name = [&prefix](const char* suffix) { return (prefix + QLatin1String(suffix)).toLatin1(); };
+
+    QFormLayout* video = formOf(newGroup(panel, QStringLiteral("Video Format")));
+    QComboBox* fr = addListRow(video, QStringLiteral("FrameRate:"), name("cb_fr").constData(), mpegFrameRateList());
+    QComboBox* vb = addListRow(video, QStringLiteral("VideoBitrate:"), name("cb_vb").constData(), mpegVideoBitrateList());
+
+    QFormLayout* audio = formOf(newGroup(panel, QStringLiteral("Audio Format")));
+    QComboBox* ac = addListRow(audio, QStringLiteral("Cnannels:"), name("cb_ac").constData(), channelList());
+    QComboBox* ab = addListRow(audio, QStringLiteral("Bitrate:"), name("cb_ab").constData(), mpegAudioBitrateList());
+    QComboBox* ar = addListRow(audio, QStringLiteral("Frequency:"), name("cb_ar").constData(), sampleRateList());
+    endPanel(panel);
+    return {fr, vb, ac, ab, ar};
+}
+
+void SetPages::buildMp4Page()
+{
+    QFrame* panel = addPanel("pl_mp4");
+    mp4rb_mp4 = newRadio(panel, "mp4rb_mp4", QStringLiteral("MPEG-4 Code"));
+    mp4rb_h264 = newRadio(panel, "mp4rb_h264", QStringLiteral("H.264 Code"));
+    mp4cb_format = familyGroup(panel, QStringLiteral("MP4 Settings"), mp4rb_mp4, mp4rb_h264, "mp4cb_format");
+
+    // Two columns filled top to bottom: 48K and 96K on the left, 128K and 256K on the right.
+    QGroupBox* m4a = newGroup(panel, QStringLiteral("M4A Settings:"));
+    m4a->setObjectName(QStringLiteral("m4acb_format"));
+    auto* grid = new QGridLayout(m4a);
+    grid->setContentsMargins(8, 2, 8, 4);
+    grid->setVerticalSpacing(2);
+    m4acb_format = new QButtonGroup(m4a);
+    const QStringList texts = m4aFormatList();
+    const int perColumn = int(texts.size() + 1) / 2;
+    for (int i = 0; i < texts.size(); ++i) {
+        auto* radio = new QRadioButton(texts[i], m4a);
+        m4acb_format->addButton(radio, i);
+        grid->addWidget(radio, i % perColumn, i / perColumn);
+    }
+    endPanel(panel);
+}
+
+void SetPages::buildWmvPage()
+{
+    QFrame* panel = addPanel("pl_wmv");
+    wmvrb_w8 = newRadio(panel, "wmvrb_w8", QStringLiteral("WMV8"));
+    wmvrb_w9 = newRadio(panel, "wmvrb_w9", QStringLiteral(" WMV9"));
+    wmvcb_format = familyGroup(panel, QStringLiteral("WMV Settings"), wmvrb_w8, wmvrb_w9, "wmvcb_format");
+    wmacb_format = listGroup(panel, QStringLiteral("WMA Settings"), "wmacb_format");
+    endPanel(panel);
+}
+
+void SetPages::build3gpPage()
+{
+    QFrame* panel = addPanel("pl_3gp");
+    QFormLayout* form = formOf(newGroup(panel, QStringLiteral("3GP Settings")));
+    cb_3gpvc = addListRow(form, QStringLiteral("Video Codec: "), "cb_3gpvc", threeGpVideoCodecList());
+    cb3gp_vb = addListRow(form, QStringLiteral("Video Bitrate: "), "cb3gp_vb", bitrateList());
+    cb3gp_ac = addListRow(form, QStringLiteral("Audio Codec:"), "cb3gp_ac", threeGpAudioCodecList());
+    cb3gp_as = addListRow(form, QStringLiteral("Audio Sample:"), "cb3gp_as", sampleRateList());
+    endPanel(panel);
+}
+
+void SetPages::buildFlvPage()
+{
+    QFrame* panel = addPanel("pl_flv");
+    QFormLayout* form = formOf(newGroup(panel, QStringLiteral("FLV Settings")));
+    flvcb_vb = addListRow(form, QStringLiteral("Video Bitrate:"), "flvcb_vb", flvVideoBitrateList());
+    flvcb_ac = addListRow(form, QStringLiteral("Audio Channel: "), "flvcb_ac", channelList());
+    flvcb_ab = addListRow(form, QStringLiteral("Audio Bitrate: "), "flvcb_ab", bitrateList());
+    flvcb_as = addListRow(form, QStringLiteral("Audio Sample:"), "flvcb_as", sampleRateList());
+    endPanel(panel);
+}
+
+void SetPages::buildMp3Page()
+{
+    QFrame* panel = addPanel("Pl_mp3");
+    QFormLayout* form = formOf(newGroup(panel, QStringLiteral("MP3 Settings")));
+    mp3cb_fr = addListRow(form, QStringLiteral("Frequency:"), "mp3cb_fr", sampleRateList());
+    mp3cb_bt = addListRow(form, QStringLiteral("Bitrate:: "), "mp3cb_bt", bitrateList());
+    mp3cb_nc = addListRow(form, QStringLiteral("nChannels: "), "mp3cb_nc", channelList());
+    endPanel(panel);
+}
+
+void SetPages::buildWavPage()
+{
+    QFrame* panel = addPanel("Pl_wav");
+    QFormLayout* form = formOf(newGroup(panel, QStringLiteral("WAV Settings")));
+    wavcb_sr = addListRow(form, QStringLiteral("Sample Rate:"), "wavcb_sr", sampleRateList());
+    wavcb_bs = addListRow(form, QStringLiteral("Bits per sample: "), "wavcb_bs", wavSampleSizeList());
+    wavcb_wc = addListRow(form, QStringLiteral("WAV Channels: "), "wavcb_wc", channelList());
+    endPanel(panel);
+}
+
+} // namespace kdo

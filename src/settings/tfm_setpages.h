@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QStackedWidget>
+#include <QStringList>
+
+#include <array>
+
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QPushButton;
+class QRadioButton;
+
+namespace kdo {
+
+// The nine page panels of the settings dialog, stacked at one place, and every per-format control
+// on them with its label. The fixed value lists are filled here; the engine-filled lists are left
+// empty for the dialog to fill. Controls carry their names as object names. GUI thread only.
+class SetPages final : public QStackedWidget {
+    Q_OBJECT
+public:
+    static constexpr int kPageCount = 9;
+
+    explicit SetPages(QWidget* parent);
+
+    // The panel of tree node `node` (0..8).
+    QFrame* panel(int node) const;
+
+    // Page 0: AVI and RealMedia.
+    QComboBox* avicb_vc = nullptr;
+    QPushButton* avibt_vc = nullptr;
+    QComboBox* avicb_ac = nullptr;
+    QComboBox* rmcb_format = nullptr;
+    // Pages 1 and 2: MPEG-1 and MPEG-2.
+    QComboBox* mp1cb_fr = nullptr;
+    QComboBox* mp1cb_vb = nullptr;
+    QComboBox* mp1cb_ac = nullptr;
+    QComboBox* mp1cb_ab = nullptr;
+    QComboBox* mp1cb_ar = nullptr;
+    QComboBox* mp2cb_fr = nullptr;
+    QComboBox* mp2cb_vb = nullptr;
+    QComboBox* mp2cb_ac = nullptr;
+    QComboBox* mp2cb_ab = nullptr;
+    QComboBox* mp2cb_ar = nullptr;
+    // Page 3: MP4 and M4A; the M4A buttons have the ids 0..3.
+    QRadioButton* mp4rb_mp4 = nullptr;
+    QRadioButton* mp4rb_h264 = nullptr;
+    QComboBox* mp4cb_format = nullptr;
+    QButtonGroup* m4acb_format = nullptr;
+    // Page 4: WMV and WMA.
+    QRadioButton* wmvrb_w8 = nullptr;
+    QRadioButton* wmvrb_w9 = nullptr;
+    QComboBox* wmvcb_format = nullptr;
+    QComboBox* wmacb_format = nullptr;
+    // Page 5: 3GP.
+    QComboBox* cb_3gpvc = nullptr;
+    QComboBox* cb3gp_vb = nullptr;
+    QComboBox* cb3gp_ac = nullptr;
+    QComboBox* cb3gp_as = nullptr;
+    // Page 6: FLV.
+    QComboBox* flvcb_vb = nullptr;
+    QComboBox* flvcb_ac = nullptr;
+    QComboBox* flvcb_ab = nullptr;
+    QComboBox* flvcb_as = nullptr;
+    // Page 7: MP3.
+    QComboBox* mp3cb_fr = nullptr;
+    QComboBox* mp3cb_bt = nullptr;
+    QComboBox* mp3cb_nc = nullptr;
+    // Page 8: WAV.
+    QComboBox* wavcb_sr = nullptr;
+    QComboBox* wavcb_bs = nullptr;
+    QComboBox* wavcb_wc = nullptr;
+
+private:
+    QFrame* addPanel(const char* name);
+    void buildAviPage();
+    // The five lists of an MPEG page: frame rate, video bitrate, channels, audio bitrate, frequency.
+    std::array<QComboBox*, 5> buildMpegPage(const char* panelName, const QString& prefix);
+    void buildMp4Page();
+    void buildWmvPage();
+    void build3gpPage();
+    void buildFlvPage();
+    void buildMp3Page();
+    void buildWavPage();
+};
+
+// Replaces the entries of `list` with `entries`, leaving it without a selection, and widens its
+// drop-down so the longest entry shows whole. GUI thread only.
+void setListEntries(QComboBox* list, const QStringList& entries);
+// Selects entry `entry`; a number outside the list leaves it without a selection. GUI thread only.
+void selectListEntry(QComboBox* list, int entry);
+
+} // namespace kdo
