@@ -73,6 +73,12 @@ TEST(OutputPlan, OddSizesRoundDownForEncodersThatNeedEvenOnes)
         EXPECT_EQ(plan.video->width, c.w) << c.compressor;
         EXPECT_EQ(plan.video->height, c.h) << c.compressor;
     }
+    // The user's Configure values reach the encoder: kbit/s, or the quality of Motion JPEG.
+    r.compressorValues = {1800, 900, 700, 5, 1200, 0, 800};
+    r.properties.videoCompressor = 0;
+    EXPECT_EQ(planOutput(r, avSource()).video->bitRate, 1800000);
+    r.properties.videoCompressor = 3;
+    EXPECT_EQ(planOutput(r, avSource()).video->quality, 5);
 }
 
 TEST(OutputPlan, WmaNeverGoesBelowTwentyFourKbit)

@@ -1,11 +1,13 @@
 #include "engine/ffmpeg/ffmpegvideoedit.h"
 
 #include "engine/ffmpeg/avprobe.h"
+#include "engine/ffmpeg/compressordialog.h"
 
 extern "C" {
 #include <libavutil/log.h>
 }
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
@@ -301,9 +303,10 @@ QWidget* FfmpegVideoEdit::previewSurface()
     return m_previewSurface;
 }
 
-bool FfmpegVideoEdit::configureCompressor(int)
+bool FfmpegVideoEdit::configureCompressor(int index)
 {
-    return false;
+    CompressorDialog dialog(m_compressorSettings, index, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace kdo
