@@ -25,7 +25,8 @@ measure() {
   awk '{ printf "%.2f %.2f\n", $1, $2 + $3 }' "$work/time"
 }
 
-best() { sort -n -k1,1 | head -1; }
+# The smallest wall time and the smallest CPU time over the runs, each on its own.
+best() { awk 'NR == 1 || $1 < w { w = $1 } NR == 1 || $2 < c { c = $2 } END { printf "%.2f %.2f\n", w, c }'; }
 
 ours=() theirs=()
 for ((i = 0; i < runs; i++)); do
