@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kdo {
+
+// The fixed rules of the two intake roads: the file dialog's filters, the extensions a folder scan
+// takes, and the page offered when a file is refused. Pure; any thread.
+
+enum class IntakeRoad { AddFiles, AddFolder };
+
+// The twelve filters of the file-open dialog in order, as Qt name filters whose visible label is
+// the one the user knows ("AVI Format(*.avi;)") followed by its patterns.
+QStringList openDialogFilters();
+
+// Whether a folder scan takes a file with this extension (lower-cased, with its dot).
+bool isFolderMediaExtension(const QString& extension);
+
+// The file name's extension: everything from its last "." on, dot included; empty without a dot.
+QString fileExtension(const QString& fileName);
+// The file name without that extension (clip.avi -> clip, a.b.mpg -> a.b).
+QString fileCaption(const QString& fileName);
+
+// The question asked when a file is refused, for its name with the extension.
+QString refusalQuestion(const QString& fileName);
+// The download page offered for a refused file, by intake road and lower-cased extension.
+QString refusalPage(IntakeRoad road, const QString& extension);
+
+} // namespace kdo

@@ -1,0 +1,258 @@
+#include "main/joblist.h"
+
+#include "engine/videoedit.h"
+#include "main/joblistview.h"
+#include "main/mainstate.h"
+#include "main/mouseinputdiscard.h"
+#include "main/secondstotext.h"
+#include "main/skinbinding.h"
+#include "platform/dialogs.h"
+#include "platform/muldiv.h"
+#include "platform/paths.h"
+#include "platform/pump.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kdo {
+
+namespace {
+
+const QString kFolderSection = QStringLiteral("zororarerud");
+const QString kFolderKey = QStringLiteral("openfiles");
+constexpr double kShortestAccepted = 2.0;
+
+// The probe's seconds truncated toward zero; durations beyond the 32-bit range are held at its top.
+int wholeSeconds(double seconds)
+{
+    if (seconds >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return int(std::trunc(seconds));
+}
+
+} // namespace
+
+const QColor JobList::kHighlightColour = QColor(166, 202, 240);
+
+JobList::JobList(QWidget* host, MainState& state, JobTable& jobTable, Services services)
+    : QObject(host), m_state(state), m_jobTable(jobTable), m_services(std::move(services)), m_lv(new JobListView(host))
+{
+    m_lv->setGeometry(8, 72, 350, 289);
+    m_lv->setRowBackground([this](int row) { return LVCustomDrawItem(row); });
+    connect(m_lv, &JobListView::listPressed, this, [this] { m_services.guard([this] { LVMouseDown(); }); });
+    connect(m_lv, &JobListView::listClicked, this, [this] { m_services.guard([this] { LVClick(); }); });
+}
+
+int JobList::rowCount() const
+{
+    return m_lv->topLevelItemCount();
+}
+
+void JobList::placeAtFirstShow()
+{
+    m_lv->setGeometry(26, 150, 348, 232);
+}
+
+QString JobList::rememberedFolder() const
+{
+    return m_state.settings.ini().readString(kFolderSection, kFolderKey, executableFolder());
+}
+
+// The folder of the first chosen file; a file in the root keeps the root whole.
+void JobList::rememberFolder(const QString& firstChosenPath)
+{
+    m_state.settings.ini().writeString(kFolderSection, kFolderKey, QFileInfo(firstChosenPath).absolutePath());
+}
+
+void JobList::addFiles()
+{
+    if (m_state.converting)
+        return;
+    const QPoint dialogPlace = m_lv->window()->frameGeometry().topLeft() + QPoint(50, 30);
+    const QStringList paths = m_services.dialogs.openFiles(QStringLiteral("Open"), rememberedFolder(),
+                                                           openDialogFilters(), dialogPlace);
+    if (paths.isEmpty())
+        return;
+    rememberFolder(paths.first());
+    for (const QString& path : paths) {
+        pumpMessages();
+        pumpMessages();
+        if (rowCount() > kJobRowLimit - 1)
+            break;
+        intakeFile(path, IntakeRoad::AddFiles);
+    }
+    selectFirstWhenNoneSelected();
+    LVClick();
+    discardQueuedMouseInput();
+}
+
+void JobList::addFolder()
+{
+    if (m_state.converting)
+        return;
+    const QString folder = m_services.chooseFolder(QStringLiteral("File Directory"));
+    if (folder.isEmpty())
+        return;
+    const QDir dir(folder);
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        const QString name = QFileInfo(entries.next()).fileName();
+        if (!isFolderMediaExtension(fileExtension(name).toLower()))
+            continue;
+        pumpMessages();
+        pumpMessages();
+        if (rowCount() > kJobRowLimit - 1)
+            break;
+        intakeFile(dir.filePath(name), IntakeRoad::AddFolder);
+    }
+    selectFirstWhenNoneSelected();
+    LVClick();
+}
+
+void JobList::intakeFile(const QString& path, IntakeRoad road)
+{
+    const double seconds = m_services.videoEdit.GetFileDuration(path);
+    // A NaN fails this test too.
+    if (seconds >= kShortestAccepted)
+        appendRow(path, wholeSeconds(seconds));
+    else
+        refuse(path, road);
+}
+
+void JobList::appendRow(const QString& path, int seconds)
+{
+    auto* item = new QTreeWidgetItem(m_lv);
+    item->setText(0, fileCaption(QFileInfo(path).fileName()));
+    item->setText(1, QStringLiteral("00:00:00 - ") + secondsToText(seconds));
+    item->setText(2, secondsToText(seconds));
+    item->setText(3, QStringLiteral("Ready"));
+    m_jobTable[std::size_t(rowCount() - 1)] = Timerec{0, seconds, seconds, path};
+}
+
+void JobList::refuse(const QString& path, IntakeRoad road)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    const Dialogs::Button answer = m_services.dialogs.messageBox(
+        Dialogs::Icon::Information, QStringLiteral("Information"), refusalQuestion(fileName),
+        Dialogs::Button::Yes | Dialogs::Button::No, Dialogs::Button::Yes);
+    if (answer == Dialogs::Button::Yes)
+        m_services.dialogs.openUrl(refusalPage(road, fileExtension(fileName).toLower()));
+}
+
+void JobList::selectFirstWhenNoneSelected()
+{
+    if (rowCount() > 0 && selectedRow() < 0)
+        selectRow(0);
+}
+
+void JobList::removeJobs()
+{
+    if (m_state.converting || m_state.previewActive || selectedRow() < 0)
+        return;
+    const int steps = rowCount();
+    int k = 0;
+    int lastRemoved = 0;
+    for (int step = 0; step < steps && k < rowCount(); ++step) {
+        if (!m_lv->topLevelItem(k)->isSelected()) {
+            ++k;
+            continue;
+        }
+        // Later records move down one place before their row does, so row i stays record i.
+        for (int j = k; j <= rowCount() - 2; ++j)
+            m_jobTable[std::size_t(j)] = std::move(m_jobTable[std::size_t(j + 1)]);
+        delete m_lv->takeTopLevelItem(k);
+        lastRemoved = k;
+    }
+    if (rowCount() == 0)
+        return;
+    selectRow(std::min(lastRemoved, rowCount() - 1));
+}
+
+void JobList::clearJobs()
+{
+    if (m_state.converting || rowCount() == 0)
+        return;
+    const Dialogs::Button answer = m_services.dialogs.messageBox(
+        Dialogs::Icon::Question, QStringLiteral("Confirm"),
+        QStringLiteral("Are you sure to remove all the files from filelist?\rNot delete from your computer."),
+        Dialogs::Button::Yes | Dialogs::Button::No, Dialogs::Button::Yes);
+    if (answer == Dialogs::Button::Yes)
+        m_lv->clear();
+}
+
+void JobList::LVClick()
+{
+    if (rowCount() == 0)
+        return;
+    if (selectedRow() < 0)
+        selectRow(rowCount() - 1);
+    const Timerec& job = m_jobTable[std::size_t(selectedRow())];
+    const BoundSkinElements& skin = m_services.skin;
+    m_state.progressValue = skin.bar().getPosition();
+    const int position = std::clamp(MulDiv(m_state.progressValue, job.duration, 10000), 0, job.duration);
+    skin.time().setText(secondsToText(position));
+    skin.time().redraw();
+    skin.begintime().setText(secondsToText(job.beginTime));
+    skin.begintime().redraw();
+    skin.endtime().setText(secondsToText(job.endTime));
+    skin.endtime().redraw();
+}
+
+void JobList::LVMouseDown()
+{
+    if (m_services.hideFormatList)
+        m_services.hideFormatList();
+}
+
+std::optional<QColor> JobList::LVCustomDrawItem(int row) const
+{
+    std::optional<QColor> colour;
+    if (m_state.previewActive)
+        colour = row == m_state.previewRow ? kHighlightColour : QColor(Qt::white);
+    if (m_state.converting)
+        colour = row == m_state.convertingRow ? kHighlightColour : QColor(Qt::white);
+    return colour;
+}
+
+void JobList::repaintRows()
+{
+    m_lv->viewport()->update();
+}
+
+void JobList::setStatus(int row, const QString& status)
+{
+    if (QTreeWidgetItem* item = m_lv->topLevelItem(row))
+        item->setText(3, status);
+}
+
+void JobList::showTrimTimes(int row)
+{
+    QTreeWidgetItem* item = m_lv->topLevelItem(row);
+    if (!item)
+        return;
+    const Timerec& job = m_jobTable[std::size_t(row)];
+    item->setText(1, secondsToText(job.beginTime) + QStringLiteral(" - ") + secondsToText(job.endTime));
+    const int span = job.endTime - job.beginTime;
+    item->setText(2, span > 0 ? secondsToText(span) : QStringLiteral("00:00:00"));
+}
+
+void JobList::selectRow(int row)
+{
+    if (QTreeWidgetItem* item = m_lv->topLevelItem(row))
+        m_lv->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int JobList::selectedRow() const
+{
+    for (int row = 0; row < rowCount(); ++row)
+        if (m_lv->topLevelItem(row)->isSelected())
+            return row;
+    return -1;
+}
+
+} // namespace kdo

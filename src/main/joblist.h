@@ -1,0 +1,92 @@
+#pragma once
+
+#include "main/handlerguard.h"
+#include "main/intakerules.h"
+#include "main/timerec.h"
+
+#include <QColor>
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace kdo {
+
+class BoundSkinElements;
+class DVideoEdit;
+class Dialogs;
+class JobListView;
+struct MainState;
+
+// The job list: the rows of LV and their records in jobTable, kept in step (row i is record i);
+// the two intake roads (file dialog, one-level folder scan) with the duration probe that accepts a
+// file at 2 s or more; remove, clear, showing the selected job on the skin, and the row colours of
+// the previewed and the converted row. GUI thread only.
+class JobList final : public QObject {
+    Q_OBJECT
+public:
+    // Shows the folder chooser with the caption; returns the chosen folder, empty when none.
+    using FolderChooser = std::function<QString(const QString& caption)>;
+
+    struct Services {
+        DVideoEdit& videoEdit;
+        Dialogs& dialogs;
+        FolderChooser chooseFolder;
+        const BoundSkinElements& skin;
+        std::function<void()> hideFormatList; // a press on the list closes the format list
+        HandlerGuard guard;                    // runs the list's own mouse handlers
+    };
+
+    static const QColor kHighlightColour;
+
+    // LV is created on `host` at its design bounds; `state` and `jobTable` must outlive the list.
+    JobList(QWidget* host, MainState& state, JobTable& jobTable, Services services);
+
+    JobListView* LV() const { return m_lv; }
+    int rowCount() const;
+
+    // The operations the commands reach; each returns at once when it does not apply.
+    void addFiles();
+    void addFolder();
+    void removeJobs();
+    void clearJobs();
+    // Shows the selected row's position, begin and end times on the skin (selecting the last row
+    // when none is selected).
+    void LVClick();
+    // Hides the format list when the list is pressed.
+    void LVMouseDown();
+
+    // The background of row `row`: light sky blue for the previewed or converted row, white for the
+    // others while a preview or a conversion runs, the list's own otherwise.
+    std::optional<QColor> LVCustomDrawItem(int row) const;
+    // Repaints the rows after the previewed or converted row changed.
+    void repaintRows();
+
+    // Row updates of the preview and the conversion; a row that no longer exists is skipped.
+    void setStatus(int row, const QString& status);
+    void showTrimTimes(int row);
+    // Selects only that row; does nothing when it does not exist.
+    void selectRow(int row);
+    // The first selected row in list order, -1 when none is.
+    int selectedRow() const;
+
+    // Moves LV to where the first show puts it.
+    void placeAtFirstShow();
+
+private:
+    void intakeFile(const QString& path, IntakeRoad road);
+    void appendRow(const QString& path, int seconds);
+    void refuse(const QString& path, IntakeRoad road);
+    void selectFirstWhenNoneSelected();
+    QString rememberedFolder() const;
+    void rememberFolder(const QString& firstChosenPath);
+
+    MainState& m_state;
+    JobTable& m_jobTable;
+    Services m_services;
+    JobListView* m_lv;
+};
+
+} // namespace kdo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QTreeWidget>
+
+#include <functional>
+#include <optional>
+
+namespace kdo {
+
+// The job list control LV: a read-only report of rows with four columns, whole-row and multiple
+// selection, grid lines, no sorting, no border. It tells of mouse presses and completed clicks
+// anywhere in the list (below the last row too) and asks for each row's background before
+// painting it. GUI thread only.
+class JobListView final : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit JobListView(QWidget* parent);
+
+    // The background of a row; nullopt leaves the list's own.
+    void setRowBackground(std::function<std::optional<QColor>(int row)> rowBackground);
+
+signals:
+    void listPressed();
+    // A left-button click, after the list has updated its selection.
+    void listClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    std::function<std::optional<QColor>(int row)> m_rowBackground;
+};
+
+} // namespace kdo

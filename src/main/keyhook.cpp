@@ -1,0 +1,49 @@
+#include "main/keyhook.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace kdo {
+
+KeyHook::KeyHook(std::function<void()> onF1, std::function<void()> onDelete, QObject* parent)
+    : QObject(parent), m_onF1(std::move(onF1)), m_onDelete(std::move(onDelete))
+{
+}
+
+// The same event object again, moving from the window to its widgets or from a widget up to a
+// parent, is the same press seen once more.
+bool KeyHook::isRepeatSighting(QObject* receiver, const QEvent* event) const
+{
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (event != m_lastEvent || event->type() != m_lastType || key->timestamp() != m_lastTimestamp || !m_lastReceiver)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget)
+        return false;
+    if (qobject_cast<QWindow*>(m_lastReceiver.data()))
+        return true;
+    auto* lastWidget = qobject_cast<QWidget*>(m_lastReceiver.data());
+    return lastWidget && widget->isAncestorOf(lastWidget);
+}
+
+bool KeyHook::eventFilter(QObject* receiver, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    const bool repeat = isRepeatSighting(receiver, event);
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    m_lastEvent = event;
+    m_lastType = event->type();
+    m_lastTimestamp = key->timestamp();
+    m_lastReceiver = receiver;
+    if (repeat || event->type() != QEvent::KeyPress || key->isAutoRepeat() || key->modifiers() & Qt::AltModifier)
+        return false;
+    if (key->key() == Qt::Key_F1)
+        m_onF1();
+    else if (key->key() == Qt::Key_Delete)
+        m_onDelete();
+    return false;
+}
+
+} // namespace kdo

@@ -1,0 +1,102 @@
+#include "main/mainmenus.h"
+
+#include "main/commanddispatch.h"
+#include "main/maincommands.h"
+
+#include <QMenu>
+#include <QWidget>
+
+namespace kdo {
+
+MainMenus::MainMenus(QWidget* window, MainCommands& commands, HandlerGuard guard)
+    : QObject(window),
+      m_window(window),
+      m_commands(commands),
+      m_guard(std::move(guard)),
+      m_popupMenu1(new QMenu(window)),
+      m_popupMenuFile(new QMenu(window)),
+      m_popupMenuHelp(new QMenu(window))
+{
+    m_popupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    m_popupMenuFile->setObjectName(QStringLiteral("PopupMenu_file"));
+    m_popupMenuHelp->setObjectName(QStringLiteral("PopupMenu_help"));
+    buildJobListMenu();
+    buildFileMenu();
+    buildHelpMenu();
+}
+
+void MainMenus::addItem(QMenu* menu, const char* text, const char* handlerName, void (*command)(MainCommands&))
+{
+    QAction* action = menu->addAction(QString::fromLatin1(text));
+    action->setObjectName(QString::fromLatin1(handlerName));
+    connect(action, &QAction::triggered, this, [this, command] { m_guard([this, command] { command(m_commands); }); });
+}
+
+void MainMenus::buildJobListMenu()
+{
+    QMenu* m = m_popupMenu1;
+    addItem(m, "Add File", "AddFile1Click", [](MainCommands& c) { c.addFiles(); });
+    addItem(m, "Add Directory", "AddDirctory1Click", [](MainCommands& c) { c.addFolder(); });
+    m->addSeparator();
+    addItem(m, "Remove Files", "RemoveFiles1Click", [](MainCommands& c) { c.removeJobs(); });
+    addItem(m, "Clear List", "ClearFiles1Click", [](MainCommands& c) { c.clearJobs(); });
+    m->addSeparator();
+    addItem(m, "Play", "Play1Click", [](MainCommands& c) { c.play(); });
+    addItem(m, "Pause", "Pause1Click", [](MainCommands& c) { c.pause(); });
+    addItem(m, "Stop", "Stop2Click", [](MainCommands& c) { c.stopPreview(); });
+    m->addSeparator();
+    addItem(m, "Set Begin time", "Converter1Click", [](MainCommands& c) { c.setBegin(); });
+    addItem(m, "Set End time", "Stop1Click", [](MainCommands& c) { c.setEnd(); });
+    m->addSeparator();
+    addItem(m, "Convert", "Convert1Click", [](MainCommands& c) { convertByFormat(c); });
+    addItem(m, "Stop", "Stop3Click", [](MainCommands& c) { c.stopConversion(); });
+}
+
+void MainMenus::buildFileMenu()
+{
+    QMenu* m = m_popupMenuFile;
+    addItem(m, "Add File", "AddFile1Click", [](MainCommands& c) { c.addFiles(); });
+    addItem(m, "Add Directory", "AddDirctory1Click", [](MainCommands& c) { c.addFolder(); });
+    m->addSeparator();
+    addItem(m, "Remove Files", "RemoveFiles1Click", [](MainCommands& c) { c.removeJobs(); });
+    addItem(m, "Clear List", "ClearFiles1Click", [](MainCommands& c) { c.clearJobs(); });
+    m->addSeparator();
+    addItem(m, "Convert", "Convert1Click", [](MainCommands& c) { convertByFormat(c); });
+    addItem(m, "Stop", "Stop3Click", [](MainCommands& c) { c.stopConversion(); });
+    m->addSeparator();
+    addItem(m, "Exit", "Exit1Click", [](MainCommands& c) { c.exitProgram(); });
+}
+
+void MainMenus::buildHelpMenu()
+{
+    QMenu* m = m_popupMenuHelp;
+    addItem(m, "Content", "N6Click", [](MainCommands& c) { c.openHelpContents(); });
+    addItem(m, "Contact us ", "Countus1Click", [](MainCommands& c) { c.openContactPage(); });
+    m->addSeparator();
+    addItem(m, "About", "About1Click", [](MainCommands& c) { c.showAbout(); });
+}
+
+void MainMenus::popupJobListMenu(QPoint globalPos)
+{
+    m_popupMenu1->popup(globalPos);
+}
+
+void MainMenus::popupFileMenu()
+{
+    m_popupMenuFile->popup(m_window->frameGeometry().topLeft() + kFileMenuOffset);
+}
+
+void MainMenus::popupHelpMenu()
+{
+    m_popupMenuHelp->popup(m_window->frameGeometry().topLeft() + kHelpMenuOffset);
+}
+
+QAction* MainMenus::item(QMenu* menu, const QString& handlerName)
+{
+    for (QAction* action : menu->actions())
+        if (action->objectName() == handlerName)
+            return action;
+    return nullptr;
+}
+
+} // namespace kdo

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "main/handlerguard.h"
+
+#include <QObject>
+#include <QPoint>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace kdo {
+
+class MainCommands;
+
+// The main window's three popup menus: the job list's context menu PopupMenu1, the "file" menu
+// PopupMenu_file and the "help" menu PopupMenu_help. Their items carry no keyboard shortcuts, so
+// F1 and Delete always reach the application's key hook. GUI thread only.
+class MainMenus final : public QObject {
+    Q_OBJECT
+public:
+    // Screen offsets of the "file" and "help" menus from the window's outer top-left corner.
+    static constexpr QPoint kFileMenuOffset{366, 30};
+    static constexpr QPoint kHelpMenuOffset{516, 30};
+
+    // The menus are children of `window`; each item runs its command inside `guard`.
+    MainMenus(QWidget* window, MainCommands& commands, HandlerGuard guard);
+
+    QMenu* PopupMenu1() const { return m_popupMenu1; }
+    QMenu* PopupMenu_file() const { return m_popupMenuFile; }
+    QMenu* PopupMenu_help() const { return m_popupMenuHelp; }
+
+    // Opens the menus where they belong; they stay open until an item is chosen or they are left.
+    void popupJobListMenu(QPoint globalPos);
+    void popupFileMenu();
+    void popupHelpMenu();
+
+    // The item of `menu` whose handler has that name ("AddFile1Click"), or null.
+    static QAction* item(QMenu* menu, const QString& handlerName);
+
+private:
+    void buildJobListMenu();
+    void buildFileMenu();
+    void buildHelpMenu();
+    void addItem(QMenu* menu, const char* text, const char* handlerName, void (*command)(MainCommands&));
+
+    QWidget* m_window;
+    MainCommands& m_commands;
+    HandlerGuard m_guard;
+    QMenu* m_popupMenu1;
+    QMenu* m_popupMenuFile;
+    QMenu* m_popupMenuHelp;
+};
+
+} // namespace kdo

@@ -1,0 +1,48 @@
+#include "main/progressdisplay.h"
+
+#include "main/mainstate.h"
+#include "main/skinbinding.h"
+#include "platform/muldiv.h"
+#include "settings/outputformattarget.h"
+
+#include <algorithm>
+
+namespace kdo {
+
+namespace {
+
+constexpr int kFirstAudioFormat = 8;
+
+} // namespace
+
+ProgressDisplay::ProgressDisplay(const MainState& state, const BoundSkinElements& elements,
+                                 const OutputFormatTarget& formats)
+    : m_state(state), m_elements(elements), m_formats(formats)
+{
+}
+
+void ProgressDisplay::showProgress(int value)
+{
+    if (!m_state.converting)
+        value = 0;
+    value = std::clamp(value, 0, 10000);
+
+    SkinRect bar = m_state.progressBarRect;
+    bar.right = bar.left + MulDiv(value, kFullBarWidth, 10000);
+    m_elements.pb().setRect(bar);
+    m_elements.pb().redraw();
+
+    const int percent = std::min(value / 100, 100);
+    SkinElement& pbpos = m_elements.pbpos();
+    if (m_formats.selectedOutputFormat() >= kFirstAudioFormat) {
+        pbpos.setVisible(false);
+        pbpos.redraw();
+        return;
+    }
+    pbpos.setText(QString::number(percent) + QLatin1Char('%'));
+    pbpos.redraw();
+    pbpos.setVisible(percent != 0);
+    pbpos.redraw();
+}
+
+} // namespace kdo

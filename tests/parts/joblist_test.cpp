@@ -1,0 +1,450 @@
+#include "doubles/calllog.h"
+#include "doubles/scripteddialogs.h"
+#include "doubles/scriptedskin.h"
+#include "doubles/scriptedvideoedit.h"
+#include "main/joblist.h"
+#include "main/joblistview.h"
+#include "main/mainstate.h"
+#include "main/secondstotext.h"
+#include "main/skinbinding.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <unistd.h>
+#include <limits>
+
+namespace {
+
+using namespace kdo;
+
+const QString kQuestionTail = QStringLiteral(
+    " can not be supported, this problem may be solved by download and install free video encode and reinstall "
+    "our software . Will you download it?");
+
+// The job list on a plain window with a scripted engine, dialogs and skin, and a real settings file
+// in a temporary folder.
+class JobListTest : public ::testing::Test {
+protected:
+    QTemporaryDir temp;
+    test::CallLog log;
+    test::ScriptedVideoEdit engine{log};
+    test::ScriptedDialogs dialogs{log};
+    test::ScriptedSkin skin{log};
+    QWidget window;
+    MainState state;
+    JobTable jobTable;
+    BoundSkinElements elements;
+    QStringList chooserCaptions;
+    QString chosenFolder;
+    int formatListHides = 0;
+    std::unique_ptr<JobList> list;
+
+    void SetUp() override
+    {
+        window.setObjectName("fm_main");
+        window.resize(702, 444);
+        for (const char* name : BoundSkinElements::kNames)
+            skin.addElement("ipod", name, {26, 417, 377, 429});
+        skin.applySection(&window, "ipod");
+        elements.bind(skin, &window);
+        state.settings.settingsIni = std::make_unique<IniFile>(temp.filePath("settings.ini"));
+        list = std::make_unique<JobList>(
+            &window, state, jobTable,
+            JobList::Services{engine, dialogs,
+                              [this](const QString& caption) {
+                                  chooserCaptions << caption;
+                                  return chosenFolder;
+                              },
+                              elements, [this] { ++formatListHides; }, [](const auto& body) { body(); }});
+        log.clear();
+    }
+
+    QString cell(int row, int column) const { return list->LV()->topLevelItem(row)->text(column); }
+    QStringList rowTexts(int row) const { return {cell(row, 0), cell(row, 1), cell(row, 2), cell(row, 3)}; }
+    QString element(const char* name) { return skin.element(&window, name)->text(); }
+
+    // Adds the files through the file dialog, each probing `seconds`.
+    void addFiles(const QStringList& paths, double seconds = 10.0)
+    {
+        for (const QString& p : paths)
+            engine.durations[p] = seconds;
+        dialogs.fileSelections << paths;
+        list->addFiles();
+    }
+    void addRows(int count)
+    {
+        QStringList paths;
+        for (int i = 0; i < count; ++i)
+            paths << QStringLiteral("/media/clip%1.avi").arg(i);
+        addFiles(paths);
+    }
+    void touch(const QString& path)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+};
+
+TEST_F(JobListTest, ProbeOfTwoSecondsOrMoreAddsARowAndShorterOrUnreadableIsRefused)
+{
+    engine.durations = {{"/m/short.avi", 1.99},
+                        {"/m/exact.avi", 2.0},
+                        {"/m/a.b.mpg", 2.9},
+                        {"/m/nan.avi", std::nan("")},
+                        {"/m/noext", 3725.4},
+                        {"/m/huge.avi", 1e12}};
+    dialogs.answers = {Dialogs::Button::No, Dialogs::Button::No};
+    dialogs.fileSelections << QStringList{"/m/short.avi", "/m/exact.avi", "/m/a.b.mpg", "/m/nan.avi", "/m/noext",
+                                          "/m/huge.avi"};
+    list->addFiles();
+
+    EXPECT_EQ(log.matching("messageBox"),
+              (QStringList{"messageBox(Information|short.avi" + kQuestionTail + ")",
+                           "messageBox(Information|nan.avi" + kQuestionTail + ")"}));
+    EXPECT_EQ(dialogs.lastDefault, Dialogs::Button::Yes);
+    EXPECT_EQ(dialogs.lastButtons, Dialogs::Button::Yes | Dialogs::Button::No);
+    EXPECT_TRUE(log.matching("openUrl").isEmpty());
+    ASSERT_EQ(list->rowCount(), 4);
+    EXPECT_EQ(rowTexts(0), (QStringList{"exact", "00:00:00 - 00:00:02", "00:00:02", "Ready"}));
+    EXPECT_EQ(rowTexts(1), (QStringList{"a.b", "00:00:00 - 00:00:02", "00:00:02", "Ready"}));
+    EXPECT_EQ(rowTexts(2), (QStringList{"noext", "00:00:00 - 01:02:05", "01:02:05", "Ready"}));
+    EXPECT_EQ(jobTable[1].duration, 2);
+    EXPECT_EQ(jobTable[1].endTime, 2);
+    EXPECT_EQ(jobTable[1].beginTime, 0);
+    EXPECT_EQ(jobTable[1].sourcePath, "/m/a.b.mpg");
+    EXPECT_EQ(jobTable[3].duration, std::numeric_limits<int>::max());
+    // Row 0 is selected and shown.
+    EXPECT_EQ(list->selectedRow(), 0);
+    EXPECT_EQ(element("endtime"), "00:00:02");
+}
+
+TEST_F(JobListTest, AwkwardFileNamesAreProbedAndKeptExactly)
+{
+    const QStringList paths = {"/m/with space.avi", "/m/quote\"d'.avi", "/m/semi;colon.avi", "/m/-leading.avi",
+                               "/m/Ünïcødé Видео.mp4"};
+    addFiles(paths);
+    ASSERT_EQ(list->rowCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(jobTable[std::size_t(i)].sourcePath, paths[i]);
+        EXPECT_EQ(log.calls.count("GetFileDuration(" + paths[i] + ")"), 1);
+    }
+    EXPECT_EQ(cell(1, 0), "quote\"d'");
+    EXPECT_EQ(cell(4, 0), "Ünïcødé Видео");
+}
+
+TEST_F(JobListTest, FileDialogStartsInTheRememberedFolderWhichIsWrittenBeforeProbing)
+{
+    IniFile& ini = state.settings.ini();
+    ini.writeString("zororarerud", "openfiles", "/start/here");
+    window.move(100, 120);
+    QString folderAtProbe;
+    engine.onProbe = [&] { folderAtProbe = ini.readString("zororarerud", "openfiles", ""); };
+    addFiles({"/picked/one.avi", "/other/two.avi"}, 1.0);
+
+    EXPECT_EQ(log.calls.first(), "openFiles(/start/here)");
+    EXPECT_EQ(folderAtProbe, "/picked");
+    EXPECT_EQ(list->rowCount(), 0);
+    EXPECT_EQ(dialogs.lastTopLeft, window.frameGeometry().topLeft() + QPoint(50, 30));
+    ASSERT_EQ(dialogs.lastFilters.size(), 12);
+    EXPECT_EQ(dialogs.lastFilters.first(),
+              "All Support Format (*.avi *.mpg *.mpeg *.wmv *.asf *.asx *.mov *.dat *.qt *.vob *.3gp *.mp4 *.rm "
+              "*.rmvb *.ram *.flv)");
+    EXPECT_EQ(dialogs.lastFilters[6], "MP4 Format(*.mp4;*.m4v;*.m4a) (*.mp4 *.m4v *.m4a)");
+    EXPECT_EQ(dialogs.lastFilters[11], "All File(*.*) (*)");
+
+    // A file in the root remembers the root; a cancelled dialog changes nothing.
+    addFiles({"/root.avi"}, 1.0);
+    EXPECT_EQ(ini.readString("zororarerud", "openfiles", ""), "/");
+    list->addFiles();
+    EXPECT_EQ(ini.readString("zororarerud", "openfiles", ""), "/");
+}
+
+TEST_F(JobListTest, TheRememberedFolderDefaultsToTheProgramsFolder)
+{
+    list->addFiles();
+    EXPECT_EQ(log.calls, QStringList{"openFiles(" + QCoreApplication::applicationDirPath() + ")"});
+}
+
+TEST_F(JobListTest, IntakeStopsSilentlyAtFiveHundredRows)
+{
+    addRows(499);
+    log.clear();
+    addFiles({"/m/a.avi", "/m/b.avi", "/m/c.avi"});
+    EXPECT_EQ(list->rowCount(), 500);
+    EXPECT_EQ(log.matching("GetFileDuration"), QStringList{"GetFileDuration(/m/a.avi)"});
+    EXPECT_EQ(jobTable[499].sourcePath, "/m/a.avi");
+
+    log.clear();
+    addFiles({"/m/d.avi"});
+    chosenFolder = temp.path();
+    touch(temp.filePath("e.avi"));
+    list->addFolder();
+    EXPECT_EQ(list->rowCount(), 500);
+    EXPECT_TRUE(log.matching("GetFileDuration").isEmpty());
+    EXPECT_TRUE(log.matching("messageBox").isEmpty());
+}
+
+TEST_F(JobListTest, FolderScanTakesOneLevelOfTheMediaExtensions)
+{
+    const QDir dir(temp.path());
+    for (const char* name : {"A.AVI", "b.mov", "c.m4v", "d.txt", "e.RMVB", "noext"})
+        touch(dir.filePath(name));
+    ASSERT_TRUE(dir.mkpath("sub"));
+    touch(dir.filePath("sub/deep.avi"));
+    engine.durations = {{dir.filePath("A.AVI"), 5}, {dir.filePath("c.m4v"), 6}, {dir.filePath("e.RMVB"), 7}};
+    chosenFolder = temp.path();
+    list->addFolder();
+
+    EXPECT_EQ(chooserCaptions, QStringList{"File Directory"});
+    QStringList probed = log.matching("GetFileDuration");
+    probed.sort();
+    EXPECT_EQ(probed, (QStringList{"GetFileDuration(" + dir.filePath("A.AVI") + ")",
+                                   "GetFileDuration(" + dir.filePath("c.m4v") + ")",
+                                   "GetFileDuration(" + dir.filePath("e.RMVB") + ")"}));
+    EXPECT_EQ(list->rowCount(), 3);
+    EXPECT_TRUE(log.matching("messageBox").isEmpty());
+    EXPECT_EQ(list->selectedRow(), 0);
+}
+
+TEST_F(JobListTest, CancelledVanishedOrUnreadableFoldersAddNothing)
+{
+    chosenFolder.clear();
+    list->addFolder();
+    chosenFolder = temp.filePath("gone");
+    list->addFolder();
+    const QString locked = temp.filePath("locked");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    touch(locked + "/x.avi");
+    QFile::setPermissions(locked, QFileDevice::Permissions());
+    chosenFolder = locked;
+    list->addFolder();
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(list->rowCount(), 0);
+    // root may read anything; otherwise nothing was probed at all.
+    if (geteuid() != 0) {
+        EXPECT_TRUE(log.matching("GetFileDuration").isEmpty());
+    }
+}
+
+struct RefusalCase {
+    bool fromFolder;
+    const char* fileName;
+    const char* page;
+};
+
+class RefusalPages : public JobListTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusalPages, YesOpensThePageForTheRoadAndExtension)
+{
+    const RefusalCase c = GetParam();
+    dialogs.answers = {Dialogs::Button::Yes};
+    const QString path = temp.filePath(c.fileName);
+    if (c.fromFolder) {
+        touch(path);
+        chosenFolder = temp.path();
+        list->addFolder();
+    } else {
+        addFiles({path}, 0.0);
+    }
+    EXPECT_EQ(log.matching("messageBox"), QStringList{"messageBox(Information|" + QString(c.fileName) + kQuestionTail + ")"});
+    EXPECT_EQ(log.matching("openUrl"), QStringList{"openUrl(" + QString(c.page) + ")"});
+    EXPECT_EQ(list->rowCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusalPages,
+    ::testing::Values(RefusalCase{false, "clip.mov", "https://www.apple.com/quicktime/download"},
+                      RefusalCase{false, "clip.3GP", "https://www.apple.com/quicktime/download"},
+                      RefusalCase{false, "clip.avi", "https://kivdezud.example.org/down/ffdshow.exe"},
+                      RefusalCase{false, "noextension", "https://kivdezud.example.org/down/ffdshow.exe"},
+                      RefusalCase{true, "clip.wmv", "https://kivdezud.example.org/download/wmfdist.exe"},
+                      RefusalCase{true, "clip.ASF", "https://kivdezud.example.org/download/wmfdist.exe"},
+                      RefusalCase{true, "clip.avi", "https://www.apple.com/quicktime/download"}));
+
+TEST_F(JobListTest, RemoveShiftsRecordsInStepAndSelectsAtTheLastRemovedPlace)
+{
+    addRows(5);
+    for (int i = 0; i < 5; ++i)
+        jobTable[std::size_t(i)].beginTime = 100 + i;
+    list->LV()->clearSelection();
+    list->LV()->topLevelItem(1)->setSelected(true);
+    list->LV()->topLevelItem(3)->setSelected(true);
+    list->removeJobs();
+
+    ASSERT_EQ(list->rowCount(), 3);
+    const int expected[] = {0, 2, 4};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(cell(row, 0), QStringLiteral("clip%1").arg(expected[row]));
+        EXPECT_EQ(jobTable[std::size_t(row)].sourcePath, QStringLiteral("/media/clip%1.avi").arg(expected[row]));
+        EXPECT_EQ(jobTable[std::size_t(row)].beginTime, 100 + expected[row]);
+    }
+    EXPECT_EQ(list->selectedRow(), 2);
+    EXPECT_EQ(list->LV()->selectedItems().size(), 1);
+
+    // The only selected row being the last selects the new last row; removing all selects nothing.
+    list->removeJobs();
+    EXPECT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(list->selectedRow(), 1);
+    list->LV()->selectAll();
+    list->removeJobs();
+    EXPECT_EQ(list->rowCount(), 0);
+    EXPECT_EQ(list->selectedRow(), -1);
+}
+
+TEST_F(JobListTest, RemoveAndClearRefuseWhileBusyOrWithNothingToDo)
+{
+    addRows(2);
+    log.clear();
+    state.previewActive = true;
+    list->removeJobs();
+    EXPECT_EQ(list->rowCount(), 2);
+    state.previewActive = false;
+    state.converting = true;
+    list->removeJobs();
+    list->clearJobs();
+    list->addFiles();
+    list->addFolder();
+    EXPECT_EQ(list->rowCount(), 2);
+    state.converting = false;
+    list->LV()->clearSelection();
+    list->removeJobs();
+    EXPECT_EQ(list->rowCount(), 2);
+    EXPECT_TRUE(log.matching("messageBox").isEmpty());
+    EXPECT_TRUE(log.matching("openFiles").isEmpty());
+    EXPECT_TRUE(chooserCaptions.isEmpty());
+}
+
+TEST_F(JobListTest, ClearAsksAndThenANewAddRewritesTheRecord)
+{
+    list->clearJobs();
+    EXPECT_TRUE(log.matching("messageBox").isEmpty()) << "an empty list asks nothing";
+
+    addRows(2);
+    jobTable[0].beginTime = 7;
+    jobTable[0].endTime = 8;
+    dialogs.answers = {Dialogs::Button::No};
+    list->clearJobs();
+    EXPECT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(log.matching("messageBox"),
+              QStringList{"messageBox(Confirm|Are you sure to remove all the files from filelist?\rNot delete from "
+                          "your computer.)"});
+    EXPECT_EQ(dialogs.lastIcon, Dialogs::Icon::Question);
+    EXPECT_EQ(dialogs.lastDefault, Dialogs::Button::Yes);
+
+    list->clearJobs();
+    EXPECT_EQ(list->rowCount(), 0);
+    EXPECT_EQ(jobTable[1].sourcePath, "/media/clip1.avi") << "records of cleared rows stay";
+    addFiles({"/m/new.avi"}, 4.0);
+    EXPECT_EQ(jobTable[0].sourcePath, "/m/new.avi");
+    EXPECT_EQ(jobTable[0].beginTime, 0);
+    EXPECT_EQ(jobTable[0].endTime, 4);
+    EXPECT_EQ(jobTable[0].duration, 4);
+}
+
+TEST_F(JobListTest, AClickBelowTheLastRowSelectsItAndShowsItsTimes)
+{
+    addFiles({"/m/a.avi"}, 100);
+    addFiles({"/m/b.avi"}, 3725);
+    jobTable[1].beginTime = 60;
+    jobTable[1].endTime = 3600;
+    skin.element(&window, "bar")->setPosition(5000);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(list->LV()->viewport(), Qt::LeftButton, {}, QPoint(20, 200));
+
+    EXPECT_EQ(list->selectedRow(), 1);
+    EXPECT_EQ(state.progressValue, 5000);
+    EXPECT_EQ(element("time"), "00:31:03"); // 3725 * 5000 / 10000 = 1862.5, away from zero
+    EXPECT_EQ(element("begintime"), "00:01:00");
+    EXPECT_EQ(element("endtime"), "01:00:00");
+    EXPECT_GE(formatListHides, 1) << "a press on the list hides the format list";
+}
+
+TEST_F(JobListTest, PreviewedAndConvertedRowsArePaintedLightSkyBlue)
+{
+    addRows(3);
+    EXPECT_FALSE(list->LVCustomDrawItem(1).has_value());
+    state.previewActive = true;
+    state.previewRow = 1;
+    EXPECT_EQ(list->LVCustomDrawItem(1), JobList::kHighlightColour);
+    EXPECT_EQ(list->LVCustomDrawItem(0), QColor(Qt::white));
+    state.converting = true;
+    state.convertingRow = 2;
+    EXPECT_EQ(list->LVCustomDrawItem(1), QColor(Qt::white)) << "the conversion decides when both run";
+    EXPECT_EQ(list->LVCustomDrawItem(2), JobList::kHighlightColour);
+
+    list->LV()->clearSelection();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage image = list->LV()->viewport()->grab().toImage();
+    const int y = list->LV()->visualItemRect(list->LV()->topLevelItem(2)).center().y();
+    EXPECT_EQ(image.pixelColor(60, y), JobList::kHighlightColour);
+}
+
+TEST_F(JobListTest, WritesToRowsThatNoLongerExistAreSkipped)
+{
+    addRows(2);
+    jobTable[1].beginTime = 10;
+    jobTable[1].endTime = 5;
+    list->showTrimTimes(1);
+    EXPECT_EQ(rowTexts(1), (QStringList{"clip1", "00:00:10 - 00:00:05", "00:00:00", "Ready"}));
+    list->setStatus(1, "Finish");
+    EXPECT_EQ(cell(1, 3), "Finish");
+    list->setStatus(2, "Finish");
+    list->setStatus(-1, "Finish");
+    list->showTrimTimes(7);
+    list->selectRow(9);
+    EXPECT_EQ(list->rowCount(), 2);
+}
+
+TEST_F(JobListTest, PendingEventsRunBeforeEachProbeAndQueuedMouseInputIsDropped)
+{
+    int timerRuns = 0;
+    int probesBeforeTimer = -1;
+    QTimer::singleShot(0, [&] {
+        ++timerRuns;
+        probesBeforeTimer = int(log.matching("GetFileDuration").size());
+    });
+    int clicksSeen = 0;
+    QWidget target;
+    struct Counter : QObject {
+        int& n;
+        explicit Counter(int& count) : n(count) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::MouseButtonPress)
+                ++n;
+            return false;
+        }
+    } counter(clicksSeen);
+    target.installEventFilter(&counter);
+    engine.onProbe = [&] {
+        QCoreApplication::postEvent(&target, new QMouseEvent(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1),
+                                                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    };
+    addFiles({"/m/a.avi"});
+    EXPECT_EQ(timerRuns, 1);
+    EXPECT_EQ(probesBeforeTimer, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicksSeen, 0);
+}
+
+TEST(SecondsToText, WritesEveryFieldWithAtLeastTwoDigits)
+{
+    const std::pair<int, const char*> cases[] = {{0, "00:00:00"},     {59, "00:00:59"},    {3600, "01:00:00"},
+                                                 {3725, "01:02:05"},  {86399, "23:59:59"}, {360000, "100:00:00"},
+                                                 {2147483647, "596523:14:07"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(secondsToText(seconds), text) << seconds;
+}
+
+} // namespace
