@@ -39,8 +39,8 @@ int wholeSeconds(double seconds)
 
 const QColor JobList::kHighlightColour = QColor(166, 202, 240);
 
-JobList::JobList(QWidget* host, MainState& state, JobTable& jobTable, Services services)
-    : QObject(host), m_state(state), m_jobTable(jobTable), m_services(std::move(services)), m_lv(new JobListView(host))
+JobList::JobList(QWidget* host, MainState& state, Services services)
+    : QObject(host), m_state(state), m_services(std::move(services)), m_lv(new JobListView(host))
 {
     m_lv->setGeometry(8, 72, 350, 289);
     m_lv->setRowBackground([this](int row) { return LVCustomDrawItem(row); });
@@ -131,7 +131,7 @@ void JobList::appendRow(const QString& path, int seconds)
     item->setText(1, QStringLiteral("00:00:00 - ") + secondsToText(seconds));
     item->setText(2, secondsToText(seconds));
     item->setText(3, QStringLiteral("Ready"));
-    m_jobTable[std::size_t(rowCount() - 1)] = Timerec{0, seconds, seconds, path};
+    m_state.jobTable[std::size_t(rowCount() - 1)] = Timerec{0, seconds, seconds, path};
 }
 
 void JobList::refuse(const QString& path, IntakeRoad road)
@@ -164,7 +164,7 @@ void JobList::removeJobs()
         }
         // Later records move down one place before their row does, so row i stays record i.
         for (int j = k; j <= rowCount() - 2; ++j)
-            m_jobTable[std::size_t(j)] = std::move(m_jobTable[std::size_t(j + 1)]);
+            m_state.jobTable[std::size_t(j)] = std::move(m_state.jobTable[std::size_t(j + 1)]);
         delete m_lv->takeTopLevelItem(k);
         lastRemoved = k;
     }
@@ -191,7 +191,7 @@ void JobList::LVClick()
         return;
     if (selectedRow() < 0)
         selectRow(rowCount() - 1);
-    const Timerec& job = m_jobTable[std::size_t(selectedRow())];
+    const Timerec& job = m_state.jobTable[std::size_t(selectedRow())];
     const BoundSkinElements& skin = m_services.skin;
     m_state.progressValue = skin.bar().getPosition();
     const int position = std::clamp(MulDiv(m_state.progressValue, job.duration, 10000), 0, job.duration);
@@ -235,7 +235,7 @@ void JobList::showTrimTimes(int row)
     QTreeWidgetItem* item = m_lv->topLevelItem(row);
     if (!item)
         return;
-    const Timerec& job = m_jobTable[std::size_t(row)];
+    const Timerec& job = m_state.jobTable[std::size_t(row)];
     item->setText(1, secondsToText(job.beginTime) + QStringLiteral(" - ") + secondsToText(job.endTime));
     const int span = job.endTime - job.beginTime;
     item->setText(2, span > 0 ? secondsToText(span) : QStringLiteral("00:00:00"));

@@ -2,7 +2,6 @@
 
 #include "main/handlerguard.h"
 #include "main/intakerules.h"
-#include "main/timerec.h"
 
 #include <QColor>
 #include <QObject>
@@ -41,8 +40,9 @@ public:
 
     static const QColor kHighlightColour;
 
-    // LV is created on `host` at its design bounds; `state` and `jobTable` must outlive the list.
-    JobList(QWidget* host, MainState& state, JobTable& jobTable, Services services);
+    // LV is created on `host` at its design bounds; `state` (with the job records) must outlive
+    // the list.
+    JobList(QWidget* host, MainState& state, Services services);
 
     JobListView* LV() const { return m_lv; }
     int rowCount() const;
@@ -84,7 +84,6 @@ private:
     void rememberFolder(const QString& firstChosenPath);
 
     MainState& m_state;
-    JobTable& m_jobTable;
     Services m_services;
     JobListView* m_lv;
 };

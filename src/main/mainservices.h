@@ -5,14 +5,16 @@ namespace kdo {
 class DVideoEdit;
 class Dialogs;
 class IVideoFile;
+class Skin;
 
 // The services the main window drives, injected by the process entry (the real engine, file
-// server and dialogs) or by a test (scripted doubles). They outlive the window.
+// server, dialogs and skin) or by a test (scripted doubles). They outlive the window.
 struct MainServices {
     DVideoEdit& videoEdit;
     IVideoFile& videoFileRead;
     IVideoFile& videoFileWrite;
     Dialogs& dialogs;
+    Skin& skin;
 };
 
 } // namespace kdo

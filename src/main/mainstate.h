@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/skin.h"
+#include "main/timerec.h"
 #include "settings/enginelists.h"
 #include "settings/settingsrecord.h"
 
@@ -33,6 +34,8 @@ struct MainState {
     EngineLists valueLists;
     // The "pb" element's rectangle as the skin defines it.
     SkinRect progressBarRect;
+    // The job records, record i belonging to row i of the job list.
+    JobTable jobTable;
 
     // The flags the first show resets.
     void resetAtFirstShow()

@@ -1,34 +1,98 @@
 #include "main/tfm_main.h"
 
+#include "dialogs/makerpages.h"
+#include "dialogs/tfm_about.h"
+#include "dialogs/tfm_dir.h"
+#include "dialogs/tfm_hint.h"
+#include "engine/videoedit.h"
+#include "main/commanddispatch.h"
+#include "main/joblist.h"
+#include "main/joblistview.h"
+#include "main/keyhook.h"
+#include "main/mainmenus.h"
 #include "main/outputformatpanel.h"
+#include "main/progressdisplay.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "settings/enginelists.h"
 #include "settings/settingsstore.h"
+#include "settings/tfm_set.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
-
-#include <exception>
+#include <QListWidget>
 
 namespace kdo {
+
+namespace {
+
+const QString kKeyHelpPage = QStringLiteral("help/Daderevozorovedur.html");
+const QString kContentsPage = QStringLiteral("help/ruriruvorod.html");
+
+} // namespace
 
 Tfm_main::Tfm_main(MainServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
       m_services(services)
 {
+    setObjectName(QStringLiteral("fm_main"));
     setWindowTitle(QStringLiteral("Kiv Dezud Oriduzaze"));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
     setFixedSize(702, 444);
     move(254, 208);
-    m_formatPanel = new OutputFormatPanel(this, m_state.settings, [this](const auto& body) { guard(body); });
+    createParts();
+    createWindows();
+    connectSkin();
 }
 
 Tfm_main::~Tfm_main() = default;
+
+void Tfm_main::createParts()
+{
+    const HandlerGuard handlerGuard = [this](const std::function<void()>& body) { guard(body); };
+    m_formatPanel = new OutputFormatPanel(this, m_state.settings, handlerGuard);
+    m_progress = std::make_unique<ProgressDisplay>(m_state, m_skinElements, *m_formatPanel);
+    m_jobList = new JobList(this, m_state,
+                            JobList::Services{m_services.videoEdit, m_services.dialogs,
+                                              [this](const QString& caption) { return chooseFolder(caption); },
+                                              m_skinElements, [this] { m_formatPanel->hideFormatList(); },
+                                              handlerGuard});
+    m_menus = new MainMenus(this, *this, handlerGuard);
+    connect(m_jobList->LV(), &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
+        m_menus->popupJobListMenu(m_jobList->LV()->viewport()->mapToGlobal(pos));
+    });
+    m_keyHook = new KeyHook([this] { guard([this] { openKeyHelp(); }); },
+                            [this] { guard([this] { removeJobs(); }); }, this);
+    QCoreApplication::instance()->installEventFilter(m_keyHook);
+
+    m_videoEdit1 = m_services.videoEdit.previewSurface();
+    m_videoEdit1->setParent(this);
+    m_videoEdit1->setObjectName(QStringLiteral("VideoEdit1"));
+    m_videoEdit1->setGeometry(80, 248, 100, 50);
+}
+
+// In this order after the main window; each is hidden until it is shown.
+void Tfm_main::createWindows()
+{
+    m_fmDir = new Tfm_dir(this);
+    m_fmHint = new Tfm_hint(m_services.skin, this);
+    m_fmAbout = new Tfm_about(m_services.dialogs, this);
+    m_fmSet = new Tfm_set(this, m_state.settings, m_state.valueLists, m_services.videoEdit, m_services.dialogs,
+                          *m_fmDir, *m_formatPanel, [this](const std::function<void()>& body) { guard(body); });
+}
+
+void Tfm_main::connectSkin()
+{
+    connect(&m_services.skin, &Skin::OnClick, this,
+            [this](const QString& source) { guard([this, source] { Skin1Click(source); }); });
+    connect(&m_services.skin, &Skin::OnMouseDown, this,
+            [this](const QString& source) { guard([this, source] { Skin1MouseDown(source); }); });
+}
 
 void Tfm_main::showEvent(QShowEvent* event)
 {
@@ -45,7 +109,7 @@ void Tfm_main::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-// First show: value lists, settings (which restore the format panel), flags, control placement.
+// First show: value lists, settings (which restore the format panel), flags, skin, controls.
 void Tfm_main::FormShow()
 {
     fillEngineLists(m_state.valueLists, m_services.videoEdit, m_services.videoFileWrite);
@@ -57,13 +121,26 @@ void Tfm_main::FormShow()
         createDefaultSettings(m_state.settings, path, *m_formatPanel, m_state.valueLists);
 
     m_state.resetAtFirstShow();
+    bindSkinElements(m_services.skin, this, m_skinElements, m_state, *m_progress);
+    placeControlsAtFirstShow();
+}
 
+void Tfm_main::placeControlsAtFirstShow()
+{
+    m_jobList->placeAtFirstShow();
+    m_videoEdit1->hide();
+    m_videoEdit1->setGeometry(387, 245, 247, 149);
     m_formatPanel->placeAtFirstShow();
     m_formatPanel->setFrameSizeTexts(m_state.settings.outputWidth, m_state.settings.outputHeight);
 }
 
+// Work in progress stops before the settings are saved, so the saved state is the final one.
 void Tfm_main::FormCloseQuery()
 {
+    if (m_state.converting)
+        stopConversion();
+    if (m_state.previewActive)
+        stopPreview();
     if (m_state.settings.settingsIni)
         m_formatPanel->storeFrameSize();
     saveSettings(m_state.settings, *m_formatPanel);
@@ -73,14 +150,12 @@ void Tfm_main::guard(const std::function<void()>& body)
 {
     try {
         body();
-    } catch (const std::exception&) {
+    } catch (...) {
         ApplicationEvents1Exception();
     }
 }
 
-// The error's own text is never shown: the user is offered a restart instead. No leaves the
-// program as it is; any other answer closes this window (saving the settings) and starts the
-// program anew.
+// The error's own text is never shown: the user is offered a restart instead.
 void Tfm_main::ApplicationEvents1Exception()
 {
     // Errors of the close that a chosen restart runs are dropped: the restart is under way.
@@ -95,6 +170,64 @@ void Tfm_main::ApplicationEvents1Exception()
     m_restarting = true;
     close();
     m_services.dialogs.startProgram(QCoreApplication::applicationFilePath(), {});
+    // Ends every running event loop, modal ones included, so the process ends even when the
+    // error came from inside a dialog.
+    QCoreApplication::quit();
+}
+
+void Tfm_main::Skin1Click(const QString& source)
+{
+    dispatchElementClick(source, *this);
+}
+
+void Tfm_main::Skin1MouseDown(const QString& source)
+{
+    if (m_formatPanel->cb_format()->isVisible())
+        m_formatPanel->hideFormatList();
+    if (source == QLatin1String("format"))
+        m_formatPanel->showFormatList();
+}
+
+QString Tfm_main::chooseFolder(const QString& caption)
+{
+    m_fmDir->setWindowTitle(caption);
+    m_fmDir->exec();
+    return m_fmDir->chosenFolder();
+}
+
+void Tfm_main::addFiles() { m_jobList->addFiles(); }
+void Tfm_main::addFolder() { m_jobList->addFolder(); }
+void Tfm_main::removeJobs() { m_jobList->removeJobs(); }
+void Tfm_main::clearJobs() { m_jobList->clearJobs(); }
+
+int Tfm_main::selectedOutputFormat() const
+{
+    return m_formatPanel->selectedOutputFormat();
+}
+
+void Tfm_main::showSettings() { m_fmSet->showModal(); }
+void Tfm_main::showAbout() { m_fmAbout->exec(); }
+void Tfm_main::popupFileMenu() { m_menus->popupFileMenu(); }
+void Tfm_main::popupHelpMenu() { m_menus->popupHelpMenu(); }
+void Tfm_main::openHomePage() { m_services.dialogs.openUrl(QString::fromLatin1(kMakerHomePage)); }
+void Tfm_main::openContactPage() { m_services.dialogs.openUrl(QString::fromLatin1(kMakerContactPage)); }
+
+void Tfm_main::openHelpContents()
+{
+    m_services.dialogs.openPath(dataFolder() + QLatin1Char('/') + kContentsPage);
+}
+
+// The key help is looked for in the current folder first, as a program started from its own
+// folder finds it; a program started from elsewhere finds it in its data folder.
+void Tfm_main::openKeyHelp()
+{
+    const QString local = QDir::current().absoluteFilePath(kKeyHelpPage);
+    m_services.dialogs.openPath(QFileInfo::exists(local) ? local : dataFolder() + QLatin1Char('/') + kKeyHelpPage);
+}
+
+void Tfm_main::exitProgram()
+{
+    close();
 }
 
 } // namespace kdo

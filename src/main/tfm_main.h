@@ -1,43 +1,116 @@
 #pragma once
 
+#include "main/maincommands.h"
 #include "main/mainservices.h"
 #include "main/mainstate.h"
+#include "main/skinbinding.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace kdo {
 
+class JobList;
+class KeyHook;
+class MainMenus;
 class OutputFormatPanel;
+class ProgressDisplay;
+class Tfm_about;
+class Tfm_dir;
+class Tfm_hint;
+class Tfm_set;
 
-// The main window: start-up on first show, the close, the error policy, and the host of the
-// ordinary controls that sit over the skin. The parts (the output format panel, ...) are its
-// children and share its state. GUI thread only.
-class Tfm_main final : public QWidget {
+// The main window fm_main: creates the program's other windows, runs the first-show steps (value
+// lists, settings, flags, skin, control placement), routes skin clicks, menu items and the F1 and
+// Delete keys to their operations, applies the error policy, and stops work and saves the settings
+// on close. The parts (job list, progress display, output format panel, menus) are its children
+// and share its state. GUI thread only.
+class Tfm_main : public QWidget, public MainCommands {
     Q_OBJECT
 public:
+    // `services` must outlive the window. The folder chooser, wait window, about box and settings
+    // dialog are made here, after the main window, and live as long as it does.
     explicit Tfm_main(MainServices services, QWidget* parent = nullptr);
     ~Tfm_main() override;
 
     MainState& state() { return m_state; }
     OutputFormatPanel& formatPanel() { return *m_formatPanel; }
+    JobList& jobList() { return *m_jobList; }
+    ProgressDisplay& progressDisplay() { return *m_progress; }
+    MainMenus& menus() { return *m_menus; }
+    const BoundSkinElements& skinElements() const { return m_skinElements; }
+    Tfm_dir& fm_dir() { return *m_fmDir; }
+    Tfm_hint& fm_hint() { return *m_fmHint; }
+    Tfm_about& fm_about() { return *m_fmAbout; }
+    Tfm_set& fm_set() { return *m_fmSet; }
+    QWidget* VideoEdit1() const { return m_videoEdit1; }
 
     // Runs an event handler's body; an error it raises goes to the error policy.
     void guard(const std::function<void()>& body);
+    // The error policy: asks whether to restart; No leaves everything as it is, any other answer
+    // closes this window (stopping work, saving the settings) and starts the program anew.
+    void ApplicationEvents1Exception();
+
+    // A click on a skin element, by name.
+    void Skin1Click(const QString& source);
+    // A press on a skin element: the format list closes, and "format" opens it.
+    void Skin1MouseDown(const QString& source);
+
+    // MainCommands.
+    void addFiles() override;
+    void addFolder() override;
+    void removeJobs() override;
+    void clearJobs() override;
+    int selectedOutputFormat() const override;
+    void showSettings() override;
+    void showAbout() override;
+    void popupFileMenu() override;
+    void popupHelpMenu() override;
+    void openHomePage() override;
+    void openContactPage() override;
+    void openHelpContents() override;
+    void openKeyHelp() override;
+    void exitProgram() override;
+    // The preview and the conversion: filled in by the preview player and the conversion driver.
+    void play() override {}
+    void pause() override {}
+    void stopPreview() override {}
+    void setBegin() override {}
+    void setEnd() override {}
+    void stepBack() override {}
+    void stepForward() override {}
+    void convertWithEngine() override {}
+    void convertWithFileServer() override {}
+    void stopConversion() override {}
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void createParts();
+    void createWindows();
+    void connectSkin();
     void FormShow();
+    void placeControlsAtFirstShow();
     void FormCloseQuery();
-    void ApplicationEvents1Exception();
+    QString chooseFolder(const QString& caption);
 
     MainServices m_services;
     MainState m_state;
+    BoundSkinElements m_skinElements;
     OutputFormatPanel* m_formatPanel = nullptr;
+    std::unique_ptr<ProgressDisplay> m_progress;
+    JobList* m_jobList = nullptr;
+    MainMenus* m_menus = nullptr;
+    KeyHook* m_keyHook = nullptr;
+    QWidget* m_videoEdit1 = nullptr;
+    Tfm_dir* m_fmDir = nullptr;
+    Tfm_hint* m_fmHint = nullptr;
+    Tfm_about* m_fmAbout = nullptr;
+    Tfm_set* m_fmSet = nullptr;
     bool m_firstShowDone = false;
     bool m_restarting = false;
 };

@@ -1,5 +1,6 @@
 #include "doubles/calllog.h"
 #include "doubles/scripteddialogs.h"
+#include "doubles/scriptedskin.h"
 #include "doubles/scriptedvideoedit.h"
 #include "doubles/scriptedvideofile.h"
 #include "main/outputformatpanel.h"
@@ -32,11 +33,13 @@ protected:
     test::ScriptedVideoFile read{log, "read"};
     test::ScriptedVideoFile write{log, "write"};
     test::ScriptedDialogs dialogs{log};
+    test::ScriptedSkin skin{log};
     std::unique_ptr<Tfm_main> window;
 
     void SetUp() override
     {
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        skin.addElement("ipod", "pb");
         videoEdit.videoCompressorNames = {"Cinepak", "XviD MPEG-4"};
         videoEdit.audioCompressorNames = {"Windows Media Audio V2"};
     }
@@ -56,7 +59,7 @@ protected:
     }
     void start()
     {
-        window = std::make_unique<Tfm_main>(MainServices{videoEdit, read, write, dialogs});
+        window = std::make_unique<Tfm_main>(MainServices{videoEdit, read, write, dialogs, skin});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }

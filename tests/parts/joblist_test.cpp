@@ -41,7 +41,7 @@ protected:
     test::ScriptedSkin skin{log};
     QWidget window;
     MainState state;
-    JobTable jobTable;
+    JobTable& jobTable = state.jobTable;
     BoundSkinElements elements;
     QStringList chooserCaptions;
     QString chosenFolder;
@@ -58,7 +58,7 @@ protected:
         elements.bind(skin, &window);
         state.settings.settingsIni = std::make_unique<IniFile>(temp.filePath("settings.ini"));
         list = std::make_unique<JobList>(
-            &window, state, jobTable,
+            &window, state,
             JobList::Services{engine, dialogs,
                               [this](const QString& caption) {
                                   chooserCaptions << caption;
