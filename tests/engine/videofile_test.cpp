@@ -258,6 +258,8 @@ TEST_F(VideoFileTest, RoundTripsDecodeWithTheRightStreams)
         // Rates converted by time: 29.97 fps in, 24 fps out, durations still equal.
         {"mpeg2ntsc.mpg", 2, "30000/1001", 321, 241, 321, 241, 24.0, "mpeg2video", "mp2", 321, 241, 24.0},
         {"rm.rm", 4, "25", 320, 240, 320, 240, 0, "rv20", "ac3", 320, 240, 25.0},
+        // RealMedia takes its size from SetVideoFormat while the frames keep the source's size.
+        {"rmsmall.rm", 4, "25", 320, 240, 176, 144, 0, "rv20", "ac3", 176, 144, 25.0},
         // RealMedia stores whole frame rates: 29.97 becomes 30, odd sizes round to the codec's 4.
         {"rmntsc.rm", 4, "30000/1001", 321, 241, 321, 241, 0, "rv20", "ac3", 320, 240, 30.0},
     };

@@ -22,11 +22,13 @@ class VideoFileWriter;
 // Every member is for the GUI thread (any one thread at a time will do).
 class FfmpegVideoFile final : public IVideoFile {
 public:
+    // GUI thread (any one thread at a time), like every member below.
     FfmpegVideoFile();
     ~FfmpegVideoFile() override;
     FfmpegVideoFile(const FfmpegVideoFile&) = delete;
     FfmpegVideoFile& operator=(const FfmpegVideoFile&) = delete;
 
+    // Reader; GUI thread.
     int OpenFile(const QString& fileName) override;
     QByteArray ReadVideoFrame() override;
     QByteArray ReadAudio(int amount) override;
@@ -39,9 +41,11 @@ public:
     int VideoWidth() const override;
     int VideoHeight() const override;
 
+    // Reader or writer, whichever is open; GUI thread.
     int FramePosition() const override;
     int AudioPosition() const override;
 
+    // Writer; GUI thread.
     void OpenOutput(const QString& fileName, int fileType) override;
     void SetAudioInput(int audioParamB, int audioParamA) override;
     void SetVideoFormat(int width, int height, double frameRate) override;
@@ -52,6 +56,7 @@ public:
     void WriteAudio(const QByteArray& audio) override;
     void CloseFile() override;
 
+    // The RealMedia profile table; any thread.
     int RMProfileCount() const override;
     QString RMProfileName(int index) const override;
 

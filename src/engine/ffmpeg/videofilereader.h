@@ -31,6 +31,7 @@ public:
     // The next frame read is `frame` exactly and audio continues from its time. Any one thread.
     void seekVideoFrame(int frame);
 
+    // The source's format and the positions; the thread that uses the reader.
     int frameCount() const { return int(m_frameCount); }
     double frameRate() const { return av_q2d(m_frameRate); }
     int width() const { return m_width; }
@@ -38,7 +39,7 @@ public:
     int sampleRate() const { return m_audioIndex < 0 ? 0 : m_sampleRate; }
     int channels() const { return m_audioIndex < 0 ? 0 : m_channels; }
     int framePosition() const { return int(m_nextFrame); }
-    // Audio read so far and in total, in frames of the video.
+    // Audio read so far and in total, in frames of the video; the thread that uses the reader.
     int audioPosition() const;
     int audioLength() const;
 

@@ -30,6 +30,7 @@ public:
     // Flushes both encoders, writes the trailer and gives the file its name. Any one thread.
     void finish();
 
+    // Source frames and audio taken so far, in source frames; the thread that uses the writer.
     int framePosition() const { return int(m_framesIn); }
     int audioPosition() const;
 
