@@ -9,11 +9,13 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace kdo {
 
@@ -28,7 +30,9 @@ QComboBox* newList(QWidget* parent, const char* name, const QStringList& entries
     list->setObjectName(QLatin1String(name));
     // Long entries (presets, profiles) must not widen the page: the drop-down shows them whole.
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    list->setMinimumContentsLength(6);
+    list->setMinimumContentsLength(4);
+    // An entry wider than the list stays readable in full as the list's tool tip.
+    QObject::connect(list, &QComboBox::currentTextChanged, list, &QWidget::setToolTip);
     setListEntries(list, entries);
     return list;
 }
@@ -51,7 +55,7 @@ QGroupBox* newGroup(QWidget* panel, const QString& title)
 QFormLayout* formOf(QGroupBox* group)
 {
     auto* form = new QFormLayout(group);
-    form->setContentsMargins(8, 2, 8, 4);
+    form->setContentsMargins(6, 2, 6, 4);
     form->setVerticalSpacing(3);
     form->setHorizontalSpacing(6);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -71,13 +75,13 @@ QComboBox* listGroup(QWidget* panel, const QString& title, const char* name)
 {
     QGroupBox* group = newGroup(panel, title);
     auto* box = new QVBoxLayout(group);
-    box->setContentsMargins(8, 2, 8, 4);
+    box->setContentsMargins(6, 2, 6, 4);
     QComboBox* list = newList(group, name);
     box->addWidget(list);
     return list;
 }
 
-// Two family radios side by side over a list, in one group.
+// Two family radios, one under the other, over a list, in one group.
 QComboBox* familyGroup(QWidget* panel, const QString& title, QRadioButton* first, QRadioButton* second,
                        const char* listName)
 {
@@ -85,16 +89,25 @@ QComboBox* familyGroup(QWidget* panel, const QString& title, QRadioButton* first
     first->setParent(group);
     second->setParent(group);
     auto* box = new QVBoxLayout(group);
-    box->setContentsMargins(8, 2, 8, 4);
+    box->setContentsMargins(6, 2, 6, 4);
     box->setSpacing(3);
-    auto* radios = new QHBoxLayout;
-    radios->addWidget(first);
-    radios->addWidget(second);
-    radios->addStretch();
-    box->addLayout(radios);
+    box->addWidget(first);
+    box->addWidget(second);
     QComboBox* list = newList(group, listName);
     box->addWidget(list);
     return list;
+}
+
+// Lines up the lists of several groups on one page: every label column gets the widest label.
+void alignLabelColumns(std::initializer_list<QFormLayout*> forms)
+{
+    int widest = 0;
+    for (QFormLayout* form : forms)
+        for (int row = 0; row < form->rowCount(); ++row)
+            widest = std::max(widest, form->itemAt(row, QFormLayout::LabelRole)->widget()->sizeHint().width());
+    for (QFormLayout* form : forms)
+        for (int row = 0; row < form->rowCount(); ++row)
+            form->itemAt(row, QFormLayout::LabelRole)->widget()->setMinimumWidth(widest);
 }
 
 // Keeps the groups at the top of their page.
@@ -151,15 +164,14 @@ QFrame* SetPages::addPanel(const char* name)
 {
     auto* panel = new QFrame(this);
     panel->setObjectName(QLatin1String(name));
-    panel->setFrameShape(QFrame::Box);
+    panel->setFrameShape(QFrame::StyledPanel);
     panel->setFrameShadow(QFrame::Plain);
-    panel->setLineWidth(1);
     QPalette colours = panel->palette();
     colours.setColor(QPalette::Window, kPageColour);
     panel->setPalette(colours);
     panel->setAutoFillBackground(true);
     auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(5, 3, 5, 5);
+    column->setContentsMargins(4, 3, 4, 4);
     column->setSpacing(4);
     addWidget(panel);
     return panel;
@@ -171,7 +183,7 @@ void SetPages::buildAviPage()
 
     QGroupBox* avi = newGroup(panel, QStringLiteral("AVI Settings "));
     auto* grid = new QGridLayout(avi);
-    grid->setContentsMargins(8, 2, 8, 4);
+    grid->setContentsMargins(6, 2, 6, 4);
     grid->setVerticalSpacing(2);
     avibt_vc = new QPushButton(QStringLiteral("Configure..."), avi);
     avibt_vc->setObjectName(QStringLiteral("avibt_vc"));
@@ -201,6 +213,7 @@ std::array<QComboBox*, 5> SetPages::buildMpegPage(const char* panelName, const Q
     QComboBox* ac = addListRow(audio, QStringLiteral("Cnannels:"), name("cb_ac").constData(), channelList());
     QComboBox* ab = addListRow(audio, QStringLiteral("Bitrate:"), name("cb_ab").constData(), mpegAudioBitrateList());
     QComboBox* ar = addListRow(audio, QStringLiteral("Frequency:"), name("cb_ar").constData(), sampleRateList());
+    alignLabelColumns({video, audio});
     endPanel(panel);
     return {fr, vb, ac, ab, ar};
 }
@@ -216,7 +229,7 @@ void SetPages::buildMp4Page()
     QGroupBox* m4a = newGroup(panel, QStringLiteral("M4A Settings:"));
     m4a->setObjectName(QStringLiteral("m4acb_format"));
     auto* grid = new QGridLayout(m4a);
-    grid->setContentsMargins(8, 2, 8, 4);
+    grid->setContentsMargins(6, 2, 6, 4);
     grid->setVerticalSpacing(2);
     m4acb_format = new QButtonGroup(m4a);
     const QStringList texts = m4aFormatList();
