@@ -1,0 +1,480 @@
+#include "main/conversiondriver.h"
+
+#include "engine/videoedit.h"
+#include "engine/videofile.h"
+#include "main/formatsetup.h"
+#include "main/intakerules.h"
+#include "main/joblist.h"
+#include "main/joblistview.h"
+#include "main/mainstate.h"
+#include "main/outputnames.h"
+#include "main/progressdisplay.h"
+#include "main/waitwindowtimer.h"
+#include "platform/dialogs.h"
+#include "platform/muldiv.h"
+#include "platform/paths.h"
+#include "platform/pump.h"
+#include "settings/outputformats.h"
+#include "settings/settingkeys.h"
+#include "settings/valuelists.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTreeWidgetItem>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace kdo {
+
+namespace {
+
+constexpr int kFullScale = 10000;
+constexpr int kHalfScale = 5000;
+constexpr int kLastBeforeEnd = 9999;
+constexpr int kAudioChunk = 2304;
+// Progress events that may pass at position 0 before a job counts as stuck on an unreadable source.
+constexpr int kStallEvents = 500;
+constexpr int kAudioSpeedUp = 5;
+// Between the two passes the bar shows almost nothing and no percent.
+constexpr int kBetweenPasses = 50;
+
+// The engine's position on a scale of `scale`, truncated; 0 when the duration is no length. Far
+// too large positions are capped, which draws the same as the position itself.
+int scaledPosition(double position, double duration, int scale)
+{
+    if (!(duration > 0) || !std::isfinite(position) || !std::isfinite(duration))
+        return 0;
+    return int(std::clamp(position * scale / duration, 0.0, 2.0 * kFullScale));
+}
+
+QString withSeparator(const QString& folder)
+{
+    return folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator()) ? folder
+                                                                                   : folder + QLatin1Char('/');
+}
+
+bool isAudioOnlyEngineFormat(int format)
+{
+    return format == FormatMp3 || format == FormatWma || format == FormatWav;
+}
+
+} // namespace
+
+ConversionDriver::ConversionDriver(QObject* parent, MainState& state, JobTable& jobTable, Services services)
+    : QObject(parent), m_state(state), m_jobTable(jobTable), m_services(std::move(services))
+{
+    DVideoEdit* engine = &m_services.videoEdit;
+    connect(engine, &DVideoEdit::OnProcessing, this, [this](double position, double duration) {
+        m_services.guard([&] { VideoEdit1Processing(position, duration); });
+    });
+    connect(engine, &DVideoEdit::OnComplete, this, [this] { m_services.guard([this] { VideoEdit1Complete(); }); });
+}
+
+void ConversionDriver::convertWithEngine()
+{
+    runBatch(Road::Engine);
+}
+
+void ConversionDriver::convertWithFileServer()
+{
+    runBatch(Road::FileServer);
+}
+
+// The row count is taken once: rows cannot be added or removed while a batch runs.
+void ConversionDriver::runBatch(Road road)
+{
+    if (!startBatch())
+        return;
+    const int rows = m_services.jobList.rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (!m_state.converting)
+            break;
+        if (road == Road::FileServer) {
+            convertJobWithFileServer(row);
+        } else if (!convertJobWithEngine(row)) {
+            return; // the WMA profile is missing: the batch has ended where it stood
+        }
+    }
+    endBatch(road);
+}
+
+bool ConversionDriver::startBatch()
+{
+    JobList& jobList = m_services.jobList;
+    if (jobList.rowCount() == 0)
+        return false;
+    if (m_state.previewActive && m_services.stopPreview)
+        m_services.stopPreview();
+    if (m_state.converting)
+        return false;
+    QString& folder = m_state.settings.outputFolder;
+    // An empty folder would make every output a file of the working folder.
+    if (folder.isEmpty()) {
+        m_services.dialogs.messageBox(Dialogs::Icon::Information, QStringLiteral("Information"),
+                                      QStringLiteral("Output folder is empty. Please click settings window to choose "
+                                                     "an output folder."),
+                                      int(Dialogs::Button::Ok), Dialogs::Button::Ok);
+        return false;
+    }
+    m_state.converting = true;
+    // One level only; a folder that cannot be made shows as failed jobs.
+    if (!QFileInfo::exists(folder))
+        QDir().mkdir(folder);
+    folder = withSeparator(folder);
+    jobList.LV()->clearSelection();
+    return true;
+}
+
+void ConversionDriver::endBatch(Road road)
+{
+    m_state.converting = false;
+    if (road == Road::FileServer)
+        m_state.singlePass = true;
+    m_services.progress.showProgress(0);
+    m_services.jobList.repaintRows();
+    // A batch that the window's close stopped ends after the settings file was released.
+    const auto& ini = m_state.settings.settingsIni;
+    if (ini && readSetting(*ini, key::VideoOpen))
+        m_services.dialogs.openPath(m_state.settings.outputFolder);
+}
+
+// Returns false when the batch has to end at once (no WMA profile).
+bool ConversionDriver::convertJobWithEngine(int row)
+{
+    m_state.waitWindowArmed = false;
+    const Timerec job = m_jobTable[std::size_t(row)];
+    FormatSetup& setup = m_services.formatSetup;
+    setup.applyFormatSettings(job.sourcePath);
+    const QString output = outputName(row);
+    m_state.convertingRow = row;
+    m_services.jobList.repaintRows();
+    prepareEngine();
+
+    const int format = setup.formatIndex();
+    if (format == FormatWma && !selectWmaProfile()) {
+        m_services.dialogs.messageBox(Dialogs::Icon::Information, QStringLiteral("Information"),
+                                      QStringLiteral("WMA settings error. Please click settings window to reset."),
+                                      int(Dialogs::Button::Ok), Dialogs::Button::Ok);
+        stopConversion();
+        return false;
+    }
+    m_state.engineRunning = !output.isEmpty() && startEngineJob(format, job, output);
+    const bool started = m_state.engineRunning;
+    setStatus(row, converting());
+    m_state.processingEvents = 0;
+    if (!started)
+        m_services.videoEdit.StopConvert();
+    const bool succeeded = started && waitForEngine();
+    setStatus(row, succeeded ? finished() : failed());
+    return true;
+}
+
+bool ConversionDriver::startEngineJob(int format, const Timerec& job, const QString& outputName)
+{
+    DVideoEdit& engine = m_services.videoEdit;
+    const IniFile& ini = m_state.settings.ini();
+    const double begin = job.beginTime;
+    const double end = job.endTime;
+    m_jobCompleted = false;
+    if (format >= FormatAvi && format <= FormatFlv) {
+        engine.ClearClips();
+        engine.AddVideoClip(job.sourcePath, begin, end, 0);
+        engine.AddAudioClip(job.sourcePath, begin, end);
+        return engine.ConvertToFile(outputName);
+    }
+    switch (format) {
+    case FormatM4a:
+        engine.ClearClips();
+        engine.AddAudioClip(job.sourcePath, begin, end);
+        return engine.ConvertToFile(outputName);
+    case FormatMp3: {
+        engine.setAudioChannels(readSetting(ini, key::Mp3Nc) + 1);
+        engine.ClearClips();
+        engine.AddAudioClip(job.sourcePath, begin, end);
+        const int bitrate = parseBitrate(entryText(bitrateList(), readSetting(ini, key::Mp3Bt)));
+        const int rate = parseSampleRate(entryText(sampleRateList(), readSetting(ini, key::Mp3Fr)));
+        return engine.ConvertToMP3(outputName, rate, bitrate / 1000);
+    }
+    case FormatWma: // selectWmaProfile has emptied the clip list
+        engine.AddAudioClip(job.sourcePath, begin, end);
+        return engine.ConvertToWMA(outputName);
+    case FormatWav: {
+        engine.ClearClips();
+        engine.AddAudioClip(job.sourcePath, begin, end);
+        const int rate = parseSampleRate(entryText(sampleRateList(), readSetting(ini, key::WavSr)));
+        return engine.ConvertToWAV(outputName, readSetting(ini, key::WavWc) + 1, rate, readSetting(ini, key::WavBs) + 1);
+    }
+    default: // no format selected
+        return false;
+    }
+}
+
+// Waits while the engine converts and the batch runs. True when the job made its file: the engine
+// says so for a completed job; a stopped job keeps its valid, shorter file.
+bool ConversionDriver::waitForEngine()
+{
+    pumpUntil([this] { return !(m_state.engineRunning && m_state.converting); });
+    return !m_jobCompleted || m_services.videoEdit.lastJobSucceeded();
+}
+
+void ConversionDriver::prepareEngine()
+{
+    m_services.videoEdit.setVideoSampleSize(24);
+    if (QWidget* window = m_services.videoEdit.previewSurface())
+        window->hide();
+}
+
+void ConversionDriver::convertJobWithFileServer(int row)
+{
+    m_state.waitWindowArmed = false;
+    m_state.singlePass = true;
+    m_state.outputExt = m_services.formatSetup.formatIndex() == FormatRealMedia ? QStringLiteral(".rm")
+                                                                                 : QStringLiteral(".mpg");
+    const QString output = outputName(row);
+    m_state.convertingRow = row;
+    m_services.jobList.repaintRows();
+    setStatus(row, converting());
+    if (output.isEmpty()) {
+        setStatus(row, failed());
+        return;
+    }
+    const QString source = m_jobTable[std::size_t(row)].sourcePath;
+    bool succeeded = transcodeFile(source, output);
+    if (!succeeded) {
+        m_state.singlePass = false;
+        const QString temporary = makeTempAvi(source);
+        // A stop during the first pass leaves no output at all rather than an empty one.
+        if (!m_state.converting)
+            succeeded = true;
+        else
+            succeeded = !temporary.isEmpty() && transcodeFile(temporary, output);
+    }
+    setStatus(row, succeeded ? finished() : failed());
+}
+
+// Trim times reach the file server as frame numbers in proportion to the probed duration; the
+// second of two passes copies the temporary AVI, which holds only the span, whole.
+bool ConversionDriver::transcodeFile(const QString& source, const QString& output)
+{
+    IVideoFile& reader = m_services.videoFileRead;
+    IVideoFile& writer = m_services.videoFileWrite;
+    bool outputOpened = false;
+    try {
+        reader.OpenFile(source);
+        int first = 0;
+        int last = reader.FrameCount();
+        if (m_state.singlePass) {
+            const Timerec& job = m_jobTable[std::size_t(m_state.convertingRow)];
+            first = MulDiv(job.beginTime, reader.FrameCount(), job.duration);
+            last = MulDiv(job.endTime, reader.FrameCount(), job.duration);
+        }
+        reader.SeekVideoFrame(first);
+        m_services.formatSetup.applyFormatSettings(source);
+        const bool realMedia = m_services.formatSetup.formatIndex() == FormatRealMedia;
+        writer.OpenOutput(output, realMedia ? IVideoFile::RealMediaOutput : IVideoFile::MpegOutput);
+        outputOpened = true;
+        copyFrames(last);
+        writer.CloseFile();
+        reader.CloseFile();
+        return true;
+    } catch (const std::exception&) {
+        closeFailedTranscode(output, outputOpened);
+        return false;
+    }
+}
+
+// One frame and one audio chunk at most per round, whichever stream the writer has less of (both
+// when equal), with two pumps per round so the window keeps answering. The trim end cuts the copy.
+void ConversionDriver::copyFrames(int lastFrame)
+{
+    IVideoFile& reader = m_services.videoFileRead;
+    IVideoFile& writer = m_services.videoFileWrite;
+    bool videoDone = false;
+    bool audioDone = false;
+    while (m_state.converting) {
+        pumpMessages();
+        pumpMessages();
+        if (!m_state.converting)
+            break;
+        if (writer.FramePosition() >= reader.FrameCount())
+            videoDone = true;
+        if (writer.AudioPosition() >= reader.AudioLength())
+            audioDone = true;
+        if ((writer.FramePosition() <= writer.AudioPosition() || audioDone) && !videoDone) {
+            const QByteArray frame = reader.ReadVideoFrame();
+            if (frame.isEmpty())
+                videoDone = true;
+            else
+                writer.WriteVideoFrame(frame);
+        }
+        if ((writer.FramePosition() >= writer.AudioPosition() || videoDone) && !audioDone) {
+            const QByteArray audio = reader.ReadAudio(kAudioChunk);
+            if (audio.isEmpty())
+                audioDone = true;
+            else
+                writer.WriteAudio(audio);
+        }
+        if (videoDone && audioDone)
+            break;
+        const int position = reader.FramePosition();
+        const int progress = m_state.singlePass ? MulDiv(position, kFullScale, lastFrame)
+                                                : kHalfScale + MulDiv(position, kHalfScale, lastFrame);
+        m_services.progress.showProgress(progress);
+        if (progress >= kFullScale)
+            break;
+    }
+}
+
+// Both files are closed before anything opens the source again. A writer that failed has removed
+// its own file; one left whole by a failing reader is finished here and its partial output removed.
+void ConversionDriver::closeFailedTranscode(const QString& output, bool outputOpened)
+{
+    try {
+        m_services.videoFileRead.CloseFile();
+    } catch (const std::exception&) {
+    }
+    if (!outputOpened)
+        return;
+    try {
+        m_services.videoFileWrite.CloseFile();
+    } catch (const std::exception&) {
+        return;
+    }
+    QFile::remove(output);
+}
+
+// The temporary AVI is one file for every job; the engine never writes over a file, so the previous
+// job's copy is removed first.
+QString ConversionDriver::makeTempAvi(const QString& source)
+{
+    const QString folder = withSeparator(tempFolder());
+    QDir().mkpath(folder);
+    m_state.waitWindowArmed = false;
+    m_services.formatSetup.applyTemporaryAviSettings(source);
+    const QString temporary = folder + QStringLiteral("temp") + m_state.outputExt;
+    QFile::remove(temporary);
+
+    const Timerec job = m_jobTable[std::size_t(m_state.convertingRow)];
+    m_services.jobList.repaintRows();
+    prepareEngine();
+    DVideoEdit& engine = m_services.videoEdit;
+    engine.ClearClips();
+    engine.AddVideoClip(source, job.beginTime, job.endTime, 0);
+    engine.AddAudioClip(source, job.beginTime, job.endTime);
+    m_jobCompleted = false;
+    m_state.engineRunning = engine.ConvertToFile(temporary);
+    const bool started = m_state.engineRunning;
+    setStatus(m_state.convertingRow, converting());
+    m_state.processingEvents = 0;
+    if (!started)
+        engine.StopConvert();
+    const bool succeeded = started && waitForEngine();
+    m_services.progress.showProgress(kBetweenPasses);
+    return succeeded ? temporary : QString();
+}
+
+bool ConversionDriver::selectWmaProfile()
+{
+    DVideoEdit& engine = m_services.videoEdit;
+    engine.ClearClips();
+    WmvProfileList& profiles = engine.WMVProfiles();
+    const int count = profiles.Count();
+    const QString wanted =
+        entryText(m_state.valueLists.wmacb_format, readSetting(m_state.settings.ini(), key::WmaFormat));
+    bool found = false;
+    for (int i = 0; i < count && !wanted.isEmpty(); ++i) {
+        if (profiles.Name(i).contains(wanted, Qt::CaseSensitive)) {
+            engine.setWMVProfile(i);
+            found = true;
+        }
+    }
+    return found;
+}
+
+void ConversionDriver::stopConversion()
+{
+    if (m_state.previewActive)
+        return;
+    m_state.engineRunning = false;
+    m_state.converting = false;
+    m_services.videoEdit.StopConvert();
+    m_services.progress.showProgress(0);
+}
+
+void ConversionDriver::VideoEdit1Processing(double iCurPos, double iDuration)
+{
+    const int format = m_services.formatSetup.formatIndex();
+    // M4A jobs run the bar as a busy indicator, one unit per event.
+    if (format == FormatM4a) {
+        m_state.progressValue = m_state.progressValue + 1 > kLastBeforeEnd ? 0 : m_state.progressValue + 1;
+        m_services.progress.showProgress(m_state.progressValue);
+        return;
+    }
+    ++m_state.processingEvents;
+    // An engine that keeps reporting position 0 cannot decode the source.
+    if (m_state.processingEvents > kStallEvents && iCurPos == 0) {
+        if (m_state.processingEvents > kStallEvents + 1)
+            return;
+        offerDecoderDownload();
+        m_services.videoEdit.StopConvert();
+        m_state.engineRunning = false;
+    }
+    m_state.progressValue = scaledPosition(iCurPos, iDuration, m_state.singlePass ? kFullScale : kHalfScale);
+    if (isAudioOnlyEngineFormat(format)) {
+        m_state.progressValue *= kAudioSpeedUp;
+        if (m_state.progressValue > kLastBeforeEnd)
+            m_state.progressValue = 0;
+        m_services.progress.showProgress(m_state.progressValue);
+    } else if (m_state.progressValue < kFullScale) {
+        m_services.progress.showProgress(m_state.progressValue);
+    } else {
+        // The job is writing its file's end: the bar holds, and the wait window may follow.
+        m_state.progressValue = kLastBeforeEnd;
+        if (!m_state.waitWindowArmed) {
+            m_services.timer1.arm();
+            m_state.waitWindowArmed = true;
+            m_services.progress.showProgress(kLastBeforeEnd);
+        }
+    }
+}
+
+void ConversionDriver::offerDecoderDownload()
+{
+    const QString fileName = QFileInfo(m_jobTable[std::size_t(m_state.convertingRow)].sourcePath).fileName();
+    const Dialogs::Button answer = m_services.dialogs.messageBox(
+        Dialogs::Icon::Information, QStringLiteral("Information"),
+        fileName
+            + QStringLiteral(" can not be supported, this problem may be solved by download and install free video "
+                             "encode. Will you download it?"),
+        Dialogs::Button::Yes | Dialogs::Button::No, Dialogs::Button::Yes);
+    if (answer == Dialogs::Button::Yes)
+        m_services.dialogs.openUrl(refusalPage(IntakeRoad::AddFiles, fileExtension(fileName).toLower()));
+}
+
+void ConversionDriver::VideoEdit1Complete()
+{
+    m_services.timer1.closeWaitWindow();
+    m_state.engineRunning = false;
+    m_state.progressValue = 0;
+    m_jobCompleted = true;
+    if (m_state.previewActive && m_services.stopPreview)
+        m_services.stopPreview();
+}
+
+QString ConversionDriver::outputName(int row) const
+{
+    const QTreeWidgetItem* item = m_services.jobList.LV()->topLevelItem(row);
+    const QString caption = item ? item->text(0) : QString();
+    return freeOutputName(m_state.settings.outputFolder, caption, m_state.outputExt);
+}
+
+void ConversionDriver::setStatus(int row, const QString& status)
+{
+    m_services.jobList.setStatus(row, status);
+}
+
+} // namespace kdo

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "main/handlerguard.h"
+#include "main/timerec.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace kdo {
+
+class DVideoEdit;
+class Dialogs;
+class FormatSetup;
+class IVideoFile;
+class JobList;
+class ProgressDisplay;
+class WaitWindowTimer;
+struct MainState;
+
+// Runs a batch: every row of the job list, top to bottom, becomes one output file in the output
+// folder, through the video engine (engine road) or, for MPEG-1, MPEG-2 and RealMedia, by copying
+// frames and audio through the file server (file-server road), which falls back to two passes
+// through a temporary AVI when the server cannot read or write the job. It owns the batch flags,
+// the rows' status texts, the output names, the progress value and the reactions to the engine's
+// progress and completion events. The waits pump the message queue, so events, timers and user
+// commands run nested inside a batch. GUI thread only.
+class ConversionDriver final : public QObject {
+    Q_OBJECT
+public:
+    struct Services {
+        DVideoEdit& videoEdit;
+        IVideoFile& videoFileRead;
+        IVideoFile& videoFileWrite;
+        Dialogs& dialogs;
+        JobList& jobList;
+        ProgressDisplay& progress;
+        FormatSetup& formatSetup;
+        WaitWindowTimer& timer1;
+        std::function<void()> stopPreview; // ends the running preview
+        HandlerGuard guard;                // runs the engine event handlers
+    };
+
+    static QString converting() { return QStringLiteral("Converting"); }
+    static QString finished() { return QStringLiteral("Finish"); }
+    static QString failed() { return QStringLiteral("Failed"); }
+
+    // Connects the engine's OnProcessing and OnComplete to their handlers. Everything given must
+    // outlive the driver.
+    ConversionDriver(QObject* parent, MainState& state, JobTable& jobTable, Services services);
+
+    // The "convert" command of the two roads; each returns when the batch has ended.
+    void convertWithEngine();
+    void convertWithFileServer();
+    // The "stop" command (also run by the close of the main window): the running batch ends at
+    // its next check; returns at once. Does nothing while a preview is loaded.
+    void stopConversion();
+
+    // Handlers of the engine's events.
+    void VideoEdit1Processing(double iCurPos, double iDuration);
+    void VideoEdit1Complete();
+
+    // Steps of the file-server road, on the row being converted. transcodeFile copies `source`
+    // into `output` and says whether it succeeded (a stopped copy did); makeTempAvi converts the
+    // job's span into the temporary AVI and returns its path, empty when that failed.
+    bool transcodeFile(const QString& source, const QString& output);
+    QString makeTempAvi(const QString& source);
+    // Selects the engine's WMA profile named by [WMA] Format; false when none contains it.
+    bool selectWmaProfile();
+
+private:
+    enum class Road { Engine, FileServer };
+
+    void runBatch(Road road);
+    bool startBatch();
+    void endBatch(Road road);
+    bool convertJobWithEngine(int row);
+    void convertJobWithFileServer(int row);
+    bool startEngineJob(int format, const Timerec& job, const QString& outputName);
+    bool waitForEngine();
+    void copyFrames(int lastFrame);
+    void closeFailedTranscode(const QString& output, bool outputOpened);
+    void prepareEngine();
+    QString outputName(int row) const;
+    void setStatus(int row, const QString& status);
+    void offerDecoderDownload();
+
+    MainState& m_state;
+    JobTable& m_jobTable;
+    Services m_services;
+    bool m_jobCompleted = false; // the engine reported the current job's completion
+};
+
+} // namespace kdo

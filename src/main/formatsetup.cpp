@@ -1,0 +1,313 @@
+#include "main/formatsetup.h"
+
+#include "engine/videoedit.h"
+#include "engine/videofile.h"
+#include "main/mainstate.h"
+#include "main/outputformatpanel.h"
+#include "platform/paths.h"
+#include "settings/compressorchoice.h"
+#include "settings/integertext.h"
+#include "settings/outputformats.h"
+#include "settings/settingkeys.h"
+#include "settings/valuelists.h"
+
+#include <QLineEdit>
+
+#include <array>
+#include <optional>
+#include <stdexcept>
+
+namespace kdo {
+
+namespace {
+
+constexpr int kFallbackWidth = 320;
+constexpr int kFallbackHeight = 240;
+// The H.264 presets follow the 22 MPEG-4 presets (0..21) in the engine's preset table.
+constexpr int kFirstH264Preset = 22;
+
+// The file names are the profiles' own names; the fourth has two blanks before its parenthesis.
+const std::array<const char*, 9> kWmv9ProfileFiles = {
+    "Dial-up Modems (28,8 kbps).prx",
+    "Dial-up Modems (56 kbps).prx",
+    "Dial-up Modems or LAN (28,8 to 100 kbps).prx",
+    "LAN, Cable Modem, or xDSL  (100 to 768kbps).prx",
+    "Local Network (100 kbps).prx",
+    "Local Network (256 kbps).prx",
+    "Local Network (384 kbps).prx",
+    "Local Network (768 kbps).prx",
+    "Pocket PC (225kbps).prx",
+};
+
+const QString kVideoCompressorMissing = QStringLiteral(
+    " video encoder. The program will convert without compression. You can specify a new AVI encoder on settings "
+    "window.");
+const QString kAudioCompressorMissing = QStringLiteral(
+    " audio encoder. The program will convert without compression. You can specify a new AVI encoder on settings "
+    "window.");
+
+// The keys of one MPEG section, [MP1] or [MP2].
+struct MpegKeys {
+    const IntKey& frameRate;
+    const IntKey& videoBitrate;
+    const IntKey& channels;
+    const IntKey& audioBitrate;
+    const IntKey& sampleRate;
+};
+
+MpegKeys mpegKeys(int mpegType)
+{
+    if (mpegType == 1)
+        return {key::Mp1Fr, key::Mp1Vb, key::Mp1Ac, key::Mp1Ab, key::Mp1Ar};
+    return {key::Mp2Fr, key::Mp2Vb, key::Mp2Ac, key::Mp2Ab, key::Mp2Ar};
+}
+
+// The MPEG frame-rate entries ("29.97") have no fallback: a text that is no number fails the job.
+double parseMpegFrameRate(const QString& text)
+{
+    bool ok = false;
+    const double rate = text.toDouble(&ok);
+    if (!ok)
+        throw std::invalid_argument("MPEG frame rate \"" + text.toStdString() + "\" is not a number");
+    return rate;
+}
+
+int parseMpegVideoBitrate(const QString& text)
+{
+    const std::optional<int> kbit = parseDecimalInteger(text);
+    if (!kbit)
+        throw std::invalid_argument("MPEG video bitrate \"" + text.toStdString() + "\" is not a number");
+    return *kbit;
+}
+
+} // namespace
+
+QString FormatSetup::wmv9ProfileFileName(int format)
+{
+    if (format < 0 || format >= int(kWmv9ProfileFiles.size()))
+        return {};
+    return QString::fromLatin1(kWmv9ProfileFiles[std::size_t(format)]);
+}
+
+FormatSetup::FormatSetup(MainState& state, OutputFormatPanel& panel, Services services)
+    : m_state(state), m_panel(panel), m_services(services)
+{
+}
+
+int FormatSetup::formatIndex() const
+{
+    return m_panel.selectedOutputFormat();
+}
+
+void FormatSetup::applyFormatSettings(const QString& sourcePath)
+{
+    readFrameSizeFields();
+    switch (formatIndex()) {
+    case FormatAvi:
+        applyAvi(sourcePath);
+        break;
+    case FormatMpeg1:
+        applyMpegWriter(1);
+        break;
+    case FormatMpeg2:
+        applyMpegWriter(2);
+        break;
+    case FormatMpeg4:
+        applyMp4();
+        break;
+    case Format3gp:
+        apply3gp(sourcePath);
+        break;
+    case FormatWmv:
+        applyWmv();
+        break;
+    case FormatRealMedia:
+        applyRealMediaWriter();
+        break;
+    case FormatFlv:
+        applyFlv(sourcePath);
+        break;
+    case FormatM4a:
+        applyM4a();
+        break;
+    case FormatMp3:
+        m_state.outputExt = QStringLiteral(".mp3");
+        break;
+    case FormatWma:
+        m_state.outputExt = QStringLiteral(".wma");
+        break;
+    case FormatWav:
+        m_state.outputExt = QStringLiteral(".wav");
+        break;
+    default: // no format selected: nothing changes
+        break;
+    }
+}
+
+void FormatSetup::applyTemporaryAviSettings(const QString& sourcePath)
+{
+    m_services.videoEdit.setOutputType(0);
+    applyAviCompressors(false);
+    m_state.outputExt = QStringLiteral(".avi");
+    applyFrameSize(sourcePath);
+}
+
+// Fields that do not both hold integers give 320 by 240, and show it.
+void FormatSetup::readFrameSizeFields()
+{
+    const std::optional<int> width = parseDecimalInteger(m_panel.ed_width()->text());
+    const std::optional<int> height = parseDecimalInteger(m_panel.ed_height()->text());
+    SettingsRecord& settings = m_state.settings;
+    if (width && height) {
+        settings.outputWidth = *width;
+        settings.outputHeight = *height;
+        return;
+    }
+    settings.outputWidth = kFallbackWidth;
+    settings.outputHeight = kFallbackHeight;
+    m_panel.setFrameSizeTexts(kFallbackWidth, kFallbackHeight);
+}
+
+void FormatSetup::applyAvi(const QString& sourcePath)
+{
+    m_services.videoEdit.setOutputType(0);
+    applyAviCompressors(true);
+    m_state.outputExt = QStringLiteral(".avi");
+    applyFrameSize(sourcePath);
+}
+
+// Entry 0 of each list is "Full Uncompressed"; entry k is the engine's compressor k - 1.
+void FormatSetup::applyAviCompressors(bool reportMissing)
+{
+    IniFile& ini = m_state.settings.ini();
+    const EngineLists& lists = m_state.valueLists;
+    const int video = reportMissing ? reconcileCompressorChoice(ini, lists.avicb_vc, CompressorKind::Video,
+                                                                m_services.dialogs, kVideoCompressorMissing)
+                                    : reconcileCompressorChoice(ini, lists.avicb_vc, CompressorKind::Video);
+    const int audio = reportMissing ? reconcileCompressorChoice(ini, lists.avicb_ac, CompressorKind::Audio,
+                                                                m_services.dialogs, kAudioCompressorMissing)
+                                    : reconcileCompressorChoice(ini, lists.avicb_ac, CompressorKind::Audio);
+    DVideoEdit& engine = m_services.videoEdit;
+    engine.setUseVideoCompressor(video != 0);
+    if (video != 0)
+        engine.setVideoCompressor(video - 1);
+    engine.setUseAudioCompressor(audio != 0);
+    if (audio != 0)
+        engine.setAudioCompressor(audio - 1);
+}
+
+// AVI, 3GP and FLV take the source's own size or the fields' size; the other engine formats' presets
+// carry theirs.
+void FormatSetup::applyFrameSize(const QString& sourcePath)
+{
+    DVideoEdit& engine = m_services.videoEdit;
+    if (m_state.settings.keepOriginalSize) {
+        engine.setOutputFileWidth(engine.GetVideoWidth(sourcePath));
+        engine.setOutputFileHeight(engine.GetVideoHeight(sourcePath));
+    } else {
+        engine.setOutputFileWidth(m_state.settings.outputWidth);
+        engine.setOutputFileHeight(m_state.settings.outputHeight);
+    }
+}
+
+void FormatSetup::applyMp4()
+{
+    const IniFile& ini = m_state.settings.ini();
+    m_services.videoEdit.setOutputType(2);
+    m_state.outputExt = QStringLiteral(".mp4");
+    if (readSetting(ini, key::Mp4Mp4))
+        m_services.videoEdit.setiPodProfile(readSetting(ini, key::Mp4Format));
+    else
+        m_services.videoEdit.setiPodProfile(readSetting(ini, key::H264Format) + kFirstH264Preset);
+}
+
+// The progress of an M4A job counts events from 0 (a busy indicator).
+void FormatSetup::applyM4a()
+{
+    m_services.videoEdit.setOutputType(2);
+    m_state.outputExt = QStringLiteral(".m4a");
+    m_services.videoEdit.setiPodProfile(readSetting(m_state.settings.ini(), key::M4aFormat));
+    m_state.progressValue = 0;
+}
+
+void FormatSetup::apply3gp(const QString& sourcePath)
+{
+    const IniFile& ini = m_state.settings.ini();
+    DVideoEdit& engine = m_services.videoEdit;
+    engine.setOutputType(5);
+    m_state.outputExt = QStringLiteral(".3gp");
+    engine.setVideo3GPVideoCodec(readSetting(ini, key::ThreeGpVc));
+    engine.setVideo3GPAudioCodec(readSetting(ini, key::ThreeGpAc));
+    engine.setVideo3GPVideoBitrate(parseBitrate(entryText(bitrateList(), readSetting(ini, key::ThreeGpVb))));
+    engine.setVideo3GPAudioSampleRate(parseSampleRate(entryText(sampleRateList(), readSetting(ini, key::ThreeGpAs))));
+    applyFrameSize(sourcePath);
+}
+
+// A [WMV9] Format outside the nine profiles leaves the path at the profile folder itself, which the
+// engine refuses to read as a profile.
+void FormatSetup::applyWmv()
+{
+    const IniFile& ini = m_state.settings.ini();
+    DVideoEdit& engine = m_services.videoEdit;
+    engine.setOutputType(1);
+    m_state.outputExt = QStringLiteral(".wmv");
+    if (readSetting(ini, key::WmvW8)) {
+        engine.setWMVProfile(readSetting(ini, key::Wmv8Format));
+        return;
+    }
+    const QString fileName = wmv9ProfileFileName(readSetting(ini, key::Wmv9Format));
+    const QString folder = dataFolder() + QStringLiteral("/Profiles");
+    engine.setWMVCustomFileName(fileName.isEmpty() ? folder : folder + QLatin1Char('/') + fileName);
+}
+
+void FormatSetup::applyFlv(const QString& sourcePath)
+{
+    const IniFile& ini = m_state.settings.ini();
+    DVideoEdit& engine = m_services.videoEdit;
+    engine.setOutputType(4);
+    m_state.outputExt = QStringLiteral(".flv");
+    engine.setFLVVideoBitrate(parseBitrate(entryText(flvVideoBitrateList(), readSetting(ini, key::FlvVb))));
+    engine.setFLVAudioSampleRate(parseSampleRate(entryText(sampleRateList(), readSetting(ini, key::FlvAs))));
+    engine.setFLVAudioBitrate(parseBitrate(entryText(bitrateList(), readSetting(ini, key::FlvAb))));
+    engine.setFLVAudioChannels(readSetting(ini, key::FlvAc));
+    applyFrameSize(sourcePath);
+}
+
+// The writer is told the source's frame format and the encoding size, rate and bitrates; the
+// reader's audio values pass through in swapped order.
+void FormatSetup::applyMpegWriter(int mpegType)
+{
+    const IniFile& ini = m_state.settings.ini();
+    const MpegKeys keys = mpegKeys(mpegType);
+    const IVideoFile& reader = m_services.videoFileRead;
+    IVideoFile& writer = m_services.videoFileWrite;
+
+    writer.SetAudioInput(reader.AudioParamB(), reader.AudioParamA());
+    const int channels = readSetting(ini, keys.channels) + 1;
+    const int rate = parseSampleRate(entryText(sampleRateList(), readSetting(ini, keys.sampleRate)));
+    const int audioBitrate = parseBitrate(entryText(mpegAudioBitrateList(), readSetting(ini, keys.audioBitrate)));
+    writer.SetMPEGAudio(audioBitrate / 1000, rate, channels);
+
+    writer.SetVideoFormat(reader.VideoWidth(), reader.VideoHeight(), reader.VideoFrameRate());
+    const bool original = m_state.settings.keepOriginalSize;
+    const int width = original ? reader.VideoWidth() : m_state.settings.outputWidth;
+    const int height = original ? reader.VideoHeight() : m_state.settings.outputHeight;
+    const double frameRate = parseMpegFrameRate(entryText(mpegFrameRateList(), readSetting(ini, keys.frameRate)));
+    const int videoBitrate = parseMpegVideoBitrate(entryText(mpegVideoBitrateList(), readSetting(ini, keys.videoBitrate)));
+    writer.SetMPEGVideo(mpegType, videoBitrate, width, height, frameRate);
+    m_state.outputExt = QStringLiteral(".mpg");
+}
+
+void FormatSetup::applyRealMediaWriter()
+{
+    const IVideoFile& reader = m_services.videoFileRead;
+    IVideoFile& writer = m_services.videoFileWrite;
+    writer.SetRMProfile(readSetting(m_state.settings.ini(), key::RmFormat) + 1);
+    writer.SetAudioInput(reader.AudioParamB(), reader.AudioParamA());
+    const bool original = m_state.settings.keepOriginalSize;
+    writer.SetVideoFormat(original ? reader.VideoWidth() : m_state.settings.outputWidth,
+                          original ? reader.VideoHeight() : m_state.settings.outputHeight, reader.VideoFrameRate());
+    m_state.outputExt = QStringLiteral(".rm");
+}
+
+} // namespace kdo
