@@ -1,0 +1,77 @@
+#include "doubles/calllog.h"
+#include "doubles/scriptedskin.h"
+#include "main/mainstate.h"
+#include "main/progressdisplay.h"
+#include "main/skinbinding.h"
+#include "settings/outputformattarget.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace kdo;
+
+struct FixedFormat final : OutputFormatTarget {
+    int index = 0;
+    void selectOutputFormat(int i) override { index = i; }
+    int selectedOutputFormat() const override { return index; }
+    void checkSizeRadio(bool) override {}
+    void applyOutputFormat() override {}
+};
+
+struct ProgressCase {
+    bool converting;
+    int format;
+    int value;
+    int barWidth;
+    const char* percentText; // nullptr: the text is not written
+    bool percentShown;
+};
+
+class ShowProgress : public ::testing::TestWithParam<ProgressCase> {};
+
+TEST_P(ShowProgress, DrawsTheBarAndThePercent)
+{
+    const ProgressCase c = GetParam();
+    test::CallLog log;
+    test::ScriptedSkin skin{log};
+    QWidget window;
+    skin.addElement("ipod", "pb", {26, 417, 377, 429});
+    skin.addElement("ipod", "pbpos", {277, 398, 377, 412}).setText("untouched");
+    skin.applySection(&window, "ipod");
+    BoundSkinElements elements;
+    elements.bind(skin, &window);
+    MainState state;
+    state.progressBarRect = {26, 417, 377, 429};
+    state.converting = c.converting;
+    FixedFormat format;
+    format.index = c.format;
+    ProgressDisplay display(state, elements, format);
+
+    display.showProgress(c.value);
+
+    EXPECT_EQ(skin.element(&window, "pb")->getRect(), (SkinRect{26, 417, 26 + c.barWidth, 429}));
+    EXPECT_EQ(log.matching("pb.").last(), "pb.redraw");
+    auto* pbpos = skin.element(&window, "pbpos");
+    EXPECT_EQ(pbpos->text(), c.percentText ? c.percentText : "untouched");
+    EXPECT_EQ(pbpos->isVisible(), c.percentShown);
+    EXPECT_EQ(log.matching("pbpos.").last(), "pbpos.redraw");
+    EXPECT_EQ(state.progressBarRect, (SkinRect{26, 417, 377, 429})) << "the defined rectangle is kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShowProgress,
+                         ::testing::Values(ProgressCase{true, 0, 5000, 176, "50%", true},
+                                           ProgressCase{true, 0, 99, 3, "0%", false},
+                                           ProgressCase{true, 0, 12000, 351, "100%", true},
+                                           ProgressCase{true, 0, 10000, 351, "100%", true},
+                                           ProgressCase{true, 7, 100, 4, "1%", true},
+                                           ProgressCase{true, -1, 2500, 88, "25%", true},
+                                           ProgressCase{true, 0, -50, 0, "0%", false},
+                                           ProgressCase{false, 0, 5000, 0, "0%", false},
+                                           ProgressCase{false, 9, 10000, 0, nullptr, false},
+                                           ProgressCase{true, 9, 5000, 176, nullptr, false},
+                                           ProgressCase{true, 11, 10000, 351, nullptr, false}));
+
+} // namespace
