@@ -30,8 +30,6 @@ struct Sources {
     QString longAv;    // 20 s, 640x480, for stopping mid-job
 };
 
-Sources* g_sources = nullptr;
-
 test::ClipSpec spec(double seconds, int width = 320, int height = 240)
 {
     test::ClipSpec s;
@@ -46,8 +44,8 @@ protected:
     static void SetUpTestSuite()
     {
         QStandardPaths::setTestModeEnabled(true);
-        g_sources = new Sources;
-        Sources& s = *g_sources;
+        s_sources = new Sources;
+        Sources& s = *s_sources;
         s.av = s.dir.filePath("src.avi");
         s.oddAv = s.dir.filePath("odd.mkv");
         s.audioOnly = s.dir.filePath("tone.wav");
@@ -70,8 +68,8 @@ protected:
 
     static void TearDownTestSuite()
     {
-        delete g_sources;
-        g_sources = nullptr;
+        delete s_sources;
+        s_sources = nullptr;
     }
 
     QString out(const QString& name) const { return m_out.filePath(name); }
@@ -101,6 +99,8 @@ protected:
 
     QStringList filesInOutput() const { return QDir(m_out.path()).entryList(QDir::Files | QDir::Hidden); }
 
+    // Made once for the whole suite: generating media is the slow part.
+    static inline Sources* s_sources = nullptr;
     QTemporaryDir m_out;
     FfmpegVideoEdit m_edit;
 };
@@ -217,7 +217,7 @@ TEST_F(ConvertTest, EveryOutputTypeMakesAFileThatProbesAndDecodes)
     for (const FileCase& c : cases) {
         SCOPED_TRACE(c.name);
         c.set(m_edit);
-        ASSERT_TRUE(convertFile(c.oddSource ? g_sources->oddAv : g_sources->av, out(c.output), 0.5, 2.5))
+        ASSERT_TRUE(convertFile(c.oddSource ? s_sources->oddAv : s_sources->av, out(c.output), 0.5, 2.5))
             << m_edit.lastJobError().toStdString();
         EXPECT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
         judge(out(c.output), c.expect, 2.0);
@@ -255,7 +255,7 @@ TEST_F(ConvertTest, AudioMethodsAdaptRatesAndBitrates)
     for (const AudioCase& c : cases) {
         SCOPED_TRACE(c.name);
         m_edit.ClearClips();
-        m_edit.AddAudioClip(g_sources->av, 1.0, 2.5);
+        m_edit.AddAudioClip(s_sources->av, 1.0, 2.5);
         ASSERT_TRUE(run([&] { return c.start(m_edit, out(c.output)); })) << m_edit.lastJobError().toStdString();
         EXPECT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
         judge(out(c.output), c.expect, 1.5);
@@ -273,22 +273,22 @@ TEST_F(ConvertTest, TrimsExactlyAndJoinsClipsFromZero)
     m_edit.setUseAudioCompressor(false);
     m_edit.setOutputFileWidth(320);
     m_edit.setOutputFileHeight(240);
-    ASSERT_TRUE(convertFile(g_sources->av, out("trim.avi"), 1.0, 2.2));
+    ASSERT_TRUE(convertFile(s_sources->av, out("trim.avi"), 1.0, 2.2));
     judge(out("trim.avi"), {"mpeg4", 320, 240, "pcm_s16le", 44100, 2}, 1.2);
     EXPECT_EQ(test::decodeFully(out("trim.avi")).videoFrames, 30);
 
     // Two clips one after the other: 1 s + 0.5 s.
     m_edit.ClearClips();
-    m_edit.AddVideoClip(g_sources->av, 0.0, 1.0, 0);
-    m_edit.AddVideoClip(g_sources->av, 2.0, 2.5, 0);
-    m_edit.AddAudioClip(g_sources->av, 0.0, 1.0);
-    m_edit.AddAudioClip(g_sources->av, 2.0, 2.5);
+    m_edit.AddVideoClip(s_sources->av, 0.0, 1.0, 0);
+    m_edit.AddVideoClip(s_sources->av, 2.0, 2.5, 0);
+    m_edit.AddAudioClip(s_sources->av, 0.0, 1.0);
+    m_edit.AddAudioClip(s_sources->av, 2.0, 2.5);
     ASSERT_TRUE(run([&] { return m_edit.ConvertToFile(out("joined.avi")); }));
     judge(out("joined.avi"), {"mpeg4", 320, 240, "pcm_s16le", 44100, 2}, 1.5);
     EXPECT_EQ(test::decodeFully(out("joined.avi")).videoFrames, 38);
 
     // An end past the source's end stops at the source's end.
-    ASSERT_TRUE(convertFile(g_sources->av, out("long.avi"), 2.0, 60.0));
+    ASSERT_TRUE(convertFile(s_sources->av, out("long.avi"), 2.0, 60.0));
     judge(out("long.avi"), {"mpeg4", 320, 240, "pcm_s16le", 44100, 2}, 1.0);
 }
 
@@ -296,17 +296,17 @@ TEST_F(ConvertTest, SourcesWithOneKindOfStreamGiveThatKindOnly)
 {
     m_edit.setOutputType(2);
     m_edit.setiPodProfile(3);
-    ASSERT_TRUE(convertFile(g_sources->audioOnly, out("audio.mp4"), 0, 3));
+    ASSERT_TRUE(convertFile(s_sources->audioOnly, out("audio.mp4"), 0, 3));
     judge(out("audio.mp4"), {"", 0, 0, "aac", 44100, 2}, 3.0);
 
     m_edit.setOutputType(4);
     m_edit.setOutputFileWidth(320);
     m_edit.setOutputFileHeight(240);
-    ASSERT_TRUE(convertFile(g_sources->videoOnly, out("video.flv"), 0, 3));
+    ASSERT_TRUE(convertFile(s_sources->videoOnly, out("video.flv"), 0, 3));
     judge(out("video.flv"), {"flv1", 320, 240, "", 0, 0}, 3.0);
 
     m_edit.ClearClips();
-    m_edit.AddAudioClip(g_sources->videoOnly, 0, 3);
+    m_edit.AddAudioClip(s_sources->videoOnly, 0, 3);
     EXPECT_TRUE(run([&] { return m_edit.ConvertToMP3(out("none.mp3"), 44100, 128); }));
     EXPECT_FALSE(m_edit.lastJobSucceeded());
     EXPECT_FALSE(m_edit.lastJobError().isEmpty());
@@ -325,7 +325,7 @@ TEST_F(ConvertTest, ProgressIsMonotonicEndsFullAndCompletionArrivesOnTheGuiThrea
                      [&] { completedOnGuiThread = QThread::currentThread() == qApp->thread(); });
     m_edit.setOutputType(2);
     m_edit.setiPodProfile(22);
-    ASSERT_TRUE(convertFile(g_sources->av, out("progress.mp4"), 0.5, 3.0));
+    ASSERT_TRUE(convertFile(s_sources->av, out("progress.mp4"), 0.5, 3.0));
     EXPECT_TRUE(completedOnGuiThread);
     ASSERT_GE(events.size(), 2u);
     for (size_t i = 1; i < events.size(); ++i)
@@ -336,7 +336,7 @@ TEST_F(ConvertTest, ProgressIsMonotonicEndsFullAndCompletionArrivesOnTheGuiThrea
     // Audio-only methods report the position on a fifth of the scale.
     events.clear();
     m_edit.ClearClips();
-    m_edit.AddAudioClip(g_sources->av, 0, 3);
+    m_edit.AddAudioClip(s_sources->av, 0, 3);
     ASSERT_TRUE(run([&] { return m_edit.ConvertToWAV(out("progress.wav"), 2, 44100, 2); }));
     ASSERT_FALSE(events.empty());
     EXPECT_DOUBLE_EQ(events.back().first, 3.0 / 5);
@@ -348,8 +348,8 @@ TEST_F(ConvertTest, StopKeepsAValidShorterFileAndSilencesTheStoppedJob)
     m_edit.setOutputType(2);
     m_edit.setiPodProfile(30); // 640x480 H.264: slow enough to stop in the middle
     m_edit.ClearClips();
-    m_edit.AddVideoClip(g_sources->longAv, 0, 20, 0);
-    m_edit.AddAudioClip(g_sources->longAv, 0, 20);
+    m_edit.AddVideoClip(s_sources->longAv, 0, 20, 0);
+    m_edit.AddAudioClip(s_sources->longAv, 0, 20);
     int completions = 0;
     QObject::connect(&m_edit, &DVideoEdit::OnComplete, [&] { ++completions; });
     bool stopped = false;
@@ -383,8 +383,8 @@ TEST_F(ConvertTest, AStoppedJobsCompletionNeverEndsTheNextJob)
     int completions = 0;
     QObject::connect(&m_edit, &DVideoEdit::OnComplete, [&] { ++completions; });
     m_edit.ClearClips();
-    m_edit.AddVideoClip(g_sources->longAv, 0, 20, 0);
-    m_edit.AddAudioClip(g_sources->longAv, 0, 20);
+    m_edit.AddVideoClip(s_sources->longAv, 0, 20, 0);
+    m_edit.AddAudioClip(s_sources->longAv, 0, 20);
     ASSERT_TRUE(m_edit.ConvertToFile(out("first.mp4")));
     m_edit.StopConvert();
     m_edit.setOutputType(0);
@@ -392,7 +392,7 @@ TEST_F(ConvertTest, AStoppedJobsCompletionNeverEndsTheNextJob)
     m_edit.setUseAudioCompressor(false);
     m_edit.setOutputFileWidth(160);
     m_edit.setOutputFileHeight(120);
-    ASSERT_TRUE(convertFile(g_sources->av, out("second.avi"), 0, 1));
+    ASSERT_TRUE(convertFile(s_sources->av, out("second.avi"), 0, 1));
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < 300)
@@ -409,7 +409,7 @@ TEST_F(ConvertTest, AStoppedJobsCompletionNeverEndsTheNextJob)
 
 TEST_F(ConvertTest, BadSourcesAndOutputsFailCleanly)
 {
-    QFile src(g_sources->av);
+    QFile src(s_sources->av);
     ASSERT_TRUE(src.open(QIODevice::ReadOnly));
     const QByteArray whole = src.readAll();
     src.close();
@@ -453,23 +453,23 @@ TEST_F(ConvertTest, BadSourcesAndOutputsFailCleanly)
     QFile::remove(out("partial.avi"));
 
     // An existing output is never written over.
-    EXPECT_FALSE(convertFile(g_sources->av, existing, 0, 1));
+    EXPECT_FALSE(convertFile(s_sources->av, existing, 0, 1));
     EXPECT_TRUE(m_edit.lastJobError().contains("exists"));
     QFile kept(existing);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("keep me"));
 
     // A missing output folder, an empty clip list, a profile file that is not there.
-    EXPECT_FALSE(convertFile(g_sources->av, out("no/such/folder/x.avi"), 0, 1));
+    EXPECT_FALSE(convertFile(s_sources->av, out("no/such/folder/x.avi"), 0, 1));
     m_edit.ClearClips();
     EXPECT_FALSE(m_edit.ConvertToFile(out("nothing.avi")));
     m_edit.setOutputType(1);
     m_edit.setWMVCustomFileName(m_out.path()); // a folder, as the system passes for an unknown entry
-    EXPECT_FALSE(convertFile(g_sources->av, out("x.wmv"), 0, 1));
+    EXPECT_FALSE(convertFile(s_sources->av, out("x.wmv"), 0, 1));
     EXPECT_EQ(filesInOutput(), before);
 
     // The source is untouched.
-    QFile again(g_sources->av);
+    QFile again(s_sources->av);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), whole);
 }
