@@ -21,7 +21,6 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +28,7 @@
 #include <QShowEvent>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <array>
 
 namespace kdo {
@@ -55,10 +55,11 @@ constexpr std::array<Page, SetPages::kPageCount> kPages{{
 // M4A the MP4 page, WMA the WMV page).
 constexpr std::array<int, kOutputFormatCount> kNodeOfFormat{0, 1, 2, 3, 5, 4, 0, 6, 3, 7, 4, 8};
 
-const QString kVideoCompressorTail = QStringLiteral(
-    " video encoder. The default setting is converting with no compression. You can reset a new AVI encoder. ");
-const QString kAudioCompressorTail = QStringLiteral(
-    " audio encoder. The default setting is converting with no compression. You can reset a new AVI encoder. ");
+// What follows the compressor's name in the message about a compressor that is gone.
+constexpr char kVideoCompressorTail[] =
+    " video encoder. The default setting is converting with no compression. You can reset a new AVI encoder. ";
+constexpr char kAudioCompressorTail[] =
+    " audio encoder. The default setting is converting with no compression. You can reset a new AVI encoder. ";
 
 // Whether `text` names a folder the conversions can write into, creating it when it is missing
 // and its parent exists (one level only). Relative paths are refused: where they lead would
@@ -138,7 +139,7 @@ void Tfm_set::buildTree()
     colours.setColor(QPalette::Base, QColor(238, 237, 246));
     m_tv->setPalette(colours);
     for (const Page& page : kPages)
-        m_tv->addTopLevelItem(new QTreeWidgetItem(QStringList{QLatin1String(page.node)}));
+        new QTreeWidgetItem(m_tv, QStringList{QLatin1String(page.node)});
 }
 
 void Tfm_set::buildOutputGroup()
@@ -177,7 +178,7 @@ void Tfm_set::connectControls()
 {
     connect(m_tv, &QTreeWidget::currentItemChanged, this, &Tfm_set::tvChange);
     connect(m_button4, &QPushButton::clicked, this, &Tfm_set::Button4Click);
-    connect(m_pages->avibt_vc, &QPushButton::clicked, this, &Tfm_set::avibt_vcClick);
+    connect(m_pages->avibt_vc, &QPushButton::clicked, this, [this] { m_guard([this] { avibt_vcClick(); }); });
 
     // A family radio that becomes checked shows its family's list with the entry stored for it.
     const auto onChecked = [this](QRadioButton* radio, std::function<void()> fill) {
@@ -240,9 +241,9 @@ void Tfm_set::FormShow()
     m_ckAp->setChecked(readSetting(ini, key::VideoOpen));
 
     loadCompressorChoice(m_pages->avicb_vc, m_lists.avicb_vc, key::AviVc, key::AviVcStr, CompressorKind::Video,
-                         kVideoCompressorTail);
+                         QString::fromLatin1(kVideoCompressorTail));
     loadCompressorChoice(m_pages->avicb_ac, m_lists.avicb_ac, key::AviAc, key::AviAcStr, CompressorKind::Audio,
-                         kAudioCompressorTail);
+                         QString::fromLatin1(kAudioCompressorTail));
     loadLists(m_listsBeforeMp4);
     showMp4Family(readSetting(ini, key::Mp4Mp4));
     selectM4aButton(readSetting(ini, key::M4aFormat));

@@ -40,7 +40,7 @@ public:
     // Everything is used by reference and must outlive the dialog. `valueLists` are the lists
     // filled from the engines at start-up (its WMV8 list is rebuilt here); `videoEdit` provides the
     // compressors' configuration and the WMV profiles; `fm_dir` is the folder chooser; `formatPanel`
-    // gives the main window's selected format and applies it after OK.
+    // gives the main window's selected format and applies it after OK. GUI thread only.
     Tfm_set(QWidget* mainWindow, SettingsRecord& record, EngineLists& valueLists, DVideoEdit& videoEdit,
             Dialogs& dialogs, Tfm_dir& fm_dir, OutputFormatTarget& formatPanel, Guard guard);
     ~Tfm_set() override;

@@ -21,9 +21,10 @@ class SetPages final : public QStackedWidget {
 public:
     static constexpr int kPageCount = 9;
 
+    // Builds every page on `parent`'s stack. GUI thread only.
     explicit SetPages(QWidget* parent);
 
-    // The panel of tree node `node` (0..8).
+    // The panel of tree node `node` (0..8). GUI thread only.
     QFrame* panel(int node) const;
 
     // Page 0: AVI and RealMedia.
