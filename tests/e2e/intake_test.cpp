@@ -1,0 +1,132 @@
+#include "dialogs/tfm_dir.h"
+#include "doubles/calllog.h"
+#include "doubles/scripteddialogs.h"
+#include "engine/ffmpeg/ffmpegvideoedit.h"
+#include "engine/ffmpeg/videofile.h"
+#include "engine/skin/surfaceskin.h"
+#include "main/joblist.h"
+#include "main/joblistview.h"
+#include "main/tfm_main.h"
+#include "support/media.h"
+#include "support/modal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace kdo;
+
+// The main window with the real engine probe and the real skin; message boxes and the file dialog
+// are answered by script, the folder chooser is the real one.
+class Intake : public ::testing::Test {
+protected:
+    QTemporaryDir config;
+    QTemporaryDir media;
+    test::CallLog log;
+    FfmpegVideoEdit videoEdit;
+    FfmpegVideoFile read;
+    FfmpegVideoFile write;
+    test::ScriptedDialogs dialogs{log};
+    SurfaceSkin skin;
+    std::unique_ptr<Tfm_main> window;
+
+    void SetUp() override
+    {
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        window = std::make_unique<Tfm_main>(MainServices{videoEdit, read, write, dialogs, skin});
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(log.matching("messageBox").isEmpty()) << "the start-up failed";
+    }
+    void TearDown() override
+    {
+        window.reset();
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    QString path(const QString& name) const { return QDir(media.path()).filePath(name); }
+    void writeBytes(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    JobList& jobs() { return window->jobList(); }
+    // Caption and time column of each row, sorted (a folder scan goes in file-system order).
+    QStringList sortedRows()
+    {
+        QStringList rows;
+        for (int i = 0; i < jobs().rowCount(); ++i)
+            rows << jobs().LV()->topLevelItem(i)->text(0) + " " + jobs().LV()->topLevelItem(i)->text(2);
+        rows.sort();
+        return rows;
+    }
+};
+
+TEST_F(Intake, AFolderOfRealAndBrokenMediaAddsOnlyThePlayableFilesOfTwoSecondsOrMore)
+{
+    ASSERT_TRUE(test::makeClip(path("good.avi"), {.seconds = 3.0}));
+    ASSERT_TRUE(test::makeClip(path("sound.MP4"), {.seconds = 4.0, .video = false}));
+    ASSERT_TRUE(test::makeClip(path("short.mpg"), {.seconds = 1.0, .codecArgs = {"-c:v", "mpeg1video", "-c:a", "mp2"}}));
+    ASSERT_TRUE(test::makeClip(path("whole.mp4"), {.seconds = 3.0}));
+    QFile whole(path("whole.mp4"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    writeBytes("truncated.mp4", whole.read(whole.size() / 3));
+    QFile::remove(path("whole.mp4"));
+    writeBytes("empty.avi", {});
+    QByteArray noise(64 * 1024, '\0');
+    for (char& c : noise)
+        c = char(QRandomGenerator::global()->generate() & 0xff);
+    writeBytes("random.vob", noise);
+    writeBytes("notes.flv", "these are no moving pictures\n");
+    writeBytes("skipped.txt", "not looked at");
+
+    test::answerNextModal([&](QWidget* w) {
+        auto* dir = qobject_cast<Tfm_dir*>(w);
+        ASSERT_TRUE(dir);
+        ASSERT_TRUE(dir->selectFolder(media.path()));
+        dir->btn_okClick();
+    });
+    dialogs.answers = QList<Dialogs::Button>(8, Dialogs::Button::No);
+    window->addFolder();
+
+    EXPECT_EQ(sortedRows(), (QStringList{"good 00:00:03", "sound 00:00:04"}));
+    QStringList refused = log.matching("messageBox");
+    refused.sort();
+    ASSERT_EQ(refused.size(), 5) << refused.join('\n').toStdString();
+    for (const char* name : {"empty.avi", "notes.flv", "random.vob", "short.mpg"})
+        EXPECT_TRUE(refused.filter(QString("|") + name + " can not be supported").size() == 1) << name;
+    EXPECT_TRUE(refused.filter("truncated.mp4").size() == 1 || sortedRows().size() == 3);
+    EXPECT_EQ(log.matching("openUrl").size(), 0);
+}
+
+TEST_F(Intake, AwkwardNamesAreProbedAndListedExactly)
+{
+    const QStringList names = {"with space.avi", "quote\"d'.avi", "semi;colon $(x).avi", "-leading.avi",
+                               "Ünïcødé Видео.avi"};
+    QStringList paths;
+    for (const QString& name : names) {
+        ASSERT_TRUE(test::makeClip(path(name), {.seconds = 2.5, .width = 160, .height = 120}));
+        paths << path(name);
+    }
+    dialogs.fileSelections << paths;
+    window->addFiles();
+
+    ASSERT_EQ(jobs().rowCount(), 5) << log.matching("messageBox").join('\n').toStdString();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(window->state().jobTable[std::size_t(i)].sourcePath, paths[i]);
+        EXPECT_EQ(jobs().LV()->topLevelItem(i)->text(0), QString(names[i]).chopped(4));
+        EXPECT_EQ(jobs().LV()->topLevelItem(i)->text(2), "00:00:02");
+    }
+    EXPECT_EQ(log.matching("openFiles"), QStringList{"openFiles(" + QCoreApplication::applicationDirPath() + ")"});
+}
+
+} // namespace
