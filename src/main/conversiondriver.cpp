@@ -8,7 +8,6 @@
 #include "main/joblistview.h"
 #include "main/mainstate.h"
 #include "main/outputnames.h"
-#include "main/progressdisplay.h"
 #include "main/waitwindowtimer.h"
 #include "platform/dialogs.h"
 #include "platform/muldiv.h"
@@ -64,8 +63,8 @@ bool isAudioOnlyEngineFormat(int format)
 
 } // namespace
 
-ConversionDriver::ConversionDriver(QObject* parent, MainState& state, JobTable& jobTable, Services services)
-    : QObject(parent), m_state(state), m_jobTable(jobTable), m_services(std::move(services))
+ConversionDriver::ConversionDriver(QObject* parent, MainState& state, Services services)
+    : QObject(parent), m_state(state), m_services(std::move(services))
 {
     DVideoEdit* engine = &m_services.videoEdit;
     connect(engine, &DVideoEdit::OnProcessing, this, [this](double position, double duration) {
@@ -134,7 +133,7 @@ void ConversionDriver::endBatch(Road road)
     m_state.converting = false;
     if (road == Road::FileServer)
         m_state.singlePass = true;
-    m_services.progress.showProgress(0);
+    m_services.showProgress(0);
     m_services.jobList.repaintRows();
     // A batch that the window's close stopped ends after the settings file was released.
     const auto& ini = m_state.settings.settingsIni;
@@ -146,7 +145,7 @@ void ConversionDriver::endBatch(Road road)
 bool ConversionDriver::convertJobWithEngine(int row)
 {
     m_state.waitWindowArmed = false;
-    const Timerec job = m_jobTable[std::size_t(row)];
+    const Timerec job = m_state.jobTable[std::size_t(row)];
     FormatSetup& setup = m_services.formatSetup;
     setup.applyFormatSettings(job.sourcePath);
     const QString output = outputName(row);
@@ -242,7 +241,7 @@ void ConversionDriver::convertJobWithFileServer(int row)
         setStatus(row, failed());
         return;
     }
-    const QString source = m_jobTable[std::size_t(row)].sourcePath;
+    const QString source = m_state.jobTable[std::size_t(row)].sourcePath;
     bool succeeded = transcodeFile(source, output);
     if (!succeeded) {
         m_state.singlePass = false;
@@ -268,7 +267,7 @@ bool ConversionDriver::transcodeFile(const QString& source, const QString& outpu
         int first = 0;
         int last = reader.FrameCount();
         if (m_state.singlePass) {
-            const Timerec& job = m_jobTable[std::size_t(m_state.convertingRow)];
+            const Timerec job = m_state.jobTable[std::size_t(m_state.convertingRow)];
             first = MulDiv(job.beginTime, reader.FrameCount(), job.duration);
             last = MulDiv(job.endTime, reader.FrameCount(), job.duration);
         }
@@ -323,7 +322,7 @@ void ConversionDriver::copyFrames(int lastFrame)
         const int position = reader.FramePosition();
         const int progress = m_state.singlePass ? MulDiv(position, kFullScale, lastFrame)
                                                 : kHalfScale + MulDiv(position, kHalfScale, lastFrame);
-        m_services.progress.showProgress(progress);
+        m_services.showProgress(progress);
         if (progress >= kFullScale)
             break;
     }
@@ -358,7 +357,7 @@ QString ConversionDriver::makeTempAvi(const QString& source)
     const QString temporary = folder + QStringLiteral("temp") + m_state.outputExt;
     QFile::remove(temporary);
 
-    const Timerec job = m_jobTable[std::size_t(m_state.convertingRow)];
+    const Timerec job = m_state.jobTable[std::size_t(m_state.convertingRow)];
     m_services.jobList.repaintRows();
     prepareEngine();
     DVideoEdit& engine = m_services.videoEdit;
@@ -373,7 +372,7 @@ QString ConversionDriver::makeTempAvi(const QString& source)
     if (!started)
         engine.StopConvert();
     const bool succeeded = started && waitForEngine();
-    m_services.progress.showProgress(kBetweenPasses);
+    m_services.showProgress(kBetweenPasses);
     return succeeded ? temporary : QString();
 }
 
@@ -402,7 +401,7 @@ void ConversionDriver::stopConversion()
     m_state.engineRunning = false;
     m_state.converting = false;
     m_services.videoEdit.StopConvert();
-    m_services.progress.showProgress(0);
+    m_services.showProgress(0);
 }
 
 void ConversionDriver::VideoEdit1Processing(double iCurPos, double iDuration)
@@ -411,7 +410,7 @@ void ConversionDriver::VideoEdit1Processing(double iCurPos, double iDuration)
     // M4A jobs run the bar as a busy indicator, one unit per event.
     if (format == FormatM4a) {
         m_state.progressValue = m_state.progressValue + 1 > kLastBeforeEnd ? 0 : m_state.progressValue + 1;
-        m_services.progress.showProgress(m_state.progressValue);
+        m_services.showProgress(m_state.progressValue);
         return;
     }
     ++m_state.processingEvents;
@@ -428,23 +427,23 @@ void ConversionDriver::VideoEdit1Processing(double iCurPos, double iDuration)
         m_state.progressValue *= kAudioSpeedUp;
         if (m_state.progressValue > kLastBeforeEnd)
             m_state.progressValue = 0;
-        m_services.progress.showProgress(m_state.progressValue);
+        m_services.showProgress(m_state.progressValue);
     } else if (m_state.progressValue < kFullScale) {
-        m_services.progress.showProgress(m_state.progressValue);
+        m_services.showProgress(m_state.progressValue);
     } else {
         // The job is writing its file's end: the bar holds, and the wait window may follow.
         m_state.progressValue = kLastBeforeEnd;
         if (!m_state.waitWindowArmed) {
             m_services.timer1.arm();
             m_state.waitWindowArmed = true;
-            m_services.progress.showProgress(kLastBeforeEnd);
+            m_services.showProgress(kLastBeforeEnd);
         }
     }
 }
 
 void ConversionDriver::offerDecoderDownload()
 {
-    const QString fileName = QFileInfo(m_jobTable[std::size_t(m_state.convertingRow)].sourcePath).fileName();
+    const QString fileName = QFileInfo(m_state.jobTable[std::size_t(m_state.convertingRow)].sourcePath).fileName();
     const Dialogs::Button answer = m_services.dialogs.messageBox(
         Dialogs::Icon::Information, QStringLiteral("Information"),
         fileName

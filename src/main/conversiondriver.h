@@ -15,7 +15,6 @@ class Dialogs;
 class FormatSetup;
 class IVideoFile;
 class JobList;
-class ProgressDisplay;
 class WaitWindowTimer;
 struct MainState;
 
@@ -35,7 +34,7 @@ public:
         IVideoFile& videoFileWrite;
         Dialogs& dialogs;
         JobList& jobList;
-        ProgressDisplay& progress;
+        std::function<void(int value)> showProgress; // the progress display
         FormatSetup& formatSetup;
         WaitWindowTimer& timer1;
         std::function<void()> stopPreview; // ends the running preview
@@ -48,7 +47,7 @@ public:
 
     // Connects the engine's OnProcessing and OnComplete to their handlers. Everything given must
     // outlive the driver.
-    ConversionDriver(QObject* parent, MainState& state, JobTable& jobTable, Services services);
+    ConversionDriver(QObject* parent, MainState& state, Services services);
 
     // The "convert" command of the two roads; each returns when the batch has ended.
     void convertWithEngine();
@@ -87,7 +86,6 @@ private:
     void offerDecoderDownload();
 
     MainState& m_state;
-    JobTable& m_jobTable;
     Services m_services;
     bool m_jobCompleted = false; // the engine reported the current job's completion
 };

@@ -1,11 +1,13 @@
 #include "doubles/scriptedvideofile.h"
 
+#include <QFile>
+
 namespace kdo::test {
 
 int ScriptedVideoFile::OpenFile(const QString& fileName)
 {
     add("OpenFile(" + fileName + ")");
-    if (failOpenFile)
+    if (failOpenFile || refusedFiles.contains(fileName))
         throw EngineError("cannot open " + fileName.toStdString());
     m_framePosition = 0;
     m_audioPosition = 0;
@@ -42,6 +44,11 @@ void ScriptedVideoFile::OpenOutput(const QString& fileName, int fileType)
     add(QStringLiteral("OpenOutput(%1,%2)").arg(fileName).arg(fileType));
     if (failOpenOutput)
         throw EngineError("cannot create " + fileName.toStdString());
+    if (createsOutput) {
+        QFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly))
+            throw EngineError("cannot create " + fileName.toStdString());
+    }
     m_framePosition = 0;
     m_audioPosition = 0;
 }

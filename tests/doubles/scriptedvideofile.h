@@ -26,6 +26,8 @@ public:
     int paramA = 44100;
     int paramB = 2;
     bool failOpenFile = false;
+    QStringList refusedFiles; // OpenFile raises for these only
+    bool createsOutput = false; // OpenOutput makes an empty file of that name, as a real writer would
     bool failOpenOutput = false;
     int failReadAtFrame = -1; // ReadVideoFrame raises when this frame is next
     QStringList rmProfiles;

@@ -1,0 +1,644 @@
+#include "dialogs/tfm_hint.h"
+#include "doubles/calllog.h"
+#include "doubles/scripteddialogs.h"
+#include "doubles/scriptedskin.h"
+#include "doubles/scriptedvideoedit.h"
+#include "doubles/scriptedvideofile.h"
+#include "main/conversiondriver.h"
+#include "main/formatsetup.h"
+#include "main/joblist.h"
+#include "main/joblistview.h"
+#include "main/mainstate.h"
+#include "main/outputformatpanel.h"
+#include "main/skinbinding.h"
+#include "main/waitwindowtimer.h"
+#include "platform/paths.h"
+#include "settings/inifile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <vector>
+
+// Readable failures of QString and QStringList comparisons.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using namespace kdo;
+
+// The driver over the real job list, format panel, format setup, wait window and its timer, with a
+// scripted engine, file server, dialogs and skin sharing one call log, and a real settings file.
+class DriverTest : public ::testing::Test {
+protected:
+    QTemporaryDir temp;
+    test::CallLog log;
+    test::ScriptedVideoEdit engine{log};
+    test::ScriptedVideoFile reader{log, "read"};
+    test::ScriptedVideoFile writer{log, "write"};
+    test::ScriptedDialogs dialogs{log};
+    test::ScriptedSkin skin{log};
+    QWidget window;
+    MainState state;
+    BoundSkinElements elements;
+    QStringList guardedErrors;
+    QList<int> progress;
+    int previewStops = 0;
+    QString out;
+    std::unique_ptr<OutputFormatPanel> panel;
+    std::unique_ptr<JobList> list;
+    std::unique_ptr<Tfm_hint> hint;
+    std::unique_ptr<WaitWindowTimer> timer1;
+    std::unique_ptr<FormatSetup> setup;
+    std::unique_ptr<ConversionDriver> driver;
+
+    void SetUp() override
+    {
+        qputenv("XDG_CACHE_HOME", temp.filePath("cache").toUtf8());
+        window.resize(702, 444);
+        skin.addElement("hint", "Shint");
+        state.settings.settingsIni = std::make_unique<IniFile>(temp.filePath("roradurezadadez.ini"));
+        ini().writeString("AVI", "VCStr", "Full Uncompressed");
+        ini().writeString("AVI", "ACStr", "Full Uncompressed");
+        state.valueLists.avicb_vc = {"Full Uncompressed"};
+        state.valueLists.avicb_ac = {"Full Uncompressed"};
+        out = temp.filePath("out");
+        state.settings.outputFolder = out;
+
+        const HandlerGuard guard = [this](const std::function<void()>& body) {
+            try {
+                body();
+            } catch (const std::exception& e) {
+                guardedErrors << e.what();
+            }
+        };
+        panel = std::make_unique<OutputFormatPanel>(&window, state.settings, guard);
+        panel->selectOutputFormat(0);
+        list = std::make_unique<JobList>(
+            &window, state,
+            JobList::Services{engine, dialogs, [](const QString&) { return QString(); }, elements, [] {}, guard});
+        hint = std::make_unique<Tfm_hint>(skin, &window);
+        timer1 = std::make_unique<WaitWindowTimer>(nullptr, state, *hint, guard);
+        setup = std::make_unique<FormatSetup>(state, *panel, FormatSetup::Services{engine, reader, writer, dialogs});
+        driver = std::make_unique<ConversionDriver>(
+            nullptr, state,
+            ConversionDriver::Services{engine, reader, writer, dialogs, *list, [this](int value) { progress << value; },
+                                       *setup, *timer1,
+                                       [this] {
+                                           ++previewStops;
+                                           state.previewActive = false;
+                                       },
+                                       guard});
+    }
+    void TearDown() override { EXPECT_TRUE(guardedErrors.isEmpty()) << guardedErrors.join("; ").toStdString(); }
+
+    IniFile& ini() { return *state.settings.settingsIni; }
+    QString outFile(const QString& name) const { return out + "/" + name; }
+
+    void addRows(const QStringList& paths, double seconds = 10)
+    {
+        for (const QString& p : paths)
+            engine.durations[p] = seconds;
+        dialogs.fileSelections << paths;
+        list->addFiles();
+        ASSERT_EQ(list->rowCount(), paths.size());
+        log.clear();
+    }
+    void trim(int row, int begin, int end)
+    {
+        state.jobTable[std::size_t(row)].beginTime = begin;
+        state.jobTable[std::size_t(row)].endTime = end;
+    }
+    QString status(int row) const { return list->LV()->topLevelItem(row)->text(3); }
+    QStringList statuses() const
+    {
+        QStringList all;
+        for (int row = 0; row < list->rowCount(); ++row)
+            all << status(row);
+        return all;
+    }
+    // Each started conversion completes once the driver waits for it, as the engine reports it.
+    void completeEachJob(std::function<void()> beforeCompletion = {})
+    {
+        engine.onConvert = [this, beforeCompletion] {
+            QTimer::singleShot(0, &engine, [this, beforeCompletion] {
+                if (beforeCompletion)
+                    beforeCompletion();
+                emit engine.OnComplete();
+            });
+        };
+    }
+    // The calls that start with one of `prefixes`, in order.
+    QStringList callsStarting(const QStringList& prefixes) const
+    {
+        QStringList kept;
+        for (const QString& call : log.calls)
+            for (const QString& p : prefixes)
+                if (call.startsWith(p)) {
+                    kept << call;
+                    break;
+                }
+        return kept;
+    }
+};
+
+// --- Batch start and end -------------------------------------------------------------------------
+
+TEST_F(DriverTest, EmptyListStartsNothing)
+{
+    driver->convertWithEngine();
+    driver->convertWithFileServer();
+    EXPECT_TRUE(log.calls.isEmpty());
+    EXPECT_FALSE(state.converting);
+    EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+TEST_F(DriverTest, EmptyOutputFolderAsksForOneAndStartsNothing)
+{
+    addRows({"/src/a.avi"});
+    state.settings.outputFolder.clear();
+    driver->convertWithEngine();
+    EXPECT_EQ(log.calls, QStringList{"messageBox(Information|Output folder is empty. Please click settings window to "
+                                     "choose an output folder.)"});
+    EXPECT_FALSE(state.converting);
+    EXPECT_EQ(status(0), "Ready");
+}
+
+TEST_F(DriverTest, EngineBatchConvertsEveryRowWithItsTrimSpanAndOpensTheFolder)
+{
+    addRows({"/src/a.avi", "/src/b.mp4"});
+    trim(0, 2, 7);
+    list->selectRow(1);
+    state.previewActive = true;
+    completeEachJob();
+    driver->convertWithEngine();
+
+    EXPECT_EQ(previewStops, 1);
+    EXPECT_EQ(callsStarting({"VideoSampleSize", "ClearClips", "Add", "Convert", "StopConvert", "openPath"}),
+              (QStringList{"VideoSampleSize=24", "ClearClips", "AddVideoClip(/src/a.avi,2,7,0)",
+                           "AddAudioClip(/src/a.avi,2,7)", "ConvertToFile(" + outFile("a.avi") + ")",
+                           "VideoSampleSize=24", "ClearClips", "AddVideoClip(/src/b.mp4,0,10,0)",
+                           "AddAudioClip(/src/b.mp4,0,10)", "ConvertToFile(" + outFile("b.avi") + ")",
+                           "openPath(" + out + "/)"}));
+    EXPECT_EQ(statuses(), (QStringList{"Finish", "Finish"}));
+    EXPECT_TRUE(QFileInfo(out).isDir());
+    EXPECT_EQ(list->selectedRow(), -1);
+    EXPECT_FALSE(state.converting);
+    EXPECT_EQ(progress.last(), 0);
+}
+
+TEST_F(DriverTest, AutoOpenOffLeavesTheFolderClosedAndASecondConvertInsideABatchDoesNothing)
+{
+    ini().writeBool("Video", "Open", false);
+    addRows({"/src/a.avi", "/src/b.avi"});
+    completeEachJob([this] { driver->convertWithEngine(); });
+    driver->convertWithEngine();
+    EXPECT_EQ(log.matching("ConvertToFile").size(), 2);
+    EXPECT_TRUE(log.matching("openPath").isEmpty());
+}
+
+struct EngineJobCase {
+    const char* name;
+    int format;
+    std::vector<std::pair<const char*, int>> stored; // "Section/Key", value
+    QStringList calls;                               // after VideoSampleSize=24
+};
+
+class EngineJobs : public DriverTest, public ::testing::WithParamInterface<EngineJobCase> {};
+
+TEST_P(EngineJobs, StartTheEngineWithTheStoredValues)
+{
+    const EngineJobCase& c = GetParam();
+    for (const auto& [where, value] : c.stored) {
+        const QStringList parts = QString(where).split('/');
+        ini().writeInteger(parts[0], parts[1], value);
+    }
+    state.valueLists.wmacb_format = {"32 kbps", "64 kbps", "Audio 96", "Audio 192"};
+    engine.wmvProfiles = {{"Windows Media Audio 9 for Audio 192", true}, {"Video 768", false},
+                          {"Windows Media Audio 9 for Audio 192 VBR", true}};
+    panel->selectOutputFormat(c.format);
+    addRows({"/src/a.avi"});
+    completeEachJob();
+    driver->convertWithEngine();
+    QStringList calls = log.calls.mid(log.calls.indexOf("VideoSampleSize=24") + 1);
+    calls = calls.mid(0, calls.indexOf("openPath(" + out + "/)"));
+    QStringList expected = c.calls;
+    expected.replaceInStrings("OUT", out);
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(status(0), "Finish");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EngineJobs,
+    ::testing::Values(
+        EngineJobCase{"Mp3Defaults", 9, {},
+                      {"AudioChannels=2", "ClearClips", "AddAudioClip(/src/a.avi,0,10)",
+                       "ConvertToMP3(OUT/a.mp3,44100,128)"}},
+        EngineJobCase{"Mp3Stored", 9, {{"MP3/NC", 0}, {"MP3/BT", 13}, {"MP3/FR", 7}},
+                      {"AudioChannels=1", "ClearClips", "AddAudioClip(/src/a.avi,0,10)",
+                       "ConvertToMP3(OUT/a.mp3,48000,160)"}},
+        EngineJobCase{"WavStored", 11, {{"WAV/WC", 0}, {"WAV/SR", 3}, {"WAV/BS", 0}},
+                      {"ClearClips", "AddAudioClip(/src/a.avi,0,10)", "ConvertToWAV(OUT/a.wav,1,22050,1)"}},
+        EngineJobCase{"WavDefaults", 11, {},
+                      {"ClearClips", "AddAudioClip(/src/a.avi,0,10)", "ConvertToWAV(OUT/a.wav,2,44100,2)"}},
+        EngineJobCase{"M4aAudioOnly", 8, {},
+                      {"ClearClips", "AddAudioClip(/src/a.avi,0,10)", "ConvertToFile(OUT/a.m4a)"}},
+        EngineJobCase{"WmaLastMatchingProfileWins", 10, {},
+                      {"ClearClips", "WMVProfile=0", "WMVProfile=2", "AddAudioClip(/src/a.avi,0,10)",
+                       "ConvertToWMA(OUT/a.wma)"}},
+        EngineJobCase{"FlvVideo", 7, {},
+                      {"ClearClips", "AddVideoClip(/src/a.avi,0,10,0)", "AddAudioClip(/src/a.avi,0,10)",
+                       "ConvertToFile(OUT/a.flv)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DriverTest, WmaEntryThatNoProfileContainsEndsTheBatchAtOnce)
+{
+    state.valueLists.wmacb_format = {"32 kbps", "64 kbps", "Audio 96", "Audio 192"};
+    engine.wmvProfiles = {{"Windows Media Audio 9 for Audio 96", true}};
+    panel->selectOutputFormat(10);
+    addRows({"/src/a.avi", "/src/b.avi"});
+    driver->convertWithEngine();
+    EXPECT_EQ(callsStarting({"messageBox", "StopConvert", "Convert", "openPath"}),
+              (QStringList{"messageBox(Information|WMA settings error. Please click settings window to reset.)",
+                           "StopConvert"}));
+    EXPECT_EQ(statuses(), (QStringList{"Ready", "Ready"}));
+    EXPECT_FALSE(state.converting);
+    EXPECT_FALSE(state.engineRunning);
+    EXPECT_EQ(progress.last(), 0);
+}
+
+// --- Statuses -------------------------------------------------------------------------------------
+
+TEST_F(DriverTest, StatusTellsAFinishedJobFromARefusedOrFailedOne)
+{
+    addRows({"/src/a.avi", "/src/b.avi"});
+    completeEachJob();
+    struct Case {
+        bool starts;
+        bool succeeds;
+        const char* status;
+    };
+    for (const Case c : {Case{true, true, "Finish"}, Case{false, true, "Failed"}, Case{true, false, "Failed"}}) {
+        engine.conversionsStart = c.starts;
+        engine.jobSucceeds = c.succeeds;
+        log.clear();
+        driver->convertWithEngine();
+        EXPECT_EQ(statuses(), (QStringList{c.status, c.status})) << c.starts << c.succeeds;
+        EXPECT_EQ(log.matching("StopConvert").size(), c.starts ? 0 : 2);
+        EXPECT_FALSE(state.converting);
+    }
+}
+
+TEST_F(DriverTest, StopInAJobKeepsItFinishedAndLeavesLaterRowsAlone)
+{
+    addRows({"/src/a.avi", "/src/b.avi", "/src/c.avi"});
+    list->setStatus(2, "Finish");
+    engine.jobSucceeds = false; // a stopped job is still finishing its file when the batch ends
+    engine.onConvert = [this] { QTimer::singleShot(0, driver.get(), [this] { driver->stopConversion(); }); };
+    driver->convertWithEngine();
+    EXPECT_EQ(statuses(), (QStringList{"Finish", "Ready", "Finish"}));
+    EXPECT_EQ(log.matching("ConvertToFile").size(), 1);
+    EXPECT_EQ(log.matching("StopConvert").size(), 1);
+    EXPECT_EQ(log.matching("openPath").size(), 1);
+    EXPECT_FALSE(state.converting);
+    EXPECT_FALSE(state.engineRunning);
+    EXPECT_EQ(progress.last(), 0);
+}
+
+TEST_F(DriverTest, StopWhileAPreviewIsLoadedDoesNothing)
+{
+    state.previewActive = true;
+    state.converting = true;
+    state.engineRunning = true;
+    driver->stopConversion();
+    EXPECT_TRUE(state.converting);
+    EXPECT_TRUE(state.engineRunning);
+    EXPECT_TRUE(log.calls.isEmpty());
+}
+
+TEST_F(DriverTest, CompletionEndsTheWaitResetsTheProgressAndStopsAPlayback)
+{
+    state.engineRunning = true;
+    state.progressValue = 9999;
+    state.previewActive = true;
+    emit engine.OnComplete();
+    EXPECT_FALSE(state.engineRunning);
+    EXPECT_EQ(state.progressValue, 0);
+    EXPECT_EQ(previewStops, 1);
+}
+
+// --- Output names ---------------------------------------------------------------------------------
+
+TEST_F(DriverTest, OutputNamesNeverTakeAnExistingFile)
+{
+    QDir().mkpath(out);
+    auto touch = [](const QString& path) { QFile(path).open(QIODevice::WriteOnly); };
+    touch(outFile("a.avi"));
+    for (int k = 1; k <= 100; ++k)
+        touch(outFile(QStringLiteral("b_%1.avi").arg(k)));
+    touch(outFile("b.avi"));
+    // Each conversion makes its file, so a later row with the same caption finds it taken.
+    engine.onConvert = [this, touch] {
+        touch(log.calls.last().section('(', 1).chopped(1));
+        QTimer::singleShot(0, &engine, [this] { emit engine.OnComplete(); });
+    };
+    addRows({"/src/a.avi", "/src/b.avi", "/src/x/clip.avi", "/src/y/clip.mpg"});
+    driver->convertWithEngine();
+    EXPECT_EQ(log.matching("ConvertToFile"),
+              (QStringList{"ConvertToFile(" + outFile("a_1.avi") + ")", "ConvertToFile(" + outFile("clip.avi") + ")",
+                           "ConvertToFile(" + outFile("clip_1.avi") + ")"}));
+    EXPECT_EQ(statuses(), (QStringList{"Finish", "Failed", "Finish", "Finish"}));
+
+    log.clear();
+    driver->convertWithEngine();
+    EXPECT_EQ(log.matching("ConvertToFile"),
+              (QStringList{"ConvertToFile(" + outFile("a_2.avi") + ")", "ConvertToFile(" + outFile("clip_2.avi") + ")",
+                           "ConvertToFile(" + outFile("clip_3.avi") + ")"}));
+}
+
+// --- Progress events ------------------------------------------------------------------------------
+
+struct ProgressCase {
+    const char* name;
+    int format;
+    bool singlePass;
+    int startValue;
+    std::vector<std::pair<double, double>> events;
+    QList<int> shown;
+    bool armed;
+};
+
+class ProgressEvents : public DriverTest, public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(ProgressEvents, ShowTheScaledPosition)
+{
+    const ProgressCase& c = GetParam();
+    panel->selectOutputFormat(c.format);
+    state.converting = true;
+    state.singlePass = c.singlePass;
+    state.progressValue = c.startValue;
+    for (const auto& [position, duration] : c.events)
+        emit engine.OnProcessing(position, duration);
+    EXPECT_EQ(progress, c.shown);
+    EXPECT_EQ(state.waitWindowArmed, c.armed);
+    EXPECT_EQ(timer1->isArmed(), c.armed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProgressEvents,
+    ::testing::Values(
+        ProgressCase{"VideoHoldsAt9999AndArmsTheTimerOnce", 0, true, 0, {{5, 10}, {9.99999, 10}, {10, 10}, {12, 10}},
+                     {5000, 9999, 9999}, true},
+        ProgressCase{"FirstOfTwoPassesOnTheHalfScale", 0, false, 0, {{5, 10}, {10, 10}}, {2500, 5000}, false},
+        ProgressCase{"AudioRunsFiveTimesFasterAndWraps", 9, true, 0, {{0.5, 10}, {1.9998, 10}, {2, 10}},
+                     {2500, 9995, 0}, false},
+        ProgressCase{"WavAlsoFiveTimes", 11, true, 0, {{1, 10}}, {5000}, false},
+        ProgressCase{"NoDurationShowsNothingDone", 0, true, 0, {{5, 0}, {5, -3}, {NAN, 10}, {5, NAN}}, {0, 0, 0, 0},
+                     false},
+        ProgressCase{"M4aCountsEventsAndWraps", 8, true, 9998, {{1, 10}, {7, 10}, {0, 0}}, {9999, 0, 1}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct StallCase {
+    const char* name;
+    const char* source;
+    int events;
+    Dialogs::Button answer;
+    const char* page; // opened on Yes, "" for none
+};
+
+class Stall : public DriverTest, public ::testing::WithParamInterface<StallCase> {};
+
+TEST_P(Stall, AJobStuckAtPositionZeroIsStoppedAfterOneQuestion)
+{
+    const StallCase& c = GetParam();
+    addRows({c.source, "/src/next.avi"});
+    dialogs.answers = {c.answer};
+    bool first = true;
+    engine.onConvert = [&] {
+        if (!first) {
+            QTimer::singleShot(0, &engine, [this] { emit engine.OnComplete(); });
+            return;
+        }
+        first = false;
+        QTimer::singleShot(0, &engine, [&] {
+            for (int i = 0; i < c.events; ++i)
+                emit engine.OnProcessing(0, 100);
+            if (c.events <= 500)
+                emit engine.OnComplete();
+        });
+    };
+    driver->convertWithEngine();
+    const QString name = QFileInfo(c.source).fileName();
+    if (c.events > 500) {
+        EXPECT_EQ(log.matching("messageBox"),
+                  QStringList{"messageBox(Information|" + name
+                              + " can not be supported, this problem may be solved by download and install free video "
+                                "encode. Will you download it?)"});
+        EXPECT_EQ(log.matching("StopConvert").size(), 1);
+    } else {
+        EXPECT_TRUE(log.matching("messageBox").isEmpty());
+    }
+    EXPECT_EQ(log.matching("openUrl"), *c.page ? QStringList{QString("openUrl(") + c.page + ")"} : QStringList{});
+    EXPECT_EQ(statuses(), (QStringList{"Finish", "Finish"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Stall,
+    ::testing::Values(StallCase{"FiveHundredEventsAreNoStall", "/src/a.avi", 500, Dialogs::Button::Yes, ""},
+                      StallCase{"QuickTimeTypeOffersThePlayer", "/src/Movie.MOV", 502, Dialogs::Button::Yes,
+                                "https://www.apple.com/quicktime/download"},
+                      StallCase{"OtherTypesOfferTheDecoderPack", "/src/a.avi", 600, Dialogs::Button::Yes,
+                                "https://kivdezud.example.org/down/ffdshow.exe"},
+                      StallCase{"NoOpensNothing", "/src/a.avi", 501, Dialogs::Button::No, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- The wait window (real time: the timer fires after a second and pauses two) --------------------
+
+TEST_F(DriverTest, CompletionWithinASecondShowsNoWaitWindow)
+{
+    addRows({"/src/a.avi"});
+    engine.onConvert = [this] {
+        QTimer::singleShot(0, &engine, [this] { emit engine.OnProcessing(10, 10); });
+        QTimer::singleShot(200, &engine, [this] { emit engine.OnComplete(); });
+    };
+    driver->convertWithEngine();
+    EXPECT_TRUE(timer1->isArmed());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !timer1->isArmed(); }, 3000));
+    QTest::qWait(50);
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_TRUE(log.matching("Shint").isEmpty());
+    EXPECT_EQ(progress.count(9999), 1);
+}
+
+TEST_F(DriverTest, LateCompletionClosesTheWaitWindowItOpened)
+{
+    addRows({"/src/a.avi", "/src/b.avi"});
+    bool shownAtCompletion = false;
+    bool first = true;
+    engine.onConvert = [&] {
+        if (!first) {
+            QTimer::singleShot(0, &engine, [this] { emit engine.OnComplete(); });
+            return;
+        }
+        first = false;
+        QTimer::singleShot(0, &engine, [this] { emit engine.OnProcessing(10, 10); });
+        QTimer::singleShot(3500, &engine, [&] {
+            shownAtCompletion = hint->isVisible();
+            emit engine.OnComplete();
+        });
+    };
+    driver->convertWithEngine();
+    EXPECT_TRUE(shownAtCompletion);
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_EQ(log.matching("Shint.setVisible"), QStringList{"Shint.setVisible(1)"});
+    EXPECT_EQ(statuses(), (QStringList{"Finish", "Finish"}));
+}
+
+// --- File-server road -----------------------------------------------------------------------------
+
+class FileServerTest : public DriverTest {
+protected:
+    void SetUp() override
+    {
+        DriverTest::SetUp();
+        panel->selectOutputFormat(2);
+        reader.frameCount = 250;
+        reader.audioLength = 250;
+        state.settings.keepOriginalSize = true;
+    }
+    QString temporaryAvi() const { return tempFolder() + "/temp.avi"; }
+    QStringList fileCalls() const { return callsStarting({"read.", "write.Open", "write.Close", "ConvertToFile"}); }
+};
+
+TEST_F(FileServerTest, CopiesTheTrimSpanAsFrameNumbers)
+{
+    addRows({"/src/a.avi", "/src/b.avi"});
+    trim(0, 2, 6);
+    driver->convertWithFileServer();
+    EXPECT_EQ(callsStarting({"read.", "write."}).mid(0, 9),
+              (QStringList{"read.OpenFile(/src/a.avi)", "read.SeekVideoFrame(50)", "write.SetAudioInput(2,44100)",
+                           "write.SetMPEGAudio(128,44100,2)", "write.SetVideoFormat(320,240,25)",
+                           "write.SetMPEGVideo(2,2376,320,240,24)", "write.OpenOutput(" + outFile("a.mpg") + ",2)",
+                           "write.CloseFile", "read.CloseFile"}));
+    EXPECT_EQ(statuses(), (QStringList{"Finish", "Finish"}));
+    EXPECT_EQ(writer.framesWritten(), 250); // the second row, whole
+    QList<int> firstJob = progress.mid(0, progress.indexOf(10000) + 1);
+    EXPECT_EQ(firstJob.size(), 100); // one frame per round from frame 50 to frame 150
+    EXPECT_TRUE(std::is_sorted(firstJob.begin(), firstJob.end()));
+    EXPECT_EQ(firstJob.last(), 10000);
+    EXPECT_EQ(progress.last(), 0);
+    EXPECT_EQ(log.matching("openPath").size(), 1);
+    EXPECT_FALSE(state.converting);
+}
+
+TEST_F(FileServerTest, RealMediaAndMpeg1WriteTheirOwnFileTypes)
+{
+    addRows({"/src/a.avi"});
+    for (const auto& [format, call] : {std::pair{6, "write.OpenOutput(%1/a.rm,4)"}, std::pair{1, "write.OpenOutput(%1/a.mpg,2)"}}) {
+        panel->selectOutputFormat(format);
+        log.clear();
+        driver->convertWithFileServer();
+        EXPECT_EQ(log.matching("write.OpenOutput"), QStringList{QString(call).arg(out)});
+        EXPECT_EQ(status(0), "Finish");
+    }
+}
+
+TEST_F(FileServerTest, ARefusedSourceGoesThroughTheTemporaryAvi)
+{
+    reader.refusedFiles = {"/src/a.avi"};
+    QDir().mkpath(tempFolder());
+    QFile(temporaryAvi()).open(QIODevice::WriteOnly); // the previous job's copy
+    addRows({"/src/a.avi"});
+    trim(0, 2, 6);
+    bool staleCopyGone = false;
+    completeEachJob([&] {
+        staleCopyGone = !QFileInfo::exists(temporaryAvi());
+        emit engine.OnProcessing(5, 10);
+    });
+    driver->convertWithFileServer();
+    EXPECT_EQ(fileCalls(), (QStringList{"read.OpenFile(/src/a.avi)", "read.CloseFile",
+                                        "ConvertToFile(" + temporaryAvi() + ")", "read.OpenFile(" + temporaryAvi() + ")",
+                                        "read.SeekVideoFrame(0)", "write.OpenOutput(" + outFile("a.mpg") + ",2)",
+                                        "write.CloseFile", "read.CloseFile"}));
+    EXPECT_TRUE(staleCopyGone);
+    EXPECT_TRUE(log.calls.contains("AddVideoClip(/src/a.avi,2,6,0)"));
+    EXPECT_EQ(status(0), "Finish");
+    // The first pass on the half scale, the gap between the passes, the second pass up to the end.
+    ASSERT_GE(progress.size(), 4);
+    EXPECT_EQ(progress.mid(0, 2), (QList<int>{2500, 50}));
+    EXPECT_GT(progress[2], 5000);
+    EXPECT_EQ(progress[progress.size() - 2], 10000);
+    EXPECT_TRUE(state.singlePass);
+}
+
+TEST_F(FileServerTest, AFailedPassFailsTheJob)
+{
+    addRows({"/src/a.avi", "/src/b.avi"});
+    completeEachJob();
+    reader.refusedFiles = {"/src/a.avi", temporaryAvi()};
+    driver->convertWithFileServer();
+    EXPECT_EQ(statuses(), (QStringList{"Failed", "Finish"}));
+
+    // The temporary AVI itself failed: no second pass reads whatever file is left there.
+    reader.refusedFiles = {"/src/a.avi"};
+    engine.jobSucceeds = false;
+    log.clear();
+    driver->convertWithFileServer();
+    EXPECT_EQ(statuses(), (QStringList{"Failed", "Finish"}));
+    EXPECT_TRUE(log.matching("read.OpenFile(" + temporaryAvi()).isEmpty());
+}
+
+TEST_F(FileServerTest, StopInTheFirstPassLeavesNoOutput)
+{
+    reader.refusedFiles = {"/src/a.avi"};
+    writer.createsOutput = true;
+    addRows({"/src/a.avi", "/src/b.avi"});
+    engine.onConvert = [this] { QTimer::singleShot(0, driver.get(), [this] { driver->stopConversion(); }); };
+    driver->convertWithFileServer();
+    EXPECT_TRUE(log.matching("write.OpenOutput").isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(outFile("a.mpg")));
+    EXPECT_EQ(statuses(), (QStringList{"Finish", "Ready"}));
+    EXPECT_EQ(log.matching("openPath").size(), 1);
+}
+
+TEST_F(FileServerTest, ReaderFailureInTheCopyClosesBothFilesAndRemovesThePartialOutput)
+{
+    reader.failReadAtFrame = 60;
+    writer.createsOutput = true;
+    addRows({"/src/a.avi"});
+    completeEachJob();
+    driver->convertWithFileServer();
+    const QStringList calls = fileCalls();
+    const qsizetype firstPassEnd = calls.indexOf("ConvertToFile(" + temporaryAvi() + ")");
+    ASSERT_GE(firstPassEnd, 2);
+    EXPECT_EQ(calls.mid(firstPassEnd - 2, 2), (QStringList{"read.CloseFile", "write.CloseFile"}));
+    EXPECT_FALSE(QFileInfo::exists(outFile("a.mpg")));
+    EXPECT_EQ(status(0), "Failed"); // the second pass fails at the same frame
+}
+
+TEST_F(FileServerTest, StopInTheCopyKeepsTheShorterFile)
+{
+    writer.createsOutput = true;
+    addRows({"/src/a.avi", "/src/b.avi"});
+    QTimer::singleShot(0, driver.get(), [this] { driver->stopConversion(); });
+    driver->convertWithFileServer();
+    EXPECT_EQ(fileCalls(), (QStringList{"read.OpenFile(/src/a.avi)", "read.SeekVideoFrame(0)",
+                                        "write.OpenOutput(" + outFile("a.mpg") + ",2)", "write.CloseFile",
+                                        "read.CloseFile"}));
+    EXPECT_TRUE(QFileInfo::exists(outFile("a.mpg")));
+    EXPECT_EQ(statuses(), (QStringList{"Finish", "Ready"}));
+}
+
+} // namespace
