@@ -24,6 +24,15 @@ namespace {
 
 using namespace kdo;
 
+test::ClipSpec clipSpec(double seconds, bool video = true, QStringList codecArgs = {})
+{
+    test::ClipSpec spec;
+    spec.seconds = seconds;
+    spec.video = video;
+    spec.codecArgs = std::move(codecArgs);
+    return spec;
+}
+
 // The main window with the real engine probe and the real skin; message boxes and the file dialog
 // are answered by script, the folder chooser is the real one.
 class Intake : public ::testing::Test {
@@ -73,10 +82,10 @@ protected:
 
 TEST_F(Intake, AFolderOfRealAndBrokenMediaAddsOnlyThePlayableFilesOfTwoSecondsOrMore)
 {
-    ASSERT_TRUE(test::makeClip(path("good.avi"), {.seconds = 3.0}));
-    ASSERT_TRUE(test::makeClip(path("sound.MP4"), {.seconds = 4.0, .video = false}));
-    ASSERT_TRUE(test::makeClip(path("short.mpg"), {.seconds = 1.0, .codecArgs = {"-c:v", "mpeg1video", "-c:a", "mp2"}}));
-    ASSERT_TRUE(test::makeClip(path("whole.mp4"), {.seconds = 3.0}));
+    ASSERT_TRUE(test::makeClip(path("good.avi"), clipSpec(3.0)));
+    ASSERT_TRUE(test::makeClip(path("sound.MP4"), clipSpec(4.0, false)));
+    ASSERT_TRUE(test::makeClip(path("short.mpg"), clipSpec(1.0, true, {"-c:v", "mpeg1video", "-c:a", "mp2"})));
+    ASSERT_TRUE(test::makeClip(path("whole.mp4"), clipSpec(3.0)));
     QFile whole(path("whole.mp4"));
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
     writeBytes("truncated.mp4", whole.read(whole.size() / 3));
@@ -102,9 +111,8 @@ TEST_F(Intake, AFolderOfRealAndBrokenMediaAddsOnlyThePlayableFilesOfTwoSecondsOr
     QStringList refused = log.matching("messageBox");
     refused.sort();
     ASSERT_EQ(refused.size(), 5) << refused.join('\n').toStdString();
-    for (const char* name : {"empty.avi", "notes.flv", "random.vob", "short.mpg"})
-        EXPECT_TRUE(refused.filter(QString("|") + name + " can not be supported").size() == 1) << name;
-    EXPECT_TRUE(refused.filter("truncated.mp4").size() == 1 || sortedRows().size() == 3);
+    for (const char* name : {"empty.avi", "notes.flv", "random.vob", "short.mpg", "truncated.mp4"})
+        EXPECT_EQ(refused.filter(QString("|") + name + " can not be supported").size(), 1) << name;
     EXPECT_EQ(log.matching("openUrl").size(), 0);
 }
 
@@ -114,7 +122,7 @@ TEST_F(Intake, AwkwardNamesAreProbedAndListedExactly)
                                "Ünïcødé Видео.avi"};
     QStringList paths;
     for (const QString& name : names) {
-        ASSERT_TRUE(test::makeClip(path(name), {.seconds = 2.5, .width = 160, .height = 120}));
+        ASSERT_TRUE(test::makeClip(path(name), clipSpec(2.5)));
         paths << path(name);
     }
     dialogs.fileSelections << paths;
