@@ -1,0 +1,76 @@
+// kdoplaybench FILE [WIDTHxHEIGHT] [BEGIN]: plays FILE from BEGIN seconds to its end in a preview
+// surface of that size (247x149 by default, the main window's) and prints one line of results.
+#include "engine/ffmpeg/player.h"
+#include "engine/ffmpeg/previewsurface.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: kdoplaybench FILE [WIDTHxHEIGHT] [BEGIN]\n");
+        return 2;
+    }
+    const QString file = args[1];
+    const QStringList size = (args.size() > 2 ? args[2] : QStringLiteral("247x149")).split('x');
+    const double begin = args.size() > 3 ? args[3].toDouble() : 0.0;
+
+    kdo::ClipPlayer player;
+    kdo::PreviewSurface* surface = player.surface();
+    surface->resize(size.value(0).toInt(), size.value(1).toInt());
+    surface->show();
+
+    int reports = 0;
+    double lastReport = 0;
+    qint64 longestGapMs = 0;
+    QElapsedTimer wall;
+    QElapsedTimer sinceReport;
+    QObject::connect(&player, &kdo::ClipPlayer::playing, [&](double seconds) {
+        if (sinceReport.isValid())
+            longestGapMs = std::max(longestGapMs, sinceReport.elapsed());
+        sinceReport.start();
+        ++reports;
+        lastReport = seconds;
+    });
+    QObject::connect(&player, &kdo::ClipPlayer::completed, &app, &QApplication::quit);
+
+    const double cpuBefore = cpuSeconds();
+    wall.start();
+    const std::vector<kdo::ClipSpan> clips{{file, begin, 1e9}};
+    QTimer::singleShot(0, [&] { player.play(clips, clips); });
+    app.exec();
+    const double wallSeconds = wall.elapsed() / 1000.0;
+    const kdo::PlaybackStats s = player.stats();
+    const int decoded = s.presentedFrames + s.droppedFrames;
+    std::printf("surface %dx%d wall %.2f s cpu %.2f s last-report %.2f s reports %d longest-gap %lld ms "
+                "frames %d shown %d dropped %d (%.2f %%) drift-samples %d drift-mean %.1f ms drift-max %.1f ms "
+                "over-40ms %d%s%s\n",
+                surface->width(), surface->height(), wallSeconds, cpuSeconds() - cpuBefore, lastReport, reports,
+                static_cast<long long>(longestGapMs), decoded, s.presentedFrames, s.droppedFrames,
+                decoded ? 100.0 * s.droppedFrames / decoded : 0.0, s.driftSamples, s.driftMeanSeconds * 1000,
+                s.driftMaxSeconds * 1000, s.framesOutOfSync, player.lastError().isEmpty() ? "" : " error: ",
+                qPrintable(player.lastError()));
+    return player.lastError().isEmpty() ? 0 : 1;
+}
