@@ -213,7 +213,7 @@ TEST_F(VideoFileTest, BadSourcesRaiseAtOpen)
     }
 }
 
-TEST_F(VideoFileTest, TruncatedSourceEndsEarlyAndTogether)
+TEST_F(VideoFileTest, TruncatedSourceCopiesWhatIsThere)
 {
     const QString source = makeSource("whole.avi", clip(4.0));
     QFile whole(source);
