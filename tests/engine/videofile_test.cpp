@@ -22,12 +22,12 @@ namespace {
 
 test::ClipSpec clip(double seconds, const QString& rate = QStringLiteral("25"), int width = 320, int height = 240)
 {
-    test::ClipSpec spec;
-    spec.seconds = seconds;
-    spec.frameRate = rate;
-    spec.width = width;
-    spec.height = height;
-    return spec;
+    test::ClipSpec setup;
+    setup.seconds = seconds;
+    setup.frameRate = rate;
+    setup.width = width;
+    setup.height = height;
+    return setup;
 }
 
 // The conversion driver's copy loop: one frame and one audio chunk per round at most, whichever
@@ -72,10 +72,10 @@ QByteArray digest(const QByteArray& bytes) { return QCryptographicHash::hash(byt
 class VideoFileTest : public ::testing::Test {
 protected:
     QString path(const QString& name) const { return m_dir.filePath(name); }
-    QString makeSource(const QString& name, const test::ClipSpec& spec)
+    QString makeSource(const QString& name, const test::ClipSpec& setup)
     {
         const QString file = path(name);
-        EXPECT_TRUE(test::makeClip(file, spec));
+        EXPECT_TRUE(test::makeClip(file, setup));
         return file;
     }
     // Files the folder holds, temporary ones included.
@@ -161,9 +161,9 @@ TEST_F(VideoFileTest, SeekStartsExactlyAtTheFrame)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::ClipSpec spec = clip(3.0);
-        spec.codecArgs = c.codecArgs;
-        const QString source = makeSource(QLatin1String(c.name), spec);
+        test::ClipSpec setup = clip(3.0);
+        setup.codecArgs = c.codecArgs;
+        const QString source = makeSource(QLatin1String(c.name), setup);
         m_reader.OpenFile(source);
         std::vector<QByteArray> sums;
         for (QByteArray f = m_reader.ReadVideoFrame(); !f.isEmpty(); f = m_reader.ReadVideoFrame())
@@ -346,9 +346,9 @@ TEST_F(VideoFileTest, TrimmedCopyHoldsTheSpanBetweenTheFrames)
 
 TEST_F(VideoFileTest, SourceWithoutAudioGivesVideoOnlyOutput)
 {
-    test::ClipSpec spec = clip(2.0);
-    spec.audio = false;
-    const QString source = makeSource("silent.avi", spec);
+    test::ClipSpec setup = clip(2.0);
+    setup.audio = false;
+    const QString source = makeSource("silent.avi", setup);
     m_reader.OpenFile(source);
     EXPECT_EQ(m_reader.AudioParamA(), 0);
     EXPECT_EQ(m_reader.AudioParamB(), 0);
