@@ -64,9 +64,11 @@ void ClipPlayer::play(const std::vector<ClipSpan>& videoClips, const std::vector
     if (!audioClips.empty())
         playback->audio = PlayerAudioOutput::open();
     const bool withSound = playback->audio != nullptr;
-    const PcmFormat pcm = withSound ? playback->audio->format() : PcmFormat{};
-    const size_t queueBytes =
-        withSound ? size_t(kQueueSeconds * pcm.sampleRate) * size_t(pcm.bytesPerFrame()) : kSilentQueueBytes;
+    std::optional<PcmFormat> sound;
+    if (withSound)
+        sound = playback->audio->format();
+    const size_t queueBytes = sound ? size_t(kQueueSeconds * sound->sampleRate) * size_t(sound->bytesPerFrame())
+                                    : kSilentQueueBytes;
     playback->session = std::make_shared<PlaybackSession>(++m_generation, withSound ? 2 : 1, queueBytes);
     const std::shared_ptr<PlaybackSession> session = playback->session;
     m_current = std::move(playback);
@@ -77,10 +79,7 @@ void ClipPlayer::play(const std::vector<ClipSpan>& videoClips, const std::vector
             QMetaObject::invokeMethod(this, [this, session] { deliverFrame(session); }, Qt::QueuedConnection);
         }).run();
     });
-    if (m_current->audio)
-        startWorker(*m_current, [session, audioClips, pcm] { PlayerAudio(session, audioClips, pcm).run(); });
-    else
-        session->audioEnded(0);
+    startWorker(*m_current, [session, audioClips, sound] { PlayerAudio(session, audioClips, sound).run(); });
 
     m_sinceReport.invalidate();
     m_timer.start(m_current->audio ? kAudioTickMs : kSilentTickMs);

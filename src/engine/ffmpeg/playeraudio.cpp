@@ -32,10 +32,12 @@ bool PlayerAudio::Input::operator==(const Input& other) const
         && av_channel_layout_compare(&layout, &other.layout) == 0;
 }
 
-PlayerAudio::PlayerAudio(std::shared_ptr<PlaybackSession> session, std::vector<ClipSpan> clips, PcmFormat format)
+PlayerAudio::PlayerAudio(std::shared_ptr<PlaybackSession> session, std::vector<ClipSpan> clips,
+                         std::optional<PcmFormat> format)
     : m_session(std::move(session))
     , m_clips(std::move(clips))
-    , m_format(format)
+    , m_format(format.value_or(PcmFormat{}))
+    , m_audible(format.has_value())
 {
 }
 
@@ -43,15 +45,19 @@ void PlayerAudio::run()
 {
     try {
         av::ClipReader reader(m_clips, AVMEDIA_TYPE_AUDIO, m_session->cancelFlag());
-        decode(reader);
-        m_session->pcm().finish();
-        m_session->audioEnded(double(m_written) / m_format.sampleRate);
+        if (m_audible) {
+            decode(reader);
+            m_session->pcm().finish();
+            m_session->audioEnded(double(m_written) / m_format.sampleRate);
+        } else {
+            m_session->audioEnded(reader.present() ? reader.span() : 0.0);
+        }
     } catch (const std::exception& e) {
         if (!m_session->cancelled())
             m_session->fail(QString::fromUtf8(e.what()));
     }
     av_channel_layout_uninit(&m_input.layout);
-    if (!m_released)
+    if (m_audible && !m_released)
         m_session->clock().release();
 }
 

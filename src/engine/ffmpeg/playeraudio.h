@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kdo {
@@ -30,8 +31,11 @@ struct PcmFormat {
 
 class PlayerAudio {
 public:
-    // Constructed on any thread, run on the audio thread.
-    PlayerAudio(std::shared_ptr<PlaybackSession> session, std::vector<ClipSpan> clips, PcmFormat format);
+    // Without a format there is no device to play to: the thread only learns how long the audio
+    // lasts, so a silent playback still runs to its end. With one, the session's clock waits for
+    // this thread. Constructed on any thread, run on the audio thread.
+    PlayerAudio(std::shared_ptr<PlaybackSession> session, std::vector<ClipSpan> clips,
+                std::optional<PcmFormat> format);
 
     // Decodes to the end of the clips or until the session is cancelled; a failure is recorded in
     // the session, never thrown. Audio thread.
@@ -54,6 +58,7 @@ private:
     std::shared_ptr<PlaybackSession> m_session;
     std::vector<ClipSpan> m_clips;
     PcmFormat m_format;
+    bool m_audible = false;
     av::SwrPtr m_swr;
     Input m_input;
     std::vector<uint8_t> m_converted;
