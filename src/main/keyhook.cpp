@@ -1,5 +1,7 @@
 #include "main/keyhook.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
@@ -27,6 +29,13 @@ bool KeyHook::isRepeatSighting(QObject* receiver, const QEvent* event) const
     return lastWidget && widget->isAncestorOf(lastWidget);
 }
 
+// An open menu and the file-open dialog stand for the platform's own loops, which the keys do not
+// reach: Delete there belongs to the menu or the dialog alone.
+bool KeyHook::isInPlatformLoop()
+{
+    return QApplication::activePopupWidget() || qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+}
+
 bool KeyHook::eventFilter(QObject* receiver, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
@@ -37,7 +46,8 @@ bool KeyHook::eventFilter(QObject* receiver, QEvent* event)
     m_lastType = event->type();
     m_lastTimestamp = key->timestamp();
     m_lastReceiver = receiver;
-    if (repeat || event->type() != QEvent::KeyPress || key->isAutoRepeat() || key->modifiers() & Qt::AltModifier)
+    if (repeat || event->type() != QEvent::KeyPress || key->isAutoRepeat() || key->modifiers() & Qt::AltModifier
+        || isInPlatformLoop())
         return false;
     if (key->key() == Qt::Key_F1)
         m_onF1();

@@ -11,8 +11,8 @@ namespace kdo {
 // The application-wide watch on F1 and Delete: installed on the application, it sees key presses
 // in every window of the program (modal dialogs and message boxes included) and never consumes
 // them, so the focused control gets the key too. Qt shows one key press to the window, the focus
-// widget and each parent it propagates to; only the first sighting acts. Auto-repeats and keys
-// held with Alt do not act. GUI thread only.
+// widget and each parent it propagates to; only the first sighting acts. Auto-repeats, keys held
+// with Alt, and keys pressed in an open menu or in the file-open dialog do not act. GUI thread only.
 class KeyHook final : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +23,7 @@ protected:
 
 private:
     bool isRepeatSighting(QObject* receiver, const QEvent* event) const;
+    static bool isInPlatformLoop();
 
     std::function<void()> m_onF1;
     std::function<void()> m_onDelete;

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QVBoxLayout>
@@ -81,6 +83,34 @@ INSTANTIATE_TEST_SUITE_P(Table, KeyHookTest,
                                            KeyCase{"window without focus", false}, KeyCase{"modal dialog", true},
                                            KeyCase{"modal dialog", false}, KeyCase{"message box", true},
                                            KeyCase{"message box", false}));
+
+TEST(KeyHookKeys, KeysInAnOpenMenuOrTheFileDialogDoNotAct)
+{
+    int acts = 0;
+    KeyHook hook{[&] { ++acts; }, [&] { ++acts; }};
+    QApplication::instance()->installEventFilter(&hook);
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QMenu menu(&window);
+    menu.addAction("Item");
+    menu.popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    QTest::keyClick(&menu, Qt::Key_F1);
+    menu.hide();
+    EXPECT_EQ(acts, 0) << "in the menu";
+
+    QFileDialog files(&window);
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setWindowModality(Qt::ApplicationModal);
+    files.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&files));
+    QTest::keyClick(files.windowHandle(), Qt::Key_Delete);
+    QTest::keyClick(files.windowHandle(), Qt::Key_F1);
+    files.hide();
+    QApplication::instance()->removeEventFilter(&hook);
+    EXPECT_EQ(acts, 0) << "in the file dialog";
+}
 
 TEST(KeyHookKeys, AutoRepeatAltAndOtherKeysDoNotAct)
 {
