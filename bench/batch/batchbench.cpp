@@ -1,0 +1,122 @@
+// batchbench FORMAT OUTPUT_FOLDER SOURCE...: converts the sources as one batch in output format
+// FORMAT (0..11) with the settings a first start stores, through the conversion driver, the real
+// engine and the real file server, as the program does; prints the wall time, the rows' statuses
+// and the longest time the event loop went without running while the batch ran (how long the
+// window could not react).
+#include "dialogs/tfm_hint.h"
+#include "engine/ffmpeg/ffmpegvideoedit.h"
+#include "engine/ffmpeg/videofile.h"
+#include "engine/skin/surfaceskin.h"
+#include "main/conversiondriver.h"
+#include "main/formatsetup.h"
+#include "main/joblist.h"
+#include "main/joblistview.h"
+#include "main/mainstate.h"
+#include "main/outputformatpanel.h"
+#include "main/skinbinding.h"
+#include "main/waitwindowtimer.h"
+#include "platform/qtdialogs.h"
+#include "settings/enginelists.h"
+#include "settings/settingsstore.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+// Answers the file dialog of the intake with the sources; everything else as the real dialogs do.
+class SourceDialogs final : public kdo::Dialogs {
+public:
+    explicit SourceDialogs(QStringList sources) : m_sources(std::move(sources)) {}
+    Button messageBox(Icon, const QString&, const QString& text, Buttons, Button defaultButton) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        return defaultButton;
+    }
+    QStringList openFiles(const QString&, const QString&, const QStringList&, QPoint) override { return m_sources; }
+    void openUrl(const QString&) override {}
+    void openPath(const QString&) override {}
+    void startProgram(const QString&, const QStringList&) override {}
+
+private:
+    QStringList m_sources;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: batchbench FORMAT OUTPUT_FOLDER SOURCE...\n");
+        return 2;
+    }
+    const int format = QString::fromLocal8Bit(argv[1]).toInt();
+    QStringList sources;
+    for (int i = 3; i < argc; ++i)
+        sources << QString::fromLocal8Bit(argv[i]);
+
+    QTemporaryDir config;
+    kdo::FfmpegVideoEdit videoEdit;
+    kdo::FfmpegVideoFile videoFileRead;
+    kdo::FfmpegVideoFile videoFileWrite;
+    SourceDialogs dialogs(sources);
+    kdo::SurfaceSkin skin;
+    skin.loadSkinFile(kdo::skinFilePath());
+    QWidget host;
+    kdo::MainState state;
+    kdo::BoundSkinElements elements;
+    const kdo::HandlerGuard guard = [](const std::function<void()>& body) { body(); };
+
+    kdo::OutputFormatPanel panel(&host, state.settings, guard);
+    kdo::fillEngineLists(state.valueLists, videoEdit, videoFileWrite);
+    kdo::createDefaultSettings(state.settings, config.filePath("roradurezadadez.ini"), panel, state.valueLists);
+    state.settings.outputFolder = QString::fromLocal8Bit(argv[2]);
+    panel.selectOutputFormat(format);
+    panel.applyOutputFormat();
+
+    kdo::JobList jobs(&host, state, {videoEdit, dialogs, [](const QString&) { return QString(); }, elements, {}, guard});
+    kdo::Tfm_hint hint(skin, &host);
+    kdo::WaitWindowTimer timer1(nullptr, state, hint, guard);
+    kdo::FormatSetup setup(state, panel, {videoEdit, videoFileRead, videoFileWrite, dialogs});
+    kdo::ConversionDriver driver(nullptr, state,
+                                 {videoEdit, videoFileRead, videoFileWrite, dialogs, jobs, [](int) {}, setup, timer1,
+                                  {}, guard});
+    jobs.addFiles();
+
+    // A 5 ms timer measures the gaps between event-loop runs during the batch.
+    QElapsedTimer sinceTick;
+    qint64 longestGap = 0;
+    QTimer ticker;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout, [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+
+    QElapsedTimer clock;
+    clock.start();
+    sinceTick.start();
+    ticker.start();
+    if (format == 1 || format == 2 || format == 6)
+        driver.convertWithFileServer();
+    else
+        driver.convertWithEngine();
+    const qint64 elapsed = clock.elapsed();
+    ticker.stop();
+
+    QStringList statuses;
+    for (int row = 0; row < jobs.rowCount(); ++row)
+        statuses << jobs.LV()->topLevelItem(row)->text(3);
+    std::printf("rows %d\nwall_ms %lld\nlongest_gap_ms %lld\nstatuses %s\n", jobs.rowCount(),
+                static_cast<long long>(elapsed), static_cast<long long>(longestGap), qPrintable(statuses.join(' ')));
+    std::printf("avi_compressors %s / %s\n",
+                qPrintable(state.valueLists.avicb_vc.value(state.settings.ini().readInteger("AVI", "VC", 0))),
+                qPrintable(state.valueLists.avicb_ac.value(state.settings.ini().readInteger("AVI", "AC", 0))));
+    return statuses.count(QStringLiteral("Finish")) == jobs.rowCount() ? 0 : 1;
+}

@@ -1,0 +1,356 @@
+// Whole batches through the real engine and file server, driven the way the main window drives
+// them: real job list, format panel, format setup, settings file and wait window; scripted dialogs
+// record the folder opening. Every output is judged by probing and decoding it.
+#include "dialogs/tfm_hint.h"
+#include "doubles/calllog.h"
+#include "doubles/scripteddialogs.h"
+#include "doubles/scriptedskin.h"
+#include "engine/engineerror.h"
+#include "engine/ffmpeg/ffmpegvideoedit.h"
+#include "engine/ffmpeg/videofile.h"
+#include "main/conversiondriver.h"
+#include "main/formatsetup.h"
+#include "main/joblist.h"
+#include "main/joblistview.h"
+#include "main/mainstate.h"
+#include "main/outputformatpanel.h"
+#include "main/skinbinding.h"
+#include "main/waitwindowtimer.h"
+#include "platform/paths.h"
+#include "settings/enginelists.h"
+#include "settings/settingsstore.h"
+#include "support/media.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using namespace kdo;
+
+struct Sources {
+    QTemporaryDir dir;
+    QString trimmed;  // a.avi: 3 s, mpeg4 + mp3; converted from 1 s to 3 s
+    QString mp4;      // one/clip.mp4: 3 s, h264 + aac
+    QString mpeg;     // two/clip.mpg: 3 s, MPEG-1 program stream, same caption as the MP4
+    QString broken;   // broken.avi: probed fine, then overwritten before the batch
+    QString tone;     // tone.wav: 3 s of audio only, which the file server's reader refuses
+    QString longClip; // long.avi: 20 s at 640x480, for stopping mid-job
+};
+Sources* s_sources = nullptr;
+
+test::ClipSpec clip(double seconds, int width, int height, QStringList codecArgs = {})
+{
+    test::ClipSpec s;
+    s.seconds = seconds;
+    s.width = width;
+    s.height = height;
+    s.codecArgs = std::move(codecArgs);
+    return s;
+}
+
+// A reader that refuses one file and leaves everything else to the real file server, to force the
+// two-pass road on a source the engine reads well.
+class RefusingReader final : public IVideoFile {
+public:
+    RefusingReader(IVideoFile& real, QString refused) : m_real(real), m_refused(std::move(refused)) {}
+
+    int OpenFile(const QString& fileName) override
+    {
+        if (fileName == m_refused)
+            throw EngineError("refused " + fileName.toStdString());
+        return m_real.OpenFile(fileName);
+    }
+    QByteArray ReadVideoFrame() override { return m_real.ReadVideoFrame(); }
+    QByteArray ReadAudio(int amount) override { return m_real.ReadAudio(amount); }
+    void SeekVideoFrame(int frame) override { m_real.SeekVideoFrame(frame); }
+    int AudioParamA() const override { return m_real.AudioParamA(); }
+    int AudioParamB() const override { return m_real.AudioParamB(); }
+    int AudioLength() const override { return m_real.AudioLength(); }
+    int FrameCount() const override { return m_real.FrameCount(); }
+    double VideoFrameRate() const override { return m_real.VideoFrameRate(); }
+    int VideoWidth() const override { return m_real.VideoWidth(); }
+    int VideoHeight() const override { return m_real.VideoHeight(); }
+    int FramePosition() const override { return m_real.FramePosition(); }
+    int AudioPosition() const override { return m_real.AudioPosition(); }
+    void OpenOutput(const QString& fileName, int fileType) override { m_real.OpenOutput(fileName, fileType); }
+    void SetAudioInput(int b, int a) override { m_real.SetAudioInput(b, a); }
+    void SetVideoFormat(int w, int h, double fps) override { m_real.SetVideoFormat(w, h, fps); }
+    void SetMPEGAudio(int kbit, int rate, int channels) override { m_real.SetMPEGAudio(kbit, rate, channels); }
+    void SetMPEGVideo(int type, int kbit, int w, int h, double fps) override { m_real.SetMPEGVideo(type, kbit, w, h, fps); }
+    void SetRMProfile(int n) override { m_real.SetRMProfile(n); }
+    void WriteVideoFrame(const QByteArray& frame) override { m_real.WriteVideoFrame(frame); }
+    void WriteAudio(const QByteArray& audio) override { m_real.WriteAudio(audio); }
+    void CloseFile() override { m_real.CloseFile(); }
+    int RMProfileCount() const override { return m_real.RMProfileCount(); }
+    QString RMProfileName(int index) const override { return m_real.RMProfileName(index); }
+
+private:
+    IVideoFile& m_real;
+    QString m_refused;
+};
+
+class BatchTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        s_sources = new Sources;
+        Sources& s = *s_sources;
+        QDir(s.dir.path()).mkpath("one");
+        QDir(s.dir.path()).mkpath("two");
+        s.trimmed = s.dir.filePath("a.avi");
+        s.mp4 = s.dir.filePath("one/clip.mp4");
+        s.mpeg = s.dir.filePath("two/clip.mpg");
+        s.broken = s.dir.filePath("broken.avi");
+        s.tone = s.dir.filePath("tone.wav");
+        s.longClip = s.dir.filePath("long.avi");
+        ASSERT_TRUE(test::makeClip(s.trimmed, clip(3, 160, 120)));
+        ASSERT_TRUE(test::makeClip(s.mp4, clip(3, 160, 120, {"-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac"})));
+        ASSERT_TRUE(test::makeClip(s.mpeg, clip(3, 160, 120, {"-c:v", "mpeg1video", "-c:a", "mp2"})));
+        ASSERT_TRUE(test::makeClip(s.broken, clip(3, 160, 120)));
+        test::ClipSpec tone = clip(3, 0, 0);
+        tone.video = false;
+        ASSERT_TRUE(test::makeClip(s.tone, tone));
+        ASSERT_TRUE(test::makeClip(s.longClip, clip(20, 640, 480)));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_sources;
+        s_sources = nullptr;
+    }
+
+    QTemporaryDir temp;
+    test::CallLog log;
+    FfmpegVideoEdit engine;
+    FfmpegVideoFile videoFileRead;
+    FfmpegVideoFile videoFileWrite;
+    test::ScriptedDialogs dialogs{log};
+    test::ScriptedSkin skin{log};
+    QWidget window;
+    MainState state;
+    BoundSkinElements elements;
+    QStringList guardedErrors;
+    QString out;
+    std::unique_ptr<OutputFormatPanel> panel;
+    std::unique_ptr<JobList> list;
+    std::unique_ptr<Tfm_hint> hint;
+    std::unique_ptr<WaitWindowTimer> timer1;
+    std::unique_ptr<FormatSetup> setup;
+    std::unique_ptr<ConversionDriver> driver;
+
+    void SetUp() override
+    {
+        ASSERT_NE(s_sources, nullptr);
+        skin.addElement("hint", "Shint");
+        window.resize(702, 444);
+        const HandlerGuard guard = [this](const std::function<void()>& body) {
+            try {
+                body();
+            } catch (const std::exception& e) {
+                guardedErrors << e.what();
+            }
+        };
+        panel = std::make_unique<OutputFormatPanel>(&window, state.settings, guard);
+        fillEngineLists(state.valueLists, engine, videoFileWrite);
+        createDefaultSettings(state.settings, temp.filePath("roradurezadadez.ini"), *panel, state.valueLists);
+        out = temp.filePath("My Video");
+        state.settings.outputFolder = out;
+        list = std::make_unique<JobList>(
+            &window, state,
+            JobList::Services{engine, dialogs, [](const QString&) { return QString(); }, elements, [] {}, guard});
+        hint = std::make_unique<Tfm_hint>(skin, &window);
+        timer1 = std::make_unique<WaitWindowTimer>(nullptr, state, *hint, guard);
+        makeDriver(videoFileRead);
+    }
+    void TearDown() override { EXPECT_TRUE(guardedErrors.isEmpty()) << guardedErrors.join("; ").toStdString(); }
+
+    void makeDriver(IVideoFile& reader)
+    {
+        const HandlerGuard guard = [this](const std::function<void()>& body) {
+            try {
+                body();
+            } catch (const std::exception& e) {
+                guardedErrors << e.what();
+            }
+        };
+        driver.reset();
+        setup = std::make_unique<FormatSetup>(state, *panel,
+                                              FormatSetup::Services{engine, reader, videoFileWrite, dialogs});
+        driver = std::make_unique<ConversionDriver>(
+            nullptr, state,
+            ConversionDriver::Services{engine, reader, videoFileWrite, dialogs, *list, [](int) {}, *setup, *timer1,
+                                       [] {}, guard});
+    }
+
+    // Picks the format as a click on the format list does.
+    void pickFormat(int format)
+    {
+        panel->selectOutputFormat(format);
+        panel->applyOutputFormat();
+    }
+    void addRows(const QStringList& paths)
+    {
+        dialogs.fileSelections << paths;
+        list->addFiles();
+        ASSERT_EQ(list->rowCount(), paths.size());
+    }
+    void trim(int row, int begin, int end)
+    {
+        state.jobTable[std::size_t(row)].beginTime = begin;
+        state.jobTable[std::size_t(row)].endTime = end;
+    }
+    void convert(int format)
+    {
+        if (format == 1 || format == 2 || format == 6)
+            driver->convertWithFileServer();
+        else
+            driver->convertWithEngine();
+    }
+    QStringList statuses() const
+    {
+        QStringList all;
+        for (int row = 0; row < list->rowCount(); ++row)
+            all << list->LV()->topLevelItem(row)->text(3);
+        return all;
+    }
+    QStringList outputs() const { return QDir(out).entryList(QDir::Files, QDir::Name); }
+};
+
+struct FormatCase {
+    const char* name;
+    int format;
+    const char* ext;
+    const char* container; // a part of ffprobe's format_name
+    int width;             // of the video stream; 0 for no video, -1 for a profile's own size
+    int height;
+};
+
+class EveryFormat : public BatchTest, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(EveryFormat, ConvertsTheBatchIntoPlayableFiles)
+{
+    const FormatCase& c = GetParam();
+    const Sources& s = *s_sources;
+    addRows({s.trimmed, s.mp4, s.mpeg, s.broken});
+    trim(0, 1, 3);
+    // The last source turns unreadable after it was added.
+    QFile broken(s.broken);
+    ASSERT_TRUE(broken.open(QIODevice::ReadWrite));
+    const QByteArray original = broken.readAll();
+    broken.resize(0);
+    broken.write(QByteArray(4096, 'x'));
+    broken.close();
+
+    pickFormat(c.format);
+    convert(c.format);
+
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(original);
+    broken.close();
+
+    EXPECT_EQ(statuses(), (QStringList{"Finish", "Finish", "Finish", "Failed"}));
+    const QString ext = c.ext;
+    EXPECT_EQ(outputs(), (QStringList{"a" + ext, "clip" + ext, "clip_1" + ext}));
+    EXPECT_EQ(log.matching("openPath"), QStringList{"openPath(" + out + "/)"});
+    EXPECT_FALSE(state.converting);
+
+    const double spans[] = {2, 3, 3};
+    for (int i = 0; i < 3; ++i) {
+        const QString file = out + "/" + outputs().value(i);
+        SCOPED_TRACE(file.toStdString());
+        const test::Probed probed = test::probe(file);
+        ASSERT_TRUE(probed.ok);
+        EXPECT_TRUE(probed.formatName.contains(c.container)) << probed.formatName.toStdString();
+        EXPECT_EQ(probed.count("audio"), 1);
+        EXPECT_EQ(probed.count("video"), c.width == 0 ? 0 : 1);
+        if (c.width > 0) {
+            ASSERT_NE(probed.first("video"), nullptr);
+            EXPECT_EQ(probed.first("video")->width, c.width);
+            EXPECT_EQ(probed.first("video")->height, c.height);
+        }
+        const test::Decoded decoded = test::decodeFully(file);
+        EXPECT_TRUE(decoded.ok) << decoded.errors.toStdString();
+        EXPECT_NEAR(decoded.seconds, spans[i], 0.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EveryFormat,
+                         ::testing::Values(FormatCase{"Avi", 0, ".avi", "avi", 160, 120},
+                                           FormatCase{"Mpeg1", 1, ".mpg", "mpeg", 160, 120},
+                                           FormatCase{"Mpeg2", 2, ".mpg", "mpeg", 160, 120},
+                                           FormatCase{"Mpeg4", 3, ".mp4", "mp4", 320, 240},
+                                           FormatCase{"ThreeGp", 4, ".3gp", "3gp", 160, 120},
+                                           FormatCase{"Wmv", 5, ".wmv", "asf", -1, -1},
+                                           FormatCase{"RealMedia", 6, ".rm", "rm", 160, 120},
+                                           FormatCase{"Flv", 7, ".flv", "flv", 160, 120},
+                                           FormatCase{"M4a", 8, ".m4a", "mp4", 0, 0},
+                                           FormatCase{"Mp3", 9, ".mp3", "mp3", 0, 0},
+                                           FormatCase{"Wma", 10, ".wma", "asf", 0, 0},
+                                           FormatCase{"Wav", 11, ".wav", "wav", 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class StopMidBatch : public BatchTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StopMidBatch, KeepsAValidShorterFileAndLeavesLaterRowsAlone)
+{
+    const int format = GetParam();
+    addRows({s_sources->longClip, s_sources->trimmed});
+    pickFormat(format);
+    QTimer::singleShot(300, driver.get(), [this] { driver->stopConversion(); });
+    convert(format);
+    EXPECT_EQ(statuses(), (QStringList{"Finish", "Ready"}));
+    // The engine finishes a stopped file on its own thread and names it when done.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return outputs().size() == 1; }, 20000)) << outputs().join(' ').toStdString();
+    const QString file = out + "/" + outputs().first();
+    const test::Decoded decoded = test::decodeFully(file);
+    EXPECT_TRUE(decoded.ok) << decoded.errors.toStdString();
+    EXPECT_GT(decoded.seconds, 0);
+    EXPECT_LT(decoded.seconds, 19);
+    EXPECT_EQ(log.matching("openPath").size(), 1);
+    EXPECT_FALSE(state.converting);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, StopMidBatch, ::testing::Values(0, 2));
+
+TEST_F(BatchTest, ARefusedSourceIsConvertedInTwoPassesThroughTheTemporaryAvi)
+{
+    RefusingReader reader(videoFileRead, s_sources->trimmed);
+    makeDriver(reader);
+    addRows({s_sources->trimmed});
+    trim(0, 1, 3);
+    pickFormat(2);
+    driver->convertWithFileServer();
+    EXPECT_EQ(statuses(), QStringList{"Finish"});
+    EXPECT_TRUE(QFileInfo(tempFolder() + "/temp.avi").isFile());
+    ASSERT_EQ(outputs(), QStringList{"a.mpg"});
+    const test::Decoded decoded = test::decodeFully(out + "/a.mpg");
+    EXPECT_TRUE(decoded.ok) << decoded.errors.toStdString();
+    EXPECT_NEAR(decoded.seconds, 2, 0.5);
+}
+
+TEST_F(BatchTest, ASourceWithoutPicturesFailsOnTheFileServerRoadAndLeavesNothing)
+{
+    addRows({s_sources->tone, s_sources->trimmed});
+    pickFormat(1);
+    driver->convertWithFileServer();
+    EXPECT_EQ(statuses(), (QStringList{"Failed", "Finish"}));
+    EXPECT_EQ(outputs(), QStringList{"a.mpg"});
+}
+
+} // namespace
