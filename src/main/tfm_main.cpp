@@ -6,12 +6,15 @@
 #include "dialogs/tfm_hint.h"
 #include "engine/videoedit.h"
 #include "main/commanddispatch.h"
+#include "main/conversiondriver.h"
+#include "main/formatsetup.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/keyhook.h"
 #include "main/mainmenus.h"
 #include "main/outputformatpanel.h"
 #include "main/progressdisplay.h"
+#include "main/waitwindowtimer.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "settings/enginelists.h"
@@ -84,6 +87,38 @@ void Tfm_main::createWindows()
     m_fmAbout = new Tfm_about(m_services.dialogs, this);
     m_fmSet = new Tfm_set(this, m_state.settings, m_state.valueLists, m_services.videoEdit, m_services.dialogs,
                           *m_fmDir, *m_formatPanel, [this](const std::function<void()>& body) { guard(body); });
+    createConversion();
+}
+
+// The conversion driver shows its wait window through the main window's Timer1.
+void Tfm_main::createConversion()
+{
+    const HandlerGuard handlerGuard = [this](const std::function<void()>& body) { guard(body); };
+    m_timer1 = new WaitWindowTimer(this, m_state, *m_fmHint, handlerGuard);
+    m_formatSetup = std::make_unique<FormatSetup>(
+        m_state, *m_formatPanel,
+        FormatSetup::Services{m_services.videoEdit, m_services.videoFileRead, m_services.videoFileWrite,
+                              m_services.dialogs});
+    m_driver = new ConversionDriver(
+        this, m_state,
+        ConversionDriver::Services{m_services.videoEdit, m_services.videoFileRead, m_services.videoFileWrite,
+                                   m_services.dialogs, *m_jobList, [this](int value) { m_progress->showProgress(value); },
+                                   *m_formatSetup, *m_timer1, [this] { stopPreview(); }, handlerGuard});
+}
+
+void Tfm_main::convertWithEngine()
+{
+    m_driver->convertWithEngine();
+}
+
+void Tfm_main::convertWithFileServer()
+{
+    m_driver->convertWithFileServer();
+}
+
+void Tfm_main::stopConversion()
+{
+    m_driver->stopConversion();
 }
 
 void Tfm_main::connectSkin()

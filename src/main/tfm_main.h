@@ -12,6 +12,8 @@
 
 namespace kdo {
 
+class ConversionDriver;
+class FormatSetup;
 class JobList;
 class KeyHook;
 class MainMenus;
@@ -21,6 +23,7 @@ class Tfm_about;
 class Tfm_dir;
 class Tfm_hint;
 class Tfm_set;
+class WaitWindowTimer;
 
 // The main window fm_main: creates the program's other windows, runs the first-show steps (value
 // lists, settings, flags, skin, control placement), routes skin clicks, menu items and the F1 and
@@ -46,6 +49,7 @@ public:
     Tfm_about& fm_about() { return *m_fmAbout; }
     Tfm_set& fm_set() { return *m_fmSet; }
     QWidget* VideoEdit1() const { return m_videoEdit1; }
+    ConversionDriver& conversionDriver() { return *m_driver; }
 
     // Runs an event handler's body; an error it raises goes to the error policy.
     void guard(const std::function<void()>& body);
@@ -81,9 +85,9 @@ public:
     void setEnd() override {}
     void stepBack() override {}
     void stepForward() override {}
-    void convertWithEngine() override {}
-    void convertWithFileServer() override {}
-    void stopConversion() override {}
+    void convertWithEngine() override;
+    void convertWithFileServer() override;
+    void stopConversion() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -92,6 +96,7 @@ protected:
 private:
     void createParts();
     void createWindows();
+    void createConversion();
     void connectSkin();
     void FormShow();
     void placeControlsAtFirstShow();
@@ -111,6 +116,9 @@ private:
     Tfm_hint* m_fmHint = nullptr;
     Tfm_about* m_fmAbout = nullptr;
     Tfm_set* m_fmSet = nullptr;
+    std::unique_ptr<FormatSetup> m_formatSetup;
+    WaitWindowTimer* m_timer1 = nullptr;
+    ConversionDriver* m_driver = nullptr;
     bool m_firstShowDone = false;
     bool m_restarting = false;
 };
