@@ -2,6 +2,7 @@
 
 #include "engine/ffmpeg/playeraudio.h"
 #include "engine/ffmpeg/playeraudioout.h"
+#include "engine/ffmpeg/playerpresenter.h"
 #include "engine/ffmpeg/playervideo.h"
 #include "engine/ffmpeg/previewsurface.h"
 
@@ -74,8 +75,9 @@ void ClipPlayer::play(const std::vector<ClipSpan>& videoClips, const std::vector
     m_current = std::move(playback);
     updatePictureBox();
 
-    startWorker(*m_current, [this, session, videoClips] {
-        PlayerVideo(session, videoClips, [this, session] {
+    startWorker(*m_current, [session, videoClips] { PlayerVideo(session, videoClips).run(); });
+    startWorker(*m_current, [this, session] {
+        PlayerPresenter(session, [this, session] {
             QMetaObject::invokeMethod(this, [this, session] { deliverFrame(session); }, Qt::QueuedConnection);
         }).run();
     });

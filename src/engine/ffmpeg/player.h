@@ -1,8 +1,8 @@
 #pragma once
 
 // Playback of a clip list in a PreviewSurface, with sound through the default audio device.
-// Decoding runs on a video and an audio thread per playback; the GUI thread only copies sound into
-// the device, puts finished frames on screen and reports. Each playback has a generation number:
+// Each playback decodes video and audio on a thread each and times its frames on a third; the GUI
+// thread only copies sound into the device, puts finished frames on screen and reports. Each playback has a generation number:
 // nothing of a stopped playback (a frame, a report, its end) reaches a later one.
 
 #include "engine/ffmpeg/jobrequest.h"

@@ -9,6 +9,8 @@ namespace {
 
 // Beyond this distance from the sound, viewers notice that picture and sound are apart.
 constexpr double kSyncToleranceSeconds = 0.040;
+// Frames decoded ahead of the one on screen.
+constexpr size_t kFramesAhead = 6;
 
 } // namespace
 
@@ -16,6 +18,7 @@ PlaybackSession::PlaybackSession(int generation, int holds, size_t pcmCapacityBy
     : m_generation(generation)
     , m_clock(holds)
     , m_pcm(pcmCapacityBytes)
+    , m_frames(kFramesAhead)
 {
 }
 
@@ -24,6 +27,7 @@ void PlaybackSession::cancel()
     m_cancelled = true;
     m_clock.cancel();
     m_pcm.cancel();
+    m_frames.cancel();
 }
 
 void PlaybackSession::setPictureBox(QSize size, bool keepAspect)

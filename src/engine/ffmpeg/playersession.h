@@ -1,9 +1,10 @@
 #pragma once
 
-// What the threads of one playback share: its generation, clock, audio queue, the latest frame on
-// its way to the GUI, how far each stream got, the first error, and the frame statistics.
+// What the threads of one playback share: its generation, clock, audio and frame queues, the latest
+// frame on its way to the GUI, how far each stream got, the first error, and the frame statistics.
 
 #include "engine/ffmpeg/playerclock.h"
+#include "engine/ffmpeg/playerframequeue.h"
 #include "engine/ffmpeg/playerpcmqueue.h"
 
 #include <QImage>
@@ -34,6 +35,7 @@ public:
     int generation() const { return m_generation; }
     PlayerClock& clock() { return m_clock; }
     PcmQueue& pcm() { return m_pcm; }
+    FrameQueue& frames() { return m_frames; }
 
     // Ends the playback: every wait of every worker returns. Any thread.
     void cancel();
@@ -51,8 +53,8 @@ public:
         QImage image;
         double seconds = 0; // on the timeline
     };
-    // The video thread offers the frame to show now; true when a delivery must be posted (none is
-    // pending). A newer offer replaces an untaken one, which counts as dropped. GUI thread: takes it.
+    // The presenting thread offers the frame to show now; true when a delivery must be posted (none
+    // is pending). A newer offer replaces an untaken one, which counts as dropped. GUI thread: takes it.
     bool offerFrame(const QImage& image, double seconds);
     TimedFrame takeFrame();
 
@@ -73,7 +75,7 @@ public:
     QString error() const;
 
     // Frame statistics: a frame reached the screen (GUI thread; `drift`: its time minus the heard
-    // audio time), or was decoded too late to show (video thread).
+    // audio time), or came too late to show (video threads).
     void countPresented(double frameSeconds, std::optional<double> drift);
     void countDropped();
     PlaybackStats stats() const;
@@ -82,6 +84,7 @@ private:
     const int m_generation;
     PlayerClock m_clock;
     PcmQueue m_pcm;
+    FrameQueue m_frames;
     std::atomic<bool> m_cancelled{false};
     std::atomic<int> m_workers{0};
     std::atomic<int> m_pictureWidth{0};

@@ -7,11 +7,16 @@
 
 namespace kdo {
 
-PlayerVideo::PlayerVideo(std::shared_ptr<PlaybackSession> session, std::vector<ClipSpan> clips,
-                         std::function<void()> deliver)
+namespace {
+
+// The clock starts once this many frames wait, or the clips have ended.
+constexpr size_t kPrimeFrames = 3;
+
+} // namespace
+
+PlayerVideo::PlayerVideo(std::shared_ptr<PlaybackSession> session, std::vector<ClipSpan> clips)
     : m_session(std::move(session))
     , m_clips(std::move(clips))
-    , m_deliver(std::move(deliver))
 {
 }
 
@@ -38,13 +43,12 @@ void PlayerVideo::run()
                 m_session->countDropped();
                 continue;
             }
-            const QImage image = scale(f->frame);
-            releaseClock();
-            if (!m_session->clock().waitUntil(t))
+            if (!m_session->frames().push({scale(f->frame), t}))
                 break;
-            if (m_session->offerFrame(image, t))
-                m_deliver();
+            if (m_session->frames().size() >= kPrimeFrames)
+                releaseClock();
         }
+        m_session->frames().finish();
         m_session->videoEnded(end);
     } catch (const std::exception& e) {
         if (!m_session->cancelled())
