@@ -1,0 +1,157 @@
+// The whole main window with the real engine, file server and skin: batches started and stopped
+// by skin clicks, and the close of the window in the middle of a batch. Scripted dialogs pick the
+// files and record the folder opening.
+#include "doubles/calllog.h"
+#include "doubles/scripteddialogs.h"
+#include "engine/ffmpeg/ffmpegvideoedit.h"
+#include "engine/ffmpeg/videofile.h"
+#include "engine/skin/surfaceskin.h"
+#include "main/joblist.h"
+#include "main/joblistview.h"
+#include "main/outputformatpanel.h"
+#include "main/tfm_main.h"
+#include "platform/paths.h"
+#include "settings/inifile.h"
+#include "support/media.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace kdo;
+
+class Program : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_media = new QTemporaryDir;
+        test::ClipSpec shortClip;
+        shortClip.width = 160;
+        shortClip.height = 120;
+        ASSERT_TRUE(test::makeClip(s_media->filePath("short.avi"), shortClip));
+        test::ClipSpec longClip;
+        longClip.seconds = 20;
+        longClip.width = 640;
+        longClip.height = 480;
+        ASSERT_TRUE(test::makeClip(s_media->filePath("long.avi"), longClip));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_media;
+        s_media = nullptr;
+    }
+    static QTemporaryDir* s_media;
+
+    QTemporaryDir home;
+    test::CallLog log;
+    FfmpegVideoEdit engine;
+    FfmpegVideoFile videoFileRead;
+    FfmpegVideoFile videoFileWrite;
+    test::ScriptedDialogs dialogs{log};
+    SurfaceSkin skin;
+    std::unique_ptr<Tfm_main> window;
+    QString out;
+
+    void SetUp() override
+    {
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
+        out = home.filePath("out");
+        window = std::make_unique<Tfm_main>(MainServices{engine, videoFileRead, videoFileWrite, dialogs, skin});
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // A first start: the settings file was made with its defaults; the output goes to a test folder.
+        window->state().settings.outputFolder = out;
+    }
+    void TearDown() override
+    {
+        window.reset();
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_CACHE_HOME");
+    }
+
+    void addFiles(const QStringList& names)
+    {
+        QStringList paths;
+        for (const QString& name : names)
+            paths << s_media->filePath(name);
+        dialogs.fileSelections << paths;
+        emit skin.OnClick("addfile");
+        ASSERT_EQ(window->jobList().rowCount(), names.size());
+    }
+    void pickFormat(int format)
+    {
+        window->formatPanel().selectOutputFormat(format);
+        window->formatPanel().applyOutputFormat();
+    }
+    QStringList statuses() const
+    {
+        QStringList all;
+        for (int row = 0; row < window->jobList().rowCount(); ++row)
+            all << window->jobList().LV()->topLevelItem(row)->text(3);
+        return all;
+    }
+    QStringList outputs() const { return QDir(out).entryList(QDir::Files, QDir::Name); }
+};
+
+QTemporaryDir* Program::s_media = nullptr;
+
+TEST_F(Program, ConvertClickConvertsTheListAndOpensTheFolder)
+{
+    addFiles({"short.avi", "short.avi"});
+    for (const int format : {2, 3}) {
+        pickFormat(format);
+        emit skin.OnClick("convert");
+        EXPECT_EQ(statuses(), (QStringList{"Finish", "Finish"})) << format;
+    }
+    EXPECT_EQ(outputs(), (QStringList{"short.mp4", "short.mpg", "short_1.mp4", "short_1.mpg"}));
+    for (const QString& file : outputs()) {
+        const test::Decoded decoded = test::decodeFully(out + "/" + file);
+        EXPECT_TRUE(decoded.ok) << file.toStdString() << decoded.errors.toStdString();
+        EXPECT_NEAR(decoded.seconds, 3, 0.5) << file.toStdString();
+    }
+    EXPECT_EQ(log.matching("openPath").size(), 2);
+    EXPECT_TRUE(log.matching("messageBox").isEmpty());
+}
+
+TEST_F(Program, StopClickEndsTheBatch)
+{
+    addFiles({"long.avi", "short.avi"});
+    pickFormat(0);
+    QTimer::singleShot(300, &skin, [this] { emit skin.OnClick("stop"); });
+    emit skin.OnClick("convert");
+    EXPECT_EQ(statuses(), (QStringList{"Finish", "Ready"}));
+    EXPECT_FALSE(window->state().converting);
+    EXPECT_EQ(log.matching("openPath").size(), 1);
+}
+
+TEST_F(Program, ClosingTheWindowInABatchStopsItAndSavesTheSettings)
+{
+    addFiles({"long.avi", "short.avi"});
+    pickFormat(2);
+    QTimer::singleShot(300, window.get(), [this] { window->close(); });
+    emit skin.OnClick("convert");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(statuses(), (QStringList{"Finish", "Ready"}));
+    EXPECT_FALSE(window->state().converting);
+    EXPECT_FALSE(window->state().settings.settingsIni); // saved and released
+    EXPECT_EQ(IniFile(settingsFilePath()).readInteger("Video", "OutFormat", -1), 2);
+    // Neither the restart question nor the folder: the program is closing.
+    EXPECT_TRUE(log.matching("messageBox").isEmpty());
+    EXPECT_TRUE(log.matching("openPath").isEmpty());
+    ASSERT_EQ(outputs(), QStringList{"long.mpg"});
+    const test::Decoded decoded = test::decodeFully(out + "/long.mpg");
+    EXPECT_TRUE(decoded.ok) << decoded.errors.toStdString();
+    EXPECT_LT(decoded.seconds, 19);
+}
+
+} // namespace
