@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The whole program under a private X server, driven like a user with xdotool: "Add folder" with
+# three sources, "Convert" on the skin with MPEG-4 chosen, then every output in the output folder
+# must be complete and decode for its source's length, the status column must have changed from
+# "Ready", and "File" > "Exit" must still end the program.
+# Usage: xvfb_convert.sh PROGRAM [SCREENSHOT]; prints "1 passed" or the failure, exit 0 on success.
+set -euo pipefail
+program=$(realpath "$1")
+shot=${2:-}
+work=$(mktemp -d)
+app= xvfb=
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAILED: $*"
+  cat "$work/program.log" 2>/dev/null || true
+  exit 1
+}
+
+media=$work/media out=$work/out
+mkdir -p "$media" "$out" "$work/config" "$work/cache" "$work/runtime"
+chmod 700 "$work/runtime"
+clip() { # name seconds codec args...
+  local name=$1 seconds=$2; shift 2
+  ffmpeg -v error -y -f lavfi -i "testsrc=size=160x120:rate=25:duration=$seconds" \
+    -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=$seconds" "$@" "$media/$name"
+}
+clip "first clip.avi" 3 -c:v mpeg4 -c:a libmp3lame
+clip "second.mp4" 4 -c:v mpeg4 -c:a aac
+clip "third.flv" 5 -c:v flv -c:a libmp3lame
+
+# MPEG-4 into the test's output folder, without opening it at the end.
+printf '[Video]\nOutFormat=3\noutput=%s\nOpen=0\n' "$out" >"$work/config/roradurezadadez.ini"
+
+exec 5<> <(:)
+Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null &
+xvfb=$!
+read -r -t 10 display <&5 || fail "Xvfb did not start"
+export DISPLAY=:$display
+
+(cd "$work" && HOME=$media XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime \
+  QT_QPA_PLATFORM=xcb exec "$program") >"$work/program.log" 2>&1 &
+app=$!
+main=$(timeout 15 xdotool search --sync --onlyvisible --name "^Kiv Dezud Oriduzaze$" | head -1 || true)
+[ -n "$main" ] || fail "no main window"
+sleep 0.5
+
+xdotool mousemove --window "$main" 167 120 click 1 # "addfolder"
+chooser=$(timeout 10 xdotool search --sync --onlyvisible --name "^File Directory$" | head -1 || true)
+[ -n "$chooser" ] || fail "the folder chooser did not open"
+sleep 0.3
+xdotool mousemove --window "$chooser" 73 228 click 1 # "Ok"
+sleep 1.5
+
+status_column() { # the status column of the job list as a 1-pixel-wide grey strip
+  import -window "$main" "$work/$1.png"
+  convert "$work/$1.png" -crop 60x232+305+150 +repage -colorspace Gray -scale '1x232!' -depth 8 txt:- | md5sum
+}
+before=$(status_column before)
+
+xdotool mousemove --window "$main" 457 120 click 1 # "convert"
+expected=("first clip.mp4" "second.mp4" "third.mp4")
+for _ in $(seq 1 300); do
+  [ "$(ls "$out" | wc -l)" -ge 3 ] && break
+  sleep 0.2
+done
+sleep 1
+after=$(status_column after)
+[ -n "$shot" ] && cp "$work/after.png" "$shot"
+
+[ "$(ls "$out")" = "$(printf '%s\n' "${expected[@]}")" ] || fail "outputs: $(ls "$out" | tr '\n' '|')"
+seconds=(3 4 5)
+for i in 0 1 2; do
+  file="$out/${expected[$i]}"
+  d=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$file")
+  awk -v d="$d" -v s="${seconds[$i]}" 'BEGIN { exit !(d > s - 0.5 && d < s + 0.5) }' || fail "$file lasts $d s"
+  errors=$(ffmpeg -v error -nostdin -i "$file" -f null - 2>&1 | head -3)
+  [ -z "$errors" ] || fail "$file does not decode: $errors"
+done
+[ "$before" != "$after" ] || fail "the status column did not change"
+
+xdotool mousemove --window "$main" 397 24 click 1 # "file"
+sleep 0.5
+xdotool key Up Return # the last item, "Exit"
+for _ in $(seq 1 50); do
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$app" 2>/dev/null && fail "Exit did not end the program"
+app=
+echo "1 passed, 0 failed"
