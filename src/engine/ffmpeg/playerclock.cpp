@@ -8,7 +8,8 @@ namespace kdo {
 namespace {
 
 // A gap to the audio larger than this is closed at once; smaller ones are closed a tenth per
-// report, which smooths the device's coarse position steps.
+// report, which smooths the device's coarse position steps. A clock ahead of the audio stands
+// still rather than going back, so reported positions never decrease.
 constexpr double kSnapSeconds = 0.030;
 constexpr double kSteerShare = 0.1;
 // Waiters look again this often, so a pause or stop is noticed even without a wake-up.
@@ -26,7 +27,8 @@ double PlayerClock::nowLocked(Clock::time_point at) const
 {
     if (m_holds > 0 || m_paused)
         return m_base;
-    return m_base + std::chrono::duration<double>(at - m_anchor).count();
+    // An anchor in the future holds the clock still until then.
+    return m_base + std::max(0.0, std::chrono::duration<double>(at - m_anchor).count());
 }
 
 void PlayerClock::anchorLocked(double seconds, Clock::time_point at)
@@ -112,7 +114,14 @@ void PlayerClock::follow(double heardSeconds)
         return;
     const double current = nowLocked(at);
     const double gap = heardSeconds - current;
-    anchorLocked(std::abs(gap) > kSnapSeconds ? heardSeconds : current + gap * kSteerShare, at);
+    const double step = std::abs(gap) > kSnapSeconds ? gap : gap * kSteerShare;
+    if (step >= 0) {
+        anchorLocked(current + step, at);
+        return;
+    }
+    // Never backwards: the clock waits for the sound to catch up instead.
+    m_base = current;
+    m_anchor = at + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(-step));
 }
 
 std::optional<double> PlayerClock::heard() const

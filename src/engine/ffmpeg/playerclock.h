@@ -3,7 +3,7 @@
 // The timeline of one playback, in seconds from the start of the played span. It stands still
 // until every worker that feeds the playback is ready (so the first frame is not late), and while
 // paused. When audio is heard, the clock is steered toward the audio device's position, so video
-// follows what the user hears; otherwise it runs on the system's steady clock.
+// follows what the user hears; otherwise it runs on the system's steady clock. It never goes back.
 
 #include <atomic>
 #include <chrono>
@@ -33,8 +33,8 @@ public:
     // Blocks until the timeline reaches `seconds`; false when cancelled first. Worker threads.
     bool waitUntil(double seconds);
 
-    // The audio device is at `heardSeconds` on the timeline right now: the clock moves toward it.
-    // Any thread.
+    // The audio device is at `heardSeconds` on the timeline right now: the clock moves toward it,
+    // or stands still while it is ahead. Any thread.
     void follow(double heardSeconds);
     // The audio device's position extrapolated to now, when audio is being followed. Any thread.
     std::optional<double> heard() const;
