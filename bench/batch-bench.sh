@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# bench/batch-bench.sh BUILD_DIR [RUNS]: a batch of five 60 s 1280x720 25 fps sources (H.264 + AAC)
+# bench/batch-bench.sh BUILD_DIR [RUNS] [FORMATS]: a batch of five 60 s 1280x720 25 fps sources (H.264 + AAC)
 # converted by the program's conversion driver (batchbench) to AVI, MP4 and MPEG-2 with the
 # settings of a first start, against the ffmpeg command line converting the same five files with
 # the same settings one after another. Best wall time of RUNS (default 2) each; prints the ratios
@@ -7,6 +7,7 @@
 set -euo pipefail
 build=$1
 runs=${2:-2}
+formats=${3:-0 3 2}
 bench="$build/bin/batchbench"
 [ -x "$bench" ] || { echo "build the target batchbench in $build first" >&2; exit 2; }
 work=$(mktemp -d)
@@ -33,14 +34,14 @@ cli_args() {
 
 best_ms() { sort -n | head -1; }
 
-for format in 0 3 2; do
+for format in $formats; do
   ours=() theirs=() gaps=()
   for ((r = 0; r < runs; r++)); do
     rm -rf "$work/out" && mkdir "$work/out"
     result=$("$bench" "$format" "$work/out" "${sources[@]}" 2>/dev/null)
     ours+=("$(echo "$result" | awk '/^wall_ms/ {print $2}')")
     gaps+=("$(echo "$result" | awk '/^longest_gap_ms/ {print $2}')")
-    echo "$result" | grep -E '^(statuses|avi_compressors)' | sed "s/^/format $format: /"
+    echo "$result" | grep -E '^(statuses|avi_compressors|longest_gaps_ms|pauses_of|longest_gap_below)' | sed "s/^/format $format: /"
     rm -rf "$work/cli" && mkdir "$work/cli"
     start=$(date +%s%N)
     for s in "${sources[@]}"; do

@@ -26,7 +26,10 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -93,11 +96,13 @@ int main(int argc, char** argv)
     jobs.addFiles();
 
     // A 5 ms timer measures the gaps between event-loop runs during the batch.
+    // The wait-window timer's 2 s pause, which blocks on purpose, shows among them: the gaps of a
+    // second or more are counted apart, and the longest other gap is what a user waits otherwise.
     QElapsedTimer sinceTick;
-    qint64 longestGap = 0;
+    std::vector<qint64> gaps;
     QTimer ticker;
     ticker.setInterval(5);
-    QObject::connect(&ticker, &QTimer::timeout, [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+    QObject::connect(&ticker, &QTimer::timeout, [&] { gaps.push_back(sinceTick.restart()); });
 
     QElapsedTimer clock;
     clock.start();
@@ -113,8 +118,16 @@ int main(int argc, char** argv)
     QStringList statuses;
     for (int row = 0; row < jobs.rowCount(); ++row)
         statuses << jobs.LV()->topLevelItem(row)->text(3);
-    std::printf("rows %d\nwall_ms %lld\nlongest_gap_ms %lld\nstatuses %s\n", jobs.rowCount(),
-                static_cast<long long>(elapsed), static_cast<long long>(longestGap), qPrintable(statuses.join(' ')));
+    std::sort(gaps.begin(), gaps.end(), std::greater<>());
+    gaps.resize(std::max<std::size_t>(gaps.size(), 3));
+    const auto firstShort = std::find_if(gaps.begin(), gaps.end(), [](qint64 gap) { return gap < 1000; });
+    std::printf("pauses_of_a_second_or_more %lld\nlongest_gap_below_a_second_ms %lld\n",
+                static_cast<long long>(firstShort - gaps.begin()),
+                static_cast<long long>(firstShort == gaps.end() ? 0 : *firstShort));
+    std::printf("rows %d\nwall_ms %lld\nlongest_gap_ms %lld\nlongest_gaps_ms %lld %lld %lld\nstatuses %s\n",
+                jobs.rowCount(), static_cast<long long>(elapsed), static_cast<long long>(gaps[0]),
+                static_cast<long long>(gaps[0]), static_cast<long long>(gaps[1]), static_cast<long long>(gaps[2]),
+                qPrintable(statuses.join(' ')));
     std::printf("avi_compressors %s / %s\n",
                 qPrintable(state.valueLists.avicb_vc.value(state.settings.ini().readInteger("AVI", "VC", 0))),
                 qPrintable(state.valueLists.avicb_ac.value(state.settings.ini().readInteger("AVI", "AC", 0))));

@@ -205,7 +205,8 @@ bool ConversionDriver::startEngineJob(int format, const Timerec& job, const QStr
         engine.ClearClips();
         engine.AddAudioClip(job.sourcePath, begin, end);
         const int rate = parseSampleRate(entryText(sampleRateList(), readSetting(ini, key::WavSr)));
-        return engine.ConvertToWAV(outputName, readSetting(ini, key::WavWc) + 1, rate, readSetting(ini, key::WavBs) + 1);
+        const int channels = readSetting(ini, key::WavWc) + 1;
+        return engine.ConvertToWAV(outputName, channels, rate, readSetting(ini, key::WavBs) + 1);
     }
     default: // no format selected
         return false;

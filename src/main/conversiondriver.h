@@ -41,31 +41,32 @@ public:
         HandlerGuard guard;                // runs the engine event handlers
     };
 
+    // The status texts of a row. Any thread.
     static QString converting() { return QStringLiteral("Converting"); }
     static QString finished() { return QStringLiteral("Finish"); }
     static QString failed() { return QStringLiteral("Failed"); }
 
     // Connects the engine's OnProcessing and OnComplete to their handlers. Everything given must
-    // outlive the driver.
+    // outlive the driver. GUI thread.
     ConversionDriver(QObject* parent, MainState& state, Services services);
 
-    // The "convert" command of the two roads; each returns when the batch has ended.
+    // The "convert" command of the two roads; each returns when the batch has ended. GUI thread.
     void convertWithEngine();
     void convertWithFileServer();
     // The "stop" command (also run by the close of the main window): the running batch ends at
-    // its next check; returns at once. Does nothing while a preview is loaded.
+    // its next check; returns at once. Does nothing while a preview is loaded. GUI thread.
     void stopConversion();
 
-    // Handlers of the engine's events.
+    // Handlers of the engine's events. GUI thread.
     void VideoEdit1Processing(double iCurPos, double iDuration);
     void VideoEdit1Complete();
 
     // Steps of the file-server road, on the row being converted. transcodeFile copies `source`
     // into `output` and says whether it succeeded (a stopped copy did); makeTempAvi converts the
-    // job's span into the temporary AVI and returns its path, empty when that failed.
+    // job's span into the temporary AVI and returns its path, empty when that failed. GUI thread.
     bool transcodeFile(const QString& source, const QString& output);
     QString makeTempAvi(const QString& source);
-    // Selects the engine's WMA profile named by [WMA] Format; false when none contains it.
+    // Selects the engine's WMA profile named by [WMA] Format; false when none contains it. GUI thread.
     bool selectWmaProfile();
 
 private:

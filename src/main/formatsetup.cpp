@@ -293,7 +293,8 @@ void FormatSetup::applyMpegWriter(int mpegType)
     const int width = original ? reader.VideoWidth() : m_state.settings.outputWidth;
     const int height = original ? reader.VideoHeight() : m_state.settings.outputHeight;
     const double frameRate = parseMpegFrameRate(entryText(mpegFrameRateList(), readSetting(ini, keys.frameRate)));
-    const int videoBitrate = parseMpegVideoBitrate(entryText(mpegVideoBitrateList(), readSetting(ini, keys.videoBitrate)));
+    const int videoBitrate =
+        parseMpegVideoBitrate(entryText(mpegVideoBitrateList(), readSetting(ini, keys.videoBitrate)));
     writer.SetMPEGVideo(mpegType, videoBitrate, width, height, frameRate);
     m_state.outputExt = QStringLiteral(".mpg");
 }

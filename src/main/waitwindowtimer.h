@@ -22,16 +22,16 @@ public:
     static constexpr int kPauseMs = 2000;
     static constexpr int kHeldProgress = 9999;
 
-    // `state` and `waitWindow` must outlive the timer; `guard` runs the timer's handler.
+    // `state` and `waitWindow` must outlive the timer; `guard` runs the timer's handler. GUI thread.
     WaitWindowTimer(QObject* parent, const MainState& state, Tfm_hint& waitWindow, HandlerGuard guard);
 
-    // Enables Timer1.
+    // Enables Timer1, or says whether it is enabled. GUI thread.
     void arm();
     bool isArmed() const;
-    // Closes the wait window; nothing happens when it is not shown.
+    // Closes the wait window; nothing happens when it is not shown. GUI thread.
     void closeWaitWindow();
 
-    // The handler of Timer1.
+    // The handler of Timer1. GUI thread.
     void Timer1Timer();
 
 private:
