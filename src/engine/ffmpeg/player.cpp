@@ -10,8 +10,9 @@ namespace kdo {
 
 namespace {
 
-// Position reports while playing: five a second.
-constexpr qint64 kReportIntervalMs = 200;
+// Position reports while playing: about six a second, so that even a GUI thread delayed by a busy
+// machine reports more than four.
+constexpr qint64 kReportIntervalMs = 150;
 // The GUI side's beat: with sound it keeps the device fed; without, it only reports and checks
 // for the end.
 constexpr int kAudioTickMs = 10;

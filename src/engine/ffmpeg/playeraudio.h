@@ -26,7 +26,6 @@ struct PcmFormat {
     AVSampleFormat sampleFormat = AV_SAMPLE_FMT_S16;
 
     int bytesPerFrame() const { return channels * av_get_bytes_per_sample(sampleFormat); }
-    double seconds(int64_t bytes) const { return double(bytes) / bytesPerFrame() / sampleRate; }
 };
 
 class PlayerAudio {

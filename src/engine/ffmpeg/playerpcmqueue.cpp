@@ -43,12 +43,6 @@ size_t PcmQueue::take(uint8_t* out, size_t size)
     return n;
 }
 
-size_t PcmQueue::available() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_bytes.size();
-}
-
 bool PcmQueue::drained() const
 {
     std::lock_guard lock(m_mutex);

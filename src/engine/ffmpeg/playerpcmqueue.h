@@ -27,8 +27,6 @@ public:
 
     // Moves up to `size` bytes into `out` without waiting; the number moved. The reading thread.
     size_t take(uint8_t* out, size_t size);
-    // Bytes waiting. Any thread.
-    size_t available() const;
     // finish() was called and everything was taken. Any thread.
     bool drained() const;
 

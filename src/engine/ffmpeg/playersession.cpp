@@ -50,8 +50,10 @@ bool PlaybackSession::keepsAspect() const
 bool PlaybackSession::offerFrame(const QImage& image, double seconds)
 {
     std::lock_guard lock(m_mutex);
-    if (!m_frame.image.isNull())
+    if (!m_frame.image.isNull()) {
         ++m_stats.droppedFrames;
+        ++m_stats.unseenFrames;
+    }
     m_frame = {image, seconds};
     return !std::exchange(m_framePending, true);
 }

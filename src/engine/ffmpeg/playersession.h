@@ -20,6 +20,7 @@ namespace kdo {
 struct PlaybackStats {
     int presentedFrames = 0;
     int droppedFrames = 0;      // decoded but too late to show
+    int unseenFrames = 0;       // of those: replaced by a newer frame before the GUI took them
     int driftSamples = 0;       // frames shown while audio was heard
     double driftMeanSeconds = 0; // mean |frame time - heard audio time| over those frames
     double driftMaxSeconds = 0;
@@ -32,6 +33,7 @@ public:
     // `holds`: how many workers must be ready before the clock starts. Any thread.
     PlaybackSession(int generation, int holds, size_t pcmCapacityBytes);
 
+    // The parts, each safe to use from any thread.
     int generation() const { return m_generation; }
     PlayerClock& clock() { return m_clock; }
     PcmQueue& pcm() { return m_pcm; }

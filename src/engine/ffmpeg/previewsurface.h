@@ -15,7 +15,6 @@ public:
     explicit PreviewSurface(QWidget* parent = nullptr);
 
     void setKeepAspect(bool keep);
-    bool keepsAspect() const { return m_keepAspect; }
 
     // Shows `frame` until the next one or clear().
     void showFrame(const QImage& frame);
