@@ -56,6 +56,17 @@ int main(int argc, char** argv)
     });
     QObject::connect(&player, &kdo::ClipPlayer::completed, &app, &QApplication::quit);
 
+    // The longest stretch in which the GUI thread's event loop did not run, seen by a 5 ms timer.
+    QElapsedTimer sinceBeat;
+    qint64 longestStallMs = 0;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        if (sinceBeat.isValid())
+            longestStallMs = std::max(longestStallMs, sinceBeat.elapsed());
+        sinceBeat.start();
+    });
+    beat.start(5);
+
     const double cpuBefore = cpuSeconds();
     wall.start();
     const std::vector<kdo::ClipSpan> clips{{file, begin, 1e9}};
@@ -66,11 +77,11 @@ int main(int argc, char** argv)
     const int decoded = s.presentedFrames + s.droppedFrames;
     std::printf("surface %dx%d wall %.2f s cpu %.2f s last-report %.2f s reports %d longest-gap %lld ms "
                 "frames %d shown %d dropped %d (%.2f %%, unseen %d) drift-samples %d drift-mean %.1f ms drift-max %.1f ms "
-                "over-40ms %d%s%s\n",
+                "over-40ms %d gui-stall %lld ms%s%s\n",
                 surface->width(), surface->height(), wallSeconds, cpuSeconds() - cpuBefore, lastReport, reports,
                 static_cast<long long>(longestGapMs), decoded, s.presentedFrames, s.droppedFrames,
                 decoded ? 100.0 * s.droppedFrames / decoded : 0.0, s.unseenFrames, s.driftSamples, s.driftMeanSeconds * 1000,
-                s.driftMaxSeconds * 1000, s.framesOutOfSync, player.lastError().isEmpty() ? "" : " error: ",
+                s.driftMaxSeconds * 1000, s.framesOutOfSync, static_cast<long long>(longestStallMs), player.lastError().isEmpty() ? "" : " error: ",
                 qPrintable(player.lastError()));
     return player.lastError().isEmpty() ? 0 : 1;
 }
