@@ -71,8 +71,17 @@ void PlayerAudioOutput::feed(PlaybackSession& session)
 {
     PlayerClock& clock = session.clock();
     // Nothing goes out before the clock starts, so sound and picture begin together.
-    if (!clock.running())
+    if (!clock.running() || m_lost)
         return;
+    if (m_sink->state() == QAudio::StoppedState || m_sink->error() == QAudio::FatalError
+        || m_sink->error() == QAudio::IOError) {
+        // The device went away: the picture plays on by the steady clock, and the audio thread
+        // stops instead of waiting for room that never comes.
+        m_lost = true;
+        clock.stopFollowing();
+        session.pcm().cancel();
+        return;
+    }
     const qsizetype frameBytes = m_format.bytesPerFrame();
     const qsizetype room = m_sink->bytesFree() / frameBytes * frameBytes;
     if (m_pendingBytes == 0 && room > 0) {

@@ -26,7 +26,8 @@ public:
 
     // The sample format the audio thread must deliver.
     const PcmFormat& format() const { return m_format; }
-    // Moves the session's queued audio into the device and tells its clock where the device is.
+    // Moves the session's queued audio into the device and tells its clock where the device is. A
+    // device that fails mid-playback leaves the rest of the playback silent.
     void feed(PlaybackSession& session);
     void pause();
     void resume();
@@ -39,6 +40,7 @@ private:
     PcmFormat m_format;
     QByteArray m_buffer;
     qsizetype m_pendingBytes = 0; // taken from the queue, not yet accepted by the device
+    bool m_lost = false;
 };
 
 } // namespace kdo
