@@ -13,6 +13,7 @@
 #include "main/keyhook.h"
 #include "main/mainmenus.h"
 #include "main/outputformatpanel.h"
+#include "main/previewplayer.h"
 #include "main/progressdisplay.h"
 #include "main/waitwindowtimer.h"
 #include "platform/dialogs.h"
@@ -25,7 +26,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QListWidget>
 
 namespace kdo {
 
@@ -77,6 +77,9 @@ void Tfm_main::createParts()
     m_videoEdit1->setParent(this);
     m_videoEdit1->setObjectName(QStringLiteral("VideoEdit1"));
     m_videoEdit1->setGeometry(80, 248, 100, 50);
+    m_player = new PreviewPlayer(this, m_state,
+                                 PreviewPlayer::Services{m_services.videoEdit, m_videoEdit1, *m_jobList, m_skinElements,
+                                                         *m_formatPanel, *m_progress, handlerGuard});
 }
 
 // In this order after the main window; each is hidden until it is shown.
@@ -121,12 +124,24 @@ void Tfm_main::stopConversion()
     m_driver->stopConversion();
 }
 
+void Tfm_main::play() { m_player->play(); }
+void Tfm_main::pause() { m_player->pause(); }
+void Tfm_main::stopPreview() { m_player->stopPreview(); }
+void Tfm_main::setBegin() { m_player->setBegin(); }
+void Tfm_main::setEnd() { m_player->setEnd(); }
+void Tfm_main::stepBack() { m_player->stepBack(); }
+void Tfm_main::stepForward() { m_player->stepForward(); }
+
 void Tfm_main::connectSkin()
 {
     connect(&m_services.skin, &Skin::OnClick, this,
             [this](const QString& source) { guard([this, source] { Skin1Click(source); }); });
     connect(&m_services.skin, &Skin::OnMouseDown, this,
             [this](const QString& source) { guard([this, source] { Skin1MouseDown(source); }); });
+    connect(&m_services.skin, &Skin::OnMouseUp, this,
+            [this](const QString& source) { guard([this, source] { m_player->Skin1MouseUp(source); }); });
+    connect(&m_services.skin, &Skin::OnScrollTrack, this,
+            [this](const QString& source) { guard([this, source] { m_player->Skin1ScrollTrack(source); }); });
 }
 
 void Tfm_main::showEvent(QShowEvent* event)
@@ -217,10 +232,7 @@ void Tfm_main::Skin1Click(const QString& source)
 
 void Tfm_main::Skin1MouseDown(const QString& source)
 {
-    if (m_formatPanel->cb_format()->isVisible())
-        m_formatPanel->hideFormatList();
-    if (source == QLatin1String("format"))
-        m_formatPanel->showFormatList();
+    m_player->Skin1MouseDown(source);
 }
 
 QString Tfm_main::chooseFolder(const QString& caption)

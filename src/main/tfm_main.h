@@ -18,6 +18,7 @@ class JobList;
 class KeyHook;
 class MainMenus;
 class OutputFormatPanel;
+class PreviewPlayer;
 class ProgressDisplay;
 class Tfm_about;
 class Tfm_dir;
@@ -59,7 +60,8 @@ public:
 
     // A click on a skin element, by name.
     void Skin1Click(const QString& source);
-    // A press on a skin element: the format list closes, and "format" opens it.
+    // A press on a skin element: the format list closes, "format" opens it, and "bar" holds the
+    // preview's slider.
     void Skin1MouseDown(const QString& source);
 
     // MainCommands.
@@ -77,14 +79,13 @@ public:
     void openHelpContents() override;
     void openKeyHelp() override;
     void exitProgram() override;
-    // The preview and the conversion: filled in by the preview player and the conversion driver.
-    void play() override {}
-    void pause() override {}
-    void stopPreview() override {}
-    void setBegin() override {}
-    void setEnd() override {}
-    void stepBack() override {}
-    void stepForward() override {}
+    void play() override;
+    void pause() override;
+    void stopPreview() override;
+    void setBegin() override;
+    void setEnd() override;
+    void stepBack() override;
+    void stepForward() override;
     void convertWithEngine() override;
     void convertWithFileServer() override;
     void stopConversion() override;
@@ -112,6 +113,7 @@ private:
     MainMenus* m_menus = nullptr;
     KeyHook* m_keyHook = nullptr;
     QWidget* m_videoEdit1 = nullptr;
+    PreviewPlayer* m_player = nullptr;
     Tfm_dir* m_fmDir = nullptr;
     Tfm_hint* m_fmHint = nullptr;
     Tfm_about* m_fmAbout = nullptr;
