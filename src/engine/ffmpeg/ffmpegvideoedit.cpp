@@ -2,6 +2,7 @@
 
 #include "engine/ffmpeg/avprobe.h"
 #include "engine/ffmpeg/compressordialog.h"
+#include "engine/ffmpeg/previewsurface.h"
 
 extern "C" {
 #include <libavutil/log.h>
@@ -10,7 +11,6 @@ extern "C" {
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QWidget>
 
 #include <chrono>
 
@@ -47,6 +47,8 @@ FfmpegVideoEdit::FfmpegVideoEdit(QObject* parent)
 {
     // The engine reports failures in lastJobError; libav's own chatter would only fill stderr.
     av_log_set_level(AV_LOG_ERROR);
+    connect(&m_player, &ClipPlayer::playing, this, &DVideoEdit::OnPlaying);
+    connect(&m_player, &ClipPlayer::completed, this, &DVideoEdit::OnComplete);
 }
 
 FfmpegVideoEdit::~FfmpegVideoEdit()
@@ -54,8 +56,6 @@ FfmpegVideoEdit::~FfmpegVideoEdit()
     if (m_channel)
         m_channel->stop = true;
     joinWorker();
-    if (m_previewSurface && !m_previewSurface->parent())
-        delete m_previewSurface.data();
 }
 
 void FfmpegVideoEdit::setOutputType(int outputType) { m_properties.outputType = outputType; }
@@ -63,7 +63,7 @@ void FfmpegVideoEdit::setOutputType(int outputType) { m_properties.outputType = 
 // AVI is fixed at 24.
 void FfmpegVideoEdit::setVideoSampleSize(int) {}
 // Only the preview uses the aspect-ratio flag.
-void FfmpegVideoEdit::setAspectRatio(bool) {}
+void FfmpegVideoEdit::setAspectRatio(bool keep) { m_player.setKeepAspect(keep); }
 void FfmpegVideoEdit::setUseVideoCompressor(bool use) { m_properties.useVideoCompressor = use; }
 void FfmpegVideoEdit::setVideoCompressor(int index) { m_properties.videoCompressor = index; }
 void FfmpegVideoEdit::setUseAudioCompressor(bool use) { m_properties.useAudioCompressor = use; }
@@ -285,23 +285,11 @@ void FfmpegVideoEdit::StopConvert()
 bool FfmpegVideoEdit::lastJobSucceeded() const { return m_lastSucceeded; }
 QString FfmpegVideoEdit::lastJobError() const { return m_lastError; }
 
-void FfmpegVideoEdit::Play() {}
-void FfmpegVideoEdit::PausePlay() {}
-void FfmpegVideoEdit::ResumePlay() {}
-void FfmpegVideoEdit::StopPlay() {}
-
-QWidget* FfmpegVideoEdit::previewSurface()
-{
-    if (!m_previewSurface) {
-        // No parent: a QObject cannot own a widget; this engine deletes it unless it was reparented.
-        m_previewSurface = new QWidget;
-        QPalette palette = m_previewSurface->palette();
-        palette.setColor(QPalette::Window, Qt::black);
-        m_previewSurface->setPalette(palette);
-        m_previewSurface->setAutoFillBackground(true);
-    }
-    return m_previewSurface;
-}
+void FfmpegVideoEdit::Play() { m_player.play(m_videoClips, m_audioClips); }
+void FfmpegVideoEdit::PausePlay() { m_player.pause(); }
+void FfmpegVideoEdit::ResumePlay() { m_player.resume(); }
+void FfmpegVideoEdit::StopPlay() { m_player.stop(); }
+QWidget* FfmpegVideoEdit::previewSurface() { return m_player.surface(); }
 
 bool FfmpegVideoEdit::configureCompressor(int index)
 {

@@ -7,9 +7,8 @@
 #include "engine/ffmpeg/compressorsettings.h"
 #include "engine/ffmpeg/conversionjob.h"
 #include "engine/ffmpeg/enginelists.h"
+#include "engine/ffmpeg/player.h"
 #include "engine/videoedit.h"
-
-#include <QPointer>
 
 #include <atomic>
 #include <memory>
@@ -68,7 +67,7 @@ public:
     bool lastJobSucceeded() const override;
     QString lastJobError() const override;
 
-    // Preview playback is not built yet: these only end a preview state, of which there is none.
+    // Preview of the clip list through the player; its reports arrive as OnPlaying, its end as OnComplete.
     void Play() override;
     void PausePlay() override;
     void ResumePlay() override;
@@ -112,7 +111,7 @@ private:
     bool m_running = false;
     bool m_lastSucceeded = false;
     QString m_lastError;
-    QPointer<QWidget> m_previewSurface;
+    ClipPlayer m_player;
 };
 
 } // namespace kdo
