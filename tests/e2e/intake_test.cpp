@@ -26,11 +26,11 @@ using namespace kdo;
 
 test::ClipSpec clipSpec(double seconds, bool video = true, QStringList codecArgs = {})
 {
-    test::ClipSpec spec;
-    spec.seconds = seconds;
-    spec.video = video;
-    spec.codecArgs = std::move(codecArgs);
-    return spec;
+    test::ClipSpec clip;
+    clip.seconds = seconds;
+    clip.video = video;
+    clip.codecArgs = std::move(codecArgs);
+    return clip;
 }
 
 // The main window with the real engine probe and the real skin; message boxes and the file dialog

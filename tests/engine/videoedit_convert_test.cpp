@@ -30,7 +30,7 @@ struct Sources {
     QString longAv;    // 20 s, 640x480, for stopping mid-job
 };
 
-test::ClipSpec spec(double seconds, int width = 320, int height = 240)
+test::ClipSpec clip(double seconds, int width = 320, int height = 240)
 {
     test::ClipSpec s;
     s.seconds = seconds;
@@ -51,19 +51,19 @@ protected:
         s.audioOnly = s.dir.filePath("tone.wav");
         s.videoOnly = s.dir.filePath("silent.avi");
         s.longAv = s.dir.filePath("long.avi");
-        ASSERT_TRUE(test::makeClip(s.av, spec(3)));
-        test::ClipSpec odd = spec(3, 321, 241);
+        ASSERT_TRUE(test::makeClip(s.av, clip(3)));
+        test::ClipSpec odd = clip(3, 321, 241);
         odd.sampleRate = 48000;
         odd.channels = 1;
         odd.codecArgs = {"-vf", "scale=321:241", "-c:v", "ffv1", "-pix_fmt", "yuv444p", "-c:a", "aac"};
         ASSERT_TRUE(test::makeClip(s.oddAv, odd));
-        test::ClipSpec tone = spec(3);
+        test::ClipSpec tone = clip(3);
         tone.video = false;
         ASSERT_TRUE(test::makeClip(s.audioOnly, tone));
-        test::ClipSpec silent = spec(3);
+        test::ClipSpec silent = clip(3);
         silent.audio = false;
         ASSERT_TRUE(test::makeClip(s.videoOnly, silent));
-        ASSERT_TRUE(test::makeClip(s.longAv, spec(20, 640, 480)));
+        ASSERT_TRUE(test::makeClip(s.longAv, clip(20, 640, 480)));
     }
 
     static void TearDownTestSuite()

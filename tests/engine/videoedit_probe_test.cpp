@@ -14,10 +14,10 @@ namespace {
 
 test::ClipSpec clipSpec(double seconds, bool video = true)
 {
-    test::ClipSpec spec;
-    spec.seconds = seconds;
-    spec.video = video;
-    return spec;
+    test::ClipSpec clip;
+    clip.seconds = seconds;
+    clip.video = video;
+    return clip;
 }
 
 class ProbeTest : public ::testing::Test {

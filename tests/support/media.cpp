@@ -55,22 +55,22 @@ bool runFfmpeg(const QStringList& args)
     return true;
 }
 
-bool makeClip(const QString& path, const ClipSpec& spec)
+bool makeClip(const QString& path, const ClipSpec& clip)
 {
     QStringList args;
-    const QString seconds = QString::number(spec.seconds);
-    if (spec.video)
+    const QString seconds = QString::number(clip.seconds);
+    if (clip.video)
         args << "-f" << "lavfi" << "-i"
              << QStringLiteral("testsrc2=size=%1x%2:rate=%3:duration=%4")
-                    .arg(spec.width).arg(spec.height).arg(spec.frameRate, seconds);
-    if (spec.audio)
+                    .arg(clip.width).arg(clip.height).arg(clip.frameRate, seconds);
+    if (clip.audio)
         args << "-f" << "lavfi" << "-i"
-             << QStringLiteral("sine=frequency=440:sample_rate=%1:duration=%2").arg(spec.sampleRate).arg(seconds);
-    if (spec.audio)
-        args << "-ac" << QString::number(spec.channels);
-    if (spec.codecArgs.isEmpty() && path.endsWith(QLatin1String(".avi"), Qt::CaseInsensitive))
+             << QStringLiteral("sine=frequency=440:sample_rate=%1:duration=%2").arg(clip.sampleRate).arg(seconds);
+    if (clip.audio)
+        args << "-ac" << QString::number(clip.channels);
+    if (clip.codecArgs.isEmpty() && path.endsWith(QLatin1String(".avi"), Qt::CaseInsensitive))
         args << "-c:v" << "mpeg4" << "-q:v" << "5" << "-c:a" << "libmp3lame";
-    args << spec.codecArgs << path;
+    args << clip.codecArgs << path;
     return runFfmpeg(args);
 }
 

@@ -26,7 +26,7 @@ struct ClipSpec {
 };
 
 // Writes a clip of a moving test pattern and a tone to `path` (its extension picks the container).
-bool makeClip(const QString& path, const ClipSpec& spec = {});
+bool makeClip(const QString& path, const ClipSpec& clip = {});
 
 struct ProbedStream {
     QString type;  // "video" or "audio"

@@ -181,50 +181,50 @@ void SkinFileParser::parseElement(const QStringList& tokens)
         if (e.name == name)
             fail(QStringLiteral("element \"%1\" is already defined on line %2").arg(name).arg(e.line));
 
-    SkinElementSpec spec;
-    spec.name = name;
-    spec.kind = *kind;
-    spec.line = m_line;
+    SkinElementSpec def;
+    def.name = name;
+    def.kind = *kind;
+    def.line = m_line;
     const int left = numberValue(tokens[2], QStringLiteral("left"), 0);
     const int top = numberValue(tokens[3], QStringLiteral("top"), 0);
     const int width = numberValue(tokens[4], QStringLiteral("width"), 1);
     const int height = numberValue(tokens[5], QStringLiteral("height"), 1);
-    spec.rect = SkinRect{left, top, left + width, top + height};
-    if (spec.rect.right > m_open->width || spec.rect.bottom > m_open->height)
+    def.rect = SkinRect{left, top, left + width, top + height};
+    if (def.rect.right > m_open->width || def.rect.bottom > m_open->height)
         fail(QStringLiteral("element \"%1\" reaches beyond the %2 x %3 section")
                  .arg(name)
                  .arg(m_open->width)
                  .arg(m_open->height));
-    if (spec.kind == SkinKind::Text || spec.kind == SkinKind::Label)
-        spec.look.align = Qt::AlignLeft | Qt::AlignVCenter;
+    if (def.kind == SkinKind::Text || def.kind == SkinKind::Label)
+        def.look.align = Qt::AlignLeft | Qt::AlignVCenter;
     else
-        spec.look.align = Qt::AlignCenter;
-    applyAttributes(spec, tokens, 6);
-    if (spec.kind == SkinKind::Icon && spec.look.icon.isEmpty())
+        def.look.align = Qt::AlignCenter;
+    applyAttributes(def, tokens, 6);
+    if (def.kind == SkinKind::Icon && def.look.icon.isEmpty())
         fail(QStringLiteral("icon element \"%1\" names no icon=").arg(name));
-    m_open->elements.append(spec);
+    m_open->elements.append(def);
 }
 
-void SkinFileParser::applyAttributes(SkinElementSpec& spec, const QStringList& tokens, qsizetype first)
+void SkinFileParser::applyAttributes(SkinElementSpec& def, const QStringList& tokens, qsizetype first)
 {
     for (qsizetype i = first; i < tokens.size(); ++i) {
         const qsizetype eq = tokens[i].indexOf(QLatin1Char('='));
         if (eq < 0)
-            applyAttribute(spec, tokens[i], QString(), false);
+            applyAttribute(def, tokens[i], QString(), false);
         else
-            applyAttribute(spec, tokens[i].left(eq), tokens[i].mid(eq + 1), true);
+            applyAttribute(def, tokens[i].left(eq), tokens[i].mid(eq + 1), true);
     }
 }
 
-void SkinFileParser::applyAttribute(SkinElementSpec& spec, const QString& key, const QString& value,
+void SkinFileParser::applyAttribute(SkinElementSpec& def, const QString& key, const QString& value,
                                     bool hasValue)
 {
-    SkinLook& look = spec.look;
+    SkinLook& look = def.look;
     if (!hasValue) {
         if (key == QLatin1String("bold"))
             look.bold = true;
         else if (key == QLatin1String("hidden"))
-            spec.visible = false;
+            def.visible = false;
         else
             fail(QStringLiteral("\"%1\" needs a value (key=value)").arg(key));
         return;
@@ -265,14 +265,14 @@ void SkinFileParser::applyAttribute(SkinElementSpec& spec, const QString& key, c
             fail(QStringLiteral("unknown icon \"%1\"").arg(value));
         look.icon = value;
     } else if (key == QLatin1String("text")) {
-        spec.text = value;
+        def.text = value;
     } else if (key == QLatin1String("tip")) {
-        spec.tip = value;
+        def.tip = value;
     } else if (key == QLatin1String("style")) {
         const auto style = m_styles.constFind(value);
         if (style == m_styles.constEnd())
             fail(QStringLiteral("unknown style \"%1\"").arg(value));
-        applyAttributes(spec, *style, 0);
+        applyAttributes(def, *style, 0);
     } else {
         fail(QStringLiteral("unknown attribute \"%1\"").arg(key));
     }

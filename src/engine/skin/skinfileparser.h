@@ -31,8 +31,8 @@ private:
     void parseSectionEnd(const QStringList& tokens);
     void parseElement(const QStringList& tokens);
 
-    void applyAttributes(SkinElementSpec& spec, const QStringList& tokens, qsizetype first);
-    void applyAttribute(SkinElementSpec& spec, const QString& key, const QString& value, bool hasValue);
+    void applyAttributes(SkinElementSpec& def, const QStringList& tokens, qsizetype first);
+    void applyAttribute(SkinElementSpec& def, const QString& key, const QString& value, bool hasValue);
     QColor colorValue(const QString& value) const;
     int numberValue(const QString& value, const QString& what, int minimum) const;
     QStringList tokenize(const QString& line) const;

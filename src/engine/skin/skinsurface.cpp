@@ -40,8 +40,8 @@ void SkinSurface::applySection(const SkinSection& section)
     m_dragging = false;
     m_elements.clear();
     m_section = section;
-    for (const SkinElementSpec& spec : m_section.elements)
-        m_elements.push_back(std::make_unique<SkinSurfaceElement>(*this, spec));
+    for (const SkinElementSpec& def : m_section.elements)
+        m_elements.push_back(std::make_unique<SkinSurfaceElement>(*this, def));
     m_root = std::make_unique<SkinSurfaceRoot>(*this, m_section.name);
     update();
 }
@@ -58,7 +58,7 @@ SkinSurfaceElement* SkinSurface::elementAt(QPoint point) const
 {
     for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it) {
         const SkinSurfaceElement& e = **it;
-        if (e.isVisible() && isHitTestable(e.spec().kind) && toQRect(e.getRect()).contains(point))
+        if (e.isVisible() && isHitTestable(e.def().kind) && toQRect(e.getRect()).contains(point))
             return it->get();
     }
     return nullptr;
@@ -104,8 +104,8 @@ void SkinSurface::paintEvent(QPaintEvent* event)
         if (!event->region().intersects(area))
             continue;
         SkinElementView view;
-        view.kind = e->spec().kind;
-        view.look = &e->spec().look;
+        view.kind = e->def().kind;
+        view.look = &e->def().look;
         view.rect = area;
         view.text = e->text();
         view.position = e->getPosition();
@@ -122,7 +122,7 @@ void SkinSurface::mousePressEvent(QMouseEvent* event)
     const unsigned generation = m_generation;
     setHover(target);
     m_pressed = target;
-    m_dragging = target && event->button() == Qt::LeftButton && target->spec().kind == SkinKind::Slider;
+    m_dragging = target && event->button() == Qt::LeftButton && target->def().kind == SkinKind::Slider;
     if (target)
         target->redraw();
     emit mouseDown(nameOf(target), int(event->button()), point.x(), point.y());
@@ -189,9 +189,9 @@ void SkinSurface::trackSlider(SkinSurfaceElement* slider, int x)
 bool SkinSurface::showToolTip(QPoint point, QPoint globalPoint)
 {
     const SkinSurfaceElement* target = elementAt(point);
-    if (!target || target->spec().tip.isEmpty())
+    if (!target || target->def().tip.isEmpty())
         return false;
-    QToolTip::showText(globalPoint, target->spec().tip, this, toQRect(target->getRect()));
+    QToolTip::showText(globalPoint, target->def().tip, this, toQRect(target->getRect()));
     return true;
 }
 

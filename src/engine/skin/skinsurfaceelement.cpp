@@ -13,8 +13,8 @@ SkinRect united(const SkinRect& a, const SkinRect& b)
 
 } // namespace
 
-SkinSurfaceElement::SkinSurfaceElement(SkinSurface& surface, const SkinElementSpec& spec)
-    : m_surface(surface), m_spec(spec), m_rect(spec.rect), m_text(spec.text), m_visible(spec.visible)
+SkinSurfaceElement::SkinSurfaceElement(SkinSurface& surface, const SkinElementSpec& def)
+    : m_surface(surface), m_spec(def), m_rect(def.rect), m_text(def.text), m_visible(def.visible)
 {
 }
 

@@ -11,7 +11,7 @@ class SkinSurface;
 // and schedule the repaint of the area they touch. Owned by the surface. GUI thread only.
 class SkinSurfaceElement final : public SkinElement {
 public:
-    SkinSurfaceElement(SkinSurface& surface, const SkinElementSpec& spec);
+    SkinSurfaceElement(SkinSurface& surface, const SkinElementSpec& def);
 
     QString elementName() const override;
     // Elements have no children; only the root finds elements.
@@ -27,7 +27,7 @@ public:
     // Clamped to 0..10000.
     void setPosition(int position) override;
 
-    const SkinElementSpec& spec() const { return m_spec; }
+    const SkinElementSpec& def() const { return m_spec; }
 
 private:
     SkinSurface& m_surface;
