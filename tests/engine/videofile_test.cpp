@@ -263,6 +263,9 @@ TEST_F(VideoFileTest, RoundTripsDecodeWithTheRightStreams)
         // RealMedia stores whole frame rates: 29.97 becomes 30, odd sizes round to the codec's 4.
         {"rmntsc.rm", 4, "30000/1001", 321, 241, 321, 241, 0, "rv20", "ac3", 320, 240, 30.0},
     };
+    // A finished output has the permissions of any new file of the user's, not a temporary file's.
+    writeBytes(path("fresh"), "x");
+    const QFile::Permissions freshPermissions = QFileInfo(path("fresh")).permissions();
     for (const RoundTrip& c : cases) {
         SCOPED_TRACE(c.name);
         const QString source =
@@ -296,6 +299,7 @@ TEST_F(VideoFileTest, RoundTripsDecodeWithTheRightStreams)
             EXPECT_NEAR(video->duration, audio->duration, 0.1);
         }
         EXPECT_EQ(files().filter(QStringLiteral(".part")).size(), 0);
+        EXPECT_EQ(QFileInfo(output).permissions(), freshPermissions);
     }
 }
 

@@ -1,58 +1,11 @@
 #include "engine/ffmpeg/avoutput.h"
 
-#include <QDir>
+#include "engine/ffmpeg/avtempfile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace kdo::av {
-
-namespace {
-
-// Creates a new, empty file with a random name beside the output; the permissions are those of any
-// new file (the user's umask), so the finished output gets them too.
-QString makeTemporaryFile(const QString& finalPath)
-{
-    const QFileInfo info(finalPath);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.')
-                                + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".part");
-        const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            return candidate;
-        }
-        if (errno != EEXIST)
-            throw EngineError("cannot create a file in " + QFile::encodeName(info.absolutePath()).toStdString() + ": "
-                              + std::strerror(errno));
-    }
-    throw EngineError("cannot find a free temporary name in " + QFile::encodeName(info.absolutePath()).toStdString());
-}
-
-// Renames without ever replacing an existing file: renameat2 where the file system supports it,
-// a hard link plus unlink otherwise.
-bool renameNoReplace(const QByteArray& from, const QByteArray& to, int& error)
-{
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    error = errno;
-    if (error != EINVAL && error != ENOSYS && error != ENOTSUP)
-        return false;
-    if (::link(from.constData(), to.constData()) != 0) {
-        error = errno;
-        return false;
-    }
-    ::unlink(from.constData());
-    return true;
-}
-
-} // namespace
 
 OutputFile::OutputFile(const QString& finalPath, const char* muxer)
     : m_finalPath(finalPath)
@@ -62,7 +15,7 @@ OutputFile::OutputFile(const QString& finalPath, const char* muxer)
     const AVOutputFormat* format = av_guess_format(muxer, nullptr, nullptr);
     if (!format)
         throw EngineError(std::string("no muxer ") + muxer);
-    m_temporaryPath = makeTemporaryFile(finalPath);
+    m_temporaryPath = createTemporaryBeside(finalPath);
     AVFormatContext* ctx = nullptr;
     check(avformat_alloc_output_context2(&ctx, format, nullptr, nullptr), "allocate output");
     m_context.reset(ctx);
@@ -112,10 +65,7 @@ void OutputFile::finish()
 
 void OutputFile::commit()
 {
-    int error = 0;
-    if (!renameNoReplace(QFile::encodeName(m_temporaryPath), QFile::encodeName(m_finalPath), error))
-        throw EngineError(error == EEXIST ? std::string("the output file already exists")
-                                          : std::string("cannot rename the output: ") + std::strerror(error));
+    renameWithoutReplacing(m_temporaryPath, m_finalPath);
     m_committed = true;
 }
 
