@@ -32,15 +32,27 @@ void MainMenus::addItem(QMenu* menu, const char* text, const char* handlerName, 
     connect(action, &QAction::triggered, this, [this, command] { m_guard([this, command] { command(m_commands); }); });
 }
 
-void MainMenus::buildJobListMenu()
+// The job items that both the job list's menu and the "file" menu begin with.
+void MainMenus::addJobItems(QMenu* m)
 {
-    QMenu* m = m_popupMenu1;
     addItem(m, "Add File", "AddFile1Click", [](MainCommands& c) { c.addFiles(); });
     addItem(m, "Add Directory", "AddDirctory1Click", [](MainCommands& c) { c.addFolder(); });
     m->addSeparator();
     addItem(m, "Remove Files", "RemoveFiles1Click", [](MainCommands& c) { c.removeJobs(); });
     addItem(m, "Clear List", "ClearFiles1Click", [](MainCommands& c) { c.clearJobs(); });
     m->addSeparator();
+}
+
+void MainMenus::addConversionItems(QMenu* m)
+{
+    addItem(m, "Convert", "Convert1Click", [](MainCommands& c) { convertByFormat(c); });
+    addItem(m, "Stop", "Stop3Click", [](MainCommands& c) { c.stopConversion(); });
+}
+
+void MainMenus::buildJobListMenu()
+{
+    QMenu* m = m_popupMenu1;
+    addJobItems(m);
     addItem(m, "Play", "Play1Click", [](MainCommands& c) { c.play(); });
     addItem(m, "Pause", "Pause1Click", [](MainCommands& c) { c.pause(); });
     addItem(m, "Stop", "Stop2Click", [](MainCommands& c) { c.stopPreview(); });
@@ -48,21 +60,14 @@ void MainMenus::buildJobListMenu()
     addItem(m, "Set Begin time", "Converter1Click", [](MainCommands& c) { c.setBegin(); });
     addItem(m, "Set End time", "Stop1Click", [](MainCommands& c) { c.setEnd(); });
     m->addSeparator();
-    addItem(m, "Convert", "Convert1Click", [](MainCommands& c) { convertByFormat(c); });
-    addItem(m, "Stop", "Stop3Click", [](MainCommands& c) { c.stopConversion(); });
+    addConversionItems(m);
 }
 
 void MainMenus::buildFileMenu()
 {
     QMenu* m = m_popupMenuFile;
-    addItem(m, "Add File", "AddFile1Click", [](MainCommands& c) { c.addFiles(); });
-    addItem(m, "Add Directory", "AddDirctory1Click", [](MainCommands& c) { c.addFolder(); });
-    m->addSeparator();
-    addItem(m, "Remove Files", "RemoveFiles1Click", [](MainCommands& c) { c.removeJobs(); });
-    addItem(m, "Clear List", "ClearFiles1Click", [](MainCommands& c) { c.clearJobs(); });
-    m->addSeparator();
-    addItem(m, "Convert", "Convert1Click", [](MainCommands& c) { convertByFormat(c); });
-    addItem(m, "Stop", "Stop3Click", [](MainCommands& c) { c.stopConversion(); });
+    addJobItems(m);
+    addConversionItems(m);
     m->addSeparator();
     addItem(m, "Exit", "Exit1Click", [](MainCommands& c) { c.exitProgram(); });
 }

@@ -42,6 +42,8 @@ private:
     void buildJobListMenu();
     void buildFileMenu();
     void buildHelpMenu();
+    void addJobItems(QMenu* menu);
+    void addConversionItems(QMenu* menu);
     void addItem(QMenu* menu, const char* text, const char* handlerName, void (*command)(MainCommands&));
 
     QWidget* m_window;
