@@ -7,53 +7,16 @@
 set -euo pipefail
 program=$(realpath "$1")
 shot=${2:-}
-work=$(mktemp -d)
-app= xvfb=
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAILED: $*"
-  cat "$work/program.log" 2>/dev/null || true
-  exit 1
-}
-
-media=$work/media
-mkdir -p "$media" "$work/config" "$work/runtime"
-chmod 700 "$work/runtime"
-clip() { # name seconds codec args...
-  local name=$1 seconds=$2; shift 2
-  ffmpeg -v error -y -f lavfi -i "testsrc=size=320x240:rate=25:duration=$seconds" \
-    -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=$seconds" "$@" "$media/$name"
-}
-clip "first clip.avi" 3 -c:v mpeg4 -c:a libmp3lame
-clip "second.mp4" 4 -c:v mpeg4 -c:a aac
-clip "third.flv" 5 -c:v flv -c:a libmp3lame
-clip "too short.avi" 1 -c:v mpeg4 -c:a libmp3lame
+source "$(dirname "$0")/xvfb-session.sh"
+clip 320x240 "first clip.avi" 3 -c:v mpeg4 -c:a libmp3lame
+clip 320x240 "second.mp4" 4 -c:v mpeg4 -c:a aac
+clip 320x240 "third.flv" 5 -c:v flv -c:a libmp3lame
+clip 320x240 "too short.avi" 1 -c:v mpeg4 -c:a libmp3lame
 echo "not a video" >"$media/notes.txt"
 
-exec 5<> <(:)
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null &
-xvfb=$!
-read -r -t 10 display <&5 || fail "Xvfb did not start"
-export DISPLAY=:$display
+start_program
 
-# The program starts in its own subshell with exec, so $app is the program itself.
-(cd "$work" && HOME=$media XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb \
-  exec "$program") >"$work/program.log" 2>&1 &
-app=$!
-main=$(timeout 15 xdotool search --sync --onlyvisible --name "^Kiv Dezud Oriduzaze$" | head -1 || true)
-[ -n "$main" ] || fail "no main window"
-sleep 0.5
-
-xdotool mousemove --window "$main" 167 120 click 1 # "addfolder"
-chooser=$(timeout 10 xdotool search --sync --onlyvisible --name "^File Directory$" | head -1 || true)
-[ -n "$chooser" ] || fail "the folder chooser did not open"
-sleep 0.3
-xdotool mousemove --window "$chooser" 73 228 click 1 # "Ok"
+add_media_folder
 
 # The refusal of "too short.avi" asks a question; "No" is the answer by Escape.
 for _ in 1 2 3 4 5 6 7 8 9 10; do

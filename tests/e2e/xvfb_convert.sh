@@ -7,53 +7,19 @@
 set -euo pipefail
 program=$(realpath "$1")
 shot=${2:-}
-work=$(mktemp -d)
-app= xvfb=
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAILED: $*"
-  cat "$work/program.log" 2>/dev/null || true
-  exit 1
-}
-
-media=$work/media out=$work/out
-mkdir -p "$media" "$out" "$work/config" "$work/cache" "$work/runtime"
-chmod 700 "$work/runtime"
-clip() { # name seconds codec args...
-  local name=$1 seconds=$2; shift 2
-  ffmpeg -v error -y -f lavfi -i "testsrc=size=160x120:rate=25:duration=$seconds" \
-    -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=$seconds" "$@" "$media/$name"
-}
-clip "first clip.avi" 3 -c:v mpeg4 -c:a libmp3lame
-clip "second.mp4" 4 -c:v mpeg4 -c:a aac
-clip "third.flv" 5 -c:v flv -c:a libmp3lame
+source "$(dirname "$0")/xvfb-session.sh"
+out=$work/out
+mkdir -p "$out"
+clip 160x120 "first clip.avi" 3 -c:v mpeg4 -c:a libmp3lame
+clip 160x120 "second.mp4" 4 -c:v mpeg4 -c:a aac
+clip 160x120 "third.flv" 5 -c:v flv -c:a libmp3lame
 
 # MPEG-4 into the test's output folder, without opening it at the end.
 printf '[Video]\nOutFormat=3\noutput=%s\nOpen=0\n' "$out" >"$work/config/roradurezadadez.ini"
 
-exec 5<> <(:)
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null &
-xvfb=$!
-read -r -t 10 display <&5 || fail "Xvfb did not start"
-export DISPLAY=:$display
+start_program
 
-(cd "$work" && HOME=$media XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime \
-  QT_QPA_PLATFORM=xcb exec "$program") >"$work/program.log" 2>&1 &
-app=$!
-main=$(timeout 15 xdotool search --sync --onlyvisible --name "^Kiv Dezud Oriduzaze$" | head -1 || true)
-[ -n "$main" ] || fail "no main window"
-sleep 0.5
-
-xdotool mousemove --window "$main" 167 120 click 1 # "addfolder"
-chooser=$(timeout 10 xdotool search --sync --onlyvisible --name "^File Directory$" | head -1 || true)
-[ -n "$chooser" ] || fail "the folder chooser did not open"
-sleep 0.3
-xdotool mousemove --window "$chooser" 73 228 click 1 # "Ok"
+add_media_folder
 sleep 1.5
 
 status_column() { # the status column of the job list as a 1-pixel-wide grey strip

@@ -1,0 +1,52 @@
+# Shared by the whole-program scripts (sourced, not run): a work folder removed at exit, `fail`,
+# `clip` for test media, a private X server and the program started in it with its own config,
+# cache and runtime folders. The caller sets `program` before sourcing it.
+
+work=$(mktemp -d)
+app= xvfb=
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAILED: $*"
+  cat "$work/program.log" 2>/dev/null || true
+  exit 1
+}
+
+media=$work/media
+mkdir -p "$media" "$work/config" "$work/cache" "$work/runtime"
+chmod 700 "$work/runtime"
+
+clip() { # size name seconds codec args...
+  local size=$1 name=$2 seconds=$3; shift 3
+  ffmpeg -v error -y -f lavfi -i "testsrc=size=$size:rate=25:duration=$seconds" \
+    -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=$seconds" "$@" "$media/$name"
+}
+
+# Starts Xvfb and the program; sets DISPLAY, $app (the program itself, started with exec) and
+# $main (its main window).
+start_program() {
+  exec 5<> <(:)
+  Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null &
+  xvfb=$!
+  read -r -t 10 display <&5 || fail "Xvfb did not start"
+  export DISPLAY=:$display
+  (cd "$work" && HOME=$media XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
+    XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec "$program") >"$work/program.log" 2>&1 &
+  app=$!
+  main=$(timeout 15 xdotool search --sync --onlyvisible --name "^Kiv Dezud Oriduzaze$" | head -1 || true)
+  [ -n "$main" ] || fail "no main window"
+  sleep 0.5
+}
+
+# Clicks "addfolder" and takes the chooser's "Ok" (it opens at the home folder, the media folder).
+add_media_folder() {
+  xdotool mousemove --window "$main" 167 120 click 1 # "addfolder"
+  chooser=$(timeout 10 xdotool search --sync --onlyvisible --name "^File Directory$" | head -1 || true)
+  [ -n "$chooser" ] || fail "the folder chooser did not open"
+  sleep 0.3
+  xdotool mousemove --window "$chooser" 73 228 click 1 # "Ok"
+}
