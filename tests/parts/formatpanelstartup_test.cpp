@@ -1,8 +1,4 @@
-#include "doubles/calllog.h"
-#include "doubles/scripteddialogs.h"
-#include "doubles/scriptedskin.h"
-#include "doubles/scriptedvideoedit.h"
-#include "doubles/scriptedvideofile.h"
+#include "doubles/scriptedservices.h"
 #include "main/outputformatpanel.h"
 #include "main/tfm_main.h"
 #include "platform/paths.h"
@@ -25,25 +21,16 @@ using namespace kdo;
 
 // The main window's first show and close as far as they restore and store the settings and the
 // format panel, with scripted engines and dialogs and the settings file in a temporary folder.
-class FormatPanelStartup : public ::testing::Test {
+class FormatPanelStartup : public ::testing::Test, protected test::ScriptedServices {
 protected:
-    QTemporaryDir config;
-    test::CallLog log;
-    test::ScriptedVideoEdit videoEdit{log};
-    test::ScriptedVideoFile read{log, "read"};
-    test::ScriptedVideoFile write{log, "write"};
-    test::ScriptedDialogs dialogs{log};
-    test::ScriptedSkin skin{log};
     std::unique_ptr<Tfm_main> window;
 
     void SetUp() override
     {
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         skin.addElement("ipod", "pb");
         videoEdit.videoCompressorNames = {"Cinepak", "XviD MPEG-4"};
         videoEdit.audioCompressorNames = {"Windows Media Audio V2"};
     }
-    void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
 
     QString iniPath() const { return config.filePath("roradurezadadez.ini"); }
     QByteArray iniText() const
@@ -59,7 +46,7 @@ protected:
     }
     void start()
     {
-        window = std::make_unique<Tfm_main>(MainServices{videoEdit, read, write, dialogs, skin});
+        window = std::make_unique<Tfm_main>(services());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }

@@ -1,10 +1,6 @@
 #include "dialogs/tfm_about.h"
 #include "dialogs/tfm_dir.h"
-#include "doubles/calllog.h"
-#include "doubles/scripteddialogs.h"
-#include "doubles/scriptedskin.h"
-#include "doubles/scriptedvideoedit.h"
-#include "doubles/scriptedvideofile.h"
+#include "doubles/scriptedservices.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/mainmenus.h"
@@ -54,30 +50,15 @@ private:
     test::CallLog& m_log;
 };
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public ::testing::Test, protected test::ScriptedServices {
 protected:
-    QTemporaryDir config;
-    test::CallLog log;
-    test::ScriptedVideoEdit videoEdit{log};
-    test::ScriptedVideoFile read{log, "read"};
-    test::ScriptedVideoFile write{log, "write"};
-    test::ScriptedDialogs dialogs{log};
-    test::ScriptedSkin skin{log};
     std::unique_ptr<RecordingMain> window;
 
     void SetUp() override
     {
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        for (const char* name : BoundSkinElements::kNames)
-            skin.addElement("ipod", name, {26, 417, 377, 429});
-        skin.addElement("hint", "Shint");
+        addBoundSkinElements();
     }
-    void TearDown() override
-    {
-        window.reset();
-        qunsetenv("XDG_CONFIG_HOME");
-    }
-    void create() { window = std::make_unique<RecordingMain>(MainServices{videoEdit, read, write, dialogs, skin}, log); }
+    void create() { window = std::make_unique<RecordingMain>(services(), log); }
     void start()
     {
         if (!window)

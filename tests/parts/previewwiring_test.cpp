@@ -1,8 +1,4 @@
-#include "doubles/calllog.h"
-#include "doubles/scripteddialogs.h"
-#include "doubles/scriptedskin.h"
-#include "doubles/scriptedvideoedit.h"
-#include "doubles/scriptedvideofile.h"
+#include "doubles/scriptedservices.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/mainmenus.h"
@@ -32,24 +28,14 @@ using namespace kdo;
 // The whole main window over the scripted engine, skin and dialogs, with two 100-second jobs: the
 // preview's roads from skin clicks, skin mouse actions, menu items, the list, the engine's events,
 // the conversion and the close.
-class PreviewWiring : public ::testing::Test {
+class PreviewWiring : public ::testing::Test, protected test::ScriptedServices {
 protected:
-    QTemporaryDir config;
-    test::CallLog log;
-    test::ScriptedVideoEdit videoEdit{log};
-    test::ScriptedVideoFile read{log, "read"};
-    test::ScriptedVideoFile write{log, "write"};
-    test::ScriptedDialogs dialogs{log};
-    test::ScriptedSkin skin{log};
     std::unique_ptr<Tfm_main> window;
 
     void SetUp() override
     {
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        for (const char* name : BoundSkinElements::kNames)
-            skin.addElement("ipod", name, {26, 417, 377, 429});
-        skin.addElement("hint", "Shint");
-        window = std::make_unique<Tfm_main>(MainServices{videoEdit, read, write, dialogs, skin});
+        addBoundSkinElements();
+        window = std::make_unique<Tfm_main>(services());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         const QStringList paths{"/m/a.avi", "/m/b.avi"};
@@ -58,11 +44,6 @@ protected:
         dialogs.fileSelections << paths;
         window->jobList().addFiles();
         log.clear();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        qunsetenv("XDG_CONFIG_HOME");
     }
 
     test::ScriptedSkinElement& bar() { return *skin.element(window.get(), "bar"); }

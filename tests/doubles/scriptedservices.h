@@ -1,0 +1,42 @@
+#pragma once
+
+#include "doubles/calllog.h"
+#include "doubles/scripteddialogs.h"
+#include "doubles/scriptedskin.h"
+#include "doubles/scriptedvideoedit.h"
+#include "doubles/scriptedvideofile.h"
+#include "main/mainservices.h"
+#include "main/skinbinding.h"
+
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+namespace kdo::test {
+
+// Every service of the main window scripted, sharing one call log, with the settings file in a
+// temporary configuration folder while the object lives. Fixtures derive from it so that their
+// window, declared after it, is destroyed first.
+struct ScriptedServices {
+    QTemporaryDir config;
+    CallLog log;
+    ScriptedVideoEdit videoEdit{log};
+    ScriptedVideoFile read{log, "read"};
+    ScriptedVideoFile write{log, "write"};
+    ScriptedDialogs dialogs{log};
+    ScriptedSkin skin{log};
+
+    ScriptedServices() { qputenv("XDG_CONFIG_HOME", config.path().toUtf8()); }
+    ~ScriptedServices() { qunsetenv("XDG_CONFIG_HOME"); }
+
+    MainServices services() { return MainServices{videoEdit, read, write, dialogs, skin}; }
+
+    // The six elements the main window binds, in its section, and the wait window's "Shint".
+    void addBoundSkinElements()
+    {
+        for (const char* name : BoundSkinElements::kNames)
+            skin.addElement("ipod", name, {26, 417, 377, 429});
+        skin.addElement("hint", "Shint");
+    }
+};
+
+} // namespace kdo::test
