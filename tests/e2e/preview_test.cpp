@@ -1,11 +1,7 @@
 // The whole main window with the real engine and skin: a generated clip previewed by a double-click
 // on its row, watched in the preview surface, held, dragged and released, paused, played out to its
 // end, trimmed with the begin and end commands and converted to exactly that span.
-#include "doubles/calllog.h"
-#include "doubles/scripteddialogs.h"
-#include "engine/ffmpeg/ffmpegvideoedit.h"
-#include "engine/ffmpeg/videofile.h"
-#include "engine/skin/surfaceskin.h"
+#include "support/realservices.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/outputformatpanel.h"
@@ -28,7 +24,7 @@ using namespace kdo;
 
 constexpr int kSeconds = 20;
 
-class Preview : public ::testing::Test {
+class Preview : public ::testing::Test, protected test::RealServices {
 protected:
     static void SetUpTestSuite()
     {
@@ -45,32 +41,17 @@ protected:
     }
     static QTemporaryDir* s_media;
 
-    QTemporaryDir home;
-    test::CallLog log;
-    FfmpegVideoEdit engine;
-    FfmpegVideoFile videoFileRead;
-    FfmpegVideoFile videoFileWrite;
-    test::ScriptedDialogs dialogs{log};
-    SurfaceSkin skin;
     std::unique_ptr<Tfm_main> window;
 
     void SetUp() override
     {
-        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
-        qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
-        window = std::make_unique<Tfm_main>(MainServices{engine, videoFileRead, videoFileWrite, dialogs, skin});
+        window = std::make_unique<Tfm_main>(services());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->state().settings.outputFolder = home.filePath("out");
         dialogs.fileSelections << QStringList{s_media->filePath("red.avi")};
         emit skin.OnClick("addfile");
         ASSERT_EQ(window->jobList().rowCount(), 1);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        qunsetenv("XDG_CONFIG_HOME");
-        qunsetenv("XDG_CACHE_HOME");
     }
 
     SkinElement& bar() const { return window->skinElements().bar(); }

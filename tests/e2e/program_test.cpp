@@ -1,11 +1,7 @@
 // The whole main window with the real engine, file server and skin: batches started and stopped
 // by skin clicks, and the close of the window in the middle of a batch. Scripted dialogs pick the
 // files and record the folder opening.
-#include "doubles/calllog.h"
-#include "doubles/scripteddialogs.h"
-#include "engine/ffmpeg/ffmpegvideoedit.h"
-#include "engine/ffmpeg/videofile.h"
-#include "engine/skin/surfaceskin.h"
+#include "support/realservices.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/outputformatpanel.h"
@@ -29,7 +25,7 @@ namespace {
 
 using namespace kdo;
 
-class Program : public ::testing::Test {
+class Program : public ::testing::Test, protected test::RealServices {
 protected:
     static void SetUpTestSuite()
     {
@@ -51,32 +47,17 @@ protected:
     }
     static QTemporaryDir* s_media;
 
-    QTemporaryDir home;
-    test::CallLog log;
-    FfmpegVideoEdit engine;
-    FfmpegVideoFile videoFileRead;
-    FfmpegVideoFile videoFileWrite;
-    test::ScriptedDialogs dialogs{log};
-    SurfaceSkin skin;
     std::unique_ptr<Tfm_main> window;
     QString out;
 
     void SetUp() override
     {
-        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
-        qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
         out = home.filePath("out");
-        window = std::make_unique<Tfm_main>(MainServices{engine, videoFileRead, videoFileWrite, dialogs, skin});
+        window = std::make_unique<Tfm_main>(services());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         // A first start: the settings file was made with its defaults; the output goes to a test folder.
         window->state().settings.outputFolder = out;
-    }
-    void TearDown() override
-    {
-        window.reset();
-        qunsetenv("XDG_CONFIG_HOME");
-        qunsetenv("XDG_CACHE_HOME");
     }
 
     void addFiles(const QStringList& names)

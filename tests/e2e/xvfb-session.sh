@@ -50,3 +50,16 @@ add_media_folder() {
   sleep 0.3
   xdotool mousemove --window "$chooser" 73 228 click 1 # "Ok"
 }
+
+# "File" > "Exit" (the menu's last item); fails unless the program ends within 5 s.
+exit_program() {
+  xdotool mousemove --window "$main" 397 24 click 1 # "file"
+  sleep 0.5
+  xdotool key Up Return
+  for _ in $(seq 1 50); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app" 2>/dev/null && fail "Exit did not end the program"
+  app=
+}

@@ -41,14 +41,6 @@ bands=$(convert "$work/main.png" -crop 60x232+305+150 +repage -colorspace Gray -
     if (v && !inside) n++; inside = v } END { print n }')
 [ "$bands" = 4 ] || fail "expected the header and 3 rows in the job list, saw $bands bands"
 
-xdotool mousemove --window "$main" 397 24 click 1 # "file"
-sleep 0.5
-xdotool key Up Return # the last item, "Exit"
-for _ in $(seq 1 50); do
-  kill -0 "$app" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app" 2>/dev/null && fail "Exit did not end the program"
-app=
+exit_program
 grep -q '^OutFormat=0' "$work/config/roradurezadadez.ini" || fail "the settings were not saved on exit"
 echo "1 passed, 0 failed"

@@ -49,13 +49,5 @@ for i in 0 1 2; do
 done
 [ "$before" != "$after" ] || fail "the status column did not change"
 
-xdotool mousemove --window "$main" 397 24 click 1 # "file"
-sleep 0.5
-xdotool key Up Return # the last item, "Exit"
-for _ in $(seq 1 50); do
-  kill -0 "$app" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app" 2>/dev/null && fail "Exit did not end the program"
-app=
+exit_program
 echo "1 passed, 0 failed"

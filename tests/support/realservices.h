@@ -1,0 +1,41 @@
+#pragma once
+
+#include "doubles/calllog.h"
+#include "doubles/scripteddialogs.h"
+#include "engine/ffmpeg/ffmpegvideoedit.h"
+#include "engine/ffmpeg/videofile.h"
+#include "engine/skin/surfaceskin.h"
+#include "main/mainservices.h"
+
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+namespace kdo::test {
+
+// The main window's real engine, file servers and skin, with only the modal dialogs scripted, and
+// the configuration and cache folders in a temporary home while the object lives. Fixtures derive
+// from it so that their window, declared after it, is destroyed first.
+struct RealServices {
+    QTemporaryDir home;
+    CallLog log;
+    FfmpegVideoEdit engine;
+    FfmpegVideoFile videoFileRead;
+    FfmpegVideoFile videoFileWrite;
+    ScriptedDialogs dialogs{log};
+    SurfaceSkin skin;
+
+    RealServices()
+    {
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
+    }
+    ~RealServices()
+    {
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_CACHE_HOME");
+    }
+
+    MainServices services() { return MainServices{engine, videoFileRead, videoFileWrite, dialogs, skin}; }
+};
+
+} // namespace kdo::test
