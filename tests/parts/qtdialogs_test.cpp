@@ -51,10 +51,12 @@ TEST(QtDialogsOpenFiles, ListsHiddenFilesAndReturnsTheChosenOne)
         listed = listedNames(*dialog, 2);
         dialog->selectFile(".hidden clip.avi");
         static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, which checks the choice
+        if (dialog->isVisible()) // a choice the dialog refused
+            dialog->reject();
     });
     const QStringList chosen = dialogs.openFiles("Open", folder.path(), {"All File(*.*) (*)"}, QPoint(10, 10));
-    EXPECT_EQ(listed, (QStringList{".hidden clip.avi", "shown.avi"}));
-    EXPECT_EQ(chosen, QStringList{folder.filePath(".hidden clip.avi")});
+    EXPECT_EQ(listed.join("|"), ".hidden clip.avi|shown.avi");
+    EXPECT_EQ(chosen.join("|"), folder.filePath(".hidden clip.avi"));
 }
 
 } // namespace
