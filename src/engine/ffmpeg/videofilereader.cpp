@@ -147,6 +147,7 @@ bool VideoFileReader::nextPacket(Source source)
         const int result = av_read_frame(input(), m_packet.get());
         if (result == AVERROR_EOF) {
             m_inputEnded = true;
+            checkDataEnd();
             break;
         }
         // A read error is no end of the file: what follows it is lost.
@@ -261,14 +262,21 @@ void VideoFileReader::pack(Picture& picture)
     picture.frame.reset();
 }
 
-void VideoFileReader::checkEnding() const
+// Checked as soon as the input ends, which is ahead of the frames handed out: a caller that stops at
+// the last frame still learns that the data broke off.
+void VideoFileReader::checkDataEnd() const
 {
     if (QFileInfo(m_fileName).size() < m_fileSize)
         throw EngineError("The source file became shorter while it was read.");
+    if (m_lengthPromised && m_lastPacketCut)
+        throw EngineError("The source's data breaks off before its end.");
+}
+
+void VideoFileReader::checkEnding() const
+{
+    checkDataEnd();
     if (!m_lengthPromised)
         return;
-    if (m_inputEnded && m_lastPacketCut)
-        throw EngineError("The source's data breaks off before its end.");
     const double rate = av_q2d(m_frameRate);
     const double promised = double(m_frameCount) / rate;
     const double read = double(m_nextFrame) / rate;

@@ -59,7 +59,9 @@ private:
     std::unique_ptr<Picture> decodePicture();
     void pack(Picture& picture);
     void endVideo();
-    // Throws when the video ended short of what the source's header promised, or the file shrank.
+    // Throws when the input's data broke off or the file shrank.
+    void checkDataEnd() const;
+    // Throws as checkDataEnd does, or when the video ended short of what the header promised.
     void checkEnding() const;
     void fillAudio(int64_t wanted);
     void queueAudio(const AVFrame* frame);
