@@ -319,17 +319,18 @@ TEST_F(ConvertTest, AClipToTheSourcesEndKeepsTheWholeSource)
 
 TEST_F(ConvertTest, ABeginOnAnMpegProgramStreamStartsAtItsExactFrame)
 {
-    // Every frame's brightness is its number, so each output frame tells which source frame it is.
+    // Every frame's mean brightness is its number, so each output frame tells which source frame it
+    // is; the noise makes the frames as large as real pictures, several packs each.
     const QString source = out("counted.mpg");
-    ASSERT_TRUE(test::runFfmpeg({"-f", "lavfi", "-i", "color=c=black:s=160x120:r=25:d=10,geq=lum=N:cb=128:cr=128",
-                                 "-f", "lavfi", "-i", "sine=frequency=440:duration=10", "-c:v", "mpeg2video", "-q:v",
-                                 "2", "-g", "15", "-bf", "2", "-c:a", "mp2", source}));
+    const QString counted = "color=c=black:s=352x288:r=25:d=10,geq=lum=N+60*(random(1)-0.5):cb=128:cr=128";
+    ASSERT_TRUE(test::runFfmpeg({"-f", "lavfi", "-i", counted, "-f", "lavfi", "-i", "sine=frequency=440:duration=10",
+                                 "-c:v", "mpeg2video", "-q:v", "2", "-g", "15", "-bf", "2", "-c:a", "mp2", source}));
     m_edit.setOutputType(0);
     m_edit.setUseVideoCompressor(true);
     m_edit.setVideoCompressor(1);
     m_edit.setUseAudioCompressor(false);
-    m_edit.setOutputFileWidth(160);
-    m_edit.setOutputFileHeight(120);
+    m_edit.setOutputFileWidth(352);
+    m_edit.setOutputFileHeight(288);
     ASSERT_TRUE(convertFile(source, out("from7.avi"), 7.0, 8.0));
     ASSERT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
     const std::vector<int> lumas = test::frameLumas(out("from7.avi"));
