@@ -3,9 +3,14 @@
 #include <QObject>
 #include <QString>
 
+#include <limits>
+
 class QWidget;
 
 namespace kdo {
+
+// A clip end that stands for the real end of the source, however long its data turns out to be.
+inline constexpr double kClipToSourceEnd = std::numeric_limits<double>::infinity();
 
 // A read-only, engine-filled list of names (compressors, profiles). GUI thread only.
 class EngineNameList {
@@ -75,7 +80,8 @@ public:
     virtual int GetVideoWidth(const QString& fileName) = 0;
     virtual int GetVideoHeight(const QString& fileName) = 0;
 
-    // The clip list that the next conversion or preview works on.
+    // The clip list that the next conversion or preview works on. A clip starts at the exact frame
+    // and sample of its begin; its end is a time in seconds or kClipToSourceEnd.
     virtual void ClearClips() = 0;
     virtual bool AddVideoClip(const QString& fileName, double beginSeconds, double endSeconds, int option) = 0;
     virtual bool AddAudioClip(const QString& fileName, double beginSeconds, double endSeconds) = 0;
@@ -89,7 +95,9 @@ public:
     // Stops a running conversion promptly; the shorter output stays valid. Harmless when idle.
     virtual void StopConvert() = 0;
 
-    // Whether the last conversion produced its file (a stopped one did), and why not, in words.
+    // Whether the last conversion produced its file (a stopped one did), and why not, in words. A
+    // source whose data ends before its header or index says, or that shrinks while it is read,
+    // fails the job; a source whose length was only estimated ends where its data ends.
     virtual bool lastJobSucceeded() const = 0;
     virtual QString lastJobError() const = 0;
 

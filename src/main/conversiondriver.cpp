@@ -61,6 +61,35 @@ bool isAudioOnlyEngineFormat(int format)
     return format == FormatMp3 || format == FormatWma || format == FormatWav;
 }
 
+// A mark the user never set is the source's real start or end.
+double clipBegin(const Timerec& job)
+{
+    return job.beginSet ? double(job.beginTime) : 0.0;
+}
+
+double clipEnd(const Timerec& job)
+{
+    return job.endSet ? double(job.endTime) : kClipToSourceEnd;
+}
+
+// Why a job cannot start at all; empty when it can.
+QString jobProblem(const Timerec& job, const QString& outputName)
+{
+    if (job.endSet && job.endTime <= clipBegin(job))
+        return QStringLiteral("The end mark is not after the begin mark.");
+    if (outputName.isEmpty())
+        return QStringLiteral("No free output file name is left in the output folder.");
+    return {};
+}
+
+// The frame a mark falls on at the source's own frame rate, within 0..frameCount.
+int frameAt(int seconds, double frameRate, int frameCount)
+{
+    if (!(frameRate > 0))
+        return 0;
+    return int(std::clamp<double>(std::round(seconds * frameRate), 0.0, double(frameCount)));
+}
+
 } // namespace
 
 ConversionDriver::ConversionDriver(QObject* parent, MainState& state, Services services)
@@ -161,14 +190,15 @@ bool ConversionDriver::convertJobWithEngine(int row)
         stopConversion();
         return false;
     }
-    m_state.engineRunning = !output.isEmpty() && startEngineJob(format, job, output);
+    const QString problem = jobProblem(job, output);
+    m_state.engineRunning = problem.isEmpty() && startEngineJob(format, job, output);
     const bool started = m_state.engineRunning;
     setStatus(row, converting());
     m_state.processingEvents = 0;
     if (!started)
         m_services.videoEdit.StopConvert();
     const bool succeeded = started && waitForEngine();
-    setStatus(row, succeeded ? finished() : failed());
+    endJob(row, succeeded, problem.isEmpty() ? m_services.videoEdit.lastJobError() : problem);
     return true;
 }
 
@@ -176,8 +206,8 @@ bool ConversionDriver::startEngineJob(int format, const Timerec& job, const QStr
 {
     DVideoEdit& engine = m_services.videoEdit;
     const IniFile& ini = m_state.settings.ini();
-    const double begin = job.beginTime;
-    const double end = job.endTime;
+    const double begin = clipBegin(job);
+    const double end = clipEnd(job);
     m_jobCompleted = false;
     if (format >= FormatAvi && format <= FormatFlv) {
         engine.ClearClips();
@@ -238,11 +268,13 @@ void ConversionDriver::convertJobWithFileServer(int row)
     m_state.convertingRow = row;
     m_services.jobList.repaintRows();
     setStatus(row, converting());
-    if (output.isEmpty()) {
-        setStatus(row, failed());
+    const QString problem = jobProblem(m_state.jobTable[std::size_t(row)], output);
+    if (!problem.isEmpty()) {
+        endJob(row, false, problem);
         return;
     }
     const QString source = m_state.jobTable[std::size_t(row)].sourcePath;
+    m_failureReason.clear();
     bool succeeded = transcodeFile(source, output);
     if (!succeeded) {
         m_state.singlePass = false;
@@ -250,14 +282,17 @@ void ConversionDriver::convertJobWithFileServer(int row)
         // A stop during the first pass leaves no output at all rather than an empty one.
         if (!m_state.converting)
             succeeded = true;
+        else if (temporary.isEmpty())
+            m_failureReason = m_services.videoEdit.lastJobError();
         else
-            succeeded = !temporary.isEmpty() && transcodeFile(temporary, output);
+            succeeded = transcodeFile(temporary, output);
     }
-    setStatus(row, succeeded ? finished() : failed());
+    endJob(row, succeeded, m_failureReason);
 }
 
-// Trim times reach the file server as frame numbers in proportion to the probed duration; the
-// second of two passes copies the temporary AVI, which holds only the span, whole.
+// Trim marks reach the file server as frame numbers at the source's own frame rate, unset marks as
+// its first and last frame; the second of two passes copies the temporary AVI, which holds only
+// the span, whole.
 bool ConversionDriver::transcodeFile(const QString& source, const QString& output)
 {
     IVideoFile& reader = m_services.videoFileRead;
@@ -269,8 +304,11 @@ bool ConversionDriver::transcodeFile(const QString& source, const QString& outpu
         int last = reader.FrameCount();
         if (m_state.singlePass) {
             const Timerec job = m_state.jobTable[std::size_t(m_state.convertingRow)];
-            first = MulDiv(job.beginTime, reader.FrameCount(), job.duration);
-            last = MulDiv(job.endTime, reader.FrameCount(), job.duration);
+            const double rate = reader.VideoFrameRate();
+            if (job.beginSet)
+                first = frameAt(job.beginTime, rate, last);
+            if (job.endSet)
+                last = frameAt(job.endTime, rate, last);
         }
         reader.SeekVideoFrame(first);
         m_services.formatSetup.applyFormatSettings(source);
@@ -281,7 +319,8 @@ bool ConversionDriver::transcodeFile(const QString& source, const QString& outpu
         writer.CloseFile();
         reader.CloseFile();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        m_failureReason = QString::fromUtf8(e.what());
         closeFailedTranscode(output, outputOpened);
         return false;
     }
@@ -304,6 +343,11 @@ void ConversionDriver::copyFrames(int lastFrame)
             videoDone = true;
         if (writer.AudioPosition() >= reader.AudioLength())
             audioDone = true;
+        // The span ends at its last frame exactly, the audio with it.
+        if (reader.FramePosition() >= lastFrame)
+            videoDone = true;
+        if (reader.AudioPosition() >= lastFrame)
+            audioDone = true;
         if ((writer.FramePosition() <= writer.AudioPosition() || audioDone) && !videoDone) {
             const QByteArray frame = reader.ReadVideoFrame();
             if (frame.isEmpty())
@@ -324,8 +368,6 @@ void ConversionDriver::copyFrames(int lastFrame)
         const int progress = m_state.singlePass ? MulDiv(position, kFullScale, lastFrame)
                                                 : kHalfScale + MulDiv(position, kHalfScale, lastFrame);
         m_services.showProgress(progress);
-        if (progress >= kFullScale)
-            break;
     }
 }
 
@@ -363,8 +405,8 @@ QString ConversionDriver::makeTempAvi(const QString& source)
     prepareEngine();
     DVideoEdit& engine = m_services.videoEdit;
     engine.ClearClips();
-    engine.AddVideoClip(source, job.beginTime, job.endTime, 0);
-    engine.AddAudioClip(source, job.beginTime, job.endTime);
+    engine.AddVideoClip(source, clipBegin(job), clipEnd(job), 0);
+    engine.AddAudioClip(source, clipBegin(job), clipEnd(job));
     m_jobCompleted = false;
     m_state.engineRunning = engine.ConvertToFile(temporary);
     const bool started = m_state.engineRunning;
@@ -470,6 +512,13 @@ QString ConversionDriver::outputName(int row) const
     const QTreeWidgetItem* item = m_services.jobList.LV()->topLevelItem(row);
     const QString caption = item ? item->text(0) : QString();
     return freeOutputName(m_state.settings.outputFolder, caption, m_state.outputExt);
+}
+
+// The row shows how the job ended; a failed job keeps its reason.
+void ConversionDriver::endJob(int row, bool succeeded, const QString& reason)
+{
+    m_state.jobTable[std::size_t(row)].failureReason = succeeded ? QString() : reason;
+    setStatus(row, succeeded ? finished() : failed());
 }
 
 void ConversionDriver::setStatus(int row, const QString& status)

@@ -83,12 +83,14 @@ private:
     void closeFailedTranscode(const QString& output, bool outputOpened);
     void prepareEngine();
     QString outputName(int row) const;
+    void endJob(int row, bool succeeded, const QString& reason);
     void setStatus(int row, const QString& status);
     void offerDecoderDownload();
 
     MainState& m_state;
     Services m_services;
     bool m_jobCompleted = false; // the engine reported the current job's completion
+    QString m_failureReason;     // why the current file-server job's last step failed
 };
 
 } // namespace kdo

@@ -129,7 +129,7 @@ void JobList::appendRow(const QString& path, int seconds)
     item->setText(1, QStringLiteral("00:00:00 - ") + secondsToText(seconds));
     item->setText(2, secondsToText(seconds));
     item->setText(3, QStringLiteral("Ready"));
-    m_state.jobTable[std::size_t(rowCount() - 1)] = Timerec{0, seconds, seconds, path};
+    m_state.jobTable[std::size_t(rowCount() - 1)] = Timerec{0, seconds, seconds, path, false, false, {}};
 }
 
 void JobList::refuse(const QString& path, IntakeRoad road)

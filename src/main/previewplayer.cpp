@@ -230,6 +230,7 @@ void PreviewPlayer::setTrimPoint(bool begin)
     Timerec& job = m_state.jobTable[std::size_t(row)];
     const int seconds = MulDiv(m_state.progressValue, job.duration, kSliderMaximum);
     (begin ? job.beginTime : job.endTime) = seconds;
+    (begin ? job.beginSet : job.endSet) = true;
     list.showTrimTimes(row);
     showText(begin ? m_services.skin.begintime() : m_services.skin.endtime(), secondsToText(seconds));
 }

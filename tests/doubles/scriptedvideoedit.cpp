@@ -36,16 +36,22 @@ int ScriptedVideoEdit::GetVideoHeight(const QString& fileName)
     return sizes.value(fileName).height();
 }
 
+// The real engine refuses a clip without a file or a positive span.
+bool ScriptedVideoEdit::acceptsClip(const QString& fileName, double begin, double end)
+{
+    return !fileName.isEmpty() && end > begin && begin >= 0;
+}
+
 bool ScriptedVideoEdit::AddVideoClip(const QString& fileName, double begin, double end, int option)
 {
     m_log.add(QStringLiteral("AddVideoClip(%1,%2,%3,%4)").arg(fileName).arg(begin).arg(end).arg(option));
-    return true;
+    return acceptsClip(fileName, begin, end);
 }
 
 bool ScriptedVideoEdit::AddAudioClip(const QString& fileName, double begin, double end)
 {
     m_log.add(QStringLiteral("AddAudioClip(%1,%2,%3)").arg(fileName).arg(begin).arg(end));
-    return true;
+    return acceptsClip(fileName, begin, end);
 }
 
 bool ScriptedVideoEdit::started(const QString& call)

@@ -113,6 +113,7 @@ private:
 
     void rec(const char* property, int value) { m_log.add(QStringLiteral("%1=%2").arg(QLatin1String(property)).arg(value)); }
     bool started(const QString& call);
+    static bool acceptsClip(const QString& fileName, double begin, double end);
 
     CallLog& m_log;
     Names m_video;

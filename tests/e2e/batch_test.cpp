@@ -212,8 +212,11 @@ protected:
     }
     void trim(int row, int begin, int end)
     {
-        state.jobTable[std::size_t(row)].beginTime = begin;
-        state.jobTable[std::size_t(row)].endTime = end;
+        Timerec& job = state.jobTable[std::size_t(row)];
+        job.beginTime = begin;
+        job.endTime = end;
+        job.beginSet = true;
+        job.endSet = true;
     }
     void convert(int format)
     {
@@ -327,6 +330,41 @@ TEST_P(StopMidBatch, KeepsAValidShorterFileAndLeavesLaterRowsAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, StopMidBatch, ::testing::Values(0, 2));
+
+// An untrimmed source comes out whole on both roads; a source cut short after its header was
+// written fails with a reason and leaves nothing behind.
+class WholeLength : public BatchTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WholeLength, UntrimmedSourcesKeepTheirLengthAndTruncatedOnesFail)
+{
+    const int format = GetParam();
+    const QString whole = temp.filePath("short.avi");
+    ASSERT_TRUE(test::makeClip(whole, clip(2.9, 160, 120)));
+    const QString full = temp.filePath("full.avi");
+    ASSERT_TRUE(test::makeClip(full, clip(6, 160, 120)));
+    QFile fullFile(full);
+    ASSERT_TRUE(fullFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fullFile.readAll();
+    QFile cut(temp.filePath("cut.avi"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes.left(bytes.size() / 2));
+    cut.close();
+
+    addRows({whole, cut.fileName()});
+    pickFormat(format);
+    convert(format);
+
+    EXPECT_EQ(statuses(), (QStringList{"Finish", "Failed"}));
+    EXPECT_FALSE(state.jobTable[1].failureReason.isEmpty());
+    const QString ext = format == 2 ? ".mpg" : ".mp4";
+    ASSERT_EQ(outputs(), QStringList{"short" + ext});
+    const test::Decoded source = test::decodeFully(whole);
+    const test::Decoded converted = test::decodeFully(out + "/short" + ext);
+    EXPECT_TRUE(converted.ok) << converted.errors.toStdString();
+    EXPECT_NEAR(converted.seconds, source.seconds, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, WholeLength, ::testing::Values(3, 2));
 
 TEST_F(BatchTest, ARefusedSourceIsConvertedInTwoPassesThroughTheTemporaryAvi)
 {

@@ -292,6 +292,101 @@ TEST_F(ConvertTest, TrimsExactlyAndJoinsClipsFromZero)
     judge(out("long.avi"), {"mpeg4", 320, 240, "pcm_s16le", 44100, 2}, 1.0);
 }
 
+TEST_F(ConvertTest, AClipToTheSourcesEndKeepsTheWholeSource)
+{
+    const QString source = out("short.mp4");
+    ASSERT_TRUE(test::makeClip(source, clip(2.9)));
+    const test::Decoded whole = test::decodeFully(source);
+    ASSERT_NEAR(whole.seconds, 2.9, 0.05);
+
+    m_edit.setAudioChannels(2);
+    m_edit.ClearClips();
+    m_edit.AddAudioClip(source, 0, kClipToSourceEnd);
+    ASSERT_TRUE(run([&] { return m_edit.ConvertToMP3(out("whole.mp3"), 44100, 128); }));
+    ASSERT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
+    EXPECT_NEAR(test::decodeFully(out("whole.mp3")).seconds, 2.9, 0.05);
+
+    m_edit.setOutputType(2);
+    m_edit.setiPodProfile(3);
+    m_edit.setOutputFileWidth(320);
+    m_edit.setOutputFileHeight(240);
+    ASSERT_TRUE(convertFile(source, out("whole.mp4"), 0, kClipToSourceEnd));
+    ASSERT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
+    const test::Decoded converted = test::decodeFully(out("whole.mp4"));
+    EXPECT_NEAR(converted.videoFrames, whole.videoFrames, 1);
+    EXPECT_NEAR(converted.seconds, whole.seconds, 0.05);
+}
+
+TEST_F(ConvertTest, ABeginOnAnMpegProgramStreamStartsAtItsExactFrame)
+{
+    // Every frame's mean brightness is its number, so each output frame tells which source frame it
+    // is; the noise makes the frames as large as real pictures, several packs each.
+    const QString source = out("counted.mpg");
+    const QString counted = "color=c=black:s=352x288:r=25:d=10,geq=lum=N+60*(random(1)-0.5):cb=128:cr=128";
+    ASSERT_TRUE(test::runFfmpeg({"-f", "lavfi", "-i", counted, "-f", "lavfi", "-i", "sine=frequency=440:duration=10",
+                                 "-c:v", "mpeg2video", "-q:v", "2", "-g", "15", "-bf", "2", "-c:a", "mp2", source}));
+    m_edit.setOutputType(0);
+    m_edit.setUseVideoCompressor(true);
+    m_edit.setVideoCompressor(1);
+    m_edit.setUseAudioCompressor(false);
+    m_edit.setOutputFileWidth(352);
+    m_edit.setOutputFileHeight(288);
+    ASSERT_TRUE(convertFile(source, out("from7.avi"), 7.0, 8.0));
+    ASSERT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
+    const std::vector<int> lumas = test::frameLumas(out("from7.avi"));
+    ASSERT_EQ(lumas.size(), 25u);
+    for (size_t i = 0; i < lumas.size(); ++i)
+        EXPECT_NEAR(lumas[i], 175 + int(i), 2) << "frame " << i;
+}
+
+TEST_F(ConvertTest, DamagedSourcesFailAndEstimatedOnesEndWithTheirData)
+{
+    auto truncate = [&](const QString& from, const char* name, double share) {
+        QFile src(from);
+        EXPECT_TRUE(src.open(QIODevice::ReadOnly));
+        const QByteArray whole = src.readAll();
+        QFile f(out(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(whole.left(qsizetype(whole.size() * share)));
+        return out(name);
+    };
+    // An MP4 whose index, written first, promises 6 s that the file no longer holds.
+    const QString indexed = out("indexed.mp4");
+    test::ClipSpec six = clip(6);
+    six.codecArgs = {"-movflags", "+faststart"};
+    ASSERT_TRUE(test::makeClip(indexed, six));
+    // A raw AAC stream knows its length only by estimate.
+    const QString raw = out("raw.aac");
+    test::ClipSpec tone = clip(6);
+    tone.video = false;
+    ASSERT_TRUE(test::makeClip(raw, tone));
+    const QString cutIndexed = truncate(indexed, "cut.mp4", 0.5);
+    const QString cutRaw = truncate(raw, "cut.aac", 0.5);
+    QFile::remove(indexed);
+    QFile::remove(raw);
+    const QStringList before = filesInOutput();
+
+    m_edit.setOutputType(2);
+    m_edit.setiPodProfile(3);
+    m_edit.setOutputFileWidth(320);
+    m_edit.setOutputFileHeight(240);
+    ASSERT_TRUE(convertFile(cutIndexed, out("damaged.mp4"), 0, kClipToSourceEnd));
+    EXPECT_FALSE(m_edit.lastJobSucceeded());
+    EXPECT_FALSE(m_edit.lastJobError().isEmpty());
+    m_edit.ClearClips();
+    m_edit.AddAudioClip(cutIndexed, 0, kClipToSourceEnd);
+    ASSERT_TRUE(run([&] { return m_edit.ConvertToMP3(out("damaged.mp3"), 44100, 128); }));
+    EXPECT_FALSE(m_edit.lastJobSucceeded());
+    EXPECT_EQ(filesInOutput(), before);
+
+    m_edit.ClearClips();
+    m_edit.AddAudioClip(cutRaw, 0, kClipToSourceEnd);
+    ASSERT_TRUE(run([&] { return m_edit.ConvertToMP3(out("estimated.mp3"), 44100, 128); }));
+    ASSERT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
+    const test::Decoded data = test::decodeFully(cutRaw);
+    EXPECT_NEAR(test::decodeFully(out("estimated.mp3")).seconds, data.seconds, 0.05);
+}
+
 TEST_F(ConvertTest, SourcesWithOneKindOfStreamGiveThatKindOnly)
 {
     m_edit.setOutputType(2);
@@ -446,11 +541,11 @@ TEST_F(ConvertTest, BadSourcesAndOutputsFailCleanly)
         EXPECT_EQ(filesInOutput(), before);
     }
 
-    // A truncated source converts what it has.
+    // A truncated source whose data breaks off fails, and leaves no partial output.
     ASSERT_TRUE(convertFile(truncated, out("partial.avi"), 0, 3));
-    EXPECT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
-    EXPECT_TRUE(test::decodeFully(out("partial.avi")).ok);
-    QFile::remove(out("partial.avi"));
+    EXPECT_FALSE(m_edit.lastJobSucceeded());
+    EXPECT_TRUE(m_edit.lastJobError().contains("breaks off")) << m_edit.lastJobError().toStdString();
+    EXPECT_EQ(filesInOutput(), before);
 
     // An existing output is never written over.
     EXPECT_FALSE(convertFile(s_sources->av, existing, 0, 1));

@@ -118,8 +118,11 @@ protected:
     }
     void trim(int row, int begin, int end)
     {
-        state.jobTable[std::size_t(row)].beginTime = begin;
-        state.jobTable[std::size_t(row)].endTime = end;
+        Timerec& job = state.jobTable[std::size_t(row)];
+        job.beginTime = begin;
+        job.endTime = end;
+        job.beginSet = true;
+        job.endSet = true;
     }
     QString status(int row) const { return list->LV()->topLevelItem(row)->text(3); }
     QStringList statuses() const
@@ -189,8 +192,8 @@ TEST_F(DriverTest, EngineBatchConvertsEveryRowWithItsTrimSpanAndOpensTheFolder)
     EXPECT_EQ(callsStarting({"VideoSampleSize", "ClearClips", "Add", "Convert", "StopConvert", "openPath"}),
               (QStringList{"VideoSampleSize=24", "ClearClips", "AddVideoClip(/src/a.avi,2,7,0)",
                            "AddAudioClip(/src/a.avi,2,7)", "ConvertToFile(" + outFile("a.avi") + ")",
-                           "VideoSampleSize=24", "ClearClips", "AddVideoClip(/src/b.mp4,0,10,0)",
-                           "AddAudioClip(/src/b.mp4,0,10)", "ConvertToFile(" + outFile("b.avi") + ")",
+                           "VideoSampleSize=24", "ClearClips", "AddVideoClip(/src/b.mp4,0,inf,0)",
+                           "AddAudioClip(/src/b.mp4,0,inf)", "ConvertToFile(" + outFile("b.avi") + ")",
                            "openPath(" + out + "/)"}));
     EXPECT_EQ(statuses(), (QStringList{"Finish", "Finish"}));
     EXPECT_TRUE(QFileInfo(out).isDir());
@@ -244,22 +247,22 @@ INSTANTIATE_TEST_SUITE_P(
     Table, EngineJobs,
     ::testing::Values(
         EngineJobCase{"Mp3Defaults", 9, {},
-                      {"AudioChannels=2", "ClearClips", "AddAudioClip(/src/a.avi,0,10)",
+                      {"AudioChannels=2", "ClearClips", "AddAudioClip(/src/a.avi,0,inf)",
                        "ConvertToMP3(OUT/a.mp3,44100,128)"}},
         EngineJobCase{"Mp3Stored", 9, {{"MP3/NC", 0}, {"MP3/BT", 13}, {"MP3/FR", 7}},
-                      {"AudioChannels=1", "ClearClips", "AddAudioClip(/src/a.avi,0,10)",
+                      {"AudioChannels=1", "ClearClips", "AddAudioClip(/src/a.avi,0,inf)",
                        "ConvertToMP3(OUT/a.mp3,48000,160)"}},
         EngineJobCase{"WavStored", 11, {{"WAV/WC", 0}, {"WAV/SR", 3}, {"WAV/BS", 0}},
-                      {"ClearClips", "AddAudioClip(/src/a.avi,0,10)", "ConvertToWAV(OUT/a.wav,1,22050,1)"}},
+                      {"ClearClips", "AddAudioClip(/src/a.avi,0,inf)", "ConvertToWAV(OUT/a.wav,1,22050,1)"}},
         EngineJobCase{"WavDefaults", 11, {},
-                      {"ClearClips", "AddAudioClip(/src/a.avi,0,10)", "ConvertToWAV(OUT/a.wav,2,44100,2)"}},
+                      {"ClearClips", "AddAudioClip(/src/a.avi,0,inf)", "ConvertToWAV(OUT/a.wav,2,44100,2)"}},
         EngineJobCase{"M4aAudioOnly", 8, {},
-                      {"ClearClips", "AddAudioClip(/src/a.avi,0,10)", "ConvertToFile(OUT/a.m4a)"}},
+                      {"ClearClips", "AddAudioClip(/src/a.avi,0,inf)", "ConvertToFile(OUT/a.m4a)"}},
         EngineJobCase{"WmaLastMatchingProfileWins", 10, {},
-                      {"ClearClips", "WMVProfile=0", "WMVProfile=2", "AddAudioClip(/src/a.avi,0,10)",
+                      {"ClearClips", "WMVProfile=0", "WMVProfile=2", "AddAudioClip(/src/a.avi,0,inf)",
                        "ConvertToWMA(OUT/a.wma)"}},
         EngineJobCase{"FlvVideo", 7, {},
-                      {"ClearClips", "AddVideoClip(/src/a.avi,0,10,0)", "AddAudioClip(/src/a.avi,0,10)",
+                      {"ClearClips", "AddVideoClip(/src/a.avi,0,inf,0)", "AddAudioClip(/src/a.avi,0,inf)",
                        "ConvertToFile(OUT/a.flv)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -290,14 +293,59 @@ TEST_F(DriverTest, StatusTellsAFinishedJobFromARefusedOrFailedOne)
         bool succeeds;
         const char* status;
     };
-    for (const Case c : {Case{true, true, "Finish"}, Case{false, true, "Failed"}, Case{true, false, "Failed"}}) {
+    engine.jobError = "The source's data ends at 3.00 s, but the file says it lasts 10.00 s.";
+    for (const Case c : {Case{true, false, "Failed"}, Case{true, true, "Finish"}, Case{false, true, "Failed"}}) {
         engine.conversionsStart = c.starts;
         engine.jobSucceeds = c.succeeds;
         log.clear();
         driver->convertWithEngine();
         EXPECT_EQ(statuses(), (QStringList{c.status, c.status})) << c.starts << c.succeeds;
+        // A failed job keeps the engine's reason; a finished one has none.
+        EXPECT_EQ(state.jobTable[0].failureReason, c.status == QString("Failed") ? engine.jobError : QString());
         EXPECT_EQ(log.matching("StopConvert").size(), c.starts ? 0 : 2);
         EXPECT_FALSE(state.converting);
+    }
+}
+
+// --- Trim marks -----------------------------------------------------------------------------------
+
+TEST_F(DriverTest, UnsetMarksStandForTheSourcesRealStartAndEnd)
+{
+    addRows({"/src/a.mp4", "/src/b.mp4", "/src/c.mp4"}, 11.52);
+    Timerec& endOnly = state.jobTable[1];
+    endOnly.endTime = 11; // the user's end, on the same second the whole-second length shows
+    endOnly.endSet = true;
+    Timerec& beginOnly = state.jobTable[2];
+    beginOnly.beginTime = 3;
+    beginOnly.beginSet = true;
+    completeEachJob();
+    driver->convertWithEngine();
+    EXPECT_EQ(callsStarting({"Add"}),
+              (QStringList{"AddVideoClip(/src/a.mp4,0,inf,0)", "AddAudioClip(/src/a.mp4,0,inf)",
+                           "AddVideoClip(/src/b.mp4,0,11,0)", "AddAudioClip(/src/b.mp4,0,11)",
+                           "AddVideoClip(/src/c.mp4,3,inf,0)", "AddAudioClip(/src/c.mp4,3,inf)"}));
+    EXPECT_EQ(list->LV()->topLevelItem(0)->text(1), "00:00:00 - 00:00:11");
+    EXPECT_EQ(statuses(), (QStringList{"Finish", "Finish", "Finish"}));
+}
+
+TEST_F(DriverTest, AnEndMarkAtOrBeforeTheBeginFailsTheJobOnBothRoadsWithThatReason)
+{
+    addRows({"/src/a.avi", "/src/b.avi", "/src/c.avi"});
+    trim(0, 5, 5);
+    trim(1, 6, 2);
+    completeEachJob();
+    for (const int format : {0, 2}) {
+        SCOPED_TRACE(format);
+        panel->selectOutputFormat(format);
+        log.clear();
+        format == 0 ? driver->convertWithEngine() : driver->convertWithFileServer();
+        EXPECT_EQ(statuses(), (QStringList{"Failed", "Failed", "Finish"}));
+        for (int row : {0, 1})
+            EXPECT_EQ(state.jobTable[std::size_t(row)].failureReason, "The end mark is not after the begin mark.");
+        // Neither road touched the two sources.
+        const QStringList work = callsStarting({"Add", "Convert", "read.", "write."});
+        EXPECT_EQ(work.filter("/src/a.avi").size() + work.filter("/src/b.avi").size(), 0);
+        EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList{});
     }
 }
 
@@ -543,6 +591,28 @@ TEST_F(FileServerTest, CopiesTheTrimSpanAsFrameNumbers)
     EXPECT_FALSE(state.converting);
 }
 
+TEST_F(FileServerTest, MarksBecomeFramesAtTheSourcesFrameRateAndUnsetMarksTakeEveryFrame)
+{
+    reader.frameCount = 1012; // 40.5 s at 25 frames per second; the row says 40 s
+    reader.audioLength = 1012;
+    addRows({"/src/a.avi"}, 40.5);
+    trim(0, 10, 38);
+    driver->convertWithFileServer();
+    EXPECT_EQ(log.matching("read.SeekVideoFrame"), QStringList{"read.SeekVideoFrame(250)"});
+    EXPECT_EQ(writer.FramePosition(), 700);
+    EXPECT_NEAR(writer.AudioPosition(), 700, 1);
+
+    Timerec& job = state.jobTable[0];
+    job.beginSet = false;
+    job.endSet = false;
+    log.clear();
+    driver->convertWithFileServer();
+    EXPECT_EQ(log.matching("read.SeekVideoFrame"), QStringList{"read.SeekVideoFrame(0)"});
+    EXPECT_EQ(writer.FramePosition(), 1012);
+    EXPECT_EQ(writer.AudioPosition(), 1012);
+    EXPECT_EQ(statuses(), QStringList{"Finish"});
+}
+
 TEST_F(FileServerTest, RealMediaAndMpeg1WriteTheirOwnFileTypes)
 {
     addRows({"/src/a.avi"});
@@ -626,6 +696,7 @@ TEST_F(FileServerTest, ReaderFailureInTheCopyClosesBothFilesAndRemovesThePartial
     EXPECT_EQ(calls.mid(firstPassEnd - 2, 2), (QStringList{"read.CloseFile", "write.CloseFile"}));
     EXPECT_FALSE(QFileInfo::exists(outFile("a.mpg")));
     EXPECT_EQ(status(0), "Failed"); // the second pass fails at the same frame
+    EXPECT_EQ(state.jobTable[0].failureReason, "cannot decode frame 60");
 }
 
 TEST_F(FileServerTest, StopInTheCopyKeepsTheShorterFile)

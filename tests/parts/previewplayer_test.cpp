@@ -324,6 +324,9 @@ TEST(PreviewPlayerTest, SetBeginAndSetEndWriteTheRowTheColumnsAndTheSkin)
 
         EXPECT_EQ(rig.state.jobTable[1].beginTime, c.begin);
         EXPECT_EQ(rig.state.jobTable[1].endTime, c.end);
+        EXPECT_TRUE(rig.state.jobTable[1].beginSet);
+        EXPECT_TRUE(rig.state.jobTable[1].endSet);
+        EXPECT_FALSE(rig.state.jobTable[0].beginSet || rig.state.jobTable[0].endSet);
         EXPECT_EQ(rig.cell(1, 1), c.span);
         EXPECT_EQ(rig.cell(1, 2), c.time);
         EXPECT_EQ(rig.text("begintime"), QString(c.span).left(8));
@@ -342,6 +345,10 @@ TEST(PreviewPlayerTest, TrimPointsGoToThePreviewedRowWhilePreviewingAndNeedARowO
     rig.player->setBegin();
     EXPECT_EQ(rig.state.jobTable[0].beginTime, 25);
     EXPECT_EQ(rig.state.jobTable[1].beginTime, 0);
+    // Only the mark that was set counts as the user's; the other stays the source's real end.
+    EXPECT_TRUE(rig.state.jobTable[0].beginSet);
+    EXPECT_FALSE(rig.state.jobTable[0].endSet);
+    EXPECT_FALSE(rig.state.jobTable[1].beginSet);
 
     rig.player->stopPreview();
     rig.list.LV()->clearSelection();
@@ -349,6 +356,8 @@ TEST(PreviewPlayerTest, TrimPointsGoToThePreviewedRowWhilePreviewingAndNeedARowO
     rig.player->setEnd();
     EXPECT_EQ(rig.state.jobTable[0].endTime, 100);
     EXPECT_EQ(rig.state.jobTable[1].endTime, 200);
+    EXPECT_FALSE(rig.state.jobTable[0].endSet);
+    EXPECT_FALSE(rig.state.jobTable[1].endSet);
     EXPECT_TRUE(rig.log.calls.isEmpty());
 }
 

@@ -147,4 +147,26 @@ Decoded decodeFully(const QString& path)
     return d;
 }
 
+std::vector<int> frameLumas(const QString& path)
+{
+    // Each frame shrunk to 8 x 8 in planar 4:2:0: 64 luma bytes, then 2 x 16 chroma bytes.
+    constexpr int kLuma = 64;
+    constexpr int kFrame = kLuma + 32;
+    const RunResult r = runTool(QStringLiteral("ffmpeg"), {"-hide_banner", "-nostdin", "-v", "error", "-i", path, "-map",
+                                                           "0:v:0", "-vf", "scale=8:8", "-pix_fmt", "yuv420p", "-f",
+                                                           "rawvideo", "-"});
+    std::vector<int> lumas;
+    if (r.exitCode != 0) {
+        ADD_FAILURE() << "cannot decode " << path.toStdString() << ": " << r.err.toStdString();
+        return lumas;
+    }
+    for (qsizetype at = 0; at + kFrame <= r.out.size(); at += kFrame) {
+        int sum = 0;
+        for (int i = 0; i < kLuma; ++i)
+            sum += static_cast<unsigned char>(r.out[at + i]);
+        lumas.push_back((sum + kLuma / 2) / kLuma);
+    }
+    return lumas;
+}
+
 } // namespace kdo::test

@@ -62,4 +62,7 @@ struct Decoded {
 // Decodes every stream of `path` to the null muxer.
 Decoded decodeFully(const QString& path);
 
+// The mean luma of each decoded frame of the first video stream of `path`, in order.
+std::vector<int> frameLumas(const QString& path);
+
 } // namespace kdo::test

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kdo {
 
@@ -30,7 +31,8 @@ void AudioTrack::step()
     if (f->clip != m_clip) {
         closeClip();
         m_clip = f->clip;
-        m_samplesLeft = std::llround(m_reader.clips()[size_t(f->clip)].length * rate);
+        const auto& clip = m_reader.clips()[size_t(f->clip)];
+        m_samplesLeft = clip.toEnd ? std::numeric_limits<int64_t>::max() : std::llround(clip.length * rate);
     }
     // Cut the first frame at the exact sample of the begin; count samples from there on.
     const int skip = f->time < 0 ? int(std::min<int64_t>(std::llround(-f->time * rate), frame->nb_samples)) : 0;
@@ -43,12 +45,16 @@ void AudioTrack::step()
     }
 }
 
+// Silence fills a clip that ends early only when another clip follows, so that one starts at its own
+// time; the output never runs on past the data read.
 void AudioTrack::closeClip()
 {
     if (m_clip < 0)
         return;
-    const auto& clip = m_reader.clips()[size_t(m_clip)];
-    m_queue.endSegment(std::llround((clip.offset + clip.length) * m_sink.sampleRate()));
+    const auto& clips = m_reader.clips();
+    const auto& clip = clips[size_t(m_clip)];
+    const bool another = size_t(m_clip) + 1 < clips.size() && !clip.toEnd;
+    m_queue.endSegment(another ? std::llround((clip.offset + clip.length) * m_sink.sampleRate()) : 0);
     m_clip = -1;
 }
 

@@ -31,6 +31,9 @@ public:
         double offset = 0;   // where the clip starts on the output timeline, seconds
         double length = 0;   // its length on the output timeline, seconds
         bool hasStream = false;
+        // The clip runs to the source's real end: `length` is only what the source expects to hold,
+        // and the data decides where the clip ends.
+        bool toEnd = false;
     };
 
     struct Frame {
@@ -53,16 +56,22 @@ public:
     double span() const;
 
     // The next decoded frame that lies (at least partly) inside its clip's span; nothing after the
-    // last clip. Video frames starting before the clip's begin are dropped; audio frames that
-    // straddle the begin come out with a negative time for the consumer to cut.
+    // last clip. The video starts with the frame nearest to the clip's begin, earlier ones are
+    // dropped; audio frames that straddle the begin come out with a negative time for the consumer
+    // to cut. Throws EngineError when a source's data ends before the span it promises (a read
+    // error, a header or index promising more than the file holds, a file shrinking while read).
     std::optional<Frame> next();
     // The consumer has all it needs from the current clip: go to the next one.
     void endClip();
 
 private:
     struct Open;
-    void openClip();
+    void openClip(double seekMargin);
     bool readPacket();
+    // Whether the first key frame after a seek came too late: then the seek is repeated further back.
+    bool landedLate(const AVFrame* frame, double time);
+    // Throws when the current clip's data ended short of what its source promised.
+    void checkEnding() const;
     // For a frame without a timestamp: it follows the previous one.
     double frameDuration(const AVFrame* frame) const;
 

@@ -40,6 +40,9 @@ public:
     double durationSeconds() const;
     // The time every stream timestamp is relative to, in seconds. Owner thread.
     double startSeconds() const;
+    // Where the header or index says the stream's data ends, in seconds after startSeconds(); 0
+    // when the length is only an estimate (a raw stream) or unknown. Owner thread.
+    double promisedEndSeconds(const AVStream* stream) const;
 
 private:
     std::unique_ptr<Interrupt> m_interrupt;

@@ -2,6 +2,8 @@
 
 #include "engine/ffmpeg/videofileframe.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -35,14 +37,19 @@ av::CodecContextPtr openDecoder(const AVStream* stream, int threads)
     return context;
 }
 
-// Damaged input is skipped the way players skip it; everything else is an error.
+// Damaged data inside a packet is skipped the way players skip it; everything else is an error.
 bool isDamagedData(int result) { return result == AVERROR_INVALIDDATA; }
+
+// Video ending this close to its promised end is a normal end.
+constexpr double kShortfallSeconds = 0.5;
+constexpr double kShortfallShare = 0.02;
 
 } // namespace
 
 VideoFileReader::VideoFileReader(const QString& fileName)
     : m_fileName(fileName)
     , m_packet(av::makePacket())
+    , m_fileSize(QFileInfo(fileName).size())
 {
     openInput();
     openDecoders();
@@ -112,6 +119,7 @@ void VideoFileReader::estimateFrameCount()
     }
     if (seconds > 0) {
         m_frameCount = std::clamp<int64_t>(std::llround(seconds * av_q2d(m_frameRate)), 1, INT_MAX);
+        m_lengthPromised = input()->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE;
         return;
     }
     // Neither the stream nor the container knows its length: count the pictures' packets.
@@ -137,11 +145,14 @@ bool VideoFileReader::nextPacket(Source source)
     const int wanted = source == Source::Video ? m_videoIndex : m_audioIndex;
     while (!m_inputEnded) {
         const int result = av_read_frame(input(), m_packet.get());
-        if (result == AVERROR_EOF || isDamagedData(result)) {
+        if (result == AVERROR_EOF) {
             m_inputEnded = true;
+            checkDataEnd();
             break;
         }
-        av::check(result, "Reading the source");
+        // A read error is no end of the file: what follows it is lost.
+        av::check(result, "The source cannot be read to its end");
+        m_lastPacketCut = (m_packet->flags & AV_PKT_FLAG_CORRUPT) != 0;
         const int index = m_packet->stream_index;
         if (index == wanted)
             return true;
@@ -251,8 +262,34 @@ void VideoFileReader::pack(Picture& picture)
     picture.frame.reset();
 }
 
+// Checked as soon as the input ends, which is ahead of the frames handed out: a caller that stops at
+// the last frame still learns that the data broke off.
+void VideoFileReader::checkDataEnd() const
+{
+    if (QFileInfo(m_fileName).size() < m_fileSize)
+        throw EngineError("The source file became shorter while it was read.");
+    if (m_lengthPromised && m_lastPacketCut)
+        throw EngineError("The source's data breaks off before its end.");
+}
+
+void VideoFileReader::checkEnding() const
+{
+    checkDataEnd();
+    if (!m_lengthPromised)
+        return;
+    const double rate = av_q2d(m_frameRate);
+    const double promised = double(m_frameCount) / rate;
+    const double read = double(m_nextFrame) / rate;
+    if (read < promised - std::max(kShortfallSeconds, kShortfallShare * promised))
+        throw EngineError(QStringLiteral("The source's data ends at %1 s, but the file says it lasts %2 s.")
+                              .arg(read, 0, 'f', 2)
+                              .arg(promised, 0, 'f', 2)
+                              .toStdString());
+}
+
 void VideoFileReader::endVideo()
 {
+    checkEnding();
     // The real end is now known: the clip, and with it the audio, ends here.
     m_frameCount = std::min(m_frameCount, m_nextFrame);
     m_videoDecoded = true;
@@ -392,6 +429,7 @@ void VideoFileReader::resetDecoding()
     m_videoPackets.clear();
     m_audioPackets.clear();
     m_inputEnded = false;
+    m_lastPacketCut = false;
     m_current.reset();
     m_next.reset();
     m_videoDecoded = false;

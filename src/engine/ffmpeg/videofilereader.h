@@ -15,7 +15,10 @@ namespace kdo {
 // Reads a source as a steady sequence of frames at its own frame rate (duplicating or dropping
 // decoded pictures by their timestamps) and as interleaved 16-bit audio at its own rate, mono or
 // stereo, aligned to the first video frame. The clip is FrameCount frames long and the audio is
-// cut or padded with silence to the same length, so both streams end together.
+// cut or padded with silence to the same length, so both streams end together. A source whose
+// data ends early (a read error, a header promising more than the file holds, a file shrinking
+// while it is read) raises EngineError at the end of its video; one whose length was only an
+// estimate ends where its data ends.
 class VideoFileReader {
 public:
     // Opens `fileName`; throws EngineError for a missing, unreadable or non-video file. Any one thread.
@@ -56,6 +59,10 @@ private:
     std::unique_ptr<Picture> decodePicture();
     void pack(Picture& picture);
     void endVideo();
+    // Throws when the input's data broke off or the file shrank.
+    void checkDataEnd() const;
+    // Throws as checkDataEnd does, or when the video ended short of what the header promised.
+    void checkEnding() const;
     void fillAudio(int64_t wanted);
     void queueAudio(const AVFrame* frame);
     void prepareResampler(const AVFrame* frame);
@@ -74,6 +81,7 @@ private:
     std::deque<av::PacketPtr> m_videoPackets;
     std::deque<av::PacketPtr> m_audioPackets;
     bool m_inputEnded = false;
+    bool m_lastPacketCut = false; // the last packet read was cut short by the end of the file
     bool m_videoDraining = false;
     bool m_audioDraining = false;
 
@@ -82,6 +90,8 @@ private:
     int m_width = 0;
     int m_height = 0;
     int64_t m_frameCount = 0;
+    bool m_lengthPromised = false; // m_frameCount comes from the header or index, not an estimate
+    qint64 m_fileSize = 0;
     int64_t m_nextFrame = 0;
     std::unique_ptr<Picture> m_current;
     std::unique_ptr<Picture> m_next;

@@ -39,17 +39,21 @@ void VideoTrack::step()
     const auto& clip = m_reader.clips()[size_t(f->clip)];
     const int64_t index = std::llround((clip.offset + f->time) * av_q2d(m_rate));
     // A begin between two frames shifts every frame by a fraction of a slot; the clip still ends
-    // at its own slot.
-    if (index < std::llround((clip.offset + clip.length) * av_q2d(m_rate)))
+    // at its own slot. A clip to the source's end ends with its data.
+    if (clip.toEnd || index < std::llround((clip.offset + clip.length) * av_q2d(m_rate)))
         place(f->frame, index);
 }
 
+// A clip that ends before its span does is held on its last frame only when another clip follows,
+// so that one starts at its own time; the output never runs on past the data read.
 void VideoTrack::closeClip()
 {
     if (m_clip < 0)
         return;
-    const auto& clip = m_reader.clips()[size_t(m_clip)];
-    fillTo(std::llround((clip.offset + clip.length) * av_q2d(m_rate)));
+    const auto& clips = m_reader.clips();
+    const auto& clip = clips[size_t(m_clip)];
+    if (size_t(m_clip) + 1 < clips.size() && !clip.toEnd)
+        fillTo(std::llround((clip.offset + clip.length) * av_q2d(m_rate)));
     m_clip = -1;
 }
 
