@@ -46,7 +46,7 @@ bool IniFile::Stamp::operator==(const Stamp& other) const
 
 IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
-// The state of the file behind `status`, and whether it may be read.
+// The state of the file behind `status`.
 IniFile::Stamp IniFile::stampOf(const struct stat& status)
 {
     return Stamp{true, status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
@@ -104,7 +104,10 @@ IniFile::Snapshot IniFile::readSnapshot() const
     snap.unreadable = refusalOf(status);
     if (snap.unreadable)
         return snap;
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
+    // Sized by the file's length, so a small file costs no buffer of the limit's size.
+    QByteArray bytes = file.read(status.st_size + 1);
+    if (bytes.size() > status.st_size) // it grew since it was looked at
+        bytes += file.read(kMaxFileSize + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError)
         snap.unreadable = Unreadable::ReadFailed;
     else if (bytes.size() > kMaxFileSize)
