@@ -166,7 +166,7 @@ void Tfm_main::FormShow()
 
     const QString path = settingsFilePath();
     if (QFileInfo::exists(path))
-        loadSettings(m_state.settings, path, *m_formatPanel);
+        loadSettings(m_state.settings, path, *m_formatPanel, m_services.dialogs);
     else
         createDefaultSettings(m_state.settings, path, *m_formatPanel, m_state.valueLists);
 
