@@ -12,6 +12,22 @@ namespace kdo {
 // A clip end that stands for the real end of the source, however long its data turns out to be.
 inline constexpr double kClipToSourceEnd = std::numeric_limits<double>::infinity();
 
+// The kinds of file ConvertToFile makes, as setOutputType takes them.
+enum EngineOutputType : int {
+    OutputTypeAvi = 0,
+    OutputTypeWmv = 1,
+    OutputTypeMp4 = 2, // MP4 video, or M4A when the clip list has no video
+    OutputTypeFlv = 4,
+    OutputType3gp = 5,
+};
+
+// Whether `outputType` is one of the EngineOutputType values. Any thread.
+constexpr bool isEngineOutputType(int outputType)
+{
+    return outputType == OutputTypeAvi || outputType == OutputTypeWmv || outputType == OutputTypeMp4
+        || outputType == OutputTypeFlv || outputType == OutputType3gp;
+}
+
 // A read-only, engine-filled list of names (compressors, profiles). GUI thread only.
 class EngineNameList {
 public:
@@ -47,7 +63,7 @@ public:
 
     // Properties, written just before a conversion or a preview starts; they stay set until
     // written again.
-    virtual void setOutputType(int outputType) = 0; // 0 AVI, 1 WMV, 2 MP4/M4A, 4 FLV, 5 3GP
+    virtual void setOutputType(int outputType) = 0; // an EngineOutputType
     virtual void setVideoSampleSize(int bits) = 0;
     virtual void setAspectRatio(bool keep) = 0;
     virtual void setUseVideoCompressor(bool use) = 0;

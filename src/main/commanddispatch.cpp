@@ -1,6 +1,7 @@
 #include "main/commanddispatch.h"
 
 #include "main/maincommands.h"
+#include "settings/outputformats.h"
 
 #include <utility>
 
@@ -38,8 +39,8 @@ const std::pair<const char*, Action> kClickTable[] = {
 
 void convertByFormat(MainCommands& commands)
 {
-    const int format = commands.selectedOutputFormat();
-    if (format == 1 || format == 2 || format == 6)
+    const OutputFormatInfo* format = outputFormatInfo(commands.selectedOutputFormat());
+    if (format && format->road == FormatRoad::FileServer)
         commands.convertWithFileServer();
     else
         commands.convertWithEngine();

@@ -56,9 +56,10 @@ QString withSeparator(const QString& folder)
                                                                                    : folder + QLatin1Char('/');
 }
 
-bool isAudioOnlyEngineFormat(int format)
+bool isAudioOnlyFormat(int format)
 {
-    return format == FormatMp3 || format == FormatWma || format == FormatWav;
+    const OutputFormatInfo* info = outputFormatInfo(format);
+    return info && info->audioOnly;
 }
 
 // A mark the user never set is the source's real start or end.
@@ -209,7 +210,8 @@ bool ConversionDriver::startEngineJob(int format, const Timerec& job, const QStr
     const double begin = clipBegin(job);
     const double end = clipEnd(job);
     m_jobCompleted = false;
-    if (format >= FormatAvi && format <= FormatFlv) {
+    const OutputFormatInfo* info = outputFormatInfo(format);
+    if (info && !info->audioOnly) {
         engine.ClearClips();
         engine.AddVideoClip(job.sourcePath, begin, end, 0);
         engine.AddAudioClip(job.sourcePath, begin, end);
@@ -262,8 +264,9 @@ void ConversionDriver::convertJobWithFileServer(int row)
 {
     m_state.waitWindowArmed = false;
     m_state.singlePass = true;
-    m_state.outputExt = m_services.formatSetup.formatIndex() == FormatRealMedia ? QStringLiteral(".rm")
-                                                                                 : QStringLiteral(".mpg");
+    // The file server writes MPEG unless RealMedia is selected.
+    const int written = m_services.formatSetup.formatIndex() == FormatRealMedia ? FormatRealMedia : FormatMpeg1;
+    m_state.outputExt = QString::fromLatin1(outputFormatInfo(written)->extension);
     const QString output = outputName(row);
     m_state.convertingRow = row;
     m_services.jobList.repaintRows();
@@ -466,7 +469,7 @@ void ConversionDriver::VideoEdit1Processing(double iCurPos, double iDuration)
         m_state.engineRunning = false;
     }
     m_state.progressValue = scaledPosition(iCurPos, iDuration, m_state.singlePass ? kFullScale : kHalfScale);
-    if (isAudioOnlyEngineFormat(format)) {
+    if (isAudioOnlyFormat(format)) { // M4A has returned above
         m_state.progressValue *= kAudioSpeedUp;
         if (m_state.progressValue > kLastBeforeEnd)
             m_state.progressValue = 0;

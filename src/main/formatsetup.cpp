@@ -1,5 +1,6 @@
 #include "main/formatsetup.h"
 
+#include "engine/ipodpresetnames.h"
 #include "engine/videoedit.h"
 #include "engine/videofile.h"
 #include "main/mainstate.h"
@@ -23,8 +24,6 @@ namespace {
 
 constexpr int kFallbackWidth = 320;
 constexpr int kFallbackHeight = 240;
-// The H.264 presets follow the 22 MPEG-4 presets (0..21) in the engine's preset table.
-constexpr int kFirstH264Preset = 22;
 
 // The file names are the profiles' own names; the fourth has two blanks before its parenthesis.
 const std::array<const char*, 9> kWmv9ProfileFiles = {
@@ -102,7 +101,13 @@ int FormatSetup::formatIndex() const
 void FormatSetup::applyFormatSettings(const QString& sourcePath)
 {
     readFrameSizeFields();
-    switch (formatIndex()) {
+    const int format = formatIndex();
+    if (const OutputFormatInfo* info = outputFormatInfo(format)) {
+        if (info->engineOutputType)
+            m_services.videoEdit.setOutputType(*info->engineOutputType);
+        m_state.outputExt = QString::fromLatin1(info->extension);
+    }
+    switch (format) {
     case FormatAvi:
         applyAvi(sourcePath);
         break;
@@ -130,25 +135,16 @@ void FormatSetup::applyFormatSettings(const QString& sourcePath)
     case FormatM4a:
         applyM4a();
         break;
-    case FormatMp3:
-        m_state.outputExt = QStringLiteral(".mp3");
-        break;
-    case FormatWma:
-        m_state.outputExt = QStringLiteral(".wma");
-        break;
-    case FormatWav:
-        m_state.outputExt = QStringLiteral(".wav");
-        break;
-    default: // no format selected: nothing changes
+    default: // MP3, WMA and WAV take their settings when the job starts; no format selected: nothing changes
         break;
     }
 }
 
 void FormatSetup::applyTemporaryAviSettings(const QString& sourcePath)
 {
-    m_services.videoEdit.setOutputType(0);
+    m_services.videoEdit.setOutputType(OutputTypeAvi);
     applyAviCompressors(false);
-    m_state.outputExt = QStringLiteral(".avi");
+    m_state.outputExt = QString::fromLatin1(outputFormatInfo(FormatAvi)->extension);
     applyFrameSize(sourcePath);
 }
 
@@ -170,9 +166,7 @@ void FormatSetup::readFrameSizeFields()
 
 void FormatSetup::applyAvi(const QString& sourcePath)
 {
-    m_services.videoEdit.setOutputType(0);
     applyAviCompressors(true);
-    m_state.outputExt = QStringLiteral(".avi");
     applyFrameSize(sourcePath);
 }
 
@@ -213,19 +207,15 @@ void FormatSetup::applyFrameSize(const QString& sourcePath)
 void FormatSetup::applyMp4()
 {
     const IniFile& ini = m_state.settings.ini();
-    m_services.videoEdit.setOutputType(2);
-    m_state.outputExt = QStringLiteral(".mp4");
     if (readSetting(ini, key::Mp4Mp4))
         m_services.videoEdit.setiPodProfile(readSetting(ini, key::Mp4Format));
     else
-        m_services.videoEdit.setiPodProfile(readSetting(ini, key::H264Format) + kFirstH264Preset);
+        m_services.videoEdit.setiPodProfile(readSetting(ini, key::H264Format) + kFirstH264Profile);
 }
 
 // The progress of an M4A job counts events from 0 (a busy indicator).
 void FormatSetup::applyM4a()
 {
-    m_services.videoEdit.setOutputType(2);
-    m_state.outputExt = QStringLiteral(".m4a");
     m_services.videoEdit.setiPodProfile(readSetting(m_state.settings.ini(), key::M4aFormat));
     m_state.progressValue = 0;
 }
@@ -234,8 +224,6 @@ void FormatSetup::apply3gp(const QString& sourcePath)
 {
     const IniFile& ini = m_state.settings.ini();
     DVideoEdit& engine = m_services.videoEdit;
-    engine.setOutputType(5);
-    m_state.outputExt = QStringLiteral(".3gp");
     engine.setVideo3GPVideoCodec(readSetting(ini, key::ThreeGpVc));
     engine.setVideo3GPAudioCodec(readSetting(ini, key::ThreeGpAc));
     engine.setVideo3GPVideoBitrate(parseBitrate(entryText(bitrateList(), readSetting(ini, key::ThreeGpVb))));
@@ -249,8 +237,6 @@ void FormatSetup::applyWmv()
 {
     const IniFile& ini = m_state.settings.ini();
     DVideoEdit& engine = m_services.videoEdit;
-    engine.setOutputType(1);
-    m_state.outputExt = QStringLiteral(".wmv");
     if (readSetting(ini, key::WmvW8)) {
         engine.setWMVProfile(readSetting(ini, key::Wmv8Format));
         return;
@@ -264,8 +250,6 @@ void FormatSetup::applyFlv(const QString& sourcePath)
 {
     const IniFile& ini = m_state.settings.ini();
     DVideoEdit& engine = m_services.videoEdit;
-    engine.setOutputType(4);
-    m_state.outputExt = QStringLiteral(".flv");
     engine.setFLVVideoBitrate(parseBitrate(entryText(flvVideoBitrateList(), readSetting(ini, key::FlvVb))));
     engine.setFLVAudioSampleRate(parseSampleRate(entryText(sampleRateList(), readSetting(ini, key::FlvAs))));
     engine.setFLVAudioBitrate(parseBitrate(entryText(bitrateList(), readSetting(ini, key::FlvAb))));
@@ -296,7 +280,6 @@ void FormatSetup::applyMpegWriter(int mpegType)
     const int videoBitrate =
         parseMpegVideoBitrate(entryText(mpegVideoBitrateList(), readSetting(ini, keys.videoBitrate)));
     writer.SetMPEGVideo(mpegType, videoBitrate, width, height, frameRate);
-    m_state.outputExt = QStringLiteral(".mpg");
 }
 
 void FormatSetup::applyRealMediaWriter()
@@ -308,7 +291,6 @@ void FormatSetup::applyRealMediaWriter()
     const bool original = m_state.settings.keepOriginalSize;
     writer.SetVideoFormat(original ? reader.VideoWidth() : m_state.settings.outputWidth,
                           original ? reader.VideoHeight() : m_state.settings.outputHeight, reader.VideoFrameRate());
-    m_state.outputExt = QStringLiteral(".rm");
 }
 
 } // namespace kdo

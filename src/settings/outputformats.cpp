@@ -1,36 +1,47 @@
 #include "settings/outputformats.h"
 
+#include <array>
+
 namespace kdo {
+
+namespace {
+
+using enum FormatRoad;
+using enum SettingsPage;
+constexpr std::optional<EngineOutputType> kNoOutputType;
+
+constexpr std::array<OutputFormatInfo, kOutputFormatCount> kFormats{{
+    {"AVI- Audio Video Interleaved (*.avi)", ".avi", Engine, OutputTypeAvi, &key::AviSize, false, AviRm},
+    {"MPEG-1 Movie (*.mpg)", ".mpg", FileServer, kNoOutputType, &key::MpegSize, false, Mpeg1},
+    {"MPEG-2 Movie (*.mpg)", ".mpg", FileServer, kNoOutputType, &key::Mpeg2Size, false, Mpeg2},
+    {"MPEG-4 Movie (*.mp4)", ".mp4", Engine, OutputTypeMp4, nullptr, false, Mp4M4a},
+    {"Mobile Phone (*.3GP)", ".3gp", Engine, OutputType3gp, &key::ThreeGpSize, false, ThreeGp},
+    {"Windows Media Video (*.wmv)", ".wmv", Engine, OutputTypeWmv, nullptr, false, WmvWma},
+    {"Real Media (*.rm)", ".rm", FileServer, kNoOutputType, nullptr, false, AviRm},
+    {"Flash Video Format (*.flv)", ".flv", Engine, OutputTypeFlv, &key::FlvSize, false, Flv},
+    {"M4A - MPEG-4 Audio (*.m4a)", ".m4a", Engine, OutputTypeMp4, nullptr, true, Mp4M4a},
+    {"MP3 - MPEG Layer-3 Audio (*.mp3)", ".mp3", Engine, kNoOutputType, nullptr, true, Mp3},
+    {"WMA - Windows Media Audio (*.wma)", ".wma", Engine, kNoOutputType, nullptr, true, WmvWma},
+    {"WAV - WAVEFORM Audio (*.wav)", ".wav", Engine, kNoOutputType, nullptr, true, Wav},
+}};
+
+} // namespace
+
+const OutputFormatInfo* outputFormatInfo(int index)
+{
+    return index >= 0 && index < kOutputFormatCount ? &kFormats[std::size_t(index)] : nullptr;
+}
 
 QString outputFormatText(int index)
 {
-    static const char* const texts[kOutputFormatCount] = {
-        "AVI- Audio Video Interleaved (*.avi)", "MPEG-1 Movie (*.mpg)",
-        "MPEG-2 Movie (*.mpg)",                 "MPEG-4 Movie (*.mp4)",
-        "Mobile Phone (*.3GP)",                 "Windows Media Video (*.wmv)",
-        "Real Media (*.rm)",                    "Flash Video Format (*.flv)",
-        "M4A - MPEG-4 Audio (*.m4a)",           "MP3 - MPEG Layer-3 Audio (*.mp3)",
-        "WMA - Windows Media Audio (*.wma)",    "WAV - WAVEFORM Audio (*.wav)",
-    };
-    return index >= 0 && index < kOutputFormatCount ? QString::fromLatin1(texts[index]) : QString();
+    const OutputFormatInfo* info = outputFormatInfo(index);
+    return info ? QString::fromLatin1(info->listText) : QString();
 }
 
 const FrameSizeKeys* frameSizeSection(int index)
 {
-    switch (index) {
-    case FormatAvi:
-        return &key::AviSize;
-    case FormatMpeg1:
-        return &key::MpegSize;
-    case FormatMpeg2:
-        return &key::Mpeg2Size;
-    case Format3gp:
-        return &key::ThreeGpSize;
-    case FormatFlv:
-        return &key::FlvSize;
-    default:
-        return nullptr;
-    }
+    const OutputFormatInfo* info = outputFormatInfo(index);
+    return info ? info->sizeKeys : nullptr;
 }
 
 } // namespace kdo

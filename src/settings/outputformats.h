@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/videoedit.h"
 #include "settings/settingkeys.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace kdo {
 
@@ -23,6 +26,26 @@ enum OutputFormat : int {
     FormatWav = 11,
 };
 inline constexpr int kOutputFormatCount = 12;
+
+// Which part makes a format's file: the conversion engine, or the file server's reader and writer.
+enum class FormatRoad { Engine, FileServer };
+
+// The settings dialog's pages, in the order of its tree.
+enum class SettingsPage : int { AviRm, Mpeg1, Mpeg2, Mp4M4a, WmvWma, ThreeGp, Flv, Mp3, Wav };
+
+// What one output format is.
+struct OutputFormatInfo {
+    const char* listText;  // the entry of the format list
+    const char* extension; // of the output file, with its dot
+    FormatRoad road;
+    std::optional<EngineOutputType> engineOutputType; // for the engine's ConvertToFile; none for the others
+    const FrameSizeKeys* sizeKeys;                    // the stored frame size; null when the format has none
+    bool audioOnly;
+    SettingsPage page;
+};
+
+// The format at `index`, null outside 0..11. Any thread.
+const OutputFormatInfo* outputFormatInfo(int index);
 
 // The entry text of the format list ("AVI- Audio Video Interleaved (*.avi)"); empty outside 0..11.
 // Any thread.

@@ -51,10 +51,6 @@ constexpr std::array<Page, SetPages::kPageCount> kPages{{
     {"WAV", "WAV Settings"},
 }};
 
-// The tree node that holds the settings of each output format (RealMedia shares the AVI page,
-// M4A the MP4 page, WMA the WMV page).
-constexpr std::array<int, kOutputFormatCount> kNodeOfFormat{0, 1, 2, 3, 5, 4, 0, 6, 3, 7, 4, 8};
-
 // What follows the compressor's name in the message about a compressor that is gone.
 constexpr char kVideoCompressorTail[] =
     " video encoder. The default setting is converting with no compression. You can reset a new AVI encoder. ";
@@ -357,8 +353,8 @@ void Tfm_set::showSettingsPage(int node)
 
 void Tfm_set::selectPageForFormat(int outputFormat)
 {
-    if (outputFormat >= 0 && outputFormat < kOutputFormatCount)
-        m_tv->setCurrentItem(m_tv->topLevelItem(kNodeOfFormat[size_t(outputFormat)]));
+    if (const OutputFormatInfo* format = outputFormatInfo(outputFormat))
+        m_tv->setCurrentItem(m_tv->topLevelItem(int(format->page)));
     showSettingsPage(m_tv->indexOfTopLevelItem(m_tv->currentItem()));
     m_tv->setFocus();
 }

@@ -1,10 +1,26 @@
 #include "settings/valuelists.h"
 
+#include "engine/ipodpresetnames.h"
 #include "settings/integertext.h"
 
+#include <array>
 #include <limits>
 
 namespace kdo {
+
+namespace {
+
+template <std::size_t N>
+QStringList presetTexts(const std::array<const char*, N>& names)
+{
+    QStringList texts;
+    texts.reserve(qsizetype(N));
+    for (const char* name : names)
+        texts.append(QString::fromLatin1(name));
+    return texts;
+}
+
+} // namespace
 
 QStringList sampleRateList()
 {
@@ -66,27 +82,12 @@ QStringList m4aFormatList()
 
 QStringList mp4PresetList()
 {
-    return {"320x240/25FPS/256K/AAC/48K",    "320x240/25FPS/256K/AAC/96K",    "320x240/25FPS/384K/AAC/96K",
-            "320x240/25FPS/512K/AAC/96K",    "320x240/25FPS/512K/AAC/128K",   "320x240/25FPS/768K/AAC/128K",
-            "320x240/25FPS/768K/AAC/256K",   "640x480/25FPS/512K/AAC/96K",    "640x480/25FPS/512K/AAC/128K",
-            "640x480/25FPS/768K/AAC/128K",   "640x480/25FPS/768K/AAC/256K",   "320x240/29.97FPS/256K/AAC/48K",
-            "320x240/29.97FPS/256K/AAC/96K", "320x240/29.97FPS/384K/AAC/96K", "320x240/29.97FPS/512K/AAC/96K",
-            "320x240/29.97FPS/512K/AAC/128K", "320x240/29.97FPS/768K/AAC/128K", "320x240/29.97FPS/768K/AAC/256K",
-            "640x480/29.97FPS/512K/AAC/96K", "640x480/29.97FPS/512K/AAC/128K", "640x480/29.97FPS/768K/AAC/128K",
-            "640x480/29.97FPS/768K/AAC/256K"};
+    return presetTexts(kMpeg4PresetNames);
 }
 
 QStringList h264PresetList()
 {
-    return {"320x240/25FPS/256K/AAC/48K",     "320x240/25FPS/256K/AAC/96K",     "320x240/25FPS/384K/AAC/96K",
-            "320x240/25FPS/512K/AAC/96K",     "320x240/25FPS/512K/AAC/128K",    "320x240/25FPS/768K/AAC/96K",
-            "320x240/25FPS/768K/AAC/128K",    "320x240/25FPS/768K/AAC/256K",    "640x480/25FPS/512K/AAC/96K",
-            "640x480/25FPS/512K/AAC/128K",    "640x480/25FPS/768K/AAC/96K",     "640x480/25FPS/768K/AAC/128K",
-            "640x480/25FPS/768K/AAC/256K",    "320x240/29.97FPS/256K/AAC/48K",  "320x240/29.97FPS/256K/AAC/96K",
-            "320x240/29.97FPS/384K/AAC/96K",  "320x240/29.97FPS/512K/AAC/96K",  "320x240/29.97FPS/512K/AAC/128K",
-            "320x240/29.97FPS/768K/AAC/96K",  "320x240/29.97FPS/768K/AAC/128K", "320x240/29.97FPS/768K/AAC/256K",
-            "640x480/29.97FPS/512K/AAC/96K",  "640x480/29.97FPS/512K/AAC/128K", "640x480/29.97FPS/768K/AAC/96K",
-            "640x480/29.97FPS/768K/AAC/128K", "640x480/29.97FPS/768K/AAC/256K"};
+    return presetTexts(kH264PresetNames);
 }
 
 QStringList wmv9ProfileList()

@@ -145,7 +145,7 @@ JobRequest FfmpegVideoEdit::makeRequest(JobKind kind, const QString& outputFileN
 bool FfmpegVideoEdit::ConvertToFile(const QString& outputFileName)
 {
     JobRequest r = makeRequest(JobKind::File, outputFileName);
-    if (r.properties.outputType == 1 && !r.properties.wmvCustomFileName.isEmpty()) {
+    if (r.properties.outputType == OutputTypeWmv && !r.properties.wmvCustomFileName.isEmpty()) {
         r.customProfile = readProfileFile(localProfilePath(r.properties.wmvCustomFileName));
         if (!r.customProfile)
             return refuse(QStringLiteral("The profile file \"%1\" cannot be read.").arg(r.properties.wmvCustomFileName));
@@ -202,8 +202,7 @@ QString FfmpegVideoEdit::checkRequest(const JobRequest& request) const
         return QStringLiteral("The output folder \"%1\" does not exist.").arg(folder.filePath());
     if (!folder.isWritable())
         return QStringLiteral("The output folder \"%1\" is not writable.").arg(folder.filePath());
-    if (request.kind == JobKind::File && request.properties.outputType != 0 && request.properties.outputType != 1
-        && request.properties.outputType != 2 && request.properties.outputType != 4 && request.properties.outputType != 5)
+    if (request.kind == JobKind::File && !isEngineOutputType(request.properties.outputType))
         return QStringLiteral("Output type %1 is not one this engine makes.").arg(request.properties.outputType);
     return {};
 }

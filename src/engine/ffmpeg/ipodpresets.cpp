@@ -1,5 +1,7 @@
 #include "engine/ffmpeg/ipodpresets.h"
 
+#include "engine/ipodpresetnames.h"
+
 #include <QRegularExpression>
 #include <QString>
 
@@ -8,29 +10,6 @@
 namespace kdo {
 
 namespace {
-
-constexpr std::array kMpeg4{
-    "320x240/25FPS/256K/AAC/48K", "320x240/25FPS/256K/AAC/96K", "320x240/25FPS/384K/AAC/96K",
-    "320x240/25FPS/512K/AAC/96K", "320x240/25FPS/512K/AAC/128K", "320x240/25FPS/768K/AAC/128K",
-    "320x240/25FPS/768K/AAC/256K", "640x480/25FPS/512K/AAC/96K", "640x480/25FPS/512K/AAC/128K",
-    "640x480/25FPS/768K/AAC/128K", "640x480/25FPS/768K/AAC/256K", "320x240/29.97FPS/256K/AAC/48K",
-    "320x240/29.97FPS/256K/AAC/96K", "320x240/29.97FPS/384K/AAC/96K", "320x240/29.97FPS/512K/AAC/96K",
-    "320x240/29.97FPS/512K/AAC/128K", "320x240/29.97FPS/768K/AAC/128K", "320x240/29.97FPS/768K/AAC/256K",
-    "640x480/29.97FPS/512K/AAC/96K", "640x480/29.97FPS/512K/AAC/128K", "640x480/29.97FPS/768K/AAC/128K",
-    "640x480/29.97FPS/768K/AAC/256K",
-};
-
-constexpr std::array kH264{
-    "320x240/25FPS/256K/AAC/48K", "320x240/25FPS/256K/AAC/96K", "320x240/25FPS/384K/AAC/96K",
-    "320x240/25FPS/512K/AAC/96K", "320x240/25FPS/512K/AAC/128K", "320x240/25FPS/768K/AAC/96K",
-    "320x240/25FPS/768K/AAC/128K", "320x240/25FPS/768K/AAC/256K", "640x480/25FPS/512K/AAC/96K",
-    "640x480/25FPS/512K/AAC/128K", "640x480/25FPS/768K/AAC/96K", "640x480/25FPS/768K/AAC/128K",
-    "640x480/25FPS/768K/AAC/256K", "320x240/29.97FPS/256K/AAC/48K", "320x240/29.97FPS/256K/AAC/96K",
-    "320x240/29.97FPS/384K/AAC/96K", "320x240/29.97FPS/512K/AAC/96K", "320x240/29.97FPS/512K/AAC/128K",
-    "320x240/29.97FPS/768K/AAC/96K", "320x240/29.97FPS/768K/AAC/128K", "320x240/29.97FPS/768K/AAC/256K",
-    "640x480/29.97FPS/512K/AAC/96K", "640x480/29.97FPS/512K/AAC/128K", "640x480/29.97FPS/768K/AAC/96K",
-    "640x480/29.97FPS/768K/AAC/128K", "640x480/29.97FPS/768K/AAC/256K",
-};
 
 constexpr std::array kM4aKbps{48, 96, 128, 256};
 
@@ -54,11 +33,10 @@ IpodPreset parsePreset(const char* text, bool h264)
 
 std::optional<IpodPreset> ipodVideoPreset(int profile)
 {
-    const int mpeg4Count = int(kMpeg4.size());
-    if (profile >= 0 && profile < mpeg4Count)
-        return parsePreset(kMpeg4[size_t(profile)], false);
-    if (profile >= mpeg4Count && profile < mpeg4Count + int(kH264.size()))
-        return parsePreset(kH264[size_t(profile - mpeg4Count)], true);
+    if (profile >= 0 && profile < kFirstH264Profile)
+        return parsePreset(kMpeg4PresetNames[size_t(profile)], false);
+    if (profile >= kFirstH264Profile && profile < kFirstH264Profile + int(kH264PresetNames.size()))
+        return parsePreset(kH264PresetNames[size_t(profile - kFirstH264Profile)], true);
     return std::nullopt;
 }
 

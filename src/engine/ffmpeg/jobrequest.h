@@ -5,6 +5,7 @@
 // properties while it runs.
 
 #include "engine/ffmpeg/wmvprofiletable.h"
+#include "engine/videoedit.h"
 
 #include <QString>
 
@@ -20,7 +21,7 @@ struct ClipSpan {
 };
 
 struct EditProperties {
-    int outputType = 0; // 0 AVI, 1 WMV, 2 MP4/M4A, 4 FLV, 5 3GP
+    int outputType = OutputTypeAvi; // an EngineOutputType
     bool useVideoCompressor = false;
     int videoCompressor = 0;
     bool useAudioCompressor = false;

@@ -369,11 +369,11 @@ OutputPlan planOutput(const JobRequest& request, const SourceInfo& source)
     case JobKind::Wav: plan = planWav(request); break;
     case JobKind::File:
         switch (request.properties.outputType) {
-        case 0: plan = planAvi(request, source); break;
-        case 1: plan = planWmv(request, source); break;
-        case 2: plan = planMp4(request, source); break;
-        case 4: plan = planFlv(request, source); break;
-        case 5: plan = plan3gp(request, source); break;
+        case OutputTypeAvi: plan = planAvi(request, source); break;
+        case OutputTypeWmv: plan = planWmv(request, source); break;
+        case OutputTypeMp4: plan = planMp4(request, source); break;
+        case OutputTypeFlv: plan = planFlv(request, source); break;
+        case OutputType3gp: plan = plan3gp(request, source); break;
         default: throw EngineError("output type " + std::to_string(request.properties.outputType) + " is not supported");
         }
         break;
