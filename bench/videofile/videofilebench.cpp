@@ -1,11 +1,11 @@
-// Copies a source into an MPEG-2 program stream at its own size through the file server, with a
-// loop shaped like the conversion driver's (one frame and one audio chunk per round at most, the
-// event queue pumped twice per round), and prints the wall and CPU time it took.
+// Copies a source into an MPEG-2 program stream at its own size through the file server, with the
+// conversion driver's copy (the event queue pumped twice per round), and prints the wall and CPU
+// time it took.
 //
 // usage: videofile_bench SOURCE OUTPUT.mpg [video kbit/s]
 #include "engine/engineerror.h"
 #include "engine/ffmpeg/videofile.h"
-#include "platform/muldiv.h"
+#include "engine/videofilecopy.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,32 +26,13 @@ double cpuSeconds()
 
 void copy(kdo::FfmpegVideoFile& reader, kdo::FfmpegVideoFile& writer)
 {
-    const int last = reader.FrameCount();
     reader.SeekVideoFrame(0);
-    bool videoDone = false;
-    bool audioDone = false;
-    for (;;) {
+    const auto pump = [] {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        videoDone = videoDone || writer.FramePosition() >= reader.FrameCount();
-        audioDone = audioDone || writer.AudioPosition() >= reader.AudioLength();
-        if ((writer.FramePosition() <= writer.AudioPosition() || audioDone) && !videoDone) {
-            const QByteArray frame = reader.ReadVideoFrame();
-            if (frame.isEmpty())
-                videoDone = true;
-            else
-                writer.WriteVideoFrame(frame);
-        }
-        if ((writer.FramePosition() >= writer.AudioPosition() || videoDone) && !audioDone) {
-            const QByteArray audio = reader.ReadAudio(2304);
-            if (audio.isEmpty())
-                audioDone = true;
-            else
-                writer.WriteAudio(audio);
-        }
-        if ((videoDone && audioDone) || kdo::MulDiv(reader.FramePosition(), 10000, last) >= 10000)
-            break;
-    }
+        return true;
+    };
+    kdo::copyInterleaved(reader, writer, reader.FrameCount(), pump, [](int) {});
     writer.CloseFile();
     reader.CloseFile();
 }

@@ -7,6 +7,9 @@ class QWidget;
 
 namespace kdo {
 
+// Sliders run from 0 to this position.
+inline constexpr int kSkinSliderMaximum = 10000;
+
 // Window pixels, right and bottom exclusive as the skin file gives them.
 struct SkinRect {
     int left = 0;
@@ -36,7 +39,7 @@ public:
     virtual void setVisible(bool visible) = 0;
     virtual bool isVisible() const = 0;
     virtual void redraw() = 0;
-    // Slider facet, 0..10000.
+    // Slider facet, 0..kSkinSliderMaximum.
     virtual int getPosition() const = 0;
     virtual void setPosition(int position) = 0;
 };

@@ -2,12 +2,14 @@
 
 #include "engine/videoedit.h"
 #include "engine/videofile.h"
+#include "engine/videofilecopy.h"
 #include "main/formatsetup.h"
 #include "main/intakerules.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/mainstate.h"
 #include "main/outputnames.h"
+#include "main/progressscale.h"
 #include "main/waitwindowtimer.h"
 #include "platform/dialogs.h"
 #include "platform/muldiv.h"
@@ -31,10 +33,7 @@ namespace kdo {
 
 namespace {
 
-constexpr int kFullScale = 10000;
-constexpr int kHalfScale = 5000;
-constexpr int kLastBeforeEnd = 9999;
-constexpr int kAudioChunk = 2304;
+constexpr int kHalfScale = kProgressFull / 2;
 // Progress events that may pass at position 0 before a job counts as stuck on an unreadable source.
 constexpr int kStallEvents = 500;
 constexpr int kAudioSpeedUp = 5;
@@ -47,7 +46,7 @@ int scaledPosition(double position, double duration, int scale)
 {
     if (!(duration > 0) || !std::isfinite(position) || !std::isfinite(duration))
         return 0;
-    return int(std::clamp(position * scale / duration, 0.0, 2.0 * kFullScale));
+    return int(std::clamp(position * scale / duration, 0.0, 2.0 * kProgressFull));
 }
 
 QString withSeparator(const QString& folder)
@@ -329,49 +328,21 @@ bool ConversionDriver::transcodeFile(const QString& source, const QString& outpu
     }
 }
 
-// One frame and one audio chunk at most per round, whichever stream the writer has less of (both
-// when equal), with two pumps per round so the window keeps answering. The trim end cuts the copy.
+// Two pumps per round keep the window answering; the bar follows the reader's frame position.
 void ConversionDriver::copyFrames(int lastFrame)
 {
-    IVideoFile& reader = m_services.videoFileRead;
-    IVideoFile& writer = m_services.videoFileWrite;
-    bool videoDone = false;
-    bool audioDone = false;
-    while (m_state.converting) {
-        pumpMessages();
-        pumpMessages();
+    const auto pumpAndGoOn = [this] {
         if (!m_state.converting)
-            break;
-        if (writer.FramePosition() >= reader.FrameCount())
-            videoDone = true;
-        if (writer.AudioPosition() >= reader.AudioLength())
-            audioDone = true;
-        // The span ends at its last frame exactly, the audio with it.
-        if (reader.FramePosition() >= lastFrame)
-            videoDone = true;
-        if (reader.AudioPosition() >= lastFrame)
-            audioDone = true;
-        if ((writer.FramePosition() <= writer.AudioPosition() || audioDone) && !videoDone) {
-            const QByteArray frame = reader.ReadVideoFrame();
-            if (frame.isEmpty())
-                videoDone = true;
-            else
-                writer.WriteVideoFrame(frame);
-        }
-        if ((writer.FramePosition() >= writer.AudioPosition() || videoDone) && !audioDone) {
-            const QByteArray audio = reader.ReadAudio(kAudioChunk);
-            if (audio.isEmpty())
-                audioDone = true;
-            else
-                writer.WriteAudio(audio);
-        }
-        if (videoDone && audioDone)
-            break;
-        const int position = reader.FramePosition();
-        const int progress = m_state.singlePass ? MulDiv(position, kFullScale, lastFrame)
-                                                : kHalfScale + MulDiv(position, kHalfScale, lastFrame);
-        m_services.showProgress(progress);
-    }
+            return false;
+        pumpMessages();
+        pumpMessages();
+        return m_state.converting;
+    };
+    const auto showPosition = [this, lastFrame](int position) {
+        m_services.showProgress(m_state.singlePass ? MulDiv(position, kProgressFull, lastFrame)
+                                                   : kHalfScale + MulDiv(position, kHalfScale, lastFrame));
+    };
+    copyInterleaved(m_services.videoFileRead, m_services.videoFileWrite, lastFrame, pumpAndGoOn, showPosition);
 }
 
 // Both files are closed before anything opens the source again. A writer that failed has removed
@@ -455,7 +426,7 @@ void ConversionDriver::VideoEdit1Processing(double iCurPos, double iDuration)
     const int format = m_services.formatSetup.formatIndex();
     // M4A jobs run the bar as a busy indicator, one unit per event.
     if (format == FormatM4a) {
-        m_state.progressValue = m_state.progressValue + 1 > kLastBeforeEnd ? 0 : m_state.progressValue + 1;
+        m_state.progressValue = m_state.progressValue + 1 > kProgressHeld ? 0 : m_state.progressValue + 1;
         m_services.showProgress(m_state.progressValue);
         return;
     }
@@ -468,21 +439,21 @@ void ConversionDriver::VideoEdit1Processing(double iCurPos, double iDuration)
         m_services.videoEdit.StopConvert();
         m_state.engineRunning = false;
     }
-    m_state.progressValue = scaledPosition(iCurPos, iDuration, m_state.singlePass ? kFullScale : kHalfScale);
+    m_state.progressValue = scaledPosition(iCurPos, iDuration, m_state.singlePass ? kProgressFull : kHalfScale);
     if (isAudioOnlyFormat(format)) { // M4A has returned above
         m_state.progressValue *= kAudioSpeedUp;
-        if (m_state.progressValue > kLastBeforeEnd)
+        if (m_state.progressValue > kProgressHeld)
             m_state.progressValue = 0;
         m_services.showProgress(m_state.progressValue);
-    } else if (m_state.progressValue < kFullScale) {
+    } else if (m_state.progressValue < kProgressFull) {
         m_services.showProgress(m_state.progressValue);
     } else {
         // The job is writing its file's end: the bar holds, and the wait window may follow.
-        m_state.progressValue = kLastBeforeEnd;
+        m_state.progressValue = kProgressHeld;
         if (!m_state.waitWindowArmed) {
             m_services.timer1.arm();
             m_state.waitWindowArmed = true;
-            m_services.showProgress(kLastBeforeEnd);
+            m_services.showProgress(kProgressHeld);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "main/joblistview.h"
 #include "main/mainstate.h"
 #include "main/mouseinputdiscard.h"
+#include "main/progressscale.h"
 #include "main/secondstotext.h"
 #include "main/skinbinding.h"
 #include "platform/dialogs.h"
@@ -192,7 +193,7 @@ void JobList::LVClick()
     const Timerec& job = m_state.jobTable[std::size_t(selectedRow())];
     const BoundSkinElements& skin = m_services.skin;
     m_state.progressValue = skin.bar().getPosition();
-    const int position = std::clamp(MulDiv(m_state.progressValue, job.duration, 10000), 0, job.duration);
+    const int position = std::clamp(MulDiv(m_state.progressValue, job.duration, kProgressFull), 0, job.duration);
     skin.time().setText(secondsToText(position));
     skin.time().redraw();
     skin.begintime().setText(secondsToText(job.beginTime));

@@ -19,7 +19,7 @@ struct MainState {
     bool waitWindowArmed = false;
     int processingEvents = 0;
     int convertingRow = 0;
-    int progressValue = 0; // also the preview slider's last value, 0..10000
+    int progressValue = 0; // also the preview slider's last value, 0..kProgressFull (progressscale.h)
     // Output format setup: the current output's extension with its dot.
     QString outputExt;
     // Preview player.

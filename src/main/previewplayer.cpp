@@ -6,6 +6,7 @@
 #include "main/mainstate.h"
 #include "main/outputformatpanel.h"
 #include "main/progressdisplay.h"
+#include "main/progressscale.h"
 #include "main/secondstotext.h"
 #include "main/skinbinding.h"
 #include "platform/muldiv.h"
@@ -30,7 +31,6 @@ const QString kReady = QStringLiteral("Ready");
 const QString kBar = QStringLiteral("bar");
 const QString kFormat = QStringLiteral("format");
 
-constexpr int kSliderMaximum = 10000;
 constexpr double kPreviewStep = 30.0;
 constexpr double kIdleStep = 1.4;
 constexpr int kStepPause = 100;
@@ -104,7 +104,7 @@ void PreviewPlayer::play()
     m_state.progressValue = m_services.skin.bar().getPosition();
     const Timerec job = m_state.jobTable[std::size_t(row)];
     // Not capped: a slider at its end starts at the very end of the source.
-    m_state.previewStart = MulDiv(m_state.progressValue, job.duration, kSliderMaximum);
+    m_state.previewStart = MulDiv(m_state.progressValue, job.duration, kProgressFull);
 
     m_services.VideoEdit1->show();
     DVideoEdit& engine = m_services.videoEdit;
@@ -171,7 +171,7 @@ void PreviewPlayer::VideoEdit1Playing(double iCurrent)
     if (!m_state.sliderFollowsPlayback)
         return;
     const int current = saturatedSum(wholeSeconds(iCurrent), m_state.previewStart);
-    m_state.progressValue = MulDiv(current, kSliderMaximum, rowDuration(m_state.previewRow));
+    m_state.progressValue = MulDiv(current, kProgressFull, rowDuration(m_state.previewRow));
     SkinElement& bar = m_services.skin.bar();
     bar.setPosition(m_state.progressValue);
     bar.redraw();
@@ -195,8 +195,8 @@ void PreviewPlayer::Skin1ScrollTrack(const QString& source)
     const int row = m_services.jobList.selectedRow();
     if (row < 0)
         return;
-    m_state.progressValue = std::min(m_services.skin.bar().getPosition(), kSliderMaximum);
-    showText(m_services.skin.time(), secondsToText(MulDiv(m_state.progressValue, rowDuration(row), kSliderMaximum)));
+    m_state.progressValue = std::min(m_services.skin.bar().getPosition(), kProgressFull);
+    showText(m_services.skin.time(), secondsToText(MulDiv(m_state.progressValue, rowDuration(row), kProgressFull)));
 }
 
 void PreviewPlayer::Skin1MouseUp(const QString& source)
@@ -228,7 +228,7 @@ void PreviewPlayer::setTrimPoint(bool begin)
         return;
     m_state.progressValue = m_services.skin.bar().getPosition();
     Timerec& job = m_state.jobTable[std::size_t(row)];
-    const int seconds = MulDiv(m_state.progressValue, job.duration, kSliderMaximum);
+    const int seconds = MulDiv(m_state.progressValue, job.duration, kProgressFull);
     (begin ? job.beginTime : job.endTime) = seconds;
     (begin ? job.beginSet : job.endSet) = true;
     list.showTrimTimes(row);
@@ -257,11 +257,11 @@ void PreviewPlayer::step(double direction)
     m_state.progressValue = bar.getPosition();
     const int duration = rowDuration(row);
     // A 64-bit product: long sources at the slider's end overflow 32 bits.
-    double seconds = double(std::int64_t(duration) * m_state.progressValue) / 10000.0;
+    double seconds = double(std::int64_t(duration) * m_state.progressValue) / double(kProgressFull);
     seconds += direction * (m_state.previewActive ? kPreviewStep : kIdleStep);
     seconds = std::clamp(seconds, 0.0, double(duration));
 
-    m_state.progressValue = int(seconds * 10000.0 / duration);
+    m_state.progressValue = int(seconds * double(kProgressFull) / duration);
     bar.setPosition(m_state.progressValue);
     m_services.progress.showProgress(m_state.progressValue);
     if (m_state.previewActive)

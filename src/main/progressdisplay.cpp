@@ -1,19 +1,15 @@
 #include "main/progressdisplay.h"
 
 #include "main/mainstate.h"
+#include "main/progressscale.h"
 #include "main/skinbinding.h"
 #include "platform/muldiv.h"
+#include "settings/outputformats.h"
 #include "settings/outputformattarget.h"
 
 #include <algorithm>
 
 namespace kdo {
-
-namespace {
-
-constexpr int kFirstAudioFormat = 8;
-
-} // namespace
 
 ProgressDisplay::ProgressDisplay(const MainState& state, const BoundSkinElements& elements,
                                  const OutputFormatTarget& formats)
@@ -25,16 +21,17 @@ void ProgressDisplay::showProgress(int value)
 {
     if (!m_state.converting)
         value = 0;
-    value = std::clamp(value, 0, 10000);
+    value = std::clamp(value, 0, kProgressFull);
 
     SkinRect bar = m_state.progressBarRect;
-    bar.right = bar.left + MulDiv(value, kFullBarWidth, 10000);
+    bar.right = bar.left + MulDiv(value, kFullBarWidth, kProgressFull);
     m_elements.pb().setRect(bar);
     m_elements.pb().redraw();
 
-    const int percent = std::min(value / 100, 100);
+    const int percent = value * 100 / kProgressFull;
     SkinElement& pbpos = m_elements.pbpos();
-    if (m_formats.selectedOutputFormat() >= kFirstAudioFormat) {
+    const OutputFormatInfo* format = outputFormatInfo(m_formats.selectedOutputFormat());
+    if (format && format->audioOnly) {
         pbpos.setVisible(false);
         pbpos.redraw();
         return;

@@ -7,7 +7,7 @@ class OutputFormatTarget;
 struct MainState;
 
 // Draws a progress value on the skin: the bar "pb" grows from its left edge to 351 pixels at
-// 10000, and "pbpos" shows the percent for video formats. Outside a batch the bar stays empty.
+// kProgressFull, and "pbpos" shows the percent for video formats. Outside a batch the bar stays empty.
 // GUI thread only.
 class ProgressDisplay {
 public:
@@ -16,7 +16,7 @@ public:
     // All three must outlive the display; the elements may be bound after it is made.
     ProgressDisplay(const MainState& state, const BoundSkinElements& elements, const OutputFormatTarget& formats);
 
-    // `value` on 0..10000; values outside draw as the nearer end.
+    // `value` on 0..kProgressFull; values outside draw as the nearer end.
     void showProgress(int value);
 
 private:

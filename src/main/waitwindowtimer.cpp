@@ -2,6 +2,7 @@
 
 #include "dialogs/tfm_hint.h"
 #include "main/mainstate.h"
+#include "main/progressscale.h"
 #include "platform/pump.h"
 
 #include <QTimer>
@@ -37,7 +38,7 @@ void WaitWindowTimer::Timer1Timer()
 {
     m_timer1->stop();
     blockingSleep(kPauseMs);
-    if (m_state.progressValue != kHeldProgress)
+    if (m_state.progressValue != kProgressHeld)
         return;
     m_waitWindow.prepareWaitWindow();
     m_waitWindow.exec();

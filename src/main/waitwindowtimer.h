@@ -13,14 +13,13 @@ struct MainState;
 
 // The main window's Timer1: armed when a job's progress reaches its end, it fires once after a
 // second, blocks the thread for two seconds without processing any event, and then, when the
-// progress still stands at 9999 (the job has not completed meanwhile), shows the wait window
+// progress still stands at kProgressHeld (the job has not completed meanwhile), shows the wait window
 // modally until the job's completion closes it. GUI thread only.
 class WaitWindowTimer final : public QObject {
     Q_OBJECT
 public:
     static constexpr int kIntervalMs = 1000;
     static constexpr int kPauseMs = 2000;
-    static constexpr int kHeldProgress = 9999;
 
     // `state` and `waitWindow` must outlive the timer; `guard` runs the timer's handler. GUI thread.
     WaitWindowTimer(QObject* parent, const MainState& state, Tfm_hint& waitWindow, HandlerGuard guard);

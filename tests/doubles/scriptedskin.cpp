@@ -32,8 +32,12 @@ void ScriptedSkinElement::setVisible(bool visible)
     m_log.add(QStringLiteral("%1.setVisible(%2)").arg(m_name).arg(visible));
 }
 
+// Like the real element: clamped to the slider's range, and a position it already has changes nothing.
 void ScriptedSkinElement::setPosition(int position)
 {
+    position = std::clamp(position, 0, kSkinSliderMaximum);
+    if (position == m_position)
+        return;
     m_position = position;
     m_log.add(QStringLiteral("%1.setPosition(%2)").arg(m_name).arg(position));
 }

@@ -4,6 +4,7 @@
 #include "engine/ffmpeg/rmprofile.h"
 #include "engine/ffmpeg/videofile.h"
 #include "engine/ffmpeg/videofileframe.h"
+#include "engine/videofilecopy.h"
 #include "platform/muldiv.h"
 #include "support/media.h"
 
@@ -30,39 +31,16 @@ test::ClipSpec clip(double seconds, const QString& rate = QStringLiteral("25"), 
     return setup;
 }
 
-// The conversion driver's copy loop: one frame and one audio chunk per round at most, whichever
-// stream is behind by the writer's positions, until both end or the reader passes `last`.
+// The conversion driver's copy, with its two event pumps per round, then both files closed.
 void copyLikeDriver(FfmpegVideoFile& reader, FfmpegVideoFile& writer, int first, int last)
 {
     reader.SeekVideoFrame(first);
-    bool videoDone = false;
-    bool audioDone = false;
-    for (;;) {
+    const auto pump = [] {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        if (writer.FramePosition() >= reader.FrameCount())
-            videoDone = true;
-        if (writer.AudioPosition() >= reader.AudioLength())
-            audioDone = true;
-        if ((writer.FramePosition() <= writer.AudioPosition() || audioDone) && !videoDone) {
-            const QByteArray frame = reader.ReadVideoFrame();
-            if (frame.isEmpty())
-                videoDone = true;
-            else
-                writer.WriteVideoFrame(frame);
-        }
-        if ((writer.FramePosition() >= writer.AudioPosition() || videoDone) && !audioDone) {
-            const QByteArray audio = reader.ReadAudio(2304);
-            if (audio.isEmpty())
-                audioDone = true;
-            else
-                writer.WriteAudio(audio);
-        }
-        if (videoDone && audioDone)
-            break;
-        if (MulDiv(reader.FramePosition(), 10000, last) >= 10000)
-            break;
-    }
+        return true;
+    };
+    copyInterleaved(reader, writer, last, pump, [](int) {});
     writer.CloseFile();
     reader.CloseFile();
 }

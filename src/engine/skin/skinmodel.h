@@ -8,9 +8,6 @@
 
 namespace kdo {
 
-// Sliders run from 0 to this position.
-inline constexpr int kSkinSliderMaximum = 10000;
-
 // What an element is: decorations (panel, label, icon) are painted but never named in mouse
 // events; the others are hit-tested.
 enum class SkinKind { Panel, Label, Icon, Text, Button, Slider, Progress };
