@@ -161,7 +161,7 @@ void ConversionDriver::endBatch(Road road)
 {
     m_state.converting = false;
     if (road == Road::FileServer)
-        m_state.singlePass = true;
+        m_singlePass = true;
     m_services.showProgress(0);
     m_services.jobList.repaintRows();
     // A batch that the window's close stopped ends after the settings file was released.
@@ -173,7 +173,7 @@ void ConversionDriver::endBatch(Road road)
 // Returns false when the batch has to end at once (no WMA profile).
 bool ConversionDriver::convertJobWithEngine(int row)
 {
-    m_state.waitWindowArmed = false;
+    m_waitWindowArmed = false;
     const Timerec job = m_state.jobTable[std::size_t(row)];
     FormatSetup& setup = m_services.formatSetup;
     setup.applyFormatSettings(job.sourcePath);
@@ -191,10 +191,10 @@ bool ConversionDriver::convertJobWithEngine(int row)
         return false;
     }
     const QString problem = jobProblem(job, output);
-    m_state.engineRunning = problem.isEmpty() && startEngineJob(format, job, output);
-    const bool started = m_state.engineRunning;
+    m_engineRunning = problem.isEmpty() && startEngineJob(format, job, output);
+    const bool started = m_engineRunning;
     setStatus(row, converting());
-    m_state.processingEvents = 0;
+    m_processingEvents = 0;
     if (!started)
         m_services.videoEdit.StopConvert();
     const bool succeeded = started && waitForEngine();
@@ -248,7 +248,7 @@ bool ConversionDriver::startEngineJob(int format, const Timerec& job, const QStr
 // says so for a completed job; a stopped job keeps its valid, shorter file.
 bool ConversionDriver::waitForEngine()
 {
-    pumpUntil([this] { return !(m_state.engineRunning && m_state.converting); });
+    pumpUntil([this] { return !(m_engineRunning && m_state.converting); });
     return !m_jobCompleted || m_services.videoEdit.lastJobSucceeded();
 }
 
@@ -261,8 +261,8 @@ void ConversionDriver::prepareEngine()
 
 void ConversionDriver::convertJobWithFileServer(int row)
 {
-    m_state.waitWindowArmed = false;
-    m_state.singlePass = true;
+    m_waitWindowArmed = false;
+    m_singlePass = true;
     // The file server writes MPEG unless RealMedia is selected.
     const int written = m_services.formatSetup.formatIndex() == FormatRealMedia ? FormatRealMedia : FormatMpeg1;
     m_state.outputExt = QString::fromLatin1(outputFormatInfo(written)->extension);
@@ -279,7 +279,7 @@ void ConversionDriver::convertJobWithFileServer(int row)
     m_failureReason.clear();
     bool succeeded = transcodeFile(source, output);
     if (!succeeded) {
-        m_state.singlePass = false;
+        m_singlePass = false;
         const QString temporary = makeTempAvi(source);
         // A stop during the first pass leaves no output at all rather than an empty one.
         if (!m_state.converting)
@@ -304,7 +304,7 @@ bool ConversionDriver::transcodeFile(const QString& source, const QString& outpu
         reader.OpenFile(source);
         int first = 0;
         int last = reader.FrameCount();
-        if (m_state.singlePass) {
+        if (m_singlePass) {
             const Timerec job = m_state.jobTable[std::size_t(m_state.convertingRow)];
             const double rate = reader.VideoFrameRate();
             if (job.beginSet)
@@ -339,7 +339,7 @@ void ConversionDriver::copyFrames(int lastFrame)
         return m_state.converting;
     };
     const auto showPosition = [this, lastFrame](int position) {
-        m_services.showProgress(m_state.singlePass ? MulDiv(position, kProgressFull, lastFrame)
+        m_services.showProgress(m_singlePass ? MulDiv(position, kProgressFull, lastFrame)
                                                    : kHalfScale + MulDiv(position, kHalfScale, lastFrame));
     };
     copyInterleaved(m_services.videoFileRead, m_services.videoFileWrite, lastFrame, pumpAndGoOn, showPosition);
@@ -369,7 +369,7 @@ QString ConversionDriver::makeTempAvi(const QString& source)
 {
     const QString folder = withSeparator(tempFolder());
     QDir().mkpath(folder);
-    m_state.waitWindowArmed = false;
+    m_waitWindowArmed = false;
     m_services.formatSetup.applyTemporaryAviSettings(source);
     const QString temporary = folder + QStringLiteral("temp") + m_state.outputExt;
     QFile::remove(temporary);
@@ -382,10 +382,10 @@ QString ConversionDriver::makeTempAvi(const QString& source)
     engine.AddVideoClip(source, clipBegin(job), clipEnd(job), 0);
     engine.AddAudioClip(source, clipBegin(job), clipEnd(job));
     m_jobCompleted = false;
-    m_state.engineRunning = engine.ConvertToFile(temporary);
-    const bool started = m_state.engineRunning;
+    m_engineRunning = engine.ConvertToFile(temporary);
+    const bool started = m_engineRunning;
     setStatus(m_state.convertingRow, converting());
-    m_state.processingEvents = 0;
+    m_processingEvents = 0;
     if (!started)
         engine.StopConvert();
     const bool succeeded = started && waitForEngine();
@@ -415,7 +415,7 @@ void ConversionDriver::stopConversion()
 {
     if (m_state.previewActive)
         return;
-    m_state.engineRunning = false;
+    m_engineRunning = false;
     m_state.converting = false;
     m_services.videoEdit.StopConvert();
     m_services.showProgress(0);
@@ -430,16 +430,16 @@ void ConversionDriver::VideoEdit1Processing(double iCurPos, double iDuration)
         m_services.showProgress(m_state.progressValue);
         return;
     }
-    ++m_state.processingEvents;
+    ++m_processingEvents;
     // An engine that keeps reporting position 0 cannot decode the source.
-    if (m_state.processingEvents > kStallEvents && iCurPos == 0) {
-        if (m_state.processingEvents > kStallEvents + 1)
+    if (m_processingEvents > kStallEvents && iCurPos == 0) {
+        if (m_processingEvents > kStallEvents + 1)
             return;
         offerDecoderDownload();
         m_services.videoEdit.StopConvert();
-        m_state.engineRunning = false;
+        m_engineRunning = false;
     }
-    m_state.progressValue = scaledPosition(iCurPos, iDuration, m_state.singlePass ? kProgressFull : kHalfScale);
+    m_state.progressValue = scaledPosition(iCurPos, iDuration, m_singlePass ? kProgressFull : kHalfScale);
     if (isAudioOnlyFormat(format)) { // M4A has returned above
         m_state.progressValue *= kAudioSpeedUp;
         if (m_state.progressValue > kProgressHeld)
@@ -450,9 +450,9 @@ void ConversionDriver::VideoEdit1Processing(double iCurPos, double iDuration)
     } else {
         // The job is writing its file's end: the bar holds, and the wait window may follow.
         m_state.progressValue = kProgressHeld;
-        if (!m_state.waitWindowArmed) {
+        if (!m_waitWindowArmed) {
             m_services.timer1.arm();
-            m_state.waitWindowArmed = true;
+            m_waitWindowArmed = true;
             m_services.showProgress(kProgressHeld);
         }
     }
@@ -474,7 +474,7 @@ void ConversionDriver::offerDecoderDownload()
 void ConversionDriver::VideoEdit1Complete()
 {
     m_services.timer1.closeWaitWindow();
-    m_state.engineRunning = false;
+    m_engineRunning = false;
     m_state.progressValue = 0;
     m_jobCompleted = true;
     if (m_state.previewActive && m_services.stopPreview)

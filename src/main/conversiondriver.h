@@ -1,7 +1,7 @@
 #pragma once
 
-#include "main/handlerguard.h"
 #include "main/timerec.h"
+#include "platform/handlerguard.h"
 
 #include <QObject>
 #include <QString>
@@ -57,6 +57,9 @@ public:
     // its next check; returns at once. Does nothing while a preview is loaded. GUI thread.
     void stopConversion();
 
+    // Whether an engine job runs and the batch waits for it. GUI thread.
+    bool engineRunning() const { return m_engineRunning; }
+
     // Handlers of the engine's events. GUI thread.
     void VideoEdit1Processing(double iCurPos, double iDuration);
     void VideoEdit1Complete();
@@ -89,7 +92,11 @@ private:
 
     MainState& m_state;
     Services m_services;
-    bool m_jobCompleted = false; // the engine reported the current job's completion
+    bool m_engineRunning = false;   // an engine job runs and the batch waits for it
+    bool m_singlePass = true;       // false while a file-server job goes through the temporary AVI
+    bool m_waitWindowArmed = false; // Timer1 was armed for the current job
+    int m_processingEvents = 0;     // progress events of the current engine job
+    bool m_jobCompleted = false;    // the engine reported the current job's completion
     QString m_failureReason;     // why the current file-server job's last step failed
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "main/handlerguard.h"
 #include "main/intakerules.h"
+#include "platform/handlerguard.h"
 
 #include <QColor>
 #include <QObject>

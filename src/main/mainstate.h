@@ -14,20 +14,13 @@ namespace kdo {
 struct MainState {
     // Conversion driver.
     bool converting = false;
-    bool engineRunning = false;
-    bool singlePass = true;
-    bool waitWindowArmed = false;
-    int processingEvents = 0;
     int convertingRow = 0;
     int progressValue = 0; // also the preview slider's last value, 0..kProgressFull (progressscale.h)
     // Output format setup: the current output's extension with its dot.
     QString outputExt;
     // Preview player.
     bool previewActive = false;
-    bool previewPaused = false;
-    bool sliderFollowsPlayback = false;
     int previewRow = 0;
-    int previewStart = 0;
     // Settings store.
     SettingsRecord settings;
     // The value lists filled from the engines at first show.
@@ -42,9 +35,6 @@ struct MainState {
     {
         previewActive = false;
         converting = false;
-        sliderFollowsPlayback = false;
-        previewPaused = false;
-        singlePass = true;
     }
 };
 

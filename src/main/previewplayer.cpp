@@ -83,9 +83,9 @@ void PreviewPlayer::showText(SkinElement& element, const QString& text)
 
 void PreviewPlayer::play()
 {
-    if (m_state.previewActive && m_state.previewPaused) {
+    if (m_state.previewActive && m_paused) {
         m_services.videoEdit.ResumePlay();
-        m_state.previewPaused = false;
+        m_paused = false;
         m_services.jobList.setStatus(m_state.previewRow, kPlaying);
         return;
     }
@@ -97,22 +97,22 @@ void PreviewPlayer::play()
 
     const int row = list.selectedRow();
     m_state.previewActive = true;
-    m_state.sliderFollowsPlayback = true;
+    m_sliderFollowsPlayback = true;
     // A fresh preview is never paused, so its first pause pauses.
-    m_state.previewPaused = false;
+    m_paused = false;
     m_state.previewRow = row;
     m_state.progressValue = m_services.skin.bar().getPosition();
     const Timerec job = m_state.jobTable[std::size_t(row)];
     // Not capped: a slider at its end starts at the very end of the source.
-    m_state.previewStart = MulDiv(m_state.progressValue, job.duration, kProgressFull);
+    m_startSeconds = MulDiv(m_state.progressValue, job.duration, kProgressFull);
 
     m_services.VideoEdit1->show();
     DVideoEdit& engine = m_services.videoEdit;
     engine.setVideoSampleSize(24);
     engine.setAspectRatio(true);
     engine.ClearClips();
-    engine.AddVideoClip(job.sourcePath, m_state.previewStart, job.duration, 0);
-    engine.AddAudioClip(job.sourcePath, m_state.previewStart, job.duration);
+    engine.AddVideoClip(job.sourcePath, m_startSeconds, job.duration, 0);
+    engine.AddAudioClip(job.sourcePath, m_startSeconds, job.duration);
     engine.Play();
 
     list.setStatus(row, kPlaying);
@@ -123,14 +123,14 @@ void PreviewPlayer::pause()
 {
     if (m_state.converting)
         return;
-    if (m_state.previewPaused) {
+    if (m_paused) {
         m_services.videoEdit.ResumePlay();
         m_services.jobList.setStatus(m_state.previewRow, kPlaying);
     } else {
         m_services.videoEdit.PausePlay();
         m_services.jobList.setStatus(m_state.previewRow, kPause);
     }
-    m_state.previewPaused = !m_state.previewPaused;
+    m_paused = !m_paused;
 }
 
 // progressValue keeps the last position: set begin and set end after a stop still read the slider.
@@ -142,8 +142,8 @@ void PreviewPlayer::stopPreview()
     m_services.VideoEdit1->hide();
     m_services.jobList.setStatus(m_state.previewRow, kReady);
     m_state.previewActive = false;
-    m_state.sliderFollowsPlayback = false;
-    m_state.previewPaused = false;
+    m_sliderFollowsPlayback = false;
+    m_paused = false;
     SkinElement& bar = m_services.skin.bar();
     bar.setPosition(0);
     bar.redraw();
@@ -159,8 +159,8 @@ void PreviewPlayer::restartPreview()
     m_services.videoEdit.StopPlay();
     m_services.jobList.setStatus(m_state.previewRow, kReady);
     m_state.previewActive = false;
-    m_state.sliderFollowsPlayback = false;
-    m_state.previewPaused = false;
+    m_sliderFollowsPlayback = false;
+    m_paused = false;
     play();
     if (!m_state.previewActive)
         m_services.VideoEdit1->hide();
@@ -168,9 +168,9 @@ void PreviewPlayer::restartPreview()
 
 void PreviewPlayer::VideoEdit1Playing(double iCurrent)
 {
-    if (!m_state.sliderFollowsPlayback)
+    if (!m_sliderFollowsPlayback)
         return;
-    const int current = saturatedSum(wholeSeconds(iCurrent), m_state.previewStart);
+    const int current = saturatedSum(wholeSeconds(iCurrent), m_startSeconds);
     m_state.progressValue = MulDiv(current, kProgressFull, rowDuration(m_state.previewRow));
     SkinElement& bar = m_services.skin.bar();
     bar.setPosition(m_state.progressValue);
@@ -185,12 +185,12 @@ void PreviewPlayer::Skin1MouseDown(const QString& source)
     if (source == kFormat)
         m_services.formatPanel.showFormatList();
     if (source == kBar && m_state.previewActive)
-        m_state.sliderFollowsPlayback = false;
+        m_sliderFollowsPlayback = false;
 }
 
 void PreviewPlayer::Skin1ScrollTrack(const QString& source)
 {
-    if (source != kBar || m_state.sliderFollowsPlayback)
+    if (source != kBar || m_sliderFollowsPlayback)
         return;
     const int row = m_services.jobList.selectedRow();
     if (row < 0)
@@ -280,7 +280,7 @@ void PreviewPlayer::LVDblClick()
         list.LVClick();
         return;
     }
-    if (m_state.previewActive || m_state.previewPaused)
+    if (m_state.previewActive || m_paused)
         stopPreview();
     // Shows the slider's time within the row and its begin and end on the skin.
     list.LVClick();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/handlerguard.h"
+#include "platform/handlerguard.h"
 
 #include <QObject>
 #include <QString>
@@ -57,6 +57,12 @@ public:
     void stepBack();
     void stepForward();
 
+    // The player's own flags. GUI thread only.
+    bool paused() const { return m_paused; }
+    bool sliderFollowsPlayback() const { return m_sliderFollowsPlayback; }
+    // Where the loaded preview's span starts in its source, in whole seconds.
+    int startSeconds() const { return m_startSeconds; }
+
     // Handlers. GUI thread only.
     // A double-click on LV: shows the selected row's times and plays it (or, with no selection,
     // selects and shows the last row).
@@ -81,6 +87,9 @@ private:
 
     MainState& m_state;
     Services m_services;
+    bool m_paused = false;
+    bool m_sliderFollowsPlayback = false; // the slider follows the engine's playing position
+    int m_startSeconds = 0;
 };
 
 } // namespace kdo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/handlerguard.h"
+#include "platform/handlerguard.h"
 
 #include <QObject>
 

@@ -86,7 +86,7 @@ QPushButton* newButton(QWidget* parent, const char* name, const QString& text, c
 } // namespace
 
 Tfm_set::Tfm_set(QWidget* mainWindow, SettingsRecord& record, EngineLists& valueLists, DVideoEdit& videoEdit,
-                 Dialogs& dialogs, Tfm_dir& fm_dir, OutputFormatTarget& formatPanel, Guard guard)
+                 Dialogs& dialogs, Tfm_dir& fm_dir, OutputFormatTarget& formatPanel, HandlerGuard guard)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_mainWindow(mainWindow),
       m_record(record),

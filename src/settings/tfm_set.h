@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/handlerguard.h"
 #include "settings/settingkeys.h"
 
 #include <QDialog>
@@ -33,16 +34,13 @@ struct SettingsRecord;
 class Tfm_set final : public QDialog {
     Q_OBJECT
 public:
-    // Runs an event handler's body and hands any error it raises (a refused settings write) to the
-    // application's error policy.
-    using Guard = std::function<void(const std::function<void()>& body)>;
-
     // Everything is used by reference and must outlive the dialog. `valueLists` are the lists
     // filled from the engines at start-up (its WMV8 list is rebuilt here); `videoEdit` provides the
     // compressors' configuration and the WMV profiles; `fm_dir` is the folder chooser; `formatPanel`
-    // gives the main window's selected format and applies it after OK. GUI thread only.
+    // gives the main window's selected format and applies it after OK; `guard` runs the handlers, so a
+    // refused settings write reaches the application's error policy. GUI thread only.
     Tfm_set(QWidget* mainWindow, SettingsRecord& record, EngineLists& valueLists, DVideoEdit& videoEdit,
-            Dialogs& dialogs, Tfm_dir& fm_dir, OutputFormatTarget& formatPanel, Guard guard);
+            Dialogs& dialogs, Tfm_dir& fm_dir, OutputFormatTarget& formatPanel, HandlerGuard guard);
     ~Tfm_set() override;
 
     // Shows the dialog modally, centred on the main window; true when it was closed with OK. GUI
@@ -105,7 +103,7 @@ private:
     Dialogs& m_dialogs;
     Tfm_dir& m_fmDir;
     OutputFormatTarget& m_formatPanel;
-    Guard m_guard;
+    HandlerGuard m_guard;
 
     QTreeWidget* m_tv = nullptr;
     SetPages* m_pages = nullptr;

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace kdo::test {
 
 SkinElement* ScriptedSkinElement::findElement(const QString& name)

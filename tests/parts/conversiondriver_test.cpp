@@ -278,7 +278,7 @@ TEST_F(DriverTest, WmaEntryThatNoProfileContainsEndsTheBatchAtOnce)
                            "StopConvert"}));
     EXPECT_EQ(statuses(), (QStringList{"Ready", "Ready"}));
     EXPECT_FALSE(state.converting);
-    EXPECT_FALSE(state.engineRunning);
+    EXPECT_FALSE(driver->engineRunning());
     EXPECT_EQ(progress.last(), 0);
 }
 
@@ -361,28 +361,30 @@ TEST_F(DriverTest, StopInAJobKeepsItFinishedAndLeavesLaterRowsAlone)
     EXPECT_EQ(log.matching("StopConvert").size(), 1);
     EXPECT_EQ(log.matching("openPath").size(), 1);
     EXPECT_FALSE(state.converting);
-    EXPECT_FALSE(state.engineRunning);
+    EXPECT_FALSE(driver->engineRunning());
     EXPECT_EQ(progress.last(), 0);
 }
 
-TEST_F(DriverTest, StopWhileAPreviewIsLoadedDoesNothing)
+// A stop while a preview is loaded leaves the running job alone; the job's completion then ends the
+// wait, resets the progress and stops the playback.
+TEST_F(DriverTest, StopWhileAPreviewIsLoadedDoesNothingAndTheCompletionStopsThePlayback)
 {
-    state.previewActive = true;
-    state.converting = true;
-    state.engineRunning = true;
-    driver->stopConversion();
-    EXPECT_TRUE(state.converting);
-    EXPECT_TRUE(state.engineRunning);
-    EXPECT_TRUE(log.calls.isEmpty());
-}
-
-TEST_F(DriverTest, CompletionEndsTheWaitResetsTheProgressAndStopsAPlayback)
-{
-    state.engineRunning = true;
-    state.progressValue = 9999;
-    state.previewActive = true;
-    emit engine.OnComplete();
-    EXPECT_FALSE(state.engineRunning);
+    addRows({"/src/a.avi"});
+    bool runningAfterStop = false;
+    bool convertingAfterStop = false;
+    completeEachJob([this, &runningAfterStop, &convertingAfterStop] {
+        emit engine.OnProcessing(5, 10);
+        state.previewActive = true; // a preview the user loaded meanwhile
+        driver->stopConversion();
+        runningAfterStop = driver->engineRunning();
+        convertingAfterStop = state.converting;
+    });
+    driver->convertWithEngine();
+    EXPECT_TRUE(runningAfterStop);
+    EXPECT_TRUE(convertingAfterStop);
+    EXPECT_TRUE(log.matching("StopConvert").isEmpty());
+    EXPECT_EQ(status(0), "Finish");
+    EXPECT_FALSE(driver->engineRunning());
     EXPECT_EQ(state.progressValue, 0);
     EXPECT_EQ(previewStops, 1);
 }
@@ -421,7 +423,6 @@ TEST_F(DriverTest, OutputNamesNeverTakeAnExistingFile)
 struct ProgressCase {
     const char* name;
     int format;
-    bool singlePass;
     int startValue;
     std::vector<std::pair<double, double>> events;
     QList<int> shown;
@@ -435,27 +436,23 @@ TEST_P(ProgressEvents, ShowTheScaledPosition)
     const ProgressCase& c = GetParam();
     panel->selectOutputFormat(c.format);
     state.converting = true;
-    state.singlePass = c.singlePass;
     state.progressValue = c.startValue;
     for (const auto& [position, duration] : c.events)
         emit engine.OnProcessing(position, duration);
     EXPECT_EQ(progress, c.shown);
-    EXPECT_EQ(state.waitWindowArmed, c.armed);
     EXPECT_EQ(timer1->isArmed(), c.armed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ProgressEvents,
     ::testing::Values(
-        ProgressCase{"VideoHoldsAt9999AndArmsTheTimerOnce", 0, true, 0, {{5, 10}, {9.99999, 10}, {10, 10}, {12, 10}},
+        ProgressCase{"VideoHoldsAt9999AndArmsTheTimerOnce", 0, 0, {{5, 10}, {9.99999, 10}, {10, 10}, {12, 10}},
                      {5000, 9999, 9999}, true},
-        ProgressCase{"FirstOfTwoPassesOnTheHalfScale", 0, false, 0, {{5, 10}, {10, 10}}, {2500, 5000}, false},
-        ProgressCase{"AudioRunsFiveTimesFasterAndWraps", 9, true, 0, {{0.5, 10}, {1.9998, 10}, {2, 10}},
-                     {2500, 9995, 0}, false},
-        ProgressCase{"WavAlsoFiveTimes", 11, true, 0, {{1, 10}}, {5000}, false},
-        ProgressCase{"NoDurationShowsNothingDone", 0, true, 0, {{5, 0}, {5, -3}, {NAN, 10}, {5, NAN}}, {0, 0, 0, 0},
+        ProgressCase{"AudioRunsFiveTimesFasterAndWraps", 9, 0, {{0.5, 10}, {1.9998, 10}, {2, 10}}, {2500, 9995, 0},
                      false},
-        ProgressCase{"M4aCountsEventsAndWraps", 8, true, 9998, {{1, 10}, {7, 10}, {0, 0}}, {9999, 0, 1}, false}),
+        ProgressCase{"WavAlsoFiveTimes", 11, 0, {{1, 10}}, {5000}, false},
+        ProgressCase{"NoDurationShowsNothingDone", 0, 0, {{5, 0}, {5, -3}, {NAN, 10}, {5, NAN}}, {0, 0, 0, 0}, false},
+        ProgressCase{"M4aCountsEventsAndWraps", 8, 9998, {{1, 10}, {7, 10}, {0, 0}}, {9999, 0, 1}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct StallCase {
@@ -636,6 +633,7 @@ TEST_F(FileServerTest, ARefusedSourceGoesThroughTheTemporaryAvi)
     completeEachJob([&] {
         staleCopyGone = !QFileInfo::exists(temporaryAvi());
         emit engine.OnProcessing(5, 10);
+        emit engine.OnProcessing(10, 10);
     });
     driver->convertWithFileServer();
     EXPECT_EQ(fileCalls(), (QStringList{"read.OpenFile(/src/a.avi)", "read.CloseFile",
@@ -646,11 +644,17 @@ TEST_F(FileServerTest, ARefusedSourceGoesThroughTheTemporaryAvi)
     EXPECT_TRUE(log.calls.contains("AddVideoClip(/src/a.avi,2,6,0)"));
     EXPECT_EQ(status(0), "Finish");
     // The first pass on the half scale, the gap between the passes, the second pass up to the end.
-    ASSERT_GE(progress.size(), 4);
-    EXPECT_EQ(progress.mid(0, 2), (QList<int>{2500, 50}));
-    EXPECT_GT(progress[2], 5000);
+    ASSERT_GE(progress.size(), 5);
+    EXPECT_EQ(progress.mid(0, 3), (QList<int>{2500, 5000, 50}));
+    EXPECT_GT(progress[3], 5000);
     EXPECT_EQ(progress[progress.size() - 2], 10000);
-    EXPECT_TRUE(state.singlePass);
+
+    // The next batch is single-pass again: its engine job runs on the whole scale.
+    panel->selectOutputFormat(0);
+    progress.clear();
+    completeEachJob([this] { emit engine.OnProcessing(5, 10); });
+    driver->convertWithEngine();
+    EXPECT_EQ(progress.value(0), 5000);
 }
 
 TEST_F(FileServerTest, AFailedPassFailsTheJob)

@@ -83,7 +83,6 @@ TEST_F(MainWindow, FirstShowLoadsTheSettingsBindsTheSkinAndPlacesTheControls)
     create();
     window->state().converting = true;
     window->state().previewActive = true;
-    window->state().singlePass = false;
     start();
 
     EXPECT_TRUE(QFile::exists(settingsFilePath())) << "the default settings are written";
@@ -100,7 +99,6 @@ TEST_F(MainWindow, FirstShowLoadsTheSettingsBindsTheSkinAndPlacesTheControls)
     const MainState& s = window->state();
     EXPECT_FALSE(s.converting);
     EXPECT_FALSE(s.previewActive);
-    EXPECT_TRUE(s.singlePass);
 
     EXPECT_EQ(window->windowTitle(), "Kiv Dezud Oriduzaze");
     EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(254, 208));

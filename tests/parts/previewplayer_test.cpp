@@ -132,9 +132,9 @@ TEST(PreviewPlayerTest, PlayLoadsTheSelectedRowFromTheSliderToTheEndOfTheSource)
 
         EXPECT_EQ(rig.engineCalls(), Rig::previewCalls("/m/clip1.avi", c.start, c.duration));
         EXPECT_TRUE(rig.state.previewActive);
-        EXPECT_TRUE(rig.state.sliderFollowsPlayback);
+        EXPECT_TRUE(rig.player->sliderFollowsPlayback());
         EXPECT_EQ(rig.state.previewRow, 1);
-        EXPECT_EQ(rig.state.previewStart, c.start);
+        EXPECT_EQ(rig.player->startSeconds(), c.start);
         EXPECT_EQ(rig.state.progressValue, c.slider);
         EXPECT_FALSE(rig.surface->isHidden());
         EXPECT_EQ(rig.status(0), "Ready");
@@ -211,10 +211,10 @@ TEST(PreviewPlayerTest, PauseTogglesAndPlayResumesAPausedPreview)
 
     rig.player->pause();
     EXPECT_EQ(rig.status(0), "Pause");
-    EXPECT_TRUE(rig.state.previewPaused);
+    EXPECT_TRUE(rig.player->paused());
     rig.player->pause();
     EXPECT_EQ(rig.status(0), "Playing");
-    EXPECT_FALSE(rig.state.previewPaused);
+    EXPECT_FALSE(rig.player->paused());
     EXPECT_EQ(rig.engineCalls(), (QStringList{"PausePlay", "ResumePlay"}));
 
     rig.player->pause();
@@ -222,7 +222,7 @@ TEST(PreviewPlayerTest, PauseTogglesAndPlayResumesAPausedPreview)
     rig.player->play();
     EXPECT_EQ(rig.engineCalls(), QStringList{"ResumePlay"});
     EXPECT_EQ(rig.status(0), "Playing");
-    EXPECT_FALSE(rig.state.previewPaused);
+    EXPECT_FALSE(rig.player->paused());
     EXPECT_TRUE(rig.state.previewActive);
 }
 
@@ -232,7 +232,7 @@ TEST(PreviewPlayerTest, PauseWithoutAPreviewStillTogglesAndSkipsARowThatIsGone)
     rig.player->pause();
     EXPECT_EQ(rig.engineCalls(), QStringList{"PausePlay"});
     EXPECT_EQ(rig.status(0), "Pause");
-    EXPECT_TRUE(rig.state.previewPaused);
+    EXPECT_TRUE(rig.player->paused());
 
     // A fresh preview after that stray pause pauses on the first pause.
     rig.player->play();
@@ -244,7 +244,7 @@ TEST(PreviewPlayerTest, PauseWithoutAPreviewStillTogglesAndSkipsARowThatIsGone)
     empty.player->pause();
     empty.player->pause();
     EXPECT_EQ(empty.engineCalls(), (QStringList{"PausePlay", "ResumePlay"}));
-    EXPECT_FALSE(empty.state.previewPaused);
+    EXPECT_FALSE(empty.player->paused());
 }
 
 TEST(PreviewPlayerTest, StopPreviewUnloadsAndResetsTheSliderButKeepsTheProgressValue)
@@ -261,8 +261,8 @@ TEST(PreviewPlayerTest, StopPreviewUnloadsAndResetsTheSliderButKeepsTheProgressV
     EXPECT_TRUE(rig.surface->isHidden());
     EXPECT_EQ(rig.status(0), "Ready");
     EXPECT_FALSE(rig.state.previewActive);
-    EXPECT_FALSE(rig.state.sliderFollowsPlayback);
-    EXPECT_FALSE(rig.state.previewPaused);
+    EXPECT_FALSE(rig.player->sliderFollowsPlayback());
+    EXPECT_FALSE(rig.player->paused());
     EXPECT_EQ(rig.slider(), 0);
     EXPECT_EQ(rig.text("time"), "00:00:00");
     EXPECT_EQ(rig.state.progressValue, 6000);
@@ -287,7 +287,7 @@ TEST(PreviewPlayerTest, CommandsDuringAConversionChangeNothing)
         return QStringList{rig.cell(0, 1), rig.cell(0, 2), rig.status(0), rig.status(1), rig.text("time"),
                            rig.text("begintime"), rig.text("endtime")}
                << QString::number(rig.slider())
-               << QStringLiteral("%1 %2 %3 %4 %5").arg(s.previewActive).arg(s.previewPaused).arg(s.sliderFollowsPlayback)
+               << QStringLiteral("%1 %2 %3 %4 %5").arg(s.previewActive).arg(rig.player->paused()).arg(rig.player->sliderFollowsPlayback())
                       .arg(s.jobTable[0].beginTime).arg(s.jobTable[0].endTime);
     };
     const QStringList before = snapshot();
@@ -417,9 +417,9 @@ TEST(PreviewPlayerTest, StepsWhilePreviewingMoveThirtySecondsAndRestartThePrevie
         EXPECT_EQ(rig.text("time"), c.time);
         EXPECT_EQ(rig.status(0), "Playing");
         EXPECT_TRUE(rig.state.previewActive);
-        EXPECT_TRUE(rig.state.sliderFollowsPlayback);
+        EXPECT_TRUE(rig.player->sliderFollowsPlayback());
         // The restarted preview is not paused: its first pause pauses.
-        EXPECT_FALSE(rig.state.previewPaused);
+        EXPECT_FALSE(rig.player->paused());
         EXPECT_FALSE(rig.surface->isHidden());
     }
 }
@@ -455,7 +455,7 @@ TEST(PreviewPlayerTest, HoldingTheSliderStopsFollowingDraggingShowsTheTimeAndRel
     EXPECT_EQ(rig.slider(), 500);
 
     rig.player->Skin1MouseDown("bar");
-    EXPECT_FALSE(rig.state.sliderFollowsPlayback);
+    EXPECT_FALSE(rig.player->sliderFollowsPlayback());
     rig.setSlider(3000); // the skin moves its slider under the mouse
     rig.player->Skin1ScrollTrack("bar");
     EXPECT_EQ(rig.text("time"), "00:00:30");
@@ -467,7 +467,7 @@ TEST(PreviewPlayerTest, HoldingTheSliderStopsFollowingDraggingShowsTheTimeAndRel
 
     rig.player->Skin1MouseUp("bar");
     EXPECT_EQ(rig.engineCalls(), QStringList{"StopPlay"} + Rig::previewCalls("/m/clip0.avi", 30, 100));
-    EXPECT_TRUE(rig.state.sliderFollowsPlayback);
+    EXPECT_TRUE(rig.player->sliderFollowsPlayback());
     EXPECT_FALSE(rig.surface->isHidden());
     emit rig.engine.OnPlaying(1.0);
     EXPECT_EQ(rig.slider(), 3100);
@@ -479,7 +479,7 @@ TEST(PreviewPlayerTest, HoldingTheSliderStopsFollowingDraggingShowsTheTimeAndRel
     rig.player->Skin1ScrollTrack("bar");
     rig.player->Skin1MouseDown("play");
     EXPECT_TRUE(rig.engineCalls().isEmpty());
-    EXPECT_TRUE(rig.state.sliderFollowsPlayback);
+    EXPECT_TRUE(rig.player->sliderFollowsPlayback());
     EXPECT_EQ(rig.text("time"), "00:00:31");
 }
 
@@ -513,7 +513,7 @@ TEST(PreviewPlayerTest, ReleasingOnAnotherSelectedRowPlaysItAndTheOldRowIsReadyA
     EXPECT_EQ(rig.status(0), "Ready");
     EXPECT_EQ(rig.status(1), "Playing");
     EXPECT_EQ(rig.state.previewRow, 1);
-    EXPECT_FALSE(rig.state.previewPaused);
+    EXPECT_FALSE(rig.player->paused());
 }
 
 TEST(PreviewPlayerTest, AListClearedDuringAPreviewLeavesNoRowToWriteAndReleaseHidesTheSurface)
