@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# bench/intake-bench.sh BUILD_DIR [FILES]: makes FILES (default 500) media files of the acceptance
-# size (10 s, 640x480 25 fps, stereo 44.1 kHz, in five containers), then times the program's
-# folder intake with the real probe (intakebench) against ffprobe reading the same durations one
-# file after another.
+# bench/intake-bench.sh BUILD_DIR [FILES] [RUNS]: makes FILES (default 500) media files of the
+# acceptance size (10 s, 640x480 25 fps, stereo 44.1 kHz, in five containers), then times the
+# program's folder intake with the real probe (intakebench) RUNS times (default 1) without a window
+# and through the real main window, alternating, and prints the minimum and median of each; then
+# ffprobe reading the same durations one file after another.
 set -euo pipefail
 build=$1
 count=${2:-500}
+runs=${3:-1}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 src=$work/src
@@ -34,8 +36,26 @@ du -sh "$media" | awk '{print "media", $1}'
 # Warm the page cache so that both sides read from memory.
 cat "$media"/* >/dev/null
 
-echo "--- intake through the job list (real probe)"
-"$build/bin/intakebench" "$media"
+echo "--- intake through the job list (real probe), windowless and through the window, alternating"
+declare -A walls cpus
+for ((r = 1; r <= runs; r++)); do
+  for mode in windowless window; do
+    args=("$media")
+    [ "$mode" = window ] && args+=(--window)
+    out=$("$build/bin/intakebench" "${args[@]}")
+    wall=$(awk '$1 == "wall_ms" {print $2}' <<<"$out")
+    cpu=$(awk '$1 == "cpu_ms" {print $2}' <<<"$out")
+    gap=$(awk '$1 == "longest_gap_ms" {print $2}' <<<"$out")
+    rows=$(awk '$1 == "rows" {print $2}' <<<"$out")
+    echo "run $r $mode rows $rows wall_ms $wall cpu_ms $cpu longest_gap_ms $gap load $(cut -d' ' -f1 /proc/loadavg)"
+    walls[$mode]+="$wall "
+    cpus[$mode]+="$cpu "
+  done
+done
+stats() { tr ' ' '\n' | grep . | sort -n | awk '{v[NR] = $1} END {m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print "min", v[1], "median", m}'; }
+for mode in windowless window; do
+  echo "$mode wall_ms $(stats <<<"${walls[$mode]}") cpu_ms $(stats <<<"${cpus[$mode]}")"
+done
 
 echo "--- ffprobe, one process per file"
 start=$(date +%s.%N)

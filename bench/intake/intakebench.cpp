@@ -1,11 +1,19 @@
-// intakebench FOLDER: adds every media file of FOLDER to a job list through the folder scan, with
-// the real engine's duration probe, as the program does; prints the rows added, the wall time, the
-// time per file, and the longest time the event loop went without running (the intake pumps
-// before each file, so this is how long the window could not react).
+// intakebench FOLDER [--window]: adds every media file of FOLDER to a job list through the folder
+// scan, with the real engine's duration probe, as the program does; prints the rows added, the wall
+// and CPU time, the time per file, and the longest time the event loop went without running (the
+// intake pumps before each file, so this is how long the window could not react).
+//
+// Without --window the job list sits on a hidden widget of its own; with --window the intake runs
+// through the real main window, shown, with the real skin, file server and folder chooser (whose
+// "Ok" the bench presses on FOLDER), so the cost of drawing the growing list is counted too.
 #include "engine/ffmpeg/ffmpegvideoedit.h"
+#include "engine/ffmpeg/videofile.h"
+#include "engine/skin/surfaceskin.h"
 #include "main/joblist.h"
 #include "main/mainstate.h"
 #include "main/skinbinding.h"
+#include "main/tfm_main.h"
+#include "dialogs/tfm_dir.h"
 #include "platform/qtdialogs.h"
 
 #include <QApplication>
@@ -14,19 +22,54 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <sys/resource.h>
+
 #include <cstdio>
+#include <functional>
 
-int main(int argc, char** argv)
+namespace {
+
+double cpuSeconds()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: intakebench FOLDER\n");
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
+struct Measure {
+    qint64 wallMs = 0;
+    double cpu = 0;
+    qint64 longestGapMs = 0;
+};
+
+// Runs `intake` with a 5 ms timer measuring the gaps between event-loop runs. `started` is called
+// by the intake when the clock is to start (after a folder chooser, for instance).
+Measure measure(const std::function<void(const std::function<void()>& started)>& intake)
+{
+    QElapsedTimer sinceTick;
+    Measure m;
+    QTimer ticker;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout, [&] { m.longestGapMs = std::max(m.longestGapMs, sinceTick.restart()); });
+    QElapsedTimer clock;
+    double cpuStart = 0;
+    intake([&] {
+        clock.start();
+        cpuStart = cpuSeconds();
+        sinceTick.start();
+        ticker.start();
+    });
+    m.wallMs = clock.elapsed();
+    m.cpu = cpuSeconds() - cpuStart;
+    ticker.stop();
+    m.longestGapMs = std::max(m.longestGapMs, sinceTick.elapsed());
+    return m;
+}
+
+// The intake through a job list on a hidden widget.
+int intakeWithoutWindow(const QString& folder, Measure& m)
+{
     QTemporaryDir config;
     kdo::FfmpegVideoEdit videoEdit;
     kdo::QtDialogs dialogs;
@@ -38,28 +81,56 @@ int main(int argc, char** argv)
                       kdo::JobList::Services{videoEdit, dialogs, [&](const QString&) { return folder; }, skin, {},
                                              [](const std::function<void()>& body) { body(); }});
     dialogs.setParent(&host);
-
-    // A 5 ms timer measures the gaps between event-loop runs during the intake.
-    QElapsedTimer sinceTick;
-    qint64 longestGap = 0;
-    QTimer ticker;
-    ticker.setInterval(5);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, sinceTick.restart());
+    m = measure([&](const std::function<void()>& started) {
+        started();
+        jobs.addFolder();
     });
+    return jobs.rowCount();
+}
 
-    QElapsedTimer clock;
-    clock.start();
-    sinceTick.start();
-    ticker.start();
-    jobs.addFolder();
-    const qint64 elapsed = clock.elapsed();
-    ticker.stop();
-    longestGap = std::max(longestGap, sinceTick.elapsed());
+// The intake through the real main window: "Add folder", the folder chooser answered with FOLDER.
+int intakeThroughWindow(const QString& folder, Measure& m)
+{
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    kdo::FfmpegVideoEdit videoEdit;
+    kdo::FfmpegVideoFile videoFileRead;
+    kdo::FfmpegVideoFile videoFileWrite;
+    kdo::QtDialogs dialogs;
+    kdo::SurfaceSkin skin;
+    kdo::Tfm_main window({videoEdit, videoFileRead, videoFileWrite, dialogs, skin});
+    dialogs.setParent(&window);
+    window.show();
+    QApplication::processEvents();
+    m = measure([&](const std::function<void()>& started) {
+        QTimer::singleShot(0, &window, [&] {
+            window.fm_dir().selectFolder(folder);
+            started();
+            window.fm_dir().btn_okClick();
+        });
+        window.addFolder();
+    });
+    return window.jobList().rowCount();
+}
 
-    const int rows = jobs.rowCount();
-    std::printf("rows %d\nwall_ms %lld\nper_file_ms %.2f\nlongest_gap_ms %lld\n", rows,
-                static_cast<long long>(elapsed), rows ? double(elapsed) / rows : 0.0,
-                static_cast<long long>(longestGap));
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    const bool throughWindow = args.size() == 3 && args[2] == QLatin1String("--window");
+    if (args.size() != 2 && !throughWindow) {
+        std::fprintf(stderr, "usage: intakebench FOLDER [--window]\n");
+        return 2;
+    }
+    const QString folder = args[1];
+    Measure m;
+    const int rows = throughWindow ? intakeThroughWindow(folder, m) : intakeWithoutWindow(folder, m);
+    std::printf("mode %s\nrows %d\nwall_ms %lld\ncpu_ms %.0f\nper_file_ms %.2f\nlongest_gap_ms %lld\n",
+                throughWindow ? "window" : "windowless", rows, static_cast<long long>(m.wallMs), m.cpu * 1000.0,
+                rows ? double(m.wallMs) / rows : 0.0, static_cast<long long>(m.longestGapMs));
     return rows > 0 ? 0 : 1;
 }
