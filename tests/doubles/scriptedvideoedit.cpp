@@ -45,21 +45,29 @@ bool ScriptedVideoEdit::acceptsClip(const QString& fileName, double begin, doubl
 bool ScriptedVideoEdit::AddVideoClip(const QString& fileName, double begin, double end, int option)
 {
     m_log.add(QStringLiteral("AddVideoClip(%1,%2,%3,%4)").arg(fileName).arg(begin).arg(end).arg(option));
-    return acceptsClip(fileName, begin, end);
+    if (!acceptsClip(fileName, begin, end))
+        return false;
+    ++m_clips;
+    return true;
 }
 
 bool ScriptedVideoEdit::AddAudioClip(const QString& fileName, double begin, double end)
 {
     m_log.add(QStringLiteral("AddAudioClip(%1,%2,%3)").arg(fileName).arg(begin).arg(end));
-    return acceptsClip(fileName, begin, end);
+    if (!acceptsClip(fileName, begin, end))
+        return false;
+    ++m_clips;
+    return true;
 }
 
+// Like the real engine, an empty clip list starts nothing.
 bool ScriptedVideoEdit::started(const QString& call)
 {
     m_log.add(call);
-    if (conversionsStart && onConvert)
+    const bool starts = conversionsStart && m_clips > 0;
+    if (starts && onConvert)
         onConvert();
-    return conversionsStart;
+    return starts;
 }
 
 bool ScriptedVideoEdit::ConvertToFile(const QString& out)

@@ -30,7 +30,7 @@ public:
     QVector<Profile> wmvProfiles;
     QHash<QString, double> durations; // file -> seconds; others probe 0
     QHash<QString, QSize> sizes;      // file -> frame size; others 0 x 0
-    bool conversionsStart = true;     // what the Convert* methods return
+    bool conversionsStart = true;     // what the Convert* methods return with a clip in the list
     bool jobSucceeds = true;
     QString jobError;
     std::function<void()> onConvert;  // runs after a started Convert* call is recorded
@@ -66,7 +66,11 @@ public:
     int GetVideoWidth(const QString& fileName) override;
     int GetVideoHeight(const QString& fileName) override;
 
-    void ClearClips() override { m_log.add("ClearClips"); }
+    void ClearClips() override
+    {
+        m_log.add("ClearClips");
+        m_clips = 0;
+    }
     bool AddVideoClip(const QString& fileName, double begin, double end, int option) override;
     bool AddAudioClip(const QString& fileName, double begin, double end) override;
 
@@ -120,6 +124,7 @@ private:
     Names m_audio;
     Profiles m_wmv;
     QPointer<QWidget> m_surface;
+    int m_clips = 0; // clips accepted since the last ClearClips
 };
 
 } // namespace kdo::test

@@ -19,8 +19,9 @@ TEST(OutputFormats, EachFormatAgreesWithItself)
             EXPECT_EQ(info->road, FormatRoad::Engine) << format;
             EXPECT_TRUE(isEngineOutputType(*info->engineOutputType)) << format;
         }
-        if (info->audioOnly)
+        if (info->audioOnly) {
             EXPECT_EQ(info->sizeKeys, nullptr) << format;
+        }
     }
     EXPECT_EQ(outputFormatInfo(-1), nullptr);
     EXPECT_EQ(outputFormatInfo(kOutputFormatCount), nullptr);
