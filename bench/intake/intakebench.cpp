@@ -10,6 +10,7 @@
 #include "engine/ffmpeg/videofile.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/joblist.h"
+#include "main/joblistview.h"
 #include "main/mainstate.h"
 #include "main/skinbinding.h"
 #include "main/tfm_main.h"
@@ -17,6 +18,7 @@
 #include "platform/qtdialogs.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -41,6 +43,22 @@ struct Measure {
     qint64 wallMs = 0;
     double cpu = 0;
     qint64 longestGapMs = 0;
+    int listPaints = 0;
+};
+
+// Counts the paint events a widget receives.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(int& count) : m_count(count) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_count;
+        return false;
+    }
+
+private:
+    int& m_count;
 };
 
 // Runs `intake` with a 5 ms timer measuring the gaps between event-loop runs. `started` is called
@@ -102,6 +120,9 @@ int intakeThroughWindow(const QString& folder, Measure& m)
     dialogs.setParent(&window);
     window.show();
     QApplication::processEvents();
+    int listPaints = 0;
+    PaintCounter counter(listPaints);
+    window.jobList().LV()->viewport()->installEventFilter(&counter);
     m = measure([&](const std::function<void()>& started) {
         QTimer::singleShot(0, &window, [&] {
             window.fm_dir().selectFolder(folder);
@@ -110,6 +131,7 @@ int intakeThroughWindow(const QString& folder, Measure& m)
         });
         window.addFolder();
     });
+    m.listPaints = listPaints;
     return window.jobList().rowCount();
 }
 
@@ -129,8 +151,8 @@ int main(int argc, char** argv)
     const QString folder = args[1];
     Measure m;
     const int rows = throughWindow ? intakeThroughWindow(folder, m) : intakeWithoutWindow(folder, m);
-    std::printf("mode %s\nrows %d\nwall_ms %lld\ncpu_ms %.0f\nper_file_ms %.2f\nlongest_gap_ms %lld\n",
+    std::printf("mode %s\nrows %d\nwall_ms %lld\ncpu_ms %.0f\nper_file_ms %.2f\nlongest_gap_ms %lld\nlist_paints %d\n",
                 throughWindow ? "window" : "windowless", rows, static_cast<long long>(m.wallMs), m.cpu * 1000.0,
-                rows ? double(m.wallMs) / rows : 0.0, static_cast<long long>(m.longestGapMs));
+                rows ? double(m.wallMs) / rows : 0.0, static_cast<long long>(m.longestGapMs), m.listPaints);
     return rows > 0 ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "main/mainstate.h"
 #include "main/mouseinputdiscard.h"
 #include "main/progressscale.h"
+#include "main/repaintthrottle.h"
 #include "main/secondstotext.h"
 #include "main/skinbinding.h"
 #include "platform/dialogs.h"
@@ -78,9 +79,12 @@ void JobList::addFiles()
     if (paths.isEmpty())
         return;
     rememberFolder(paths.first());
+    RepaintThrottle throttle(m_lv);
     for (const QString& path : paths) {
+        throttle.beforePump();
         pumpMessages();
         pumpMessages();
+        throttle.afterPump();
         if (rowCount() > kJobRowLimit - 1)
             break;
         intakeFile(path, IntakeRoad::AddFiles);
@@ -99,12 +103,15 @@ void JobList::addFolder()
         return;
     const QDir dir(folder);
     QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    RepaintThrottle throttle(m_lv);
     while (entries.hasNext()) {
         const QString name = QFileInfo(entries.next()).fileName();
         if (!isFolderMediaExtension(fileExtension(name).toLower()))
             continue;
+        throttle.beforePump();
         pumpMessages();
         pumpMessages();
+        throttle.afterPump();
         if (rowCount() > kJobRowLimit - 1)
             break;
         intakeFile(dir.filePath(name), IntakeRoad::AddFolder);

@@ -5,11 +5,14 @@
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/mainstate.h"
+#include "main/repaintthrottle.h"
 #include "main/secondstotext.h"
 #include "main/skinbinding.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -508,6 +511,49 @@ TEST_F(JobListTest, PendingEventsRunBeforeEachProbeAndQueuedMouseInputIsDropped)
     EXPECT_EQ(probesBeforeTimer, 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(clicksSeen, 0);
+}
+
+// Rows arriving one by one draw the list at most 25 times a second, not once per row (the real probe
+// pumps the queue, so every row would be drawn); a message box shown meanwhile, and the end of the
+// intake, find the list drawing as always.
+TEST_F(JobListTest, ManyRowsDrawTheListAtMostTwentyFiveTimesASecond)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    int paints = 0;
+    struct Counter : QObject {
+        int& n;
+        explicit Counter(int& count) : n(count) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++n;
+            return false;
+        }
+    } counter(paints);
+    list->LV()->viewport()->installEventFilter(&counter);
+    engine.onProbe = [] { QCoreApplication::processEvents(); };
+
+    QElapsedTimer clock;
+    clock.start();
+    addRows(300);
+    const qint64 elapsed = clock.elapsed();
+    ASSERT_EQ(list->rowCount(), 300);
+    EXPECT_LE(paints, elapsed / RepaintThrottle::kIntervalMs + 2) << elapsed << " ms";
+    EXPECT_TRUE(list->LV()->updatesEnabled());
+
+    bool drawsUnderMessageBox = false;
+    dialogs.answers = {Dialogs::Button::No};
+    dialogs.whileModal = [&] {
+        QDialog box(&window);
+        box.setModal(true);
+        box.show();
+        QCoreApplication::processEvents();
+        drawsUnderMessageBox = list->LV()->updatesEnabled();
+    };
+    addFiles({"/m/short.avi", "/m/next.avi"}, 1.0);
+    EXPECT_TRUE(drawsUnderMessageBox);
+    EXPECT_TRUE(list->LV()->updatesEnabled());
 }
 
 TEST(SecondsToText, WritesEveryFieldWithAtLeastTwoDigits)
