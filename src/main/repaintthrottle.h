@@ -14,7 +14,7 @@ namespace kdo {
 // always. GUI thread only.
 class RepaintThrottle final : public QObject {
 public:
-    static constexpr int kIntervalMs = 40; // 25 times a second
+    static constexpr int kIntervalMs = 100; // 10 times a second
 
     explicit RepaintThrottle(QWidget* widget);
     ~RepaintThrottle() override;

@@ -513,10 +513,10 @@ TEST_F(JobListTest, PendingEventsRunBeforeEachProbeAndQueuedMouseInputIsDropped)
     EXPECT_EQ(clicksSeen, 0);
 }
 
-// Rows arriving one by one draw the list at most 25 times a second, not once per row (the real probe
+// Rows arriving one by one draw the list at most 10 times a second, not once per row (the real probe
 // pumps the queue, so every row would be drawn); a message box shown meanwhile, and the end of the
 // intake, find the list drawing as always.
-TEST_F(JobListTest, ManyRowsDrawTheListAtMostTwentyFiveTimesASecond)
+TEST_F(JobListTest, ManyRowsDrawTheListAtMostTenTimesASecond)
 {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
