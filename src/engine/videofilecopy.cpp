@@ -4,12 +4,25 @@
 
 #include <QByteArray>
 
+#include <exception>
+
 namespace kdo {
 
 namespace {
 
 // Audio units asked of the reader per round.
 constexpr int kAudioChunk = 2304;
+
+// Runs one call of the reader; whatever it raises becomes a SourceReadError.
+template <typename Call>
+auto fromSource(Call call)
+{
+    try {
+        return call();
+    } catch (const std::exception& e) {
+        throw SourceReadError(e.what());
+    }
+}
 
 } // namespace
 
@@ -29,14 +42,14 @@ void copyInterleaved(IVideoFile& reader, IVideoFile& writer, int lastFrame, cons
         if (reader.AudioPosition() >= lastFrame)
             audioDone = true;
         if ((writer.FramePosition() <= writer.AudioPosition() || audioDone) && !videoDone) {
-            const QByteArray frame = reader.ReadVideoFrame();
+            const QByteArray frame = fromSource([&] { return reader.ReadVideoFrame(); });
             if (frame.isEmpty())
                 videoDone = true;
             else
                 writer.WriteVideoFrame(frame);
         }
         if ((writer.FramePosition() >= writer.AudioPosition() || videoDone) && !audioDone) {
-            const QByteArray audio = reader.ReadAudio(kAudioChunk);
+            const QByteArray audio = fromSource([&] { return reader.ReadAudio(kAudioChunk); });
             if (audio.isEmpty())
                 audioDone = true;
             else

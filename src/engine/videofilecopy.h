@@ -1,18 +1,26 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 
 namespace kdo {
 
 class IVideoFile;
+
+// A failure of the reader while it reads the source, as opposed to one of the writer, so that a
+// caller can tell a source it cannot read from an output it cannot write.
+class SourceReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Copies a reader's frames and audio to a writer, interleaved, from the reader's position until
 // both streams end, the reader reaches frame `lastFrame` (the audio stops there with the video), or
 // `beforeRound` answers false. Each round writes one frame and one audio chunk at most, whichever
 // stream the writer has less of (both when they are level). `beforeRound` runs first in every round
 // (the caller pumps its events there); `afterRound` gets the reader's frame position after every
-// round that did not end the copy. EngineError from either file passes through. GUI thread, like
-// the files.
+// round that did not end the copy. A failure of the reader is raised as SourceReadError with its
+// text; one of the writer passes through as it is. GUI thread, like the files.
 void copyInterleaved(IVideoFile& reader, IVideoFile& writer, int lastFrame, const std::function<bool()>& beforeRound,
                      const std::function<void(int framePosition)>& afterRound);
 

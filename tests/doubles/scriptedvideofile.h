@@ -30,6 +30,7 @@ public:
     bool createsOutput = false; // OpenOutput makes an empty file of that name, as a real writer would
     bool failOpenOutput = false;
     int failReadAtFrame = -1; // ReadVideoFrame raises when this frame is next
+    int failWriteAtFrame = -1; // WriteVideoFrame raises when this frame is next
     QStringList rmProfiles;
 
     int OpenFile(const QString& fileName) override;
@@ -61,7 +62,12 @@ public:
         add(QStringLiteral("SetMPEGVideo(%1,%2,%3,%4,%5)").arg(type).arg(kbit).arg(w).arg(h).arg(fps));
     }
     void SetRMProfile(int n) override { add(QStringLiteral("SetRMProfile(%1)").arg(n)); }
-    void WriteVideoFrame(const QByteArray&) override { ++m_framePosition; }
+    void WriteVideoFrame(const QByteArray&) override
+    {
+        if (m_framePosition == failWriteAtFrame)
+            throw EngineError("cannot encode frame " + std::to_string(m_framePosition));
+        ++m_framePosition;
+    }
     void WriteAudio(const QByteArray&) override { m_audioPosition += audioPerChunk; }
     void CloseFile() override { add("CloseFile"); }
     int RMProfileCount() const override { return int(rmProfiles.size()); }

@@ -1,5 +1,6 @@
 #include "doubles/calllog.h"
 #include "doubles/scriptedvideofile.h"
+#include "engine/engineerror.h"
 #include "engine/videofilecopy.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,30 @@ TEST(CopyInterleavedStop, BeforeRoundEndsTheCopyAtOnce)
     copyInterleaved(reader, writer, reader.frameCount, [&] { return ++rounds <= 5; }, [](int) {});
     EXPECT_EQ(writer.FramePosition(), 5);
     EXPECT_EQ(writer.AudioPosition(), 5);
+}
+
+// A reader that fails is told apart from a writer that fails.
+TEST(CopyInterleavedStop, AReadFailureIsASourceReadErrorAndAWriteFailurePassesThrough)
+{
+    test::CallLog log;
+    test::ScriptedVideoFile reader(log, "read");
+    test::ScriptedVideoFile writer(log, "write");
+    reader.failReadAtFrame = 7;
+    const auto always = [] { return true; };
+    EXPECT_THROW(copyInterleaved(reader, writer, reader.frameCount, always, [](int) {}), SourceReadError);
+    EXPECT_EQ(writer.FramePosition(), 7);
+
+    test::ScriptedVideoFile source(log, "read");
+    test::ScriptedVideoFile output(log, "write");
+    output.failWriteAtFrame = 3;
+    try {
+        copyInterleaved(source, output, source.frameCount, always, [](int) {});
+        ADD_FAILURE() << "the write failure was not raised";
+    } catch (const SourceReadError&) {
+        ADD_FAILURE() << "a write failure was taken for a read failure";
+    } catch (const EngineError& e) {
+        EXPECT_STREQ(e.what(), "cannot encode frame 3");
+    }
 }
 
 } // namespace
