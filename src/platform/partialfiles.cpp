@@ -1,9 +1,11 @@
 #include "platform/partialfiles.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <csignal>
@@ -14,6 +16,14 @@ namespace kdo {
 namespace {
 
 const QLatin1String kPrefix(".kdo-partial-");
+
+// Eight hex digits naming this machine: a folder shared over the network may hold partials of
+// processes elsewhere, whose ids say nothing here.
+QString hostTag()
+{
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(host, QCryptographicHash::Sha1).toHex().left(8));
+}
 
 // A process id that exists, whoever owns it (EPERM: it runs under another user).
 bool processRuns(qint64 pid)
@@ -31,14 +41,16 @@ bool isRegularFile(const QString& path)
 
 QString partialFileName(const QString& tag)
 {
-    return kPrefix + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-') + tag;
+    return kPrefix + hostTag() + QLatin1Char('-') + QString::number(QCoreApplication::applicationPid())
+         + QLatin1Char('-') + tag;
 }
 
 qint64 partialFileWriter(const QString& fileName)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\.kdo-partial-([1-9][0-9]{0,9})-[0-9a-z]{1,16}$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\.kdo-partial-([0-9a-f]{8})-([1-9][0-9]{0,9})-[0-9a-z]{1,16}$"));
     const QRegularExpressionMatch match = pattern.match(fileName);
-    return match.hasMatch() ? match.captured(1).toLongLong() : 0;
+    return match.hasMatch() && match.captured(1) == hostTag() ? match.captured(2).toLongLong() : 0;
 }
 
 void removeStalePartials(const QString& folder)

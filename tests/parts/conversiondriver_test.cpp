@@ -738,12 +738,17 @@ TEST_F(DriverTest, ABatchRemovesThePartialFilesOfWritersThatNoLongerRun)
     ASSERT_TRUE(finished.waitForStarted());
     const qint64 deadPid = finished.processId();
     ASSERT_TRUE(finished.waitForFinished());
-    const QString dead = partialFileName("1x9k2");
-    ASSERT_EQ(partialFileWriter(dead), QCoreApplication::applicationPid());
-    const QString stale = QString(dead).replace(QString::number(QCoreApplication::applicationPid()),
-                                                QString::number(deadPid));
+    const QString live = partialFileName("1x9k2");
+    ASSERT_EQ(partialFileWriter(live), QCoreApplication::applicationPid());
+    QStringList parts = live.split('-'); // ".kdo", "partial", machine, process id, random part
+    ASSERT_EQ(parts.size(), 5);
+    parts[3] = QString::number(deadPid);
+    const QString stale = parts.join('-');
     ASSERT_EQ(partialFileWriter(stale), deadPid);
-    const QStringList kept{dead, ".kdo-partial-" + QString::number(deadPid), ".kdo-partial-x-1x9k2",
+    parts[2] = parts[2] == "00000000" ? "00000001" : "00000000";
+    const QString elsewhere = parts.join('-'); // a writer on another machine sharing the folder
+    EXPECT_EQ(partialFileWriter(elsewhere), 0);
+    const QStringList kept{live, elsewhere, ".kdo-partial-" + QString::number(deadPid), ".kdo-partial-x-1x9k2",
                            "clip.avi", ".clip.avi.1x9k2.part"};
     QDir().mkpath(out);
     for (const QString& name : kept + QStringList{stale}) {
