@@ -11,6 +11,7 @@
 #include "main/waitwindowtimer.h"
 #include "platform/dialogs.h"
 #include "platform/muldiv.h"
+#include "platform/partialfiles.h"
 #include "platform/paths.h"
 #include "platform/pump.h"
 #include "settings/outputformats.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 namespace kdo {
 
@@ -90,6 +92,23 @@ int frameAt(int seconds, double frameRate, int frameCount)
     return int(std::clamp<double>(std::round(seconds * frameRate), 0.0, double(frameCount)));
 }
 
+// A failure of the file server while it reads the source, as opposed to one of the output.
+class SourceReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Runs one call of the reader; whatever it raises becomes a SourceReadError.
+template <typename Call>
+auto fromSource(Call call)
+{
+    try {
+        return call();
+    } catch (const std::exception& e) {
+        throw SourceReadError(e.what());
+    }
+}
+
 } // namespace
 
 ConversionDriver::ConversionDriver(QObject* parent, MainState& state, Services services)
@@ -100,6 +119,11 @@ ConversionDriver::ConversionDriver(QObject* parent, MainState& state, Services s
         m_services.guard([&] { VideoEdit1Processing(position, duration); });
     });
     connect(engine, &DVideoEdit::OnComplete, this, [this] { m_services.guard([this] { VideoEdit1Complete(); }); });
+}
+
+ConversionDriver::~ConversionDriver()
+{
+    removeTempAvi();
 }
 
 void ConversionDriver::convertWithEngine()
@@ -153,6 +177,7 @@ bool ConversionDriver::startBatch()
     if (!QFileInfo::exists(folder))
         QDir().mkdir(folder);
     folder = withSeparator(folder);
+    removeStalePartials(folder);
     jobList.LV()->clearSelection();
     return true;
 }
@@ -275,31 +300,45 @@ void ConversionDriver::convertJobWithFileServer(int row)
     }
     const QString source = m_state.jobTable[std::size_t(row)].sourcePath;
     m_failureReason.clear();
-    bool succeeded = transcodeFile(source, output);
-    if (!succeeded) {
-        m_state.singlePass = false;
-        const QString temporary = makeTempAvi(source);
-        // A stop during the first pass leaves no output at all rather than an empty one.
-        if (!m_state.converting)
-            succeeded = true;
-        else if (temporary.isEmpty())
-            m_failureReason = m_services.videoEdit.lastJobError();
-        else
-            succeeded = transcodeFile(temporary, output);
+    Transcode result = transcodeFile(source, output);
+    // A failed output (full disk, unwritable folder) would fail the same way after a first pass.
+    if (result == Transcode::SourceFailed && m_state.converting)
+        result = convertThroughTempAvi(source, output);
+    endJob(row, result == Transcode::Done, m_failureReason);
+}
+
+// The temporary AVI is removed when the job ends, whichever way it ended.
+ConversionDriver::Transcode ConversionDriver::convertThroughTempAvi(const QString& source, const QString& output)
+{
+    m_state.singlePass = false;
+    const QString temporary = makeTempAvi(source);
+    Transcode result = Transcode::Done; // a stop during the first pass leaves no output rather than an empty one
+    if (m_state.converting && temporary.isEmpty()) {
+        m_failureReason = m_services.videoEdit.lastJobError();
+        result = Transcode::SourceFailed;
+    } else if (m_state.converting) {
+        result = transcodeFile(temporary, output);
     }
-    endJob(row, succeeded, m_failureReason);
+    removeTempAvi();
+    return result;
+}
+
+void ConversionDriver::removeTempAvi()
+{
+    if (!m_tempAvi.isEmpty())
+        QFile::remove(m_tempAvi);
 }
 
 // Trim marks reach the file server as frame numbers at the source's own frame rate, unset marks as
 // its first and last frame; the second of two passes copies the temporary AVI, which holds only
 // the span, whole.
-bool ConversionDriver::transcodeFile(const QString& source, const QString& output)
+ConversionDriver::Transcode ConversionDriver::transcodeFile(const QString& source, const QString& output)
 {
     IVideoFile& reader = m_services.videoFileRead;
     IVideoFile& writer = m_services.videoFileWrite;
     bool outputOpened = false;
     try {
-        reader.OpenFile(source);
+        fromSource([&] { return reader.OpenFile(source); });
         int first = 0;
         int last = reader.FrameCount();
         if (m_state.singlePass) {
@@ -310,19 +349,24 @@ bool ConversionDriver::transcodeFile(const QString& source, const QString& outpu
             if (job.endSet)
                 last = frameAt(job.endTime, rate, last);
         }
-        reader.SeekVideoFrame(first);
+        fromSource([&] { reader.SeekVideoFrame(first); });
         m_services.formatSetup.applyFormatSettings(source);
         const bool realMedia = m_services.formatSetup.formatIndex() == FormatRealMedia;
         writer.OpenOutput(output, realMedia ? IVideoFile::RealMediaOutput : IVideoFile::MpegOutput);
         outputOpened = true;
         copyFrames(last);
+        outputOpened = false; // a writer that fails to close removes its own file
         writer.CloseFile();
         reader.CloseFile();
-        return true;
+        return Transcode::Done;
+    } catch (const SourceReadError& e) {
+        m_failureReason = QString::fromUtf8(e.what());
+        closeFailedTranscode(output, outputOpened);
+        return Transcode::SourceFailed;
     } catch (const std::exception& e) {
         m_failureReason = QString::fromUtf8(e.what());
         closeFailedTranscode(output, outputOpened);
-        return false;
+        return Transcode::OutputFailed;
     }
 }
 
@@ -349,14 +393,14 @@ void ConversionDriver::copyFrames(int lastFrame)
         if (reader.AudioPosition() >= lastFrame)
             audioDone = true;
         if ((writer.FramePosition() <= writer.AudioPosition() || audioDone) && !videoDone) {
-            const QByteArray frame = reader.ReadVideoFrame();
+            const QByteArray frame = fromSource([&] { return reader.ReadVideoFrame(); });
             if (frame.isEmpty())
                 videoDone = true;
             else
                 writer.WriteVideoFrame(frame);
         }
         if ((writer.FramePosition() >= writer.AudioPosition() || videoDone) && !audioDone) {
-            const QByteArray audio = reader.ReadAudio(kAudioChunk);
+            const QByteArray audio = fromSource([&] { return reader.ReadAudio(kAudioChunk); });
             if (audio.isEmpty())
                 audioDone = true;
             else
@@ -389,15 +433,17 @@ void ConversionDriver::closeFailedTranscode(const QString& output, bool outputOp
     QFile::remove(output);
 }
 
-// The temporary AVI is one file for every job; the engine never writes over a file, so the previous
-// job's copy is removed first.
+// The temporary AVI is one file for every job; the engine never writes over a file, so a copy
+// left by an earlier run is removed first, with the partial files of killed writers.
 QString ConversionDriver::makeTempAvi(const QString& source)
 {
     const QString folder = withSeparator(tempFolder());
     QDir().mkpath(folder);
+    removeStalePartials(folder);
     m_state.waitWindowArmed = false;
     m_services.formatSetup.applyTemporaryAviSettings(source);
     const QString temporary = folder + QStringLiteral("temp") + m_state.outputExt;
+    m_tempAvi = temporary;
     QFile::remove(temporary);
 
     const Timerec job = m_state.jobTable[std::size_t(m_state.convertingRow)];
@@ -503,6 +549,9 @@ void ConversionDriver::VideoEdit1Complete()
     m_state.engineRunning = false;
     m_state.progressValue = 0;
     m_jobCompleted = true;
+    // A first pass stopped with its batch finishes its file after the job ended.
+    if (!m_state.converting)
+        removeTempAvi();
     if (m_state.previewActive && m_services.stopPreview)
         m_services.stopPreview();
 }

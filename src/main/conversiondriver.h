@@ -21,7 +21,7 @@ struct MainState;
 // Runs a batch: every row of the job list, top to bottom, becomes one output file in the output
 // folder, through the video engine (engine road) or, for MPEG-1, MPEG-2 and RealMedia, by copying
 // frames and audio through the file server (file-server road), which falls back to two passes
-// through a temporary AVI when the server cannot read or write the job. It owns the batch flags,
+// through a temporary AVI when the server cannot read the source. It owns the batch flags,
 // the rows' status texts, the output names, the progress value and the reactions to the engine's
 // progress and completion events. The waits pump the message queue, so events, timers and user
 // commands run nested inside a batch. GUI thread only.
@@ -46,9 +46,15 @@ public:
     static QString finished() { return QStringLiteral("Finish"); }
     static QString failed() { return QStringLiteral("Failed"); }
 
+    // How a copy through the file server ended: done (a stopped copy too), or failed on the side
+    // of the source (the server cannot read it) or of the output (nothing to fall back to).
+    enum class Transcode { Done, SourceFailed, OutputFailed };
+
     // Connects the engine's OnProcessing and OnComplete to their handlers. Everything given must
     // outlive the driver. GUI thread.
     ConversionDriver(QObject* parent, MainState& state, Services services);
+    // Removes the temporary AVI. GUI thread.
+    ~ConversionDriver() override;
 
     // The "convert" command of the two roads; each returns when the batch has ended. GUI thread.
     void convertWithEngine();
@@ -62,9 +68,9 @@ public:
     void VideoEdit1Complete();
 
     // Steps of the file-server road, on the row being converted. transcodeFile copies `source`
-    // into `output` and says whether it succeeded (a stopped copy did); makeTempAvi converts the
-    // job's span into the temporary AVI and returns its path, empty when that failed. GUI thread.
-    bool transcodeFile(const QString& source, const QString& output);
+    // into `output` and says how that ended; makeTempAvi converts the job's span into the
+    // temporary AVI and returns its path, empty when that failed. GUI thread.
+    Transcode transcodeFile(const QString& source, const QString& output);
     QString makeTempAvi(const QString& source);
     // Selects the engine's WMA profile named by [WMA] Format; false when none contains it. GUI thread.
     bool selectWmaProfile();
@@ -80,6 +86,8 @@ private:
     bool startEngineJob(int format, const Timerec& job, const QString& outputName);
     bool waitForEngine();
     void copyFrames(int lastFrame);
+    Transcode convertThroughTempAvi(const QString& source, const QString& output);
+    void removeTempAvi();
     void closeFailedTranscode(const QString& output, bool outputOpened);
     void prepareEngine();
     QString outputName(int row) const;
@@ -91,6 +99,7 @@ private:
     Services m_services;
     bool m_jobCompleted = false; // the engine reported the current job's completion
     QString m_failureReason;     // why the current file-server job's last step failed
+    QString m_tempAvi;           // the temporary AVI's path once a job has made one
 };
 
 } // namespace kdo

@@ -1,6 +1,7 @@
 #include "engine/ffmpeg/avtempfile.h"
 
 #include "engine/engineerror.h"
+#include "platform/partialfiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,8 +19,8 @@ QString createTemporaryBeside(const QString& finalPath)
 {
     const QFileInfo info(finalPath);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.')
-                                + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".part");
+        const QString candidate = info.absolutePath() + QLatin1Char('/')
+                                + partialFileName(QString::number(QRandomGenerator::global()->generate(), 36));
         const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             ::close(fd);

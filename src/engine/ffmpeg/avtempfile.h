@@ -7,7 +7,8 @@
 
 namespace kdo::av {
 
-// Creates a new, empty file with a random hidden name beside `finalPath` and returns its path. Its
+// Creates a new, empty partial file beside `finalPath` and returns its path. Its short name (see
+// partialFileName) fits wherever the final name fits and tells which process writes it. Its
 // permissions are those of any new file (the user's umask), so the finished output gets them too.
 // Throws EngineError when the folder cannot be written. Any thread.
 QString createTemporaryBeside(const QString& finalPath);

@@ -56,13 +56,21 @@ AVRational mpegFrameRate(double fps)
     });
 }
 
-void requireFrameFormat(const VideoFileSettings& s)
-{
-    if (s.frameWidth <= 0 || s.frameHeight <= 0 || !(s.frameRate > 0))
-        throw EngineError("SetVideoFormat was not given a valid frame format");
-}
-
 bool hasAudioInput(const VideoFileSettings& s) { return s.inputChannels > 0 && s.inputSampleRate > 0; }
+
+// A frame size of 0 x 0 says that the source has no picture; its frame rate still sets the scale
+// of the positions.
+bool hasVideoInput(const VideoFileSettings& s) { return s.frameWidth != 0 || s.frameHeight != 0; }
+
+// True when the output has a video stream; false for a source with audio and no picture.
+bool requireFrameFormat(const VideoFileSettings& s)
+{
+    if (!(s.frameRate > 0) || (hasVideoInput(s) && (s.frameWidth <= 0 || s.frameHeight <= 0)))
+        throw EngineError("SetVideoFormat was not given a valid frame format");
+    if (!hasVideoInput(s) && !hasAudioInput(s))
+        throw EngineError("The source has neither video nor audio");
+    return hasVideoInput(s);
+}
 
 // Scales a size down into 1280x720 keeping its shape, then rounds it down to the codec's multiple.
 void fitRealMediaSize(int& width, int& height, int multiple)
@@ -89,21 +97,22 @@ VideoFilePlan planMpeg(const VideoFileSettings& s)
 {
     if (s.mpegType != 1 && s.mpegType != 2)
         throw EngineError("MPEG output needs SetMPEGVideo with type 1 or 2");
-    if (s.mpegVideoKbps <= 0 || s.mpegWidth <= 0 || s.mpegHeight <= 0)
-        throw EngineError("MPEG video: bitrate and size must be positive");
-    requireFrameFormat(s);
     VideoFilePlan p;
     const bool mpeg1 = s.mpegType == 1;
     p.muxer = mpeg1 ? "mpeg" : "vob";
-    p.videoCodec = mpeg1 ? AV_CODEC_ID_MPEG1VIDEO : AV_CODEC_ID_MPEG2VIDEO;
-    // Both standards stop below 4096 pixels a side.
-    p.width = std::min(s.mpegWidth, 4095);
-    p.height = std::min(s.mpegHeight, 4095);
-    p.frameRate = mpegFrameRate(s.mpegFrameRate);
-    p.videoBitRate = int64_t(s.mpegVideoKbps) * 1000;
-    // A declared VBV keeps the sequence header's bitrate true and silences the muxer's warning.
-    p.maxRate = p.videoBitRate;
-    p.bufferSize = mpeg1 ? 327680 : 1835008;
+    if (requireFrameFormat(s)) {
+        if (s.mpegVideoKbps <= 0 || s.mpegWidth <= 0 || s.mpegHeight <= 0)
+            throw EngineError("MPEG video: bitrate and size must be positive");
+        p.videoCodec = mpeg1 ? AV_CODEC_ID_MPEG1VIDEO : AV_CODEC_ID_MPEG2VIDEO;
+        // Both standards stop below 4096 pixels a side.
+        p.width = std::min(s.mpegWidth, 4095);
+        p.height = std::min(s.mpegHeight, 4095);
+        p.frameRate = mpegFrameRate(s.mpegFrameRate);
+        p.videoBitRate = int64_t(s.mpegVideoKbps) * 1000;
+        // A declared VBV keeps the sequence header's bitrate true and silences the muxer's warning.
+        p.maxRate = p.videoBitRate;
+        p.bufferSize = mpeg1 ? 327680 : 1835008;
+    }
     if (hasAudioInput(s)) {
         p.audioCodec = AV_CODEC_ID_MP2;
         p.channels = s.mpegChannels <= 1 ? 1 : 2;
@@ -116,22 +125,23 @@ VideoFilePlan planMpeg(const VideoFileSettings& s)
 VideoFilePlan planRealMedia(const VideoFileSettings& s)
 {
     const RMProfile& profile = rmProfile(s.rmProfile - 1);
-    requireFrameFormat(s);
     VideoFilePlan p;
     p.muxer = "rm";
-    const bool rv10 = profile.video == RMProfile::Video::Rv10;
-    p.videoCodec = rv10 ? AV_CODEC_ID_RV10 : AV_CODEC_ID_RV20;
-    p.width = s.frameWidth;
-    p.height = s.frameHeight;
-    fitRealMediaSize(p.width, p.height, rv10 ? 16 : 4);
-    // The container stores whole frame rates only: 29.97 would become 29 and break timestamps.
-    const int fps = std::clamp(int(std::lround(s.frameRate)), 1, profile.maxFrameRate);
-    p.frameRate = AVRational{fps, 1};
-    p.videoBitRate = int64_t(profile.videoKbps) * 1000;
-    // The muxer refuses packets above 64 KB; a VBV of at most 60 KB keeps key frames below that.
-    p.maxRate = 2 * p.videoBitRate;
-    p.bufferSize = int(std::min<int64_t>(2 * p.videoBitRate, 480000));
-    p.gopSize = profile.videoKbps <= 64 ? 10 * fps : 12;
+    if (requireFrameFormat(s)) {
+        const bool rv10 = profile.video == RMProfile::Video::Rv10;
+        p.videoCodec = rv10 ? AV_CODEC_ID_RV10 : AV_CODEC_ID_RV20;
+        p.width = s.frameWidth;
+        p.height = s.frameHeight;
+        fitRealMediaSize(p.width, p.height, rv10 ? 16 : 4);
+        // The container stores whole frame rates only: 29.97 would become 29 and break timestamps.
+        const int fps = std::clamp(int(std::lround(s.frameRate)), 1, profile.maxFrameRate);
+        p.frameRate = AVRational{fps, 1};
+        p.videoBitRate = int64_t(profile.videoKbps) * 1000;
+        // The muxer refuses packets above 64 KB; a VBV of at most 60 KB keeps key frames below that.
+        p.maxRate = 2 * p.videoBitRate;
+        p.bufferSize = int(std::min<int64_t>(2 * p.videoBitRate, 480000));
+        p.gopSize = profile.videoKbps <= 64 ? 10 * fps : 12;
+    }
     if (hasAudioInput(s)) {
         if (profile.audio == RMProfile::Audio::Real144) {
             p.audioCodec = AV_CODEC_ID_RA_144;

@@ -13,7 +13,7 @@ namespace kdo {
 struct VideoFileSettings {
     int inputChannels = 0; // SetAudioInput; 0 when the source has no audio
     int inputSampleRate = 0;
-    int frameWidth = 0; // SetVideoFormat
+    int frameWidth = 0; // SetVideoFormat; 0 x 0 when the source has no picture
     int frameHeight = 0;
     double frameRate = 0;
     int mpegAudioKbps = 128; // SetMPEGAudio
@@ -30,7 +30,7 @@ struct VideoFileSettings {
 // The concrete output after every adaptation the codecs and containers need.
 struct VideoFilePlan {
     const char* muxer = nullptr;
-    AVCodecID videoCodec = AV_CODEC_ID_NONE;
+    AVCodecID videoCodec = AV_CODEC_ID_NONE; // NONE: no video stream (the source has none)
     int width = 0;
     int height = 0;
     AVRational frameRate{0, 1};
@@ -48,12 +48,13 @@ struct VideoFilePlan {
 // EngineError for a rate that is not positive. Any thread.
 AVRational frameRateFraction(double frameRate);
 
-// The MPEG-1 (type 1) or MPEG-2 (type 2) program stream for these settings; throws EngineError
-// for settings that cannot be adapted (no SetMPEGVideo, a type other than 1 or 2, sizes or
-// bitrates that are not positive, a missing frame format). Any thread.
+// The MPEG-1 (type 1) or MPEG-2 (type 2) program stream for these settings, audio only for a
+// source without a picture; throws EngineError for settings that cannot be adapted (no
+// SetMPEGVideo, a type other than 1 or 2, sizes or bitrates that are not positive, a missing frame
+// format, a source with neither picture nor audio). Any thread.
 VideoFilePlan planMpeg(const VideoFileSettings& settings);
-// The RealMedia file for these settings; throws EngineError without a valid profile or frame
-// format. Any thread.
+// The RealMedia file for these settings, audio only for a source without a picture; throws
+// EngineError without a valid profile or frame format. Any thread.
 VideoFilePlan planRealMedia(const VideoFileSettings& settings);
 
 } // namespace kdo

@@ -54,6 +54,8 @@ VideoFileReader::VideoFileReader(const QString& fileName)
     openInput();
     openDecoders();
     estimateFrameCount();
+    if (!hasVideo())
+        return;
     // A file whose first picture cannot be decoded fails here, not half-way through a copy.
     m_current = decodePicture();
     if (!m_current)
@@ -61,6 +63,11 @@ VideoFileReader::VideoFileReader(const QString& fileName)
 }
 
 AVFormatContext* VideoFileReader::input() const { return m_input->context(); }
+
+AVStream* VideoFileReader::clockStream() const
+{
+    return input()->streams[hasVideo() ? m_videoIndex : m_audioIndex];
+}
 
 VideoFileReader::~VideoFileReader() { av_channel_layout_uninit(&m_resampledLayout); }
 
@@ -73,10 +80,12 @@ void VideoFileReader::openInput()
     AVFormatContext* input = m_input->context();
     m_videoIndex = av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (m_videoIndex < 0 || (input->streams[m_videoIndex]->disposition & AV_DISPOSITION_ATTACHED_PIC))
-        throw EngineError(name + " has no video");
+        m_videoIndex = -1;
     m_audioIndex = av_find_best_stream(input, AVMEDIA_TYPE_AUDIO, -1, m_videoIndex, nullptr, 0);
     if (m_audioIndex < 0)
         m_audioIndex = -1;
+    if (m_videoIndex < 0 && m_audioIndex < 0)
+        throw EngineError(name + " has neither video nor audio");
     for (unsigned i = 0; i < input->nb_streams; ++i)
         if (int(i) != m_videoIndex && int(i) != m_audioIndex)
             input->streams[i]->discard = AVDISCARD_ALL;
@@ -84,16 +93,20 @@ void VideoFileReader::openInput()
 
 void VideoFileReader::openDecoders()
 {
-    AVStream* video = input()->streams[m_videoIndex];
-    m_videoDecoder = openDecoder(video, 0);
-    m_width = video->codecpar->width;
-    m_height = video->codecpar->height;
-    if (m_width <= 0 || m_height <= 0)
-        throw EngineError(m_fileName.toStdString() + " has no frame size");
-    m_frameRate = av_guess_frame_rate(input(), video, nullptr);
-    if (m_frameRate.num <= 0 || m_frameRate.den <= 0)
-        throw EngineError(m_fileName.toStdString() + " has no frame rate");
-    m_videoStart = video->start_time == AV_NOPTS_VALUE ? 0 : video->start_time;
+    const AVStream* clock = clockStream();
+    m_videoStart = clock->start_time == AV_NOPTS_VALUE ? 0 : clock->start_time;
+    m_frameRate = kAudioOnlyFrameRate;
+    if (hasVideo()) {
+        AVStream* video = input()->streams[m_videoIndex];
+        m_videoDecoder = openDecoder(video, 0);
+        m_width = video->codecpar->width;
+        m_height = video->codecpar->height;
+        if (m_width <= 0 || m_height <= 0)
+            throw EngineError(m_fileName.toStdString() + " has no frame size");
+        m_frameRate = av_guess_frame_rate(input(), video, nullptr);
+        if (m_frameRate.num <= 0 || m_frameRate.den <= 0)
+            throw EngineError(m_fileName.toStdString() + " has no frame rate");
+    }
 
     if (m_audioIndex < 0)
         return;
@@ -106,32 +119,45 @@ void VideoFileReader::openDecoders()
     m_fifo.reset(av::checkAlloc(av_audio_fifo_alloc(AV_SAMPLE_FMT_S16, m_channels, 4096), "av_audio_fifo_alloc"));
 }
 
+// Audio alone is counted in whole frames rounded up, so none of it is cut off.
 void VideoFileReader::estimateFrameCount()
 {
-    const AVStream* video = input()->streams[m_videoIndex];
+    const AVStream* clock = clockStream();
     double seconds = 0;
-    if (video->duration != AV_NOPTS_VALUE && video->duration > 0) {
-        seconds = double(video->duration) * av_q2d(video->time_base);
+    if (clock->duration != AV_NOPTS_VALUE && clock->duration > 0) {
+        seconds = double(clock->duration) * av_q2d(clock->time_base);
     } else if (input()->duration != AV_NOPTS_VALUE && input()->duration > 0) {
         seconds = double(input()->duration) / AV_TIME_BASE;
         if (input()->start_time != AV_NOPTS_VALUE)
-            seconds -= double(m_videoStart) * av_q2d(video->time_base) - double(input()->start_time) / AV_TIME_BASE;
+            seconds -= double(m_videoStart) * av_q2d(clock->time_base) - double(input()->start_time) / AV_TIME_BASE;
+    }
+    // A length from the header or index is a promise the data must keep; a scanned one is not.
+    m_lengthPromised = seconds > 0 && input()->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE;
+    if (seconds <= 0) {
+        // Neither the stream nor the container knows its length: count the pictures' packets, or
+        // find where the last audio packet ends.
+        int64_t packets = 0;
+        int64_t audioEnd = 0;
+        while (av_read_frame(input(), m_packet.get()) >= 0) {
+            if (m_packet->stream_index == m_videoIndex)
+                ++packets;
+            else if (!hasVideo() && m_packet->stream_index == m_audioIndex && m_packet->pts != AV_NOPTS_VALUE)
+                audioEnd = std::max(audioEnd, m_packet->pts + m_packet->duration - m_videoStart);
+            av_packet_unref(m_packet.get());
+        }
+        rewind();
+        if (hasVideo())
+            m_frameCount = std::min<int64_t>(packets, INT_MAX);
+        else
+            seconds = double(audioEnd) * av_q2d(clock->time_base);
     }
     if (seconds > 0) {
-        m_frameCount = std::clamp<int64_t>(std::llround(seconds * av_q2d(m_frameRate)), 1, INT_MAX);
-        m_lengthPromised = input()->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE;
-        return;
+        const double frames = seconds * av_q2d(m_frameRate);
+        m_frameCount = std::clamp<int64_t>(hasVideo() ? std::llround(frames) : int64_t(std::ceil(frames - 1e-6)), 1,
+                                           INT_MAX);
     }
-    // Neither the stream nor the container knows its length: count the pictures' packets.
-    int64_t packets = 0;
-    while (av_read_frame(input(), m_packet.get()) >= 0) {
-        packets += m_packet->stream_index == m_videoIndex;
-        av_packet_unref(m_packet.get());
-    }
-    m_frameCount = std::min<int64_t>(packets, INT_MAX);
     if (m_frameCount == 0)
-        throw EngineError(m_fileName.toStdString() + " has no video frames");
-    rewind();
+        throw EngineError(m_fileName.toStdString() + " has no frames to read");
 }
 
 bool VideoFileReader::nextPacket(Source source)
@@ -213,7 +239,7 @@ std::unique_ptr<VideoFileReader::Picture> VideoFileReader::decodePicture()
 
 QByteArray VideoFileReader::readVideoFrame()
 {
-    if (m_nextFrame >= m_frameCount)
+    if (!hasVideo() || m_nextFrame >= m_frameCount)
         return {};
     if (!m_current && !m_videoDecoded)
         m_current = decodePicture();
@@ -303,6 +329,11 @@ int64_t VideoFileReader::samplesBefore(int64_t frame) const
     return av_rescale_rnd(frame, int64_t(m_sampleRate) * m_frameRate.den, m_frameRate.num, AV_ROUND_UP);
 }
 
+int VideoFileReader::framePosition() const
+{
+    return hasVideo() ? int(m_nextFrame) : audioPosition();
+}
+
 int VideoFileReader::audioPosition() const
 {
     if (m_audioIndex < 0)
@@ -320,11 +351,14 @@ QByteArray VideoFileReader::readAudio(int sampleFrames)
     const int64_t remaining = samplesBefore(m_frameCount) - m_samplesRead;
     if (remaining <= 0)
         return {};
-    const int wanted = int(std::min<int64_t>(sampleFrames, remaining));
+    int wanted = int(std::min<int64_t>(sampleFrames, remaining));
     fillAudio(m_samplesRead + wanted);
     const int queued = av_audio_fifo_size(m_fifo.get());
-    if (queued < wanted)
+    if (queued < wanted && hasVideo())
         writeSilence(wanted - queued); // the audio stream ended before the video
+    else if (queued < wanted && queued == 0)
+        return {};
+    wanted = std::min(wanted, av_audio_fifo_size(m_fifo.get()));
     QByteArray out(qsizetype(wanted) * m_channels * 2, Qt::Uninitialized);
     void* planes[1] = {out.data()};
     av::check(av_audio_fifo_read(m_fifo.get(), planes, wanted), "Reading audio");
@@ -361,7 +395,7 @@ void VideoFileReader::queueAudio(const AVFrame* frame)
     if (frame->pts != AV_NOPTS_VALUE) {
         const AVRational perSample{1, m_sampleRate};
         start = av_rescale_q(frame->pts, input()->streams[m_audioIndex]->time_base, perSample)
-                - av_rescale_q(m_videoStart, input()->streams[m_videoIndex]->time_base, perSample);
+                - av_rescale_q(m_videoStart, clockStream()->time_base, perSample);
     }
     // The first frame is placed exactly; later ones only when they jump by more than 50 ms, so
     // timestamp jitter neither clicks nor drifts.
@@ -421,7 +455,8 @@ void VideoFileReader::writeSilence(int64_t samples)
 
 void VideoFileReader::resetDecoding()
 {
-    avcodec_flush_buffers(m_videoDecoder.get());
+    if (m_videoDecoder)
+        avcodec_flush_buffers(m_videoDecoder.get());
     if (m_audioDecoder)
         avcodec_flush_buffers(m_audioDecoder.get());
     m_videoDraining = false;
@@ -465,6 +500,10 @@ void VideoFileReader::seekVideoFrame(int frame)
     m_nextFrame = target;
     m_samplesRead = m_audioIndex < 0 ? 0 : samplesBefore(target);
     m_samplesQueued = m_samplesRead;
+    if (!hasVideo()) {
+        seekAudioOnly(target);
+        return;
+    }
     const AVStream* video = input()->streams[m_videoIndex];
     const int64_t timestamp = m_videoStart + av_rescale_q(target, av_inv_q(m_frameRate), video->time_base);
     if (target > 0 && av_seek_frame(input(), m_videoIndex, timestamp, AVSEEK_FLAG_BACKWARD) >= 0) {
@@ -475,6 +514,21 @@ void VideoFileReader::seekVideoFrame(int frame)
             return;
     }
     rewind();
+}
+
+// Audio finds its place by its timestamps (queueAudio drops what comes before the position), so
+// the seek only has to land early: it aims a second before the position.
+void VideoFileReader::seekAudioOnly(int64_t frame)
+{
+    if (frame == 0) {
+        rewind();
+        return;
+    }
+    const AVStream* audio = clockStream();
+    const int64_t early = av_rescale_q(frame, av_inv_q(m_frameRate), audio->time_base)
+                        - av_rescale_q(1, AVRational{1, 1}, audio->time_base);
+    if (av_seek_frame(input(), m_audioIndex, m_videoStart + std::max<int64_t>(early, 0), AVSEEK_FLAG_BACKWARD) < 0)
+        rewind();
 }
 
 } // namespace kdo

@@ -19,9 +19,15 @@ namespace kdo {
 // data ends early (a read error, a header promising more than the file holds, a file shrinking
 // while it is read) raises EngineError at the end of its video; one whose length was only an
 // estimate ends where its data ends.
+// A source without a picture (audio only, or a still cover image) has no frames and a size of
+// 0 x 0; its positions count frames of kAudioOnlyFrameRate, the frame position follows the audio,
+// and its audio ends where its data ends.
 class VideoFileReader {
 public:
-    // Opens `fileName`; throws EngineError for a missing, unreadable or non-video file. Any one thread.
+    static constexpr AVRational kAudioOnlyFrameRate{25, 1};
+
+    // Opens `fileName`; throws EngineError for a missing or unreadable file, or one with neither
+    // video nor audio. Any one thread.
     explicit VideoFileReader(const QString& fileName);
     ~VideoFileReader();
     VideoFileReader(const VideoFileReader&) = delete;
@@ -41,7 +47,7 @@ public:
     int height() const { return m_height; }
     int sampleRate() const { return m_audioIndex < 0 ? 0 : m_sampleRate; }
     int channels() const { return m_audioIndex < 0 ? 0 : m_channels; }
-    int framePosition() const { return int(m_nextFrame); }
+    int framePosition() const;
     // Audio read so far and in total, in frames of the video; the thread that uses the reader.
     int audioPosition() const;
     int audioLength() const;
@@ -51,6 +57,9 @@ private:
     enum class Source { Video, Audio };
 
     AVFormatContext* input() const;
+    bool hasVideo() const { return m_videoIndex >= 0; }
+    // The stream whose clock the positions follow: the video, or the audio of a source without one.
+    AVStream* clockStream() const;
     void openInput();
     void openDecoders();
     void estimateFrameCount();
@@ -69,6 +78,7 @@ private:
     void writeSilence(int64_t samples);
     void resetDecoding();
     void rewind();
+    void seekAudioOnly(int64_t frame);
     int64_t samplesBefore(int64_t frame) const;
 
     QString m_fileName;
@@ -86,7 +96,7 @@ private:
     bool m_audioDraining = false;
 
     AVRational m_frameRate{25, 1};
-    int64_t m_videoStart = 0; // in the video stream's time base
+    int64_t m_videoStart = 0; // in the clock stream's time base
     int m_width = 0;
     int m_height = 0;
     int64_t m_frameCount = 0;

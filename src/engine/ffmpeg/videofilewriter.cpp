@@ -37,7 +37,8 @@ VideoFileWriter::VideoFileWriter(const QString& fileName, const VideoFilePlan& p
     av::check(avformat_alloc_output_context2(&output, nullptr, plan.muxer, tempName.constData()),
               "Creating the output");
     m_output.reset(output);
-    openVideo(plan);
+    if (plan.videoCodec != AV_CODEC_ID_NONE)
+        openVideo(plan);
     if (plan.audioCodec != AV_CODEC_ID_NONE) {
         m_inputChannels = input.inputChannels;
         m_inputSampleRate = input.inputSampleRate;
@@ -131,6 +132,8 @@ int VideoFileWriter::audioPosition() const
 
 void VideoFileWriter::writeVideoFrame(const QByteArray& frame)
 {
+    if (!m_video)
+        throw EngineError("WriteVideoFrame: the output has no video stream");
     VideoFileFrame::wrap(frame, m_source.get());
     AVFrame* picture = scaled(m_source.get());
     // Frames are repeated or left out by time, never by counting, so the video keeps the audio's
@@ -236,12 +239,17 @@ void VideoFileWriter::encode(AVCodecContext* encoder, AVStream* stream, const AV
 
 void VideoFileWriter::finish()
 {
+    // A file without a single frame or sample (a copy stopped at once) would be an empty or
+    // undecodable file under the output's name.
+    if (m_framesIn == 0 && m_samplesIn == 0)
+        throw EngineError("Nothing was written to the output");
     if (m_audio) {
         convertAudio(nullptr, 0);
         encodeAudioFrames(true);
         encode(m_audio.get(), m_audioStream, nullptr);
     }
-    encode(m_video.get(), m_videoStream, nullptr);
+    if (m_video)
+        encode(m_video.get(), m_videoStream, nullptr);
     av::check(av_write_trailer(m_output.get()), "Finishing the output");
     av::check(avio_closep(&m_output->pb), "Closing the output file");
     m_output.reset();

@@ -9,7 +9,8 @@
 
 namespace kdo {
 
-// Encodes the frames and audio of a VideoFileReader into one output file as planned: scales to
+// Encodes the frames and audio of a VideoFileReader into one output file as planned (audio only
+// when the plan has no video codec): scales to
 // the output size, converts the frame rate by time (never by counting frames) and resamples the
 // audio to the encoder's format. Positions count what was given, on the source's frame scale.
 class VideoFileWriter {
@@ -27,7 +28,8 @@ public:
     void writeVideoFrame(const QByteArray& frame);
     // Encodes interleaved 16-bit samples at the input rate and channel count. Any one thread.
     void writeAudio(const QByteArray& audio);
-    // Flushes both encoders, writes the trailer and gives the file its name. Any one thread.
+    // Flushes both encoders, writes the trailer and gives the file its name; throws EngineError
+    // (and leaves no file) when nothing was written. Any one thread.
     void finish();
 
     // Source frames and audio taken so far, in source frames; the thread that uses the writer.
