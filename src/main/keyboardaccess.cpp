@@ -61,19 +61,21 @@ QWidget* KeyboardAccess::control(const QString& name) const
 
 void KeyboardAccess::arrange(SkinElement& root)
 {
-    m_tabStops.clear();
     SkinElement* format = root.findElement(QStringLiteral("format"));
     m_formatCommand = format ? format->keyboardWidget() : nullptr;
+    QList<QWidget*> stops;
     for (const QString& name : kTabOrder) {
         QWidget* stop = control(name);
         if (!stop)
             if (SkinElement* element = root.findElement(name))
                 stop = element->keyboardWidget();
         if (stop)
-            m_tabStops << stop;
+            stops << stop;
     }
-    for (qsizetype i = 1; i < m_tabStops.size(); ++i)
-        QWidget::setTabOrder(m_tabStops[i - 1], m_tabStops[i]);
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+    // The window opens with its content, the job list, in focus.
+    m_jobs.LV()->setFocus(Qt::OtherFocusReason);
 }
 
 // Space or Enter on the format list chooses the current format as a click on it does, Escape

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QList>
+#include <QStringList>
 #include <QObject>
 #include <QPointer>
 
@@ -25,10 +25,9 @@ public:
     // Names the controls at once; the Tab order follows when arrange() finds the skin applied.
     KeyboardAccess(QWidget* window, JobList& jobs, OutputFormatPanel& formats);
 
-    // Links the Tab stops of the applied skin (`root`) and the controls in kTabOrder's order.
+    // Links the Tab stops of the applied skin (`root`) and the controls in kTabOrder's order, and
+    // gives the job list the focus.
     void arrange(SkinElement& root);
-    // The Tab stops in order, as arrange() linked them.
-    const QList<QWidget*>& tabStops() const { return m_tabStops; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,7 +40,6 @@ private:
     QWidget* m_window;
     JobList& m_jobs;
     OutputFormatPanel& m_formats;
-    QList<QWidget*> m_tabStops;
     QPointer<QWidget> m_formatCommand; // the skin's "format" command, which opens the list
 };
 

@@ -52,7 +52,6 @@ public:
     Tfm_set& fm_set() { return *m_fmSet; }
     QWidget* VideoEdit1() const { return m_videoEdit1; }
     ConversionDriver& conversionDriver() { return *m_driver; }
-    KeyboardAccess& keyboardAccess() { return *m_keyboard; }
 
     // Files and folders from outside the window (the command line, a later start of the program):
     // the window comes to the front and the job list takes them as "Add files" and "Add folder" do.

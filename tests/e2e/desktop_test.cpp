@@ -114,6 +114,7 @@ TEST_F(Desktop, TabAndShiftTabWalkTheCommandsInTheOrderOfWork)
     expected.removeAll("cb_format");
     expected.removeAll("rb_custom");
 
+    EXPECT_EQ(focusName(), "LV") << "the window opens with the job list in focus";
     stop("addfile")->setFocus(Qt::TabFocusReason);
     QStringList forward{focusName()};
     for (qsizetype i = 1; i < expected.size(); ++i) {
