@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace kdo {
@@ -28,6 +29,14 @@ QString localPath(const QString& argument, const QDir& workingFolder, QString& w
     return QDir::cleanPath(workingFolder.absoluteFilePath(argument));
 }
 
+// The usage names the program as its users call it: Qt would name the running executable, or
+// "<executable_name>" before the application object exists.
+QString helpText(const QCommandLineParser& parser)
+{
+    const QRegularExpression usageName(QStringLiteral("^Usage: \\S+"));
+    return parser.helpText().replace(usageName, QStringLiteral("Usage: kivdezud"));
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments, const QString& workingFolder)
@@ -47,12 +56,12 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& workin
     CommandLine result;
     if (!parser.parse(arguments)) {
         result.action = CommandLine::Action::Refuse;
-        result.text = QStringLiteral("kivdezud: ") + parser.errorText() + QLatin1String("\n\n") + parser.helpText();
+        result.text = QStringLiteral("kivdezud: ") + parser.errorText() + QLatin1String("\n\n") + helpText(parser);
         return result;
     }
     if (parser.isSet(help)) {
         result.action = CommandLine::Action::ShowHelp;
-        result.text = parser.helpText();
+        result.text = helpText(parser);
         return result;
     }
     if (parser.isSet(version)) {

@@ -1,5 +1,6 @@
 // The real main window (real skin, engine probe and folder chooser; message boxes and the file
 // dialog scripted) used from the keyboard, by drops and through its accessibility tree.
+#include "dialogs/appicon.h"
 #include "dialogs/tfm_dir.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
@@ -297,6 +298,18 @@ TEST_F(Desktop, PathsFromOutsideGoThroughTheIntakeInTheirOrder)
     window->openPaths({a});
     window->state().converting = false;
     EXPECT_EQ(window->jobList().rowCount(), 2);
+}
+
+// The window icon is read from the icon theme folder beside the data, as an installed program has it.
+TEST(ApplicationIcon, ComesInEveryInstalledSize)
+{
+    const QIcon icon = applicationIcon();
+    ASSERT_FALSE(icon.isNull());
+    QList<int> sizes;
+    for (const QSize& size : icon.availableSizes())
+        sizes << size.width();
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (QList<int>{16, 22, 24, 32, 48, 64, 128, 256}));
 }
 
 // Finds the interface with that name and role below `root`, depth first.

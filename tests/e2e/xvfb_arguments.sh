@@ -9,7 +9,7 @@ program=$(realpath "$1")
 source "$(dirname "$0")/xvfb-session.sh"
 
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help) || fail "--help did not exit 0"
-grep -q '^Usage: ' <<<"$out" || fail "--help printed no usage: $out"
+grep -q '^Usage: kivdezud ' <<<"$out" || fail "--help printed no usage: $out"
 grep -q -- '--version' <<<"$out" || fail "--help does not list --version"
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version) || fail "--version did not exit 0"
 [ "$out" = "kivdezud 1.0" ] || fail "--version printed: $out"

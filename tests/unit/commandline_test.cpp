@@ -30,7 +30,7 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWithZero)
         const CommandLine line = parse({option, "clip.avi"});
         EXPECT_EQ(line.action, CommandLine::Action::ShowHelp) << option;
         EXPECT_EQ(line.exitCode(), 0);
-        EXPECT_TRUE(line.text.contains("Usage:")) << line.text.toStdString();
+        EXPECT_TRUE(line.text.startsWith("Usage: kivdezud [options] [files...]\n")) << line.text.toStdString();
         EXPECT_TRUE(line.text.contains("--version"));
         EXPECT_TRUE(line.paths.isEmpty());
     }
@@ -48,7 +48,7 @@ TEST(CommandLine, AnUnknownOptionIsRefusedWithTheUsageAndExitTwo)
     EXPECT_EQ(line.action, CommandLine::Action::Refuse);
     EXPECT_EQ(line.exitCode(), 2);
     EXPECT_TRUE(line.text.contains("Unknown option 'frobnicate'")) << line.text.toStdString();
-    EXPECT_TRUE(line.text.contains("Usage:"));
+    EXPECT_TRUE(line.text.contains("\n\nUsage: kivdezud [options] [files...]\n"));
     EXPECT_TRUE(line.paths.isEmpty());
 }
 
