@@ -75,7 +75,8 @@ void Tfm_main::createParts()
                             [this] { guard([this] { removeJobs(); }); }, this);
     QCoreApplication::instance()->installEventFilter(m_keyHook);
     m_keyboard = new KeyboardAccess(this, *m_jobList, *m_formatPanel);
-    new DropIntake(this, m_state, [this](const QStringList& paths) { guard([this, paths] { m_jobList->addPaths(paths); }); });
+    new DropIntake(this, m_state,
+                   [this](const QStringList& paths) { guard([this, paths] { m_jobList->addPaths(paths); }); });
 
     m_videoEdit1 = m_services.videoEdit.previewSurface();
     m_videoEdit1->setParent(this);
