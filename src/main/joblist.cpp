@@ -77,13 +77,9 @@ void JobList::addFiles()
     if (paths.isEmpty())
         return;
     rememberFolder(paths.first());
-    for (const QString& path : paths) {
-        pumpMessages();
-        pumpMessages();
-        if (rowCount() > kJobRowLimit - 1)
+    for (const QString& path : paths)
+        if (!intakeNext(path, IntakeRoad::AddFiles))
             break;
-        intakeFile(path, IntakeRoad::AddFiles);
-    }
     selectFirstWhenNoneSelected();
     LVClick();
     discardQueuedMouseInput();
@@ -96,17 +92,48 @@ void JobList::addFolder()
     const QString folder = m_services.chooseFolder(QStringLiteral("File Directory"));
     if (folder.isEmpty())
         return;
+    scanFolder(folder);
+    selectFirstWhenNoneSelected();
+    LVClick();
+}
+
+// Takes the folder's media files one level deep; false once the list is full.
+bool JobList::scanFolder(const QString& folder)
+{
     const QDir dir(folder);
     QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
         const QString name = QFileInfo(entries.next()).fileName();
         if (!isFolderMediaExtension(fileExtension(name).toLower()))
             continue;
-        pumpMessages();
-        pumpMessages();
-        if (rowCount() > kJobRowLimit - 1)
+        if (!intakeNext(dir.filePath(name), IntakeRoad::AddFolder))
+            return false;
+    }
+    return true;
+}
+
+// Lets the window breathe between files, then takes the file unless the list is full; false when
+// it is.
+bool JobList::intakeNext(const QString& path, IntakeRoad road)
+{
+    pumpMessages();
+    pumpMessages();
+    if (rowCount() > kJobRowLimit - 1)
+        return false;
+    intakeFile(path, road);
+    return true;
+}
+
+// Paths from outside the window: each folder as "Add folder" scans it, each other path as a file
+// chosen in "Add files", in the order given. Nothing is taken while a batch runs.
+void JobList::addPaths(const QStringList& paths)
+{
+    if (m_state.converting || paths.isEmpty())
+        return;
+    for (const QString& path : paths) {
+        const bool more = QFileInfo(path).isDir() ? scanFolder(path) : intakeNext(path, IntakeRoad::AddFiles);
+        if (!more)
             break;
-        intakeFile(dir.filePath(name), IntakeRoad::AddFolder);
     }
     selectFirstWhenNoneSelected();
     LVClick();

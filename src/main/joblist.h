@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -50,6 +51,9 @@ public:
     // The operations the commands reach; each returns at once when it does not apply.
     void addFiles();
     void addFolder();
+    // Files and folders handed in from outside (arguments, a second start, a drop), in order: a
+    // folder as "Add folder" scans it, anything else as a file chosen in "Add files".
+    void addPaths(const QStringList& paths);
     void removeJobs();
     void clearJobs();
     // Shows the selected row's position, begin and end times on the skin (selecting the last row
@@ -76,6 +80,8 @@ public:
     void placeAtFirstShow();
 
 private:
+    bool scanFolder(const QString& folder);
+    bool intakeNext(const QString& path, IntakeRoad road);
     void intakeFile(const QString& path, IntakeRoad road);
     void appendRow(const QString& path, int seconds);
     void refuse(const QString& path, IntakeRoad road);

@@ -7,9 +7,11 @@
 #include "engine/videoedit.h"
 #include "main/commanddispatch.h"
 #include "main/conversiondriver.h"
+#include "main/dropintake.h"
 #include "main/formatsetup.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
+#include "main/keyboardaccess.h"
 #include "main/keyhook.h"
 #include "main/mainmenus.h"
 #include "main/outputformatpanel.h"
@@ -72,6 +74,9 @@ void Tfm_main::createParts()
     m_keyHook = new KeyHook([this] { guard([this] { openKeyHelp(); }); },
                             [this] { guard([this] { removeJobs(); }); }, this);
     QCoreApplication::instance()->installEventFilter(m_keyHook);
+    m_keyboard = new KeyboardAccess(this, *m_jobList, *m_formatPanel);
+    new DropIntake(this, m_state,
+                   [this](const QStringList& paths) { guard([this, paths] { m_jobList->addPaths(paths); }); });
 
     m_videoEdit1 = m_services.videoEdit.previewSurface();
     m_videoEdit1->setParent(this);
@@ -173,6 +178,8 @@ void Tfm_main::FormShow()
     m_state.resetAtFirstShow();
     bindSkinElements(m_services.skin, this, m_skinElements, m_state, *m_progress);
     placeControlsAtFirstShow();
+    if (SkinElement* root = m_services.skin.windowRoot(this))
+        m_keyboard->arrange(*root);
 }
 
 void Tfm_main::placeControlsAtFirstShow()
@@ -240,6 +247,14 @@ QString Tfm_main::chooseFolder(const QString& caption)
     m_fmDir->setWindowTitle(caption);
     m_fmDir->exec();
     return m_fmDir->chosenFolder();
+}
+
+void Tfm_main::openPaths(const QStringList& paths)
+{
+    showNormal();
+    raise();
+    activateWindow();
+    guard([this, paths] { m_jobList->addPaths(paths); });
 }
 
 void Tfm_main::addFiles() { m_jobList->addFiles(); }

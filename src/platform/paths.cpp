@@ -26,7 +26,11 @@ QString executableFolder()
 
 QString dataFolder()
 {
-    const QString exe = executableFolder();
+    return dataFolderFor(executableFolder());
+}
+
+QString dataFolderFor(const QString& exe)
+{
     // A build tree keeps the skin file beside the executable.
     if (QFileInfo::exists(exe + QLatin1String("/vi3duz.dll")))
         return exe;
@@ -34,6 +38,11 @@ QString dataFolder()
     if (QFileInfo::exists(installed))
         return installed;
     return exe;
+}
+
+QString iconThemeFolder()
+{
+    return QDir::cleanPath(dataFolder() + QLatin1String("/../icons/hicolor"));
 }
 
 QString tempFolder()
