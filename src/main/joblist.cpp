@@ -8,8 +8,8 @@
 #include "main/skinbinding.h"
 #include "platform/dialogs.h"
 #include "platform/muldiv.h"
-#include "platform/paths.h"
 #include "platform/pump.h"
+#include "settings/settingkeys.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -23,8 +23,6 @@ namespace kdo {
 
 namespace {
 
-const QString kFolderSection = QStringLiteral("zororarerud");
-const QString kFolderKey = QStringLiteral("openfiles");
 constexpr double kShortestAccepted = 2.0;
 
 // The probe's seconds truncated toward zero; durations beyond the 32-bit range are held at its top.
@@ -60,13 +58,13 @@ void JobList::placeAtFirstShow()
 
 QString JobList::rememberedFolder() const
 {
-    return m_state.settings.ini().readString(kFolderSection, kFolderKey, executableFolder());
+    return readSetting(m_state.settings.ini(), key::ZororarerudOpenfiles);
 }
 
 // The folder of the first chosen file; a file in the root keeps the root whole.
 void JobList::rememberFolder(const QString& firstChosenPath)
 {
-    m_state.settings.ini().writeString(kFolderSection, kFolderKey, QFileInfo(firstChosenPath).absolutePath());
+    writeSetting(m_state.settings.ini(), key::ZororarerudOpenfiles, QFileInfo(firstChosenPath).absolutePath());
 }
 
 void JobList::addFiles()

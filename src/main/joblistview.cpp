@@ -1,10 +1,61 @@
 #include "main/joblistview.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace kdo {
+
+namespace {
+
+// Shows `text` as a tool tip when it is wider than `room`; otherwise hides any tool tip.
+void showToolTipWhenCut(const QHelpEvent* event, const QString& text, const QFontMetrics& metrics, int room,
+                        QWidget* owner)
+{
+    if (metrics.horizontalAdvance(text) > room)
+        QToolTip::showText(event->globalPos(), text, owner);
+    else
+        QToolTip::hideText();
+}
+
+// Rows as tall as the font needs with the grid line drawn under them, and the whole text of a cut
+// cell as its tool tip.
+class JobRowDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), option.fontMetrics.height() + kGridLineWidth + 2 * kTextGap));
+        return size;
+    }
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() != QEvent::ToolTip || !index.isValid())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QStyle* style = view->style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view);
+        showToolTipWhenCut(event, cell.text, cell.fontMetrics, textRect.width() - 2 * margin, view->viewport());
+        return true;
+    }
+
+private:
+    static constexpr int kGridLineWidth = 1;
+    static constexpr int kTextGap = 1; // above and below the text
+};
+
+} // namespace
 
 JobListView::JobListView(QWidget* parent) : QTreeWidget(parent)
 {
@@ -27,6 +78,23 @@ JobListView::JobListView(QWidget* parent) : QTreeWidget(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFrameShape(QFrame::NoFrame);
     setContextMenuPolicy(Qt::CustomContextMenu);
+    setItemDelegate(new JobRowDelegate(this));
+    header()->viewport()->installEventFilter(this);
+}
+
+// A column title cut by its width shows its whole text as a tool tip.
+bool JobListView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != header()->viewport() || event->type() != QEvent::ToolTip)
+        return QTreeWidget::eventFilter(watched, event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int column = header()->logicalIndexAt(help->pos());
+    if (column < 0)
+        return false;
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header());
+    showToolTipWhenCut(help, headerItem()->text(column), header()->fontMetrics(),
+                       header()->sectionSize(column) - 2 * margin, header()->viewport());
+    return true;
 }
 
 void JobListView::setRowBackground(std::function<std::optional<QColor>(int row)> rowBackground)

@@ -11,7 +11,8 @@ namespace kdo {
 // The job list control LV: a read-only report of rows with four columns, whole-row and multiple
 // selection, grid lines, no sorting, no border. It tells of mouse presses and completed clicks
 // anywhere in the list (below the last row too) and asks for each row's background before
-// painting it. GUI thread only.
+// painting it. Rows are as tall as the font needs; a cell or column title cut off by its column
+// shows its whole text as a tool tip. GUI thread only.
 class JobListView final : public QTreeWidget {
     Q_OBJECT
 public:
@@ -26,6 +27,7 @@ signals:
     void listClicked();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

@@ -1,8 +1,13 @@
 #include "main/keyhook.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 #include <QWindow>
 
@@ -36,6 +41,24 @@ bool KeyHook::isInPlatformLoop()
     return QApplication::activePopupWidget() || qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
 }
 
+// A field the user types into owns Delete: there it edits the text and never removes jobs.
+// Read-only fields edit nothing, so Delete keeps its list meaning there.
+bool KeyHook::isTypingInTextField()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (const auto* line = qobject_cast<const QLineEdit*>(focus))
+        return !line->isReadOnly();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(focus))
+        return !spin->isReadOnly();
+    if (const auto* combo = qobject_cast<const QComboBox*>(focus))
+        return combo->isEditable();
+    if (const auto* text = qobject_cast<const QTextEdit*>(focus))
+        return !text->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(focus))
+        return !plain->isReadOnly();
+    return false;
+}
+
 bool KeyHook::eventFilter(QObject* receiver, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
@@ -51,7 +74,7 @@ bool KeyHook::eventFilter(QObject* receiver, QEvent* event)
         return false;
     if (key->key() == Qt::Key_F1)
         m_onF1();
-    else if (key->key() == Qt::Key_Delete)
+    else if (key->key() == Qt::Key_Delete && !isTypingInTextField())
         m_onDelete();
     return false;
 }

@@ -12,7 +12,8 @@ namespace kdo {
 // in every window of the program (modal dialogs and message boxes included) and never consumes
 // them, so the focused control gets the key too. Qt shows one key press to the window, the focus
 // widget and each parent it propagates to; only the first sighting acts. Auto-repeats, keys held
-// with Alt, and keys pressed in an open menu or in the file-open dialog do not act. GUI thread only.
+// with Alt, and keys pressed in an open menu or in the file-open dialog do not act; Delete does not
+// act while the focus is in an editable text field, which alone gets it. GUI thread only.
 class KeyHook final : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +25,7 @@ protected:
 private:
     bool isRepeatSighting(QObject* receiver, const QEvent* event) const;
     static bool isInPlatformLoop();
+    static bool isTypingInTextField();
 
     std::function<void()> m_onF1;
     std::function<void()> m_onDelete;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace kdo {
 
@@ -77,6 +78,7 @@ void OutputFormatPanel::createControls(QWidget* host)
 
 void OutputFormatPanel::connectControls()
 {
+    connect(m_cbFormat, &QListWidget::currentRowChanged, this, [this](int row) { followSelection(row); });
     connect(m_cbFormat, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { cb_formatClick(m_cbFormat->row(item)); });
     connect(m_rbOriginal, &QRadioButton::toggled, this, [this](bool checked) {
@@ -118,14 +120,22 @@ bool OutputFormatPanel::filterDigits(QLineEdit* field, QEvent* event)
     return true;
 }
 
-// Stores the size of the format being left, then applies the picked one. A failed store still
-// applies the pick, so the list, the format field and the size controls never disagree.
+// A click picks: the selection it made is already shown, and the list closes.
 void OutputFormatPanel::cb_formatClick(int index)
 {
-    if (index < 0)
+    followSelection(index);
+    hideFormatList();
+}
+
+// Every move of the selection (a click, a press released on another entry, the arrow keys) stores
+// the size of the format being left, then shows the selected one. A failed store still shows the
+// selection, so the list, the format field and the size controls never disagree.
+void OutputFormatPanel::followSelection(int format)
+{
+    if (format < 0 || format == m_shownFormat)
         return;
     m_guard([this] { storeFrameSize(m_shownFormat); });
-    m_guard([this] { applyOutputFormat(); });
+    m_guard([this, format] { showOutputFormat(format); });
 }
 
 void OutputFormatPanel::rb_originalClick()
@@ -142,8 +152,10 @@ void OutputFormatPanel::rb_customClick()
     m_edHeight->setEnabled(true);
 }
 
+// Selects without the user's road: the caller applies the format when it wants its size controls.
 void OutputFormatPanel::selectOutputFormat(int index)
 {
+    const QSignalBlocker quiet(m_cbFormat);
     m_cbFormat->setCurrentRow(index);
     m_edFormat->setText(outputFormatText(index));
     m_shownFormat = index;
@@ -161,15 +173,22 @@ void OutputFormatPanel::checkSizeRadio(bool original)
 
 void OutputFormatPanel::applyOutputFormat()
 {
-    const int format = selectedOutputFormat();
-    if (const FrameSizeKeys* section = frameSizeSection(format))
+    showOutputFormat(selectedOutputFormat());
+    hideFormatList();
+}
+
+void OutputFormatPanel::showOutputFormat(int format)
+{
+    const FrameSizeKeys* section = frameSizeSection(format);
+    if (section)
         applyStoredFrameSize(*section);
     else if (format == FormatMpeg4)
         showMp4FrameSize();
     else if (format != FormatRealMedia) // RealMedia leaves the size controls as they are
         lockFrameSize();
+    if (section || format != FormatRealMedia)
+        m_sizeFromSection = section != nullptr;
     m_edFormat->setText(outputFormatText(format));
-    hideFormatList();
     m_shownFormat = format;
 }
 
@@ -249,6 +268,12 @@ void OutputFormatPanel::setFrameSizeTexts(int width, int height)
 {
     m_edWidth->setText(QString::number(width));
     m_edHeight->setText(QString::number(height));
+}
+
+void OutputFormatPanel::showLastUsedFrameSize(int width, int height)
+{
+    if (!m_sizeFromSection)
+        setFrameSizeTexts(width, height);
 }
 
 void OutputFormatPanel::storeFrameSize()

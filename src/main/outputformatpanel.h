@@ -18,8 +18,9 @@ struct SettingsRecord;
 
 // The output format panel: the format field ed_format, the format list cb_format, the size radios
 // rb_original and rb_custom and the size fields ed_width and ed_height, placed on the host window.
-// Choosing a format sets the size controls for it; the size a format keeps in its own section is
-// stored when the user leaves that format and at exit. GUI thread only.
+// Every change of the list's selection sets the size controls for the selected format; the size a
+// format keeps in its own section is stored when the user leaves that format and at exit.
+// GUI thread only.
 class OutputFormatPanel final : public QObject, public OutputFormatTarget {
     Q_OBJECT
 public:
@@ -43,6 +44,9 @@ public:
     void placeAtFirstShow();
     // The texts of ed_width and ed_height, in decimal.
     void setFrameSizeTexts(int width, int height);
+    // Start-up: the size of the last conversion fills the size fields unless the chosen format
+    // showed the size stored in its own section, which then stays, so an exit stores it unchanged.
+    void showLastUsedFrameSize(int width, int height);
     // Writes the selected format's size section (Boriginal, width, height) when it has one and
     // both size fields hold integers; otherwise writes nothing. Raises IniWriteError.
     void storeFrameSize();
@@ -61,6 +65,8 @@ private:
     void createControls(QWidget* host);
     void connectControls();
     void cb_formatClick(int index);
+    void followSelection(int format);
+    void showOutputFormat(int format);
     void rb_originalClick();
     void rb_customClick();
     bool filterDigits(QLineEdit* field, QEvent* event);
@@ -81,6 +87,7 @@ private:
     QLineEdit* m_edWidth = nullptr;
     QLineEdit* m_edHeight = nullptr;
     int m_shownFormat = -1; // the format whose size controls are shown, for the store on a switch
+    bool m_sizeFromSection = false; // the size fields show the shown format's stored size
 };
 
 } // namespace kdo

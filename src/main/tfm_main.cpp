@@ -181,7 +181,7 @@ void Tfm_main::placeControlsAtFirstShow()
     m_videoEdit1->hide();
     m_videoEdit1->setGeometry(387, 245, 247, 149);
     m_formatPanel->placeAtFirstShow();
-    m_formatPanel->setFrameSizeTexts(m_state.settings.outputWidth, m_state.settings.outputHeight);
+    m_formatPanel->showLastUsedFrameSize(m_state.settings.outputWidth, m_state.settings.outputHeight);
 }
 
 // Work in progress stops before the settings are saved, so the saved state is the final one.

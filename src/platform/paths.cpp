@@ -13,6 +13,12 @@ QString settingsFilePath()
          + QLatin1String(kSettingsFileName);
 }
 
+QString videosFolder()
+{
+    const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    return !videos.isEmpty() && QFileInfo(videos).isDir() ? videos : QDir::homePath();
+}
+
 QString executableFolder()
 {
     return QCoreApplication::applicationDirPath();

@@ -20,6 +20,9 @@ QString tempFolder();
 // The default output folder: "My Video" in the home folder.
 QString defaultOutputFolder();
 
+// The user's Videos folder (XDG_VIDEOS_DIR), or the home folder when there is none.
+QString videosFolder();
+
 // The folder that holds the program's executable.
 QString executableFolder();
 

@@ -1,6 +1,7 @@
 #include "platform/qtdialogs.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -59,6 +60,7 @@ QStringList QtDialogs::openFiles(const QString& title, const QString& startFolde
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setNameFilters(filters);
+    dialog.setFilter(dialog.filter() | QDir::Hidden);
     dialog.move(topLeft);
     if (dialog.exec() != QDialog::Accepted)
         return {};

@@ -107,7 +107,7 @@ inline constexpr IntKey WavBs{"WAV", "BS", 1};
 inline constexpr IntKey WavWc{"WAV", "WC", 1};
 
 // [zororarerud]: the folder the file-open dialog starts in.
-inline constexpr TextKey ZororarerudOpenfiles{"zororarerud", "openfiles", &executableFolder};
+inline constexpr TextKey ZororarerudOpenfiles{"zororarerud", "openfiles", &videosFolder};
 
 } // namespace key
 

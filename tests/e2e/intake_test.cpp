@@ -7,6 +7,7 @@
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/tfm_main.h"
+#include "platform/paths.h"
 #include "support/media.h"
 #include "support/modal.h"
 
@@ -134,7 +135,7 @@ TEST_F(Intake, AwkwardNamesAreProbedAndListedExactly)
         EXPECT_EQ(jobs().LV()->topLevelItem(i)->text(0), QString(names[i]).chopped(4));
         EXPECT_EQ(jobs().LV()->topLevelItem(i)->text(2), "00:00:02");
     }
-    EXPECT_EQ(log.matching("openFiles"), QStringList{"openFiles(" + QCoreApplication::applicationDirPath() + ")"});
+    EXPECT_EQ(log.matching("openFiles"), QStringList{"openFiles(" + videosFolder() + ")"});
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 #include "settings/inifile.h"
 #include "settings/settingsrecord.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +39,7 @@ protected:
         host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
         panel.selectOutputFormat(0);
+        panel.applyOutputFormat();
         panel.placeAtFirstShow();
     }
     IniFile& ini() { return *record.settingsIni; }
@@ -217,6 +220,39 @@ TEST_F(FormatPanelTest, ACustomSizeIsStoredWhenLeavingTheFormatAndComesBackWithI
     EXPECT_TRUE(panel.rb_custom()->isChecked());
     EXPECT_FALSE(record.keepOriginalSize);
     EXPECT_EQ(enabledControls(), "1111");
+}
+
+TEST_F(FormatPanelTest, TheFieldsFollowASelectionMovedByKeysOrByADragAcrossTheList)
+{
+    QTest::mouseClick(panel.rb_custom(), Qt::LeftButton);
+    typeSize(400, 300);
+    QListWidget* list = panel.cb_format();
+    panel.showFormatList();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(panel.selectedOutputFormat(), 1);
+    EXPECT_EQ(panel.ed_format()->text(), "MPEG-1 Movie (*.mpg)");
+    EXPECT_EQ(ini().readInteger("AVI", "width", 0), 400) << "the format left by the key is stored";
+    EXPECT_EQ(sizeTexts(), "320x240");
+    EXPECT_TRUE(panel.rb_original()->isChecked());
+    EXPECT_TRUE(list->isVisible()) << "the user is still choosing";
+
+    // Pressed on MPEG-4, released on 3GP: no click, but the selection moved twice.
+    const auto centre = [&](int row) { return list->visualItemRect(list->item(row)).center(); };
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, centre(3));
+    EXPECT_EQ(panel.ed_format()->text(), "MPEG-4 Movie (*.mp4)");
+    QMouseEvent drag(QEvent::MouseMove, centre(4), list->viewport()->mapToGlobal(centre(4)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &drag);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, centre(4));
+    ASSERT_EQ(panel.selectedOutputFormat(), 4);
+    EXPECT_EQ(panel.ed_format()->text(), "Mobile Phone (*.3GP)");
+    EXPECT_EQ(sizeTexts(), "176x144");
+    EXPECT_EQ(enabledControls(), "1100");
+
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(panel.ed_format()->text(), "MPEG-4 Movie (*.mp4)");
+    EXPECT_EQ(enabledControls(), "0100");
 }
 
 TEST_F(FormatPanelTest, ASizeThatIsNotTwoIntegersIsNotStored)

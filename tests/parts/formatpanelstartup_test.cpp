@@ -78,7 +78,7 @@ TEST_F(FormatPanelStartup, FirstStartShowsTheDefaultsAndWritesTheCompressorChoic
     EXPECT_TRUE(log.matching("messageBox").isEmpty());
 }
 
-TEST_F(FormatPanelStartup, LaterStartRestoresTheFormatItsSizeModeAndTheSavedSize)
+TEST_F(FormatPanelStartup, LaterStartRestoresTheFormatWithItsOwnSizeOrTheLastUsedOne)
 {
     writeIni("[Video]\nOutFormat=4\nwidth=400\nheight=300\nBoriginal=1\n[3GP]\nBoriginal=0\n");
     start();
@@ -86,9 +86,32 @@ TEST_F(FormatPanelStartup, LaterStartRestoresTheFormatItsSizeModeAndTheSavedSize
     EXPECT_EQ(panel().ed_format()->text(), "Mobile Phone (*.3GP)");
     EXPECT_TRUE(panel().rb_custom()->isChecked()); // the 3GP section's flag wins
     EXPECT_FALSE(window->state().settings.keepOriginalSize);
-    EXPECT_EQ(panel().ed_width()->text(), "400"); // the saved size overwrites the section's
-    EXPECT_EQ(panel().ed_height()->text(), "300");
+    EXPECT_EQ(panel().ed_width()->text(), "176"); // and so does its size
+    EXPECT_EQ(panel().ed_height()->text(), "144");
     EXPECT_TRUE(panel().ed_width()->isEnabled());
+    window->close();
+
+    // RealMedia keeps no size of its own: the size of the last conversion fills the fields.
+    writeIni("[Video]\nOutFormat=6\nwidth=400\nheight=300\nBoriginal=0\n");
+    start();
+    EXPECT_EQ(panel().ed_format()->text(), "Real Media (*.rm)");
+    EXPECT_EQ(panel().ed_width()->text(), "400");
+    EXPECT_EQ(panel().ed_height()->text(), "300");
+}
+
+TEST_F(FormatPanelStartup, AStoredSizeSurvivesRestartsThatDoNotChangeIt)
+{
+    writeIni("[Video]\nOutFormat=0\nwidth=320\nheight=240\nBoriginal=1\n"
+             "[AVI]\nBoriginal=0\nwidth=640\nheight=480\n");
+    for (int run = 1; run <= 3; ++run) {
+        start();
+        EXPECT_EQ(panel().ed_width()->text(), "640") << "run " << run;
+        EXPECT_EQ(panel().ed_height()->text(), "480") << "run " << run;
+        EXPECT_TRUE(panel().rb_custom()->isChecked()) << "run " << run;
+        window->close();
+        const QByteArray text = iniText();
+        EXPECT_TRUE(text.contains("[AVI]\nBoriginal=0\nwidth=640\nheight=480\n")) << text.constData();
+    }
 }
 
 TEST_F(FormatPanelStartup, AStoredFormatOutsideTheListSelectsAvi)

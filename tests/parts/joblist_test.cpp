@@ -8,12 +8,16 @@
 #include "main/secondstotext.h"
 #include "main/skinbinding.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -168,10 +172,30 @@ TEST_F(JobListTest, FileDialogStartsInTheRememberedFolderWhichIsWrittenBeforePro
     EXPECT_EQ(ini.readString("zororarerud", "openfiles", ""), "/");
 }
 
-TEST_F(JobListTest, TheRememberedFolderDefaultsToTheProgramsFolder)
+// Until a file was chosen the dialog opens in the user's Videos folder, the home folder without one.
+TEST_F(JobListTest, TheRememberedFolderDefaultsToTheVideosFolderOrHome)
 {
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    const QString home = temp.filePath("home");
+    ASSERT_TRUE(QDir().mkpath(home + "/config"));
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + "/config").toUtf8());
+
     list->addFiles();
-    EXPECT_EQ(log.calls, QStringList{"openFiles(" + QCoreApplication::applicationDirPath() + ")"});
+    ASSERT_TRUE(QDir(home).mkdir("Videos"));
+    list->addFiles();
+    ASSERT_TRUE(QDir(home).mkdir("Filme"));
+    QFile dirs(home + "/config/user-dirs.dirs");
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_VIDEOS_DIR=\"$HOME/Filme\"\n");
+    dirs.close();
+    list->addFiles();
+
+    qputenv("HOME", savedHome);
+    savedConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", savedConfig);
+    EXPECT_EQ(log.calls, (QStringList{"openFiles(" + home + ")", "openFiles(" + home + "/Videos)",
+                                      "openFiles(" + home + "/Filme)"}));
 }
 
 TEST_F(JobListTest, IntakeStopsSilentlyAtFiveHundredRows)
@@ -367,6 +391,54 @@ TEST_F(JobListTest, AClickBelowTheLastRowSelectsItAndShowsItsTimes)
     EXPECT_EQ(element("begintime"), "00:01:00");
     EXPECT_EQ(element("endtime"), "01:00:00");
     EXPECT_GE(formatListHides, 1) << "a press on the list hides the format list";
+}
+
+// At the window's own 11-pixel font a row keeps the font's whole height above its grid line, so
+// descenders and underscores stay visible.
+TEST_F(JobListTest, RowsAreTallEnoughForTheWholeText)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    window.setFont(font);
+    addFiles({"/m/old_camera.avi", "/m/gypsy.avi"});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QFontMetrics metrics(list->LV()->font());
+    for (int row = 0; row < 2; ++row) {
+        const QRect rect = list->LV()->visualItemRect(list->LV()->topLevelItem(row));
+        EXPECT_GE(rect.height() - 1, metrics.height()) << "row " << row << " above its grid line";
+    }
+}
+
+// Hovering a cell or a column title that its column cuts off shows the whole text.
+TEST_F(JobListTest, CutCellsAndTitlesShowTheirWholeTextAsToolTip)
+{
+    addFiles({"/m/a.avi", "/m/a_very_long_name_of_an_old_camera_recording.avi"});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* lv = list->LV();
+    const auto hover = [](QWidget* target, QPoint pos) {
+        QHelpEvent help(QEvent::ToolTip, pos, target->mapToGlobal(pos));
+        QApplication::sendEvent(target, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const auto cellCentre = [lv](int row, int column) {
+        return lv->visualRect(lv->model()->index(row, column)).center();
+    };
+    QHeaderView* header = lv->header();
+    const auto titleCentre = [header](int column) {
+        return QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    };
+
+    EXPECT_EQ(hover(lv->viewport(), cellCentre(0, 0)), "");
+    EXPECT_EQ(hover(lv->viewport(), cellCentre(0, 3)), "");
+    lv->setColumnWidth(1, 300);
+    EXPECT_EQ(hover(header->viewport(), titleCentre(1)), "");
+
+    EXPECT_EQ(hover(lv->viewport(), cellCentre(1, 0)), "a_very_long_name_of_an_old_camera_recording");
+    lv->setColumnWidth(1, 40);
+    EXPECT_EQ(hover(lv->viewport(), cellCentre(1, 1)), "00:00:00 - 00:00:10");
+    EXPECT_EQ(hover(header->viewport(), titleCentre(1)), "Begin time - End time");
 }
 
 TEST_F(JobListTest, PreviewedAndConvertedRowsArePaintedLightSkyBlue)

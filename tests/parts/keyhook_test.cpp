@@ -1,12 +1,18 @@
 #include "main/keyhook.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -67,9 +73,11 @@ TEST_P(KeyHookTest, FOneAndDeleteActOnceEachAndStillReachTheFocusedControl)
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), key);
     }
     EXPECT_EQ(f1, 1);
-    EXPECT_EQ(del, 1);
     if (edit) {
-        EXPECT_EQ(edit->text(), "ac") << "the edit field gets Delete too";
+        EXPECT_EQ(del, 0) << "Delete in a text field is the field's alone";
+        EXPECT_EQ(edit->text(), "ac");
+    } else {
+        EXPECT_EQ(del, 1);
     }
 
     // A second press acts again.
@@ -83,6 +91,62 @@ INSTANTIATE_TEST_SUITE_P(Table, KeyHookTest,
                                            KeyCase{"window without focus", false}, KeyCase{"modal dialog", true},
                                            KeyCase{"modal dialog", false}, KeyCase{"message box", true},
                                            KeyCase{"message box", false}));
+
+struct FocusCase {
+    const char* focus;
+    bool deleteActs;
+};
+
+class KeyHookFocus : public ::testing::TestWithParam<FocusCase> {};
+
+// The focused control decides: any field that takes typed text keeps Delete; lists, buttons and
+// read-only fields leave it to the job list.
+TEST_P(KeyHookFocus, DeleteActsOnlyOutsideEditableTextFields)
+{
+    const FocusCase c = GetParam();
+    int del = 0;
+    KeyHook hook{[] {}, [&] { ++del; }};
+    QApplication::instance()->installEventFilter(&hook);
+    QDialog window;
+    auto* layout = new QVBoxLayout(&window);
+    const QString kind = c.focus;
+    QWidget* focus = nullptr;
+    if (kind.startsWith("line edit")) {
+        auto* edit = new QLineEdit("abc");
+        edit->setReadOnly(kind.endsWith("read-only"));
+        focus = edit;
+    } else if (kind == "spin box") {
+        focus = new QSpinBox;
+    } else if (kind.startsWith("combo box")) {
+        auto* combo = new QComboBox;
+        combo->addItems({"a", "b"});
+        combo->setEditable(kind.endsWith("editable"));
+        focus = combo;
+    } else if (kind == "text edit") {
+        focus = new QTextEdit("abc");
+    } else if (kind == "plain text edit") {
+        focus = new QPlainTextEdit("abc");
+    } else if (kind == "list") {
+        focus = new QListWidget;
+    } else {
+        focus = new QPushButton("OK");
+    }
+    layout->addWidget(focus);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    focus->setFocus();
+    ASSERT_TRUE(focus->hasFocus());
+    QTest::keyClick(window.windowHandle(), Qt::Key_Delete);
+    QApplication::instance()->removeEventFilter(&hook);
+    EXPECT_EQ(del, c.deleteActs ? 1 : 0) << c.focus;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeyHookFocus,
+                         ::testing::Values(FocusCase{"line edit", false}, FocusCase{"line edit read-only", true},
+                                           FocusCase{"spin box", false}, FocusCase{"combo box editable", false},
+                                           FocusCase{"combo box fixed", true}, FocusCase{"text edit", false},
+                                           FocusCase{"plain text edit", false}, FocusCase{"list", true},
+                                           FocusCase{"button", true}));
 
 TEST(KeyHookKeys, KeysInAnOpenMenuOrTheFileDialogDoNotAct)
 {

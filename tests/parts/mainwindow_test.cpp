@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -262,6 +263,43 @@ TEST_F(MainWindow, FOneAndDeleteActOnceInsideAModalWindowOfTheProgram)
     MainMenus::item(window->menus().PopupMenu_help(), "About1Click")->trigger();
     EXPECT_EQ(log.matching("openPath"), QStringList{"openPath(" + dataFolder() + "/help/Daderevozorovedur.html)"});
     EXPECT_EQ(jobs().rowCount(), 2);
+}
+
+TEST_F(MainWindow, DeleteInATextFieldEditsTheTextAndKeepsTheJobs)
+{
+    start();
+    addJobs({"/m/a.avi", "/m/b.avi", "/m/c.avi"});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QLineEdit* width = window->formatPanel().ed_width();
+    QTest::mouseClick(window->formatPanel().rb_custom(), Qt::LeftButton);
+    width->setFocus();
+    width->setCursorPosition(0);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Delete);
+    EXPECT_EQ(width->text(), "20");
+    EXPECT_EQ(jobs().rowCount(), 3);
+
+    // A text field of the settings dialog keeps Delete too.
+    QString fieldText;
+    test::answerNextModal([&](QWidget* w) {
+        for (QLineEdit* edit : w->findChildren<QLineEdit*>()) {
+            if (edit->isVisible() && edit->isEnabled() && !edit->isReadOnly()) {
+                edit->setFocus();
+                edit->setText("abc");
+                edit->setCursorPosition(0);
+                QTest::keyClick(w->windowHandle(), Qt::Key_Delete);
+                fieldText = edit->text();
+                break;
+            }
+        }
+        w->close();
+    });
+    click("settings");
+    EXPECT_EQ(fieldText, "bc");
+    EXPECT_EQ(jobs().rowCount(), 3);
+
+    jobs().LV()->setFocus();
+    QTest::keyClick(window->windowHandle(), Qt::Key_Delete);
+    EXPECT_EQ(jobs().rowCount(), 2) << "outside a text field Delete removes the selected job";
 }
 
 TEST_F(MainWindow, TheSettingsElementsShowTheSettingsDialogModally)
