@@ -46,7 +46,14 @@ void MainMenus::addJobItems(QMenu* m)
 void MainMenus::addConversionItems(QMenu* m)
 {
     addItem(m, "Convert", "Convert1Click", [](MainCommands& c) { convertByFormat(c); });
+    addItem(m, "Convert Failed and Interrupted Files", "ConvertFailed1Click",
+            [](MainCommands& c) { c.convertFailedAndInterrupted(); });
     addItem(m, "Stop", "Stop3Click", [](MainCommands& c) { c.stopConversion(); });
+    // Offered only while some row failed or was interrupted.
+    QAction* convertFailed = item(m, QStringLiteral("ConvertFailed1Click"));
+    convertFailed->setEnabled(false);
+    connect(m, &QMenu::aboutToShow, this,
+            [this, convertFailed] { convertFailed->setEnabled(m_commands.hasFailedOrInterruptedJobs()); });
 }
 
 void MainMenus::buildJobListMenu()

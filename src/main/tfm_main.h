@@ -15,6 +15,7 @@ namespace kdo {
 class ConversionDriver;
 class FormatSetup;
 class JobList;
+class JobListSession;
 class KeyHook;
 class MainMenus;
 class OutputFormatPanel;
@@ -51,6 +52,7 @@ public:
     Tfm_set& fm_set() { return *m_fmSet; }
     QWidget* VideoEdit1() const { return m_videoEdit1; }
     ConversionDriver& conversionDriver() { return *m_driver; }
+    JobListSession& jobListSession() { return *m_jobListSession; }
 
     // Runs an event handler's body; an error it raises goes to the error policy.
     void guard(const std::function<void()>& body);
@@ -89,6 +91,8 @@ public:
     void convertWithEngine() override;
     void convertWithFileServer() override;
     void stopConversion() override;
+    void convertFailedAndInterrupted() override;
+    bool hasFailedOrInterruptedJobs() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -121,6 +125,7 @@ private:
     std::unique_ptr<FormatSetup> m_formatSetup;
     WaitWindowTimer* m_timer1 = nullptr;
     ConversionDriver* m_driver = nullptr;
+    JobListSession* m_jobListSession = nullptr;
     bool m_firstShowDone = false;
     bool m_restarting = false;
 };

@@ -10,6 +10,9 @@ namespace kdo {
 QString settingsFilePath();
 inline constexpr const char* kSettingsFileName = "roradurezadadez.ini";
 
+// The job-list file: joblist.json in the program's data folder (XDG_DATA_HOME honoured).
+QString jobListFilePath();
+
 // The folder holding the skin, Profiles/ and help/: the executable's folder in a build tree,
 // <prefix>/share/kivdezud when installed. Ends without a separator.
 QString dataFolder();

@@ -17,7 +17,7 @@ fail() {
 }
 
 media=$work/media
-mkdir -p "$media" "$work/config" "$work/cache" "$work/runtime"
+mkdir -p "$media" "$work/config" "$work/cache" "$work/data" "$work/runtime"
 chmod 700 "$work/runtime"
 
 clip() { # size name seconds codec args...
@@ -26,17 +26,21 @@ clip() { # size name seconds codec args...
     -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=$seconds" "$@" "$media/$name"
 }
 
-# Starts Xvfb and the program; sets DISPLAY, $app (the program itself, started with exec) and
-# $main (its main window).
-start_program() {
+# Starts Xvfb and the program; sets DISPLAY and $app (the program itself, started with exec).
+launch_program() {
   exec 5<> <(:)
   Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null &
   xvfb=$!
   read -r -t 10 display <&5 || fail "Xvfb did not start"
   export DISPLAY=:$display
-  (cd "$work" && HOME=$media XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
+  (cd "$work" && HOME=$media XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data \
     XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec "$program") >"$work/program.log" 2>&1 &
   app=$!
+}
+
+# launch_program, then waits for the main window; sets $main.
+start_program() {
+  launch_program
   main=$(timeout 15 xdotool search --sync --onlyvisible --name "^Kiv Dezud Oriduzaze$" | head -1 || true)
   [ -n "$main" ] || fail "no main window"
   sleep 0.5
