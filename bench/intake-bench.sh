@@ -43,9 +43,10 @@ if [ -n "$runs" ]; then
     for mode in off on; do
       args=("$media")
       [ "$mode" = on ] && args+=("$work/joblist-$r.json")
-      "$build/bin/intakebench" "${args[@]}" | awk -v m="$mode" -v l="$(cut -d' ' -f1 /proc/loadavg)" \
-        '{v[$1]=$2} END {printf "%s %s %s %s %s %s\n", m, v["wall_ms"], v["cpu_ms"], v["final_save_ms"], v["rows"], l}' \
-        | tee -a "$results"
+      # mode, wall ms, CPU ms, ms of the last write (- without saving), rows, load average
+      "$build/bin/intakebench" "${args[@]}" 2>/dev/null | awk -v m="$mode" -v l="$(cut -d' ' -f1 /proc/loadavg)" \
+        '{v[$1]=$2} END {print m, v["wall_ms"], v["cpu_ms"], ("final_save_ms" in v ? v["final_save_ms"] : "-"),
+                         v["rows"], l}' | tee -a "$results"
     done
   done
   python3 - "$results" <<'PY'
