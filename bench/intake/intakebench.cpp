@@ -2,8 +2,8 @@
 // scan, with the real engine's duration probe, as the program does; prints the rows added, the wall
 // and CPU time, the time per file, and the longest time the event loop went without running (the
 // intake pumps before each file, so this is how long the window could not react). With JOBLIST the
-// list is kept in that file as the program keeps it, and the write still pending when the intake
-// ends is timed on its own.
+// list is kept in that file as the program keeps it; the write still pending when the intake ends
+// is timed on its own, and then the mean of 20 writes of the whole list.
 #include "engine/ffmpeg/ffmpegvideoedit.h"
 #include "main/joblist.h"
 #include "main/joblistsession.h"
@@ -89,6 +89,14 @@ int main(int argc, char** argv)
         lastWrite.start();
         session->saveNow();
         std::printf("final_save_ms %lld\n", static_cast<long long>(lastWrite.elapsed()));
+        // What one write of the whole list costs, apart from the intake's noise.
+        constexpr int kWrites = 20;
+        const double cpuBeforeWrites = cpuMilliseconds();
+        lastWrite.restart();
+        for (int i = 0; i < kWrites; ++i)
+            session->saveNow();
+        std::printf("full_list_write_ms %.1f\nfull_list_write_cpu_ms %.1f\n", double(lastWrite.elapsed()) / kWrites,
+                    (cpuMilliseconds() - cpuBeforeWrites) / kWrites);
     }
     return rows > 0 ? 0 : 1;
 }
