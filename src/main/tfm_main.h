@@ -52,7 +52,6 @@ public:
     Tfm_set& fm_set() { return *m_fmSet; }
     QWidget* VideoEdit1() const { return m_videoEdit1; }
     ConversionDriver& conversionDriver() { return *m_driver; }
-    JobListSession& jobListSession() { return *m_jobListSession; }
 
     // Runs an event handler's body; an error it raises goes to the error policy.
     void guard(const std::function<void()>& body);
