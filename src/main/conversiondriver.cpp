@@ -128,23 +128,52 @@ ConversionDriver::~ConversionDriver()
 
 void ConversionDriver::convertWithEngine()
 {
-    runBatch(Road::Engine);
+    runBatch(Road::Engine, Rows::All);
 }
 
 void ConversionDriver::convertWithFileServer()
 {
-    runBatch(Road::FileServer);
+    runBatch(Road::FileServer, Rows::All);
+}
+
+void ConversionDriver::convertFailedWithEngine()
+{
+    runBatch(Road::Engine, Rows::FailedOrInterrupted);
+}
+
+void ConversionDriver::convertFailedWithFileServer()
+{
+    runBatch(Road::FileServer, Rows::FailedOrInterrupted);
+}
+
+bool ConversionDriver::hasFailedOrInterruptedJobs() const
+{
+    for (int row = 0; row < m_services.jobList.rowCount(); ++row)
+        if (converts(row, Rows::FailedOrInterrupted))
+            return true;
+    return false;
+}
+
+// A missing source is never converted.
+bool ConversionDriver::converts(int row, Rows rows) const
+{
+    const QString status = m_services.jobList.status(row);
+    if (rows == Rows::FailedOrInterrupted)
+        return status == failed() || status == interrupted();
+    return status != missing();
 }
 
 // The row count is taken once: rows cannot be added or removed while a batch runs.
-void ConversionDriver::runBatch(Road road)
+void ConversionDriver::runBatch(Road road, Rows rows)
 {
-    if (!startBatch())
+    if (!startBatch(rows))
         return;
-    const int rows = m_services.jobList.rowCount();
-    for (int row = 0; row < rows; ++row) {
+    const int rowCount = m_services.jobList.rowCount();
+    for (int row = 0; row < rowCount; ++row) {
         if (!m_state.converting)
             break;
+        if (!converts(row, rows))
+            continue;
         if (road == Road::FileServer) {
             convertJobWithFileServer(row);
         } else if (!convertJobWithEngine(row)) {
@@ -154,10 +183,13 @@ void ConversionDriver::runBatch(Road road)
     endBatch(road);
 }
 
-bool ConversionDriver::startBatch()
+bool ConversionDriver::startBatch(Rows rows)
 {
     JobList& jobList = m_services.jobList;
-    if (jobList.rowCount() == 0)
+    bool anyToConvert = false;
+    for (int row = 0; row < jobList.rowCount() && !anyToConvert; ++row)
+        anyToConvert = converts(row, rows);
+    if (!anyToConvert)
         return false;
     if (m_state.previewActive && m_services.stopPreview)
         m_services.stopPreview();

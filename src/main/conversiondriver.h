@@ -45,6 +45,10 @@ public:
     static QString converting() { return QStringLiteral("Converting"); }
     static QString finished() { return QStringLiteral("Finish"); }
     static QString failed() { return QStringLiteral("Failed"); }
+    // A restored row whose source is gone or was replaced; no batch converts it.
+    static QString missing() { return QStringLiteral("Missing"); }
+    // A restored row whose conversion the end of the program cut off.
+    static QString interrupted() { return QStringLiteral("Interrupted"); }
 
     // How a copy through the file server ended: done (a stopped copy too), or failed on the side
     // of the source (the server cannot read it) or of the output (nothing to fall back to).
@@ -59,6 +63,11 @@ public:
     // The "convert" command of the two roads; each returns when the batch has ended. GUI thread.
     void convertWithEngine();
     void convertWithFileServer();
+    // Batches of only the rows that failed or were interrupted, on either road. GUI thread.
+    void convertFailedWithEngine();
+    void convertFailedWithFileServer();
+    // Whether a row failed or was interrupted. GUI thread.
+    bool hasFailedOrInterruptedJobs() const;
     // The "stop" command (also run by the close of the main window): the running batch ends at
     // its next check; returns at once. Does nothing while a preview is loaded. GUI thread.
     void stopConversion();
@@ -77,9 +86,11 @@ public:
 
 private:
     enum class Road { Engine, FileServer };
+    enum class Rows { All, FailedOrInterrupted };
 
-    void runBatch(Road road);
-    bool startBatch();
+    void runBatch(Road road, Rows rows);
+    bool converts(int row, Rows rows) const;
+    bool startBatch(Rows rows);
     void endBatch(Road road);
     bool convertJobWithEngine(int row);
     void convertJobWithFileServer(int row);

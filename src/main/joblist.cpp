@@ -157,6 +157,17 @@ void JobList::appendRow(const QString& path, int seconds)
     item->setText(2, secondsToText(seconds));
     item->setText(3, QStringLiteral("Ready"));
     m_state.jobTable[std::size_t(rowCount() - 1)] = Timerec{0, seconds, seconds, path, false, false, {}};
+    emit jobsChanged();
+}
+
+void JobList::restoreRow(const Timerec& job, const QString& status)
+{
+    auto* item = new QTreeWidgetItem(m_lv);
+    item->setText(0, fileCaption(QFileInfo(job.sourcePath).fileName()));
+    item->setText(3, status);
+    const int row = rowCount() - 1;
+    m_state.jobTable[std::size_t(row)] = job;
+    showTrimTimes(row);
 }
 
 void JobList::refuse(const QString& path, IntakeRoad road)
@@ -193,6 +204,7 @@ void JobList::removeJobs()
         delete m_lv->takeTopLevelItem(k);
         lastRemoved = k;
     }
+    emit jobsChanged();
     if (rowCount() == 0)
         return;
     selectRow(std::min(lastRemoved, rowCount() - 1));
@@ -206,8 +218,10 @@ void JobList::clearJobs()
         Dialogs::Icon::Question, QStringLiteral("Confirm"),
         QStringLiteral("Are you sure to remove all the files from filelist?\rNot delete from your computer."),
         Dialogs::Button::Yes | Dialogs::Button::No, Dialogs::Button::Yes);
-    if (answer == Dialogs::Button::Yes)
+    if (answer == Dialogs::Button::Yes) {
         m_lv->clear();
+        emit jobsChanged();
+    }
 }
 
 void JobList::LVClick()
@@ -251,8 +265,16 @@ void JobList::repaintRows()
 
 void JobList::setStatus(int row, const QString& status)
 {
-    if (QTreeWidgetItem* item = m_lv->topLevelItem(row))
+    if (QTreeWidgetItem* item = m_lv->topLevelItem(row)) {
         item->setText(3, status);
+        emit jobsChanged();
+    }
+}
+
+QString JobList::status(int row) const
+{
+    const QTreeWidgetItem* item = m_lv->topLevelItem(row);
+    return item ? item->text(3) : QString();
 }
 
 void JobList::showTrimTimes(int row)
@@ -264,6 +286,7 @@ void JobList::showTrimTimes(int row)
     item->setText(1, secondsToText(job.beginTime) + QStringLiteral(" - ") + secondsToText(job.endTime));
     const int span = job.endTime - job.beginTime;
     item->setText(2, span > 0 ? secondsToText(span) : QStringLiteral("00:00:00"));
+    emit jobsChanged();
 }
 
 void JobList::selectRow(int row)

@@ -2,6 +2,7 @@
 
 #include "main/handlerguard.h"
 #include "main/intakerules.h"
+#include "main/timerec.h"
 
 #include <QColor>
 #include <QObject>
@@ -70,6 +71,10 @@ public:
 
     // Row updates of the preview and the conversion; a row that no longer exists is skipped.
     void setStatus(int row, const QString& status);
+    // The status text of a row, empty when it does not exist.
+    QString status(int row) const;
+    // Appends a row of a saved list with its record, marks and status.
+    void restoreRow(const Timerec& job, const QString& status);
     void showTrimTimes(int row);
     // Selects only that row; does nothing when it does not exist.
     void selectRow(int row);
@@ -78,6 +83,10 @@ public:
 
     // Moves LV to where the first show puts it.
     void placeAtFirstShow();
+
+signals:
+    // A row was added, removed, or changed its marks or status.
+    void jobsChanged();
 
 private:
     bool scanFolder(const QString& folder);

@@ -63,8 +63,14 @@ void MainMenus::addConversionItems(QMenu* m)
 {
     addItem(m, "Co&nvert", "Convert1Click", [](MainCommands& c) { convertByFormat(c); })
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    QAction* convertFailed = addItem(m, "Convert &Failed and Interrupted Files", "ConvertFailed1Click",
+                                     [](MainCommands& c) { c.convertFailedAndInterrupted(); });
     addItem(m, "&Stop", "Stop3Click", [](MainCommands& c) { c.stopConversion(); })
         ->setShortcut(QKeySequence(Qt::Key_Escape));
+    // Offered only while some row failed or was interrupted.
+    convertFailed->setEnabled(false);
+    connect(m, &QMenu::aboutToShow, this,
+            [this, convertFailed] { convertFailed->setEnabled(m_commands.hasFailedOrInterruptedJobs()); });
 }
 
 void MainMenus::buildJobListMenu()

@@ -10,6 +10,7 @@
 #include "main/dropintake.h"
 #include "main/formatsetup.h"
 #include "main/joblist.h"
+#include "main/joblistsession.h"
 #include "main/joblistview.h"
 #include "main/keyboardaccess.h"
 #include "main/keyhook.h"
@@ -112,6 +113,7 @@ void Tfm_main::createConversion()
         ConversionDriver::Services{m_services.videoEdit, m_services.videoFileRead, m_services.videoFileWrite,
                                    m_services.dialogs, *m_jobList, [this](int value) { m_progress->showProgress(value); },
                                    *m_formatSetup, *m_timer1, [this] { stopPreview(); }, handlerGuard});
+    m_jobListSession = new JobListSession(this, *m_jobList, m_state, m_services.dialogs, jobListFilePath());
 }
 
 void Tfm_main::convertWithEngine()
@@ -127,6 +129,19 @@ void Tfm_main::convertWithFileServer()
 void Tfm_main::stopConversion()
 {
     m_driver->stopConversion();
+}
+
+void Tfm_main::convertFailedAndInterrupted()
+{
+    if (convertsWithFileServer(selectedOutputFormat()))
+        m_driver->convertFailedWithFileServer();
+    else
+        m_driver->convertFailedWithEngine();
+}
+
+bool Tfm_main::hasFailedOrInterruptedJobs() const
+{
+    return m_driver->hasFailedOrInterruptedJobs();
 }
 
 void Tfm_main::play() { m_player->play(); }
@@ -180,6 +195,7 @@ void Tfm_main::FormShow()
     placeControlsAtFirstShow();
     if (SkinElement* root = m_services.skin.windowRoot(this))
         m_keyboard->arrange(*root);
+    m_jobListSession->restoreAtStart();
 }
 
 void Tfm_main::placeControlsAtFirstShow()
@@ -191,13 +207,15 @@ void Tfm_main::placeControlsAtFirstShow()
     m_formatPanel->showLastUsedFrameSize(m_state.settings.outputWidth, m_state.settings.outputHeight);
 }
 
-// Work in progress stops before the settings are saved, so the saved state is the final one.
+// Work in progress stops before the settings and the job list are saved, so the saved state is the
+// final one; a job the close stopped is saved as still converting.
 void Tfm_main::FormCloseQuery()
 {
     if (m_state.converting)
         stopConversion();
     if (m_state.previewActive)
         stopPreview();
+    m_jobListSession->saveAtClose();
     if (m_state.settings.settingsIni)
         m_formatPanel->storeFrameSize();
     saveSettings(m_state.settings, *m_formatPanel);

@@ -15,6 +15,7 @@ namespace kdo {
 class ConversionDriver;
 class FormatSetup;
 class JobList;
+class JobListSession;
 class KeyHook;
 class KeyboardAccess;
 class MainMenus;
@@ -94,6 +95,8 @@ public:
     void convertWithEngine() override;
     void convertWithFileServer() override;
     void stopConversion() override;
+    void convertFailedAndInterrupted() override;
+    bool hasFailedOrInterruptedJobs() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -127,6 +130,7 @@ private:
     std::unique_ptr<FormatSetup> m_formatSetup;
     WaitWindowTimer* m_timer1 = nullptr;
     ConversionDriver* m_driver = nullptr;
+    JobListSession* m_jobListSession = nullptr;
     bool m_firstShowDone = false;
     bool m_restarting = false;
 };

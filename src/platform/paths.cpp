@@ -13,6 +13,11 @@ QString settingsFilePath()
          + QLatin1String(kSettingsFileName);
 }
 
+QString jobListFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1String("/joblist.json");
+}
+
 QString videosFolder()
 {
     const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);

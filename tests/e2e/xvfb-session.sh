@@ -17,7 +17,7 @@ fail() {
 }
 
 media=$work/media
-mkdir -p "$media" "$work/config" "$work/cache" "$work/runtime"
+mkdir -p "$media" "$work/config" "$work/cache" "$work/data" "$work/runtime"
 chmod 700 "$work/runtime"
 
 clip() { # size name seconds codec args...
@@ -28,13 +28,13 @@ clip() { # size name seconds codec args...
 
 # Runs the program in the foreground with the session's folders and display; arguments pass on.
 run_program() {
-  (cd "$work" && HOME=$media XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
+  (cd "$work" && HOME=$media XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data \
     XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec "$program" "$@")
 }
 
-# Starts Xvfb and the program with the given arguments; sets DISPLAY, $app (the program itself,
-# started with exec) and $main (its main window).
-start_program() {
+# Starts Xvfb and the program with the given arguments; sets DISPLAY and $app (the program itself,
+# started with exec).
+launch_program() {
   exec 5<> <(:)
   Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null &
   xvfb=$!
@@ -42,6 +42,11 @@ start_program() {
   export DISPLAY=:$display
   run_program "$@" >"$work/program.log" 2>&1 &
   app=$!
+}
+
+# launch_program, then waits for the main window; sets $main.
+start_program() {
+  launch_program "$@"
   main=$(timeout 15 xdotool search --sync --onlyvisible --name "^Kiv Dezud Oriduzaze$" | head -1 || true)
   [ -n "$main" ] || fail "no main window"
   sleep 0.5

@@ -19,6 +19,7 @@ class RecordingCommands final : public MainCommands {
 public:
     test::CallLog log;
     int format = 0;
+    bool failedOrInterrupted = false;
 
     void addFiles() override { log.add("addFiles"); }
     void addFolder() override { log.add("addFolder"); }
@@ -35,6 +36,8 @@ public:
     void convertWithEngine() override { log.add("convertWithEngine"); }
     void convertWithFileServer() override { log.add("convertWithFileServer"); }
     void stopConversion() override { log.add("stopConversion"); }
+    void convertFailedAndInterrupted() override { log.add("convertFailedAndInterrupted"); }
+    bool hasFailedOrInterruptedJobs() const override { return failedOrInterrupted; }
     void showSettings() override { log.add("showSettings"); }
     void showAbout() override { log.add("showAbout"); }
     void popupFileMenu() override { log.add("popupFileMenu"); }
@@ -123,11 +126,13 @@ TEST_F(Menus, TheThreeMenusHoldTheirItemsInOrderWithMnemonicsAndShortcuts)
                            "&Remove Files\tDel|RemoveFiles1Click|", "&Clear List|ClearFiles1Click|", "-",
                            "&Play|Play1Click|", "Pa&use|Pause1Click|", "St&op|Stop2Click|", "-",
                            "Set &Begin time|Converter1Click|", "Set &End time|Stop1Click|", "-",
-                           "Co&nvert|Convert1Click|Ctrl+Return", "&Stop|Stop3Click|Esc"}));
+                           "Co&nvert|Convert1Click|Ctrl+Return",
+                           "Convert &Failed and Interrupted Files|ConvertFailed1Click|", "&Stop|Stop3Click|Esc"}));
     EXPECT_EQ(layout(menus.PopupMenu_file()),
               (QStringList{"&Add File|AddFile1Click|Ctrl+O", "Add &Directory|AddDirctory1Click|Ctrl+Shift+O", "-",
                            "&Remove Files\tDel|RemoveFiles1Click|", "&Clear List|ClearFiles1Click|", "-",
-                           "Co&nvert|Convert1Click|Ctrl+Return", "&Stop|Stop3Click|Esc", "-",
+                           "Co&nvert|Convert1Click|Ctrl+Return",
+                           "Convert &Failed and Interrupted Files|ConvertFailed1Click|", "&Stop|Stop3Click|Esc", "-",
                            "Se&ttings|Settings1Click|Ctrl+,", "E&xit|Exit1Click|Ctrl+Q"}));
     EXPECT_EQ(layout(menus.PopupMenu_help()), (QStringList{"&Content|N6Click|", "&Keys\tF1|Keys1Click|",
                                                            "Contact &us |Countus1Click|", "-", "&About|About1Click|"}));
@@ -141,18 +146,23 @@ TEST_F(Menus, TheThreeMenusHoldTheirItemsInOrderWithMnemonicsAndShortcuts)
 
 TEST_F(Menus, EachItemRunsItsOperationInsideTheGuard)
 {
+    commands.failedOrInterrupted = true;
+    for (QMenu* menu : {menus.PopupMenu1(), menus.PopupMenu_file()})
+        emit menu->aboutToShow();
     const std::pair<const char*, const char*> jobListMenu[] = {
         {"AddFile1Click", "addFiles"},     {"AddDirctory1Click", "addFolder"}, {"RemoveFiles1Click", "removeJobs"},
         {"ClearFiles1Click", "clearJobs"}, {"Play1Click", "play"},             {"Pause1Click", "pause"},
         {"Stop2Click", "stopPreview"},     {"Converter1Click", "setBegin"},    {"Stop1Click", "setEnd"},
-        {"Convert1Click", "convertWithEngine"}, {"Stop3Click", "stopConversion"}};
+        {"Convert1Click", "convertWithEngine"}, {"ConvertFailed1Click", "convertFailedAndInterrupted"},
+        {"Stop3Click", "stopConversion"}};
     for (const auto& [handler, operation] : jobListMenu)
         EXPECT_EQ(trigger(menus.PopupMenu1(), handler), QStringList{operation}) << handler;
 
     const std::pair<const char*, const char*> fileMenu[] = {
         {"AddFile1Click", "addFiles"},     {"AddDirctory1Click", "addFolder"}, {"RemoveFiles1Click", "removeJobs"},
         {"ClearFiles1Click", "clearJobs"}, {"Convert1Click", "convertWithEngine"},
-        {"Stop3Click", "stopConversion"},  {"Settings1Click", "showSettings"}, {"Exit1Click", "exitProgram"}};
+        {"ConvertFailed1Click", "convertFailedAndInterrupted"}, {"Stop3Click", "stopConversion"},
+        {"Settings1Click", "showSettings"}, {"Exit1Click", "exitProgram"}};
     for (const auto& [handler, operation] : fileMenu)
         EXPECT_EQ(trigger(menus.PopupMenu_file(), handler), QStringList{operation}) << handler;
 
@@ -160,11 +170,23 @@ TEST_F(Menus, EachItemRunsItsOperationInsideTheGuard)
     EXPECT_EQ(trigger(menus.PopupMenu_help(), "Keys1Click"), QStringList{"openKeyHelp"});
     EXPECT_EQ(trigger(menus.PopupMenu_help(), "Countus1Click"), QStringList{"openContactPage"});
     EXPECT_EQ(trigger(menus.PopupMenu_help(), "About1Click"), QStringList{"showAbout"});
-    EXPECT_EQ(guarded.size(), 11 + 8 + 4);
+    EXPECT_EQ(guarded.size(), 12 + 9 + 4);
 
     commands.format = 2;
     EXPECT_EQ(trigger(menus.PopupMenu1(), "Convert1Click"), QStringList{"convertWithFileServer"});
     EXPECT_EQ(trigger(menus.PopupMenu_file(), "Convert1Click"), QStringList{"convertWithFileServer"});
+}
+
+TEST_F(Menus, ConvertFailedAndInterruptedIsOfferedOnlyWhileSuchRowsExist)
+{
+    for (QMenu* menu : {menus.PopupMenu1(), menus.PopupMenu_file()}) {
+        QAction* item = MainMenus::item(menu, "ConvertFailed1Click");
+        for (bool some : {false, true, false}) {
+            commands.failedOrInterrupted = some;
+            emit menu->aboutToShow();
+            EXPECT_EQ(item->isEnabled(), some) << menu->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(Menus, FileAndHelpMenusOpenAtFixedOffsetsFromTheWindowCorner)
