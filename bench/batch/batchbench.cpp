@@ -4,8 +4,8 @@
 // and the longest time the event loop went without running while the batch ran (how long the
 // window could not react).
 #include "dialogs/tfm_hint.h"
-#include "engine/ffmpeg/ffmpegvideoedit.h"
-#include "engine/ffmpeg/videofile.h"
+#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/fileserver/videofile.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/conversiondriver.h"
 #include "main/formatsetup.h"

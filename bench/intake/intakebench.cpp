@@ -2,7 +2,7 @@
 // the real engine's duration probe, as the program does; prints the rows added, the wall time, the
 // time per file, and the longest time the event loop went without running (the intake pumps
 // before each file, so this is how long the window could not react).
-#include "engine/ffmpeg/ffmpegvideoedit.h"
+#include "engine/convert/ffmpegvideoedit.h"
 #include "main/joblist.h"
 #include "main/mainstate.h"
 #include "main/skinbinding.h"

@@ -2,8 +2,8 @@
 // application, the real engine, file server, dialogs and skin, and the main window they are wired
 // into. The main window makes the program's other windows after itself.
 #include "dialogs/appicon.h"
-#include "engine/ffmpeg/ffmpegvideoedit.h"
-#include "engine/ffmpeg/videofile.h"
+#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/fileserver/videofile.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/application.h"
 #include "main/tfm_main.h"

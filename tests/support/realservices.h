@@ -2,8 +2,8 @@
 
 #include "doubles/calllog.h"
 #include "doubles/scripteddialogs.h"
-#include "engine/ffmpeg/ffmpegvideoedit.h"
-#include "engine/ffmpeg/videofile.h"
+#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/fileserver/videofile.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/mainservices.h"
 
