@@ -15,6 +15,7 @@
 #include "main/outputformatpanel.h"
 #include "main/skinbinding.h"
 #include "main/waitwindowtimer.h"
+#include "platform/pump.h"
 #include "platform/qtdialogs.h"
 #include "settings/enginelists.h"
 #include "settings/settingsstore.h"
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir config;
     kdo::FfmpegVideoEdit videoEdit;
-    kdo::FfmpegVideoFile videoFileRead;
+    kdo::FfmpegVideoFile videoFileRead{kdo::pumpMessages};
     kdo::FfmpegVideoFile videoFileWrite;
     SourceDialogs dialogs(sources);
     kdo::SurfaceSkin skin;

@@ -10,6 +10,7 @@
 #include "platform/commandline.h"
 #include "platform/instancechannel.h"
 #include "platform/paths.h"
+#include "platform/pump.h"
 #include "platform/qtdialogs.h"
 
 #include <QCoreApplication>
@@ -59,7 +60,7 @@ int main(int argc, char** argv)
     channel.listen();
 
     kdo::FfmpegVideoEdit videoEdit;
-    kdo::FfmpegVideoFile videoFileRead;
+    kdo::FfmpegVideoFile videoFileRead{kdo::pumpMessages};
     kdo::FfmpegVideoFile videoFileWrite;
     kdo::QtDialogs dialogs;
     kdo::SurfaceSkin skin;

@@ -6,6 +6,7 @@
 #include "engine/fileserver/videofile.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/mainservices.h"
+#include "platform/pump.h"
 
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -19,7 +20,7 @@ struct RealServices {
     QTemporaryDir home;
     CallLog log;
     FfmpegVideoEdit engine;
-    FfmpegVideoFile videoFileRead;
+    FfmpegVideoFile videoFileRead{pumpMessages};
     FfmpegVideoFile videoFileWrite;
     ScriptedDialogs dialogs{log};
     SurfaceSkin skin;

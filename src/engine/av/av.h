@@ -12,6 +12,8 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/audio_fifo.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/dict.h>
 #include <libavutil/error.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
@@ -26,6 +28,7 @@ struct InputClose { void operator()(AVFormatContext* f) const { avformat_close_i
 struct SwsFree { void operator()(SwsContext* s) const { sws_freeContext(s); } };
 struct SwrFree { void operator()(SwrContext* s) const { swr_free(&s); } };
 struct FifoFree { void operator()(AVAudioFifo* f) const { av_audio_fifo_free(f); } };
+struct DictionaryFree { void operator()(AVDictionary* d) const { av_dict_free(&d); } };
 // An output context owns its AVIOContext once opened; the trailer is never written here.
 struct OutputFree {
     void operator()(AVFormatContext* f) const
@@ -44,6 +47,8 @@ using OutputPtr = std::unique_ptr<AVFormatContext, OutputFree>;
 using SwsPtr = std::unique_ptr<SwsContext, SwsFree>;
 using SwrPtr = std::unique_ptr<SwrContext, SwrFree>;
 using FifoPtr = std::unique_ptr<AVAudioFifo, FifoFree>;
+// An option dictionary; calls that take AVDictionary** get it through release() and reset().
+using DictionaryPtr = std::unique_ptr<AVDictionary, DictionaryFree>;
 
 inline std::string errorText(int code)
 {
@@ -71,6 +76,42 @@ T* checkAlloc(T* p, const char* what)
 
 inline FramePtr makeFrame() { return FramePtr(checkAlloc(av_frame_alloc(), "av_frame_alloc")); }
 inline PacketPtr makePacket() { return PacketPtr(checkAlloc(av_packet_alloc(), "av_packet_alloc")); }
+
+// An owned channel layout: a custom one holds an allocated channel map.
+class ChannelLayout {
+public:
+    ChannelLayout() = default;
+    ~ChannelLayout() { av_channel_layout_uninit(&m_layout); }
+    ChannelLayout(const ChannelLayout&) = delete;
+    ChannelLayout& operator=(const ChannelLayout&) = delete;
+
+    // The default layout of `channels` channels. Owner thread, like every member.
+    void setDefault(int channels)
+    {
+        av_channel_layout_uninit(&m_layout);
+        av_channel_layout_default(&m_layout, channels);
+    }
+    // A copy of `other`; throws EngineError.
+    void assign(const AVChannelLayout& other)
+    {
+        av_channel_layout_uninit(&m_layout);
+        check(av_channel_layout_copy(&m_layout, &other), "channel layout");
+    }
+    const AVChannelLayout& get() const { return m_layout; }
+
+private:
+    AVChannelLayout m_layout{};
+};
+
+// A dictionary holding `options` in order. Any thread.
+template <typename Options>
+DictionaryPtr makeDictionary(const Options& options)
+{
+    AVDictionary* dict = nullptr;
+    for (const auto& [key, value] : options)
+        check(av_dict_set(&dict, key.c_str(), value.c_str(), 0), "option dictionary");
+    return DictionaryPtr(dict);
+}
 
 // What a send/receive step came to: a value, "again" (feed more input) or the end of the stream.
 enum class Step { Ok, Again, End };

@@ -12,6 +12,7 @@ constexpr int kAnySizeChunk = 4096;
 AudioQueue::AudioQueue(AudioSink& sink)
     : m_sink(sink)
     , m_frameSize(sink.frameSize() > 0 ? sink.frameSize() : kAnySizeChunk)
+    , m_resampler(sink.channelLayout(), sink.sampleFormat(), sink.sampleRate())
     , m_fifo(checkAlloc(av_audio_fifo_alloc(sink.sampleFormat(), sink.channelLayout().nb_channels, m_frameSize * 2),
                         "av_audio_fifo_alloc"))
     , m_frame(makeFrame())
@@ -25,7 +26,6 @@ AudioQueue::AudioQueue(AudioSink& sink)
 
 AudioQueue::~AudioQueue()
 {
-    av_channel_layout_uninit(&m_inLayout);
     if (m_scratch)
         av_freep(&m_scratch[0]);
     av_freep(&m_scratch);
@@ -47,22 +47,10 @@ uint8_t** AudioQueue::scratch(int samples)
 
 void AudioQueue::configureResampler(const AVFrame* frame)
 {
-    if (m_swr && frame->format == m_inFormat && frame->sample_rate == m_inRate
-        && av_channel_layout_compare(&frame->ch_layout, &m_inLayout) == 0)
+    if (m_resampler.fits(frame))
         return;
     drainResampler();
-    SwrContext* swr = nullptr;
-    // FFmpeg 5.1 declares the layouts non-const but only reads them.
-    check(swr_alloc_set_opts2(&swr, const_cast<AVChannelLayout*>(&m_sink.channelLayout()), m_sink.sampleFormat(),
-                              m_sink.sampleRate(), const_cast<AVChannelLayout*>(&frame->ch_layout),
-                              AVSampleFormat(frame->format), frame->sample_rate, 0, nullptr),
-          "resampler options");
-    m_swr.reset(swr);
-    check(swr_init(swr), "resampler");
-    av_channel_layout_uninit(&m_inLayout);
-    check(av_channel_layout_copy(&m_inLayout, &frame->ch_layout), "channel layout");
-    m_inFormat = frame->format;
-    m_inRate = frame->sample_rate;
+    m_resampler.remake(frame);
 }
 
 void AudioQueue::push(const AVFrame* frame, int offset, int count)
@@ -85,18 +73,18 @@ void AudioQueue::push(const AVFrame* frame, int offset, int count)
 
 void AudioQueue::writeConverted(const uint8_t** input, int count)
 {
-    const int room = swr_get_out_samples(m_swr.get(), count);
+    const int room = swr_get_out_samples(m_resampler.get(), count);
     if (room <= 0)
         return;
     uint8_t** out = scratch(room);
-    const int produced = check(swr_convert(m_swr.get(), out, room, input, count), "resample");
+    const int produced = check(swr_convert(m_resampler.get(), out, room, input, count), "resample");
     if (produced > 0)
         check(av_audio_fifo_write(m_fifo.get(), reinterpret_cast<void**>(out), produced), "audio queue");
 }
 
 void AudioQueue::drainResampler()
 {
-    if (m_swr)
+    if (m_resampler.get())
         writeConverted(nullptr, 0);
 }
 
@@ -110,7 +98,7 @@ void AudioQueue::writeSilence(int count)
 void AudioQueue::endSegment(int64_t totalSamples)
 {
     drainResampler();
-    m_swr.reset();
+    m_resampler.reset();
     int64_t missing = totalSamples - samplesOut();
     while (missing > 0) {
         const int n = int(std::min<int64_t>(missing, m_frameSize));

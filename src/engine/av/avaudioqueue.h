@@ -4,6 +4,7 @@
 // layout and sample format, an AVAudioFifo cuts the frames, silence pads where the sink needs it.
 
 #include "engine/av/avaudiosink.h"
+#include "engine/av/avresampler.h"
 
 #include <cstdint>
 
@@ -40,10 +41,7 @@ private:
 
     AudioSink& m_sink;
     int m_frameSize;
-    SwrPtr m_swr;
-    AVChannelLayout m_inLayout{};
-    int m_inFormat = -1;
-    int m_inRate = 0;
+    Resampler m_resampler;
     FifoPtr m_fifo;
     FramePtr m_frame;
     uint8_t** m_scratch = nullptr;

@@ -2,15 +2,15 @@
 
 namespace kdo::av {
 
-Decoder::Decoder(const AVStream* stream)
+Decoder::Decoder(const AVStream* stream, int threads)
 {
     const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
     if (!codec)
-        throw EngineError("no decoder for the source's codec");
+        throw EngineError(std::string("no decoder for ") + avcodec_get_name(stream->codecpar->codec_id));
     m_context.reset(checkAlloc(avcodec_alloc_context3(codec), "avcodec_alloc_context3"));
     check(avcodec_parameters_to_context(m_context.get(), stream->codecpar), "decoder parameters");
     m_context->pkt_timebase = stream->time_base;
-    m_context->thread_count = 0;
+    m_context->thread_count = threads;
     check(avcodec_open2(m_context.get(), codec, nullptr), "open decoder");
 }
 
@@ -25,9 +25,10 @@ void Decoder::send(const AVPacket* packet)
 
 Step Decoder::receive(AVFrame* frame)
 {
-    const int rc = avcodec_receive_frame(m_context.get(), frame);
-    if (rc == AVERROR_INVALIDDATA)
-        return Step::Again;
+    // A damaged frame is skipped; the decoder may hold more output behind it.
+    int rc = avcodec_receive_frame(m_context.get(), frame);
+    while (rc == AVERROR_INVALIDDATA)
+        rc = avcodec_receive_frame(m_context.get(), frame);
     return step(rc, "decode");
 }
 

@@ -8,8 +8,9 @@ namespace kdo::av {
 
 class Decoder {
 public:
-    // Opens the decoder of `stream`; throws EngineError. Any thread; then used on that thread only.
-    explicit Decoder(const AVStream* stream);
+    // Opens the decoder of `stream` with `threads` threads (0: as many as suit the codec); throws
+    // EngineError. Any thread; then used on that thread only.
+    explicit Decoder(const AVStream* stream, int threads = 0);
 
     // Feeds one packet; null starts the drain. A refused packet (corrupt data) is skipped, not
     // fatal. Owner thread.

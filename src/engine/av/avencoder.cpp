@@ -1,5 +1,7 @@
 #include "engine/av/avencoder.h"
 
+#include <cstring>
+
 extern "C" {
 #include <libavutil/opt.h>
 }
@@ -25,26 +27,25 @@ CodecContextPtr allocContext(const AVCodec* codec, const OutputFile& output)
     return ctx;
 }
 
-AVDictionary* optionDictionary(const OptionList& options)
-{
-    AVDictionary* dict = nullptr;
-    for (const auto& [key, value] : options)
-        av_dict_set(&dict, key.c_str(), value.c_str(), 0);
-    return dict;
-}
-
 std::unique_ptr<Encoder> openAndBind(OutputFile& output, CodecContextPtr ctx, const AVCodec* codec,
                                      const OptionList& options, const std::string& tag)
 {
-    AVDictionary* dict = optionDictionary(options);
-    const int rc = avcodec_open2(ctx.get(), codec, &dict);
-    av_dict_free(&dict);
+    DictionaryPtr dict = makeDictionary(options);
+    AVDictionary* raw = dict.release();
+    const int rc = avcodec_open2(ctx.get(), codec, &raw);
+    dict.reset(raw);
     check(rc, ("open encoder " + std::string(codec->name)).c_str());
     AVStream* st = output.addStream();
     check(avcodec_parameters_from_context(st->codecpar, ctx.get()), "stream parameters");
     if (tag.size() == 4)
         st->codecpar->codec_tag = MKTAG(tag[0], tag[1], tag[2], tag[3]);
     st->time_base = ctx->time_base;
+    // The encoder's buffer size (CPB properties) tells muxers such as MPEG's the VBV to honour.
+    for (int i = 0; i < ctx->nb_coded_side_data; ++i) {
+        const AVPacketSideData& data = ctx->coded_side_data[i];
+        uint8_t* copy = checkAlloc(av_stream_new_side_data(st, data.type, data.size), "av_stream_new_side_data");
+        std::memcpy(copy, data.data, data.size);
+    }
     return std::make_unique<Encoder>(output, std::move(ctx), st);
 }
 

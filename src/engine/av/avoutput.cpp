@@ -10,8 +10,10 @@ namespace kdo::av {
 OutputFile::OutputFile(const QString& finalPath, const char* muxer)
     : m_finalPath(finalPath)
 {
-    if (QFileInfo::exists(finalPath))
-        throw EngineError("the output file already exists");
+    // A dangling link counts as taken too: the final rename would not replace it.
+    const QFileInfo info(finalPath);
+    if (finalPath.isEmpty() || info.exists() || info.isSymLink())
+        throw EngineError("the output file already exists or has no name");
     const AVOutputFormat* format = av_guess_format(muxer, nullptr, nullptr);
     if (!format)
         throw EngineError(std::string("no muxer ") + muxer);
@@ -39,9 +41,13 @@ AVStream* OutputFile::addStream()
     return checkAlloc(avformat_new_stream(m_context.get(), nullptr), "avformat_new_stream");
 }
 
-void OutputFile::writeHeader(AVDictionary** options)
+void OutputFile::writeHeader(const OptionList& options)
 {
-    check(avformat_write_header(m_context.get(), options), "write header");
+    DictionaryPtr dict = makeDictionary(options);
+    AVDictionary* raw = dict.release();
+    const int rc = avformat_write_header(m_context.get(), &raw);
+    dict.reset(raw);
+    check(rc, "write header");
     m_headerWritten = true;
 }
 

@@ -5,6 +5,7 @@
 // the job fails.
 
 #include "engine/av/av.h"
+#include "engine/av/encoderplan.h"
 
 #include <QString>
 
@@ -25,7 +26,7 @@ public:
     bool needsGlobalHeader() const;
     AVStream* addStream();
     // Writes the header; `options` are the muxer's private options. Owner thread.
-    void writeHeader(AVDictionary** options);
+    void writeHeader(const OptionList& options = {});
     // Writes one packet whose timestamps are in its stream's time base, interleaved. Owner thread.
     void write(AVPacket* packet);
     // Writes the trailer (index, moov, duration) and closes the file; throws on any write error,

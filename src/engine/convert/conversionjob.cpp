@@ -76,7 +76,7 @@ public:
                 audioSink = std::move(sink);
             }
         }
-        writeHeader(output, muxerOptions);
+        output.writeHeader(muxerOptions);
 
         std::optional<VideoTrack> video;
         if (videoEncoder)
@@ -100,20 +100,6 @@ public:
     }
 
 private:
-    static void writeHeader(av::OutputFile& output, const OptionList& options)
-    {
-        AVDictionary* dict = nullptr;
-        for (const auto& [key, value] : options)
-            av_dict_set(&dict, key.c_str(), value.c_str(), 0);
-        try {
-            output.writeHeader(&dict);
-        } catch (...) {
-            av_dict_free(&dict);
-            throw;
-        }
-        av_dict_free(&dict);
-    }
-
     // Feeds whichever track is behind, so the muxer interleaves without buffering much.
     void transcode(VideoTrack* video, AudioTrack* audio, double span)
     {

@@ -9,7 +9,10 @@
 
 namespace kdo {
 
-FfmpegVideoFile::FfmpegVideoFile() = default;
+FfmpegVideoFile::FfmpegVideoFile(std::function<void()> whileCounting)
+    : m_whileCounting(std::move(whileCounting))
+{
+}
 FfmpegVideoFile::~FfmpegVideoFile() = default;
 
 VideoFileReader& FfmpegVideoFile::reader(const char* what) const
@@ -44,7 +47,7 @@ int FfmpegVideoFile::OpenFile(const QString& fileName)
 {
     m_writer.reset();
     m_reader.reset();
-    m_reader = std::make_unique<VideoFileReader>(fileName);
+    m_reader = std::make_unique<VideoFileReader>(fileName, m_whileCounting);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/fileserver/videofileplan.h"
 #include "engine/videofile.h"
 
+#include <functional>
 #include <memory>
 
 namespace kdo {
@@ -22,8 +23,10 @@ class VideoFileWriter;
 // Every member is for the GUI thread (any one thread at a time will do).
 class FfmpegVideoFile final : public IVideoFile {
 public:
-    // GUI thread (any one thread at a time), like every member below.
-    FfmpegVideoFile();
+    // `whileCounting` runs now and then while OpenFile counts the frames of a source without a
+    // length (the GUI passes its message pump). GUI thread (any one thread at a time), like every
+    // member below.
+    explicit FfmpegVideoFile(std::function<void()> whileCounting = {});
     ~FfmpegVideoFile() override;
     FfmpegVideoFile(const FfmpegVideoFile&) = delete;
     FfmpegVideoFile& operator=(const FfmpegVideoFile&) = delete;
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<VideoFileReader> m_reader;
     std::unique_ptr<VideoFileWriter> m_writer;
     VideoFileSettings m_settings;
+    std::function<void()> m_whileCounting;
 };
 
 } // namespace kdo

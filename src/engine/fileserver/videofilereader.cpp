@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -24,30 +25,15 @@ struct VideoFileReader::Picture {
 
 namespace {
 
-av::CodecContextPtr openDecoder(const AVStream* stream, int threads)
-{
-    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
-    if (!codec)
-        throw EngineError(std::string("No decoder for ") + avcodec_get_name(stream->codecpar->codec_id));
-    av::CodecContextPtr context(av::checkAlloc(avcodec_alloc_context3(codec), "avcodec_alloc_context3"));
-    av::check(avcodec_parameters_to_context(context.get(), stream->codecpar), "Reading decoder parameters");
-    context->pkt_timebase = stream->time_base;
-    context->thread_count = threads;
-    av::check(avcodec_open2(context.get(), codec, nullptr), "Opening the decoder");
-    return context;
-}
-
-// Damaged data inside a packet is skipped the way players skip it; everything else is an error.
-bool isDamagedData(int result) { return result == AVERROR_INVALIDDATA; }
-
 // Video ending this close to its promised end is a normal end.
 constexpr double kShortfallSeconds = 0.5;
 constexpr double kShortfallShare = 0.02;
 
 } // namespace
 
-VideoFileReader::VideoFileReader(const QString& fileName)
+VideoFileReader::VideoFileReader(const QString& fileName, Idle idle)
     : m_fileName(fileName)
+    , m_idle(std::move(idle))
     , m_packet(av::makePacket())
     , m_fileSize(QFileInfo(fileName).size())
 {
@@ -69,7 +55,7 @@ AVStream* VideoFileReader::clockStream() const
     return input()->streams[hasVideo() ? m_videoIndex : m_audioIndex];
 }
 
-VideoFileReader::~VideoFileReader() { av_channel_layout_uninit(&m_resampledLayout); }
+VideoFileReader::~VideoFileReader() = default;
 
 void VideoFileReader::openInput()
 {
@@ -98,7 +84,7 @@ void VideoFileReader::openDecoders()
     m_frameRate = kAudioOnlyFrameRate;
     if (hasVideo()) {
         AVStream* video = input()->streams[m_videoIndex];
-        m_videoDecoder = openDecoder(video, 0);
+        m_videoDecoder = std::make_unique<av::Decoder>(video, 0);
         m_width = video->codecpar->width;
         m_height = video->codecpar->height;
         if (m_width <= 0 || m_height <= 0)
@@ -111,12 +97,63 @@ void VideoFileReader::openDecoders()
     if (m_audioIndex < 0)
         return;
     const AVStream* audio = input()->streams[m_audioIndex];
-    m_audioDecoder = openDecoder(audio, 1);
+    m_audioDecoder = std::make_unique<av::Decoder>(audio, 1);
     m_sampleRate = audio->codecpar->sample_rate;
     m_channels = std::min(audio->codecpar->ch_layout.nb_channels, 2);
     if (m_sampleRate <= 0 || m_channels <= 0)
         throw EngineError(m_fileName.toStdString() + " has an audio stream without a format");
     m_fifo.reset(av::checkAlloc(av_audio_fifo_alloc(AV_SAMPLE_FMT_S16, m_channels, 4096), "av_audio_fifo_alloc"));
+    av::ChannelLayout layout;
+    layout.setDefault(m_channels);
+    m_resampler = std::make_unique<av::Resampler>(layout.get(), AV_SAMPLE_FMT_S16, m_sampleRate);
+}
+
+// Neither the stream nor the container knows the length: count the pictures' packets, or find where
+// the last audio packet ends. A long or slow file is counted for a bounded time only, and the rest
+// is reckoned from the share of the file read; an estimate too long is harmless (the clip ends
+// where its data ends), one too short would cut the clip, so the reckoning leans long.
+double VideoFileReader::countLength()
+{
+    constexpr auto kCountSeconds = std::chrono::seconds(10);
+    constexpr auto kIdleEvery = std::chrono::milliseconds(20);
+    constexpr double kEstimateMargin = 1.1;
+    using Clock = std::chrono::steady_clock;
+    // Taken now: rewinding below opens the file again and frees its streams.
+    const AVRational timeBase = clockStream()->time_base;
+    const auto start = Clock::now();
+    auto lastIdle = start;
+    int64_t packets = 0;
+    int64_t audioEnd = 0;
+    bool complete = true;
+    while (av_read_frame(input(), m_packet.get()) >= 0) {
+        if (m_packet->stream_index == m_videoIndex)
+            ++packets;
+        else if (!hasVideo() && m_packet->stream_index == m_audioIndex && m_packet->pts != AV_NOPTS_VALUE)
+            audioEnd = std::max(audioEnd, m_packet->pts + m_packet->duration - m_videoStart);
+        av_packet_unref(m_packet.get());
+        const auto now = Clock::now();
+        if (now - start >= kCountSeconds) {
+            complete = false;
+            break;
+        }
+        if (m_idle && now - lastIdle >= kIdleEvery) {
+            m_idle();
+            lastIdle = Clock::now();
+        }
+    }
+    double share = 1.0;
+    if (!complete) {
+        const int64_t read = avio_tell(input()->pb);
+        if (read > 0 && m_fileSize > read)
+            share = double(read) / double(m_fileSize);
+    }
+    rewind();
+    const double scale = complete ? 1.0 : kEstimateMargin / share;
+    if (hasVideo()) {
+        m_frameCount = std::min<int64_t>(int64_t(std::ceil(double(packets) * scale)), INT_MAX);
+        return 0;
+    }
+    return double(audioEnd) * av_q2d(timeBase) * scale;
 }
 
 // Audio alone is counted in whole frames rounded up, so none of it is cut off.
@@ -133,24 +170,8 @@ void VideoFileReader::estimateFrameCount()
     }
     // A length from the header or index is a promise the data must keep; a scanned one is not.
     m_lengthPromised = seconds > 0 && input()->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE;
-    if (seconds <= 0) {
-        // Neither the stream nor the container knows its length: count the pictures' packets, or
-        // find where the last audio packet ends.
-        int64_t packets = 0;
-        int64_t audioEnd = 0;
-        while (av_read_frame(input(), m_packet.get()) >= 0) {
-            if (m_packet->stream_index == m_videoIndex)
-                ++packets;
-            else if (!hasVideo() && m_packet->stream_index == m_audioIndex && m_packet->pts != AV_NOPTS_VALUE)
-                audioEnd = std::max(audioEnd, m_packet->pts + m_packet->duration - m_videoStart);
-            av_packet_unref(m_packet.get());
-        }
-        rewind();
-        if (hasVideo())
-            m_frameCount = std::min<int64_t>(packets, INT_MAX);
-        else
-            seconds = double(audioEnd) * av_q2d(clock->time_base);
-    }
+    if (seconds <= 0)
+        seconds = countLength();
     if (seconds > 0) {
         const double frames = seconds * av_q2d(m_frameRate);
         m_frameCount = std::clamp<int64_t>(hasVideo() ? std::llround(frames) : int64_t(std::ceil(frames - 1e-6)), 1,
@@ -199,24 +220,19 @@ bool VideoFileReader::nextPacket(Source source)
 
 av::FramePtr VideoFileReader::decode(Source source)
 {
-    AVCodecContext* decoder = source == Source::Video ? m_videoDecoder.get() : m_audioDecoder.get();
+    av::Decoder& decoder = source == Source::Video ? *m_videoDecoder : *m_audioDecoder;
     bool& draining = source == Source::Video ? m_videoDraining : m_audioDraining;
     av::FramePtr frame = av::makeFrame();
     for (;;) {
-        const int received = avcodec_receive_frame(decoder, frame.get());
-        if (isDamagedData(received))
-            continue;
-        const av::Step step = av::step(received, "Decoding the source");
+        const av::Step step = decoder.receive(frame.get());
         if (step == av::Step::Ok)
             return frame;
         if (step == av::Step::End || draining)
             return nullptr;
         const bool hasPacket = nextPacket(source);
         draining = !hasPacket;
-        const int sent = avcodec_send_packet(decoder, hasPacket ? m_packet.get() : nullptr);
+        decoder.send(hasPacket ? m_packet.get() : nullptr);
         av_packet_unref(m_packet.get());
-        if (!isDamagedData(sent))
-            av::check(sent, "Decoding the source");
     }
 }
 
@@ -381,8 +397,9 @@ void VideoFileReader::fillAudio(int64_t wanted)
 
 void VideoFileReader::queueAudio(const AVFrame* frame)
 {
-    prepareResampler(frame);
-    SwrContext* resampler = m_resampler.get();
+    if (!m_resampler->fits(frame))
+        m_resampler->remake(frame);
+    SwrContext* resampler = m_resampler->get();
     const int capacity = swr_get_out_samples(resampler, frame->nb_samples);
     m_converted.resize(std::size_t(std::max(capacity, 0)) * std::size_t(m_channels));
     auto* converted = reinterpret_cast<uint8_t*>(m_converted.data());
@@ -416,27 +433,6 @@ void VideoFileReader::queueAudio(const AVFrame* frame)
     m_samplesQueued += keep;
 }
 
-void VideoFileReader::prepareResampler(const AVFrame* frame)
-{
-    if (m_resampler && frame->format == m_resampledFormat && frame->sample_rate == m_resampledRate
-        && av_channel_layout_compare(&frame->ch_layout, &m_resampledLayout) == 0)
-        return;
-    AVChannelLayout out{};
-    av_channel_layout_default(&out, m_channels);
-    SwrContext* resampler = nullptr;
-    // swr_alloc_set_opts2 only reads the layouts it is given.
-    const int made = swr_alloc_set_opts2(&resampler, &out, AV_SAMPLE_FMT_S16, m_sampleRate,
-                                         const_cast<AVChannelLayout*>(&frame->ch_layout),
-                                         AVSampleFormat(frame->format), frame->sample_rate, 0, nullptr);
-    m_resampler.reset(resampler);
-    av::check(made, "Setting up audio conversion");
-    av::check(swr_init(resampler), "Setting up audio conversion");
-    m_resampledFormat = frame->format;
-    m_resampledRate = frame->sample_rate;
-    av_channel_layout_uninit(&m_resampledLayout);
-    av::check(av_channel_layout_copy(&m_resampledLayout, &frame->ch_layout), "Setting up audio conversion");
-}
-
 void VideoFileReader::writeSilence(int64_t samples)
 {
     // Never more than the clip still needs, however far a timestamp jumps.
@@ -456,9 +452,9 @@ void VideoFileReader::writeSilence(int64_t samples)
 void VideoFileReader::resetDecoding()
 {
     if (m_videoDecoder)
-        avcodec_flush_buffers(m_videoDecoder.get());
+        m_videoDecoder->flush();
     if (m_audioDecoder)
-        avcodec_flush_buffers(m_audioDecoder.get());
+        m_audioDecoder->flush();
     m_videoDraining = false;
     m_audioDraining = false;
     m_videoPackets.clear();
@@ -472,7 +468,8 @@ void VideoFileReader::resetDecoding()
     m_audioAligned = false;
     if (m_fifo)
         av_audio_fifo_reset(m_fifo.get());
-    m_resampler.reset();
+    if (m_resampler)
+        m_resampler->reset();
 }
 
 void VideoFileReader::rewind()

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/av/av.h"
+#include "engine/av/avdecoder.h"
 #include "engine/av/avinput.h"
+#include "engine/av/avresampler.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,9 +29,13 @@ class VideoFileReader {
 public:
     static constexpr AVRational kAudioOnlyFrameRate{25, 1};
 
+    // Called now and then while a source without a length is counted, so the caller can run its
+    // event loop meanwhile.
+    using Idle = std::function<void()>;
+
     // Opens `fileName`; throws EngineError for a missing or unreadable file, or one with neither
     // video nor audio. Any one thread.
-    explicit VideoFileReader(const QString& fileName);
+    explicit VideoFileReader(const QString& fileName, Idle idle = {});
     ~VideoFileReader();
     VideoFileReader(const VideoFileReader&) = delete;
     VideoFileReader& operator=(const VideoFileReader&) = delete;
@@ -63,6 +70,9 @@ private:
     void openInput();
     void openDecoders();
     void estimateFrameCount();
+    // Counts the video packets (or finds the audio's end) of a source without a length, for at
+    // most kCountSeconds; what was not reached by then is reckoned from the bytes read.
+    double countLength();
     bool nextPacket(Source source);
     av::FramePtr decode(Source source);
     std::unique_ptr<Picture> decodePicture();
@@ -74,7 +84,6 @@ private:
     void checkEnding() const;
     void fillAudio(int64_t wanted);
     void queueAudio(const AVFrame* frame);
-    void prepareResampler(const AVFrame* frame);
     void writeSilence(int64_t samples);
     void resetDecoding();
     void rewind();
@@ -82,11 +91,12 @@ private:
     int64_t samplesBefore(int64_t frame) const;
 
     QString m_fileName;
+    Idle m_idle;
     std::unique_ptr<av::InputFile> m_input;
     int m_videoIndex = -1;
     int m_audioIndex = -1;
-    av::CodecContextPtr m_videoDecoder;
-    av::CodecContextPtr m_audioDecoder;
+    std::unique_ptr<av::Decoder> m_videoDecoder;
+    std::unique_ptr<av::Decoder> m_audioDecoder;
     av::PacketPtr m_packet;
     std::deque<av::PacketPtr> m_videoPackets;
     std::deque<av::PacketPtr> m_audioPackets;
@@ -111,10 +121,7 @@ private:
 
     int m_sampleRate = 0;
     int m_channels = 0;
-    av::SwrPtr m_resampler;
-    int m_resampledFormat = -1; // the input m_resampler was made for
-    int m_resampledRate = 0;
-    AVChannelLayout m_resampledLayout{};
+    std::unique_ptr<av::Resampler> m_resampler;
     av::FifoPtr m_fifo;
     std::vector<int16_t> m_converted;
     int64_t m_samplesRead = 0;   // delivered, counted from the first video frame

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "engine/av/av.h"
+#include "engine/av/avaudioqueue.h"
+#include "engine/av/avaudiosink.h"
+#include "engine/av/avencoder.h"
+#include "engine/av/avoutput.h"
 #include "engine/fileserver/videofileplan.h"
-#include "engine/fileserver/videofiletarget.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <memory>
 
 namespace kdo {
 
@@ -18,7 +23,6 @@ public:
     // Creates the output under a temporary name, opens the encoders and writes the header;
     // throws EngineError (and leaves no file) when anything is refused. Any one thread.
     VideoFileWriter(const QString& fileName, const VideoFilePlan& plan, const VideoFileSettings& input);
-    // An unfinished writer removes its temporary file.
     ~VideoFileWriter();
     VideoFileWriter(const VideoFileWriter&) = delete;
     VideoFileWriter& operator=(const VideoFileWriter&) = delete;
@@ -39,26 +43,17 @@ public:
 private:
     void openVideo(const VideoFilePlan& plan);
     void openAudio(const VideoFilePlan& plan);
-    AVStream* addStream(AVCodecContext* encoder);
     AVFrame* scaled(AVFrame* frame);
-    void convertAudio(const uint8_t* input, int samples);
-    void encodeAudioFrames(bool flushing);
-    void encode(AVCodecContext* encoder, AVStream* stream, const AVFrame* frame);
 
-    VideoFileTarget m_target; // declared first: removed only after the muxer closed the file
-    av::OutputPtr m_output;
-    av::CodecContextPtr m_video;
-    av::CodecContextPtr m_audio;
-    AVStream* m_videoStream = nullptr;
-    AVStream* m_audioStream = nullptr;
-    av::PacketPtr m_packet;
+    // Declared first: the encoders write into it, and an unfinished file is removed last.
+    av::OutputFile m_output;
+    std::unique_ptr<av::Encoder> m_video;
+    std::unique_ptr<av::EncoderAudioSink> m_audioSink;
+    std::unique_ptr<av::AudioQueue> m_audio;
     av::FramePtr m_source;
     av::FramePtr m_scaled;
     av::SwsPtr m_scaler;
-    av::SwrPtr m_resampler;
-    av::FifoPtr m_fifo;
-    av::FramePtr m_audioFrame;
-    av::FramePtr m_converted;
+    av::FramePtr m_samples; // wraps the caller's interleaved samples, owns no data
 
     AVRational m_inputRate{25, 1}; // source frames per second
     int m_inputChannels = 0;
@@ -66,7 +61,6 @@ private:
     int64_t m_framesIn = 0;
     int64_t m_framesOut = 0;
     int64_t m_samplesIn = 0;
-    int64_t m_audioPts = 0;
 };
 
 } // namespace kdo
