@@ -21,6 +21,8 @@ namespace {
 // A probe that takes longer than this is a file we cannot use (a stalled network share, a hostile
 // file); the caller gets 0.
 constexpr std::chrono::milliseconds kProbeTimeout{5000};
+// How long a probe's answer is kept for the next question about the same unchanged file.
+constexpr std::chrono::milliseconds kProbeKept{5000};
 // Progress is posted at most this often; the GUI sees the latest value.
 constexpr std::chrono::milliseconds kProgressInterval{40};
 
@@ -92,19 +94,33 @@ VideoCompressorList& FfmpegVideoEdit::VideoCompressors() { return m_videoCompres
 EngineNameList& FfmpegVideoEdit::AudioCompressors() { return m_audioCompressors; }
 WmvProfileList& FfmpegVideoEdit::WMVProfiles() { return m_wmvProfiles; }
 
+const av::ProbeResult& FfmpegVideoEdit::probe(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    const qint64 size = info.exists() ? info.size() : -1;
+    const QDateTime modified = info.lastModified();
+    if (m_lastProbe && m_lastProbe->path == fileName && m_lastProbe->size == size && m_lastProbe->modified == modified
+        && m_lastProbe->age.elapsed() < kProbeKept.count())
+        return m_lastProbe->result;
+    // Read before the probe: a file that changes meanwhile is probed again next time.
+    m_lastProbe = LastProbe{fileName, size, modified, {}, av::probeMedia(fileName, kProbeTimeout)};
+    m_lastProbe->age.start();
+    return m_lastProbe->result;
+}
+
 double FfmpegVideoEdit::GetFileDuration(const QString& fileName)
 {
-    return av::probeMedia(fileName, kProbeTimeout).duration;
+    return probe(fileName).duration;
 }
 
 int FfmpegVideoEdit::GetVideoWidth(const QString& fileName)
 {
-    return av::probeMedia(fileName, kProbeTimeout).width;
+    return probe(fileName).width;
 }
 
 int FfmpegVideoEdit::GetVideoHeight(const QString& fileName)
 {
-    return av::probeMedia(fileName, kProbeTimeout).height;
+    return probe(fileName).height;
 }
 
 void FfmpegVideoEdit::ClearClips()

@@ -4,14 +4,19 @@
 // AVI, WMV, MP4/M4A, FLV, 3GP, MP3, WMA and WAV files on a worker thread, and reports progress and
 // completion on the GUI thread.
 
+#include "engine/av/avprobe.h"
 #include "engine/convert/compressorsettings.h"
 #include "engine/convert/conversionjob.h"
 #include "engine/convert/enginelists.h"
 #include "engine/player/player.h"
 #include "engine/videoedit.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
+
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace kdo {
@@ -96,6 +101,9 @@ private:
     void deliverProgress(int generation, const std::shared_ptr<JobChannel>& channel);
     void finishJob(int generation, const JobResult& result);
     bool configureCompressor(int index);
+    // The probe of `fileName`; the frame size step asks for width and height one after the other,
+    // so the last answer is kept while the file stays as it was, for a few seconds.
+    const av::ProbeResult& probe(const QString& fileName);
 
     EditProperties m_properties;
     std::vector<ClipSpan> m_videoClips;
@@ -111,6 +119,14 @@ private:
     bool m_running = false;
     bool m_lastSucceeded = false;
     QString m_lastError;
+    struct LastProbe {
+        QString path;
+        qint64 size = -1;
+        QDateTime modified;
+        QElapsedTimer age;
+        av::ProbeResult result;
+    };
+    std::optional<LastProbe> m_lastProbe;
     ClipPlayer m_player;
 };
 
