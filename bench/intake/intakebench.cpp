@@ -4,7 +4,7 @@
 // intake pumps before each file, so this is how long the window could not react). With JOBLIST the
 // list is kept in that file as the program keeps it; the write still pending when the intake ends
 // is timed on its own, and then the mean of 20 writes of the whole list.
-#include "engine/ffmpeg/ffmpegvideoedit.h"
+#include "engine/convert/ffmpegvideoedit.h"
 #include "main/joblist.h"
 #include "main/joblistsession.h"
 #include "main/mainstate.h"

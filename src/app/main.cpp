@@ -2,14 +2,15 @@
 // application, the real engine, file server, dialogs and skin, and the main window they are wired
 // into. The main window makes the program's other windows after itself.
 #include "dialogs/appicon.h"
-#include "engine/ffmpeg/ffmpegvideoedit.h"
-#include "engine/ffmpeg/videofile.h"
+#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/fileserver/videofile.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/application.h"
 #include "main/tfm_main.h"
 #include "platform/commandline.h"
 #include "platform/instancechannel.h"
 #include "platform/paths.h"
+#include "platform/pump.h"
 #include "platform/qtdialogs.h"
 
 #include <QCoreApplication>
@@ -59,7 +60,7 @@ int main(int argc, char** argv)
     channel.listen();
 
     kdo::FfmpegVideoEdit videoEdit;
-    kdo::FfmpegVideoFile videoFileRead;
+    kdo::FfmpegVideoFile videoFileRead{kdo::pumpMessages};
     kdo::FfmpegVideoFile videoFileWrite;
     kdo::QtDialogs dialogs;
     kdo::SurfaceSkin skin;

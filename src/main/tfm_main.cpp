@@ -111,7 +111,7 @@ void Tfm_main::createConversion()
     m_driver = new ConversionDriver(
         this, m_state,
         ConversionDriver::Services{m_services.videoEdit, m_services.videoFileRead, m_services.videoFileWrite,
-                                   m_services.dialogs, *m_jobList, [this](int value) { m_progress->showProgress(value); },
+                                   m_services.dialogs, *m_jobList, [this](int value) { m_progress->showJobProgress(value); },
                                    *m_formatSetup, *m_timer1, [this] { stopPreview(); }, handlerGuard});
     m_jobListSession = new JobListSession(this, *m_jobList, m_state, m_services.dialogs, jobListFilePath());
 }

@@ -1,9 +1,9 @@
 // The file server on real media: reading, seeking, and copying into MPEG-1, MPEG-2 and RealMedia
 // with the conversion driver's loop, judged by ffprobe and a full decode.
 #include "engine/engineerror.h"
-#include "engine/ffmpeg/rmprofile.h"
-#include "engine/ffmpeg/videofile.h"
-#include "engine/ffmpeg/videofileframe.h"
+#include "engine/fileserver/rmprofile.h"
+#include "engine/fileserver/videofile.h"
+#include "engine/fileserver/videofileframe.h"
 #include "platform/muldiv.h"
 #include "support/media.h"
 

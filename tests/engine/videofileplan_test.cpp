@@ -1,9 +1,9 @@
 // How the file server adapts MPEG and RealMedia settings to what the codecs take, and its
 // RealMedia profile table.
 #include "engine/engineerror.h"
-#include "engine/ffmpeg/rmprofile.h"
-#include "engine/ffmpeg/videofile.h"
-#include "engine/ffmpeg/videofileplan.h"
+#include "engine/fileserver/rmprofile.h"
+#include "engine/fileserver/videofile.h"
+#include "engine/fileserver/videofileplan.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

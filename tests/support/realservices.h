@@ -2,10 +2,11 @@
 
 #include "doubles/calllog.h"
 #include "doubles/scripteddialogs.h"
-#include "engine/ffmpeg/ffmpegvideoedit.h"
-#include "engine/ffmpeg/videofile.h"
+#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/fileserver/videofile.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/mainservices.h"
+#include "platform/pump.h"
 
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -19,7 +20,7 @@ struct RealServices {
     QTemporaryDir home;
     CallLog log;
     FfmpegVideoEdit engine;
-    FfmpegVideoFile videoFileRead;
+    FfmpegVideoFile videoFileRead{pumpMessages};
     FfmpegVideoFile videoFileWrite;
     ScriptedDialogs dialogs{log};
     SurfaceSkin skin;
