@@ -1,15 +1,18 @@
-// intakebench FOLDER [--window]: adds every media file of FOLDER to a job list through the folder
-// scan, with the real engine's duration probe, as the program does; prints the rows added, the wall
-// and CPU time, the time per file, and the longest time the event loop went without running (the
-// intake pumps before each file, so this is how long the window could not react).
+// intakebench FOLDER [--window | JOBLIST]: adds every media file of FOLDER to a job list through the
+// folder scan, with the real engine's duration probe, as the program does; prints the rows added,
+// the wall and CPU time, the time per file, and the longest time the event loop went without
+// running (the intake pumps before each file, so this is how long the window could not react).
 //
 // Without --window the job list sits on a hidden widget of its own; with --window the intake runs
 // through the real main window, shown, with the real skin, file server and folder chooser (whose
-// "Ok" the bench presses on FOLDER), so the cost of drawing the growing list is counted too.
-#include "engine/ffmpeg/ffmpegvideoedit.h"
-#include "engine/ffmpeg/videofile.h"
+// "Ok" the bench presses on FOLDER), so the cost of drawing the growing list is counted too. With
+// JOBLIST (windowless) the list is kept in that file as the program keeps it; the write still
+// pending when the intake ends is timed on its own, and then the mean of 20 writes of the whole list.
+#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/fileserver/videofile.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/joblist.h"
+#include "main/joblistsession.h"
 #include "main/joblistview.h"
 #include "main/mainstate.h"
 #include "main/skinbinding.h"
@@ -28,6 +31,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -44,6 +48,10 @@ struct Measure {
     double cpu = 0;
     qint64 longestGapMs = 0;
     int listPaints = 0;
+    bool saved = false; // the list was kept in a file
+    qint64 finalSaveMs = 0;
+    double fullListWriteMs = 0;
+    double fullListWriteCpuMs = 0;
 };
 
 // Counts the paint events a widget receives.
@@ -85,8 +93,26 @@ Measure measure(const std::function<void(const std::function<void()>& started)>&
     return m;
 }
 
-// The intake through a job list on a hidden widget.
-int intakeWithoutWindow(const QString& folder, Measure& m)
+// What the write still pending after the intake costs, and one write of the whole list apart from
+// the intake's noise.
+void measureSaving(kdo::JobListSession& session, Measure& m)
+{
+    QElapsedTimer clock;
+    clock.start();
+    session.saveNow();
+    m.finalSaveMs = clock.elapsed();
+    constexpr int kWrites = 20;
+    const double cpuBefore = cpuSeconds();
+    clock.restart();
+    for (int i = 0; i < kWrites; ++i)
+        session.saveNow();
+    m.fullListWriteMs = double(clock.elapsed()) / kWrites;
+    m.fullListWriteCpuMs = (cpuSeconds() - cpuBefore) * 1000.0 / kWrites;
+    m.saved = true;
+}
+
+// The intake through a job list on a hidden widget, kept in `jobListFile` unless that is empty.
+int intakeWithoutWindow(const QString& folder, const QString& jobListFile, Measure& m)
 {
     QTemporaryDir config;
     kdo::FfmpegVideoEdit videoEdit;
@@ -99,10 +125,15 @@ int intakeWithoutWindow(const QString& folder, Measure& m)
                       kdo::JobList::Services{videoEdit, dialogs, [&](const QString&) { return folder; }, skin, {},
                                              [](const std::function<void()>& body) { body(); }});
     dialogs.setParent(&host);
+    std::unique_ptr<kdo::JobListSession> session;
+    if (!jobListFile.isEmpty())
+        session = std::make_unique<kdo::JobListSession>(nullptr, jobs, state, dialogs, jobListFile);
     m = measure([&](const std::function<void()>& started) {
         started();
         jobs.addFolder();
     });
+    if (session)
+        measureSaving(*session, m);
     return jobs.rowCount();
 }
 
@@ -143,16 +174,20 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
-    const bool throughWindow = args.size() == 3 && args[2] == QLatin1String("--window");
-    if (args.size() != 2 && !throughWindow) {
-        std::fprintf(stderr, "usage: intakebench FOLDER [--window]\n");
+    if (args.size() != 2 && args.size() != 3) {
+        std::fprintf(stderr, "usage: intakebench FOLDER [--window | JOBLIST]\n");
         return 2;
     }
+    const bool throughWindow = args.size() == 3 && args[2] == QLatin1String("--window");
+    const QString jobListFile = args.size() == 3 && !throughWindow ? args[2] : QString();
     const QString folder = args[1];
     Measure m;
-    const int rows = throughWindow ? intakeThroughWindow(folder, m) : intakeWithoutWindow(folder, m);
+    const int rows = throughWindow ? intakeThroughWindow(folder, m) : intakeWithoutWindow(folder, jobListFile, m);
     std::printf("mode %s\nrows %d\nwall_ms %lld\ncpu_ms %.0f\nper_file_ms %.2f\nlongest_gap_ms %lld\nlist_paints %d\n",
                 throughWindow ? "window" : "windowless", rows, static_cast<long long>(m.wallMs), m.cpu * 1000.0,
                 rows ? double(m.wallMs) / rows : 0.0, static_cast<long long>(m.longestGapMs), m.listPaints);
+    if (m.saved)
+        std::printf("final_save_ms %lld\nfull_list_write_ms %.1f\nfull_list_write_cpu_ms %.1f\n",
+                    static_cast<long long>(m.finalSaveMs), m.fullListWriteMs, m.fullListWriteCpuMs);
     return rows > 0 ? 0 : 1;
 }

@@ -42,6 +42,9 @@ public:
     // Slider facet, 0..kSkinSliderMaximum.
     virtual int getPosition() const = 0;
     virtual void setPosition(int position) = 0;
+    // Keyboard facet: the widget that takes the focus for this element (a Tab stop acting on Space
+    // and Enter as a click does), or null when the element takes none.
+    virtual QWidget* keyboardWidget() const { return nullptr; }
 };
 
 // The skin component: paints windows from a skin file, beneath their ordinary controls, and

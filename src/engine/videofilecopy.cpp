@@ -4,25 +4,12 @@
 
 #include <QByteArray>
 
-#include <exception>
-
 namespace kdo {
 
 namespace {
 
 // Audio units asked of the reader per round.
 constexpr int kAudioChunk = 2304;
-
-// Runs one call of the reader; whatever it raises becomes a SourceReadError.
-template <typename Call>
-auto fromSource(Call call)
-{
-    try {
-        return call();
-    } catch (const std::exception& e) {
-        throw SourceReadError(e.what());
-    }
-}
 
 } // namespace
 

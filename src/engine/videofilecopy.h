@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <stdexcept>
 
@@ -13,6 +14,17 @@ class SourceReadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Runs one call of the reader; whatever it raises becomes a SourceReadError.
+template <typename Call>
+auto fromSource(Call call)
+{
+    try {
+        return call();
+    } catch (const std::exception& e) {
+        throw SourceReadError(e.what());
+    }
+}
 
 // Copies a reader's frames and audio to a writer, interleaved, from the reader's position until
 // both streams end, the reader reaches frame `lastFrame` (the audio stops there with the video), or

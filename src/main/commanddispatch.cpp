@@ -37,10 +37,15 @@ const std::pair<const char*, Action> kClickTable[] = {
 
 } // namespace
 
+bool convertsWithFileServer(int format)
+{
+    const OutputFormatInfo* info = outputFormatInfo(format);
+    return info && info->road == FormatRoad::FileServer;
+}
+
 void convertByFormat(MainCommands& commands)
 {
-    const OutputFormatInfo* format = outputFormatInfo(commands.selectedOutputFormat());
-    if (format && format->road == FormatRoad::FileServer)
+    if (convertsWithFileServer(commands.selectedOutputFormat()))
         commands.convertWithFileServer();
     else
         commands.convertWithEngine();

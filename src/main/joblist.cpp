@@ -80,15 +80,9 @@ void JobList::addFiles()
         return;
     rememberFolder(paths.first());
     RepaintThrottle throttle(m_lv);
-    for (const QString& path : paths) {
-        throttle.beforePump();
-        pumpMessages();
-        pumpMessages();
-        throttle.afterPump();
-        if (rowCount() > kJobRowLimit - 1)
+    for (const QString& path : paths)
+        if (!intakeNext(path, IntakeRoad::AddFiles, throttle))
             break;
-        intakeFile(path, IntakeRoad::AddFiles);
-    }
     selectFirstWhenNoneSelected();
     LVClick();
     discardQueuedMouseInput();
@@ -101,20 +95,53 @@ void JobList::addFolder()
     const QString folder = m_services.chooseFolder(QStringLiteral("File Directory"));
     if (folder.isEmpty())
         return;
+    RepaintThrottle throttle(m_lv);
+    scanFolder(folder, throttle);
+    selectFirstWhenNoneSelected();
+    LVClick();
+}
+
+// Takes the folder's media files one level deep; false once the list is full.
+bool JobList::scanFolder(const QString& folder, RepaintThrottle& throttle)
+{
     const QDir dir(folder);
     QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    RepaintThrottle throttle(m_lv);
     while (entries.hasNext()) {
         const QString name = QFileInfo(entries.next()).fileName();
         if (!isFolderMediaExtension(fileExtension(name).toLower()))
             continue;
-        throttle.beforePump();
-        pumpMessages();
-        pumpMessages();
-        throttle.afterPump();
-        if (rowCount() > kJobRowLimit - 1)
+        if (!intakeNext(dir.filePath(name), IntakeRoad::AddFolder, throttle))
+            return false;
+    }
+    return true;
+}
+
+// Lets the window breathe between files (its list drawn as the throttle allows), then takes the
+// file unless the list is full; false when it is.
+bool JobList::intakeNext(const QString& path, IntakeRoad road, RepaintThrottle& throttle)
+{
+    throttle.beforePump();
+    pumpMessages();
+    pumpMessages();
+    throttle.afterPump();
+    if (rowCount() > kJobRowLimit - 1)
+        return false;
+    intakeFile(path, road);
+    return true;
+}
+
+// Paths from outside the window: each folder as "Add folder" scans it, each other path as a file
+// chosen in "Add files", in the order given. Nothing is taken while a batch runs.
+void JobList::addPaths(const QStringList& paths)
+{
+    if (m_state.converting || paths.isEmpty())
+        return;
+    RepaintThrottle throttle(m_lv);
+    for (const QString& path : paths) {
+        const bool more = QFileInfo(path).isDir() ? scanFolder(path, throttle)
+                                                  : intakeNext(path, IntakeRoad::AddFiles, throttle);
+        if (!more)
             break;
-        intakeFile(dir.filePath(name), IntakeRoad::AddFolder);
     }
     selectFirstWhenNoneSelected();
     LVClick();
@@ -138,6 +165,17 @@ void JobList::appendRow(const QString& path, int seconds)
     item->setText(2, secondsToText(seconds));
     item->setText(3, QStringLiteral("Ready"));
     m_state.jobTable[std::size_t(rowCount() - 1)] = Timerec{0, seconds, seconds, path, false, false, {}};
+    emit jobsChanged();
+}
+
+void JobList::restoreRow(const Timerec& job, const QString& status)
+{
+    auto* item = new QTreeWidgetItem(m_lv);
+    item->setText(0, fileCaption(QFileInfo(job.sourcePath).fileName()));
+    item->setText(3, status);
+    const int row = rowCount() - 1;
+    m_state.jobTable[std::size_t(row)] = job;
+    showTrimTimes(row);
 }
 
 void JobList::refuse(const QString& path, IntakeRoad road)
@@ -174,6 +212,7 @@ void JobList::removeJobs()
         delete m_lv->takeTopLevelItem(k);
         lastRemoved = k;
     }
+    emit jobsChanged();
     if (rowCount() == 0)
         return;
     selectRow(std::min(lastRemoved, rowCount() - 1));
@@ -187,8 +226,10 @@ void JobList::clearJobs()
         Dialogs::Icon::Question, QStringLiteral("Confirm"),
         QStringLiteral("Are you sure to remove all the files from filelist?\rNot delete from your computer."),
         Dialogs::Button::Yes | Dialogs::Button::No, Dialogs::Button::Yes);
-    if (answer == Dialogs::Button::Yes)
+    if (answer == Dialogs::Button::Yes) {
         m_lv->clear();
+        emit jobsChanged();
+    }
 }
 
 void JobList::LVClick()
@@ -232,8 +273,16 @@ void JobList::repaintRows()
 
 void JobList::setStatus(int row, const QString& status)
 {
-    if (QTreeWidgetItem* item = m_lv->topLevelItem(row))
+    if (QTreeWidgetItem* item = m_lv->topLevelItem(row)) {
         item->setText(3, status);
+        emit jobsChanged();
+    }
+}
+
+QString JobList::status(int row) const
+{
+    const QTreeWidgetItem* item = m_lv->topLevelItem(row);
+    return item ? item->text(3) : QString();
 }
 
 void JobList::showTrimTimes(int row)
@@ -245,6 +294,7 @@ void JobList::showTrimTimes(int row)
     item->setText(1, secondsToText(job.beginTime) + QStringLiteral(" - ") + secondsToText(job.endTime));
     const int span = job.endTime - job.beginTime;
     item->setText(2, span > 0 ? secondsToText(span) : QStringLiteral("00:00:00"));
+    emit jobsChanged();
 }
 
 void JobList::selectRow(int row)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "main/intakerules.h"
+#include "main/timerec.h"
 #include "platform/handlerguard.h"
 
 #include <QColor>
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -17,6 +19,7 @@ class BoundSkinElements;
 class DVideoEdit;
 class Dialogs;
 class JobListView;
+class RepaintThrottle;
 struct MainState;
 
 // The job list: the rows of LV and their records in jobTable, kept in step (row i is record i);
@@ -50,6 +53,9 @@ public:
     // The operations the commands reach; each returns at once when it does not apply.
     void addFiles();
     void addFolder();
+    // Files and folders handed in from outside (arguments, a second start, a drop), in order: a
+    // folder as "Add folder" scans it, anything else as a file chosen in "Add files".
+    void addPaths(const QStringList& paths);
     void removeJobs();
     void clearJobs();
     // Shows the selected row's position, begin and end times on the skin (selecting the last row
@@ -66,6 +72,10 @@ public:
 
     // Row updates of the preview and the conversion; a row that no longer exists is skipped.
     void setStatus(int row, const QString& status);
+    // The status text of a row, empty when it does not exist.
+    QString status(int row) const;
+    // Appends a row of a saved list with its record, marks and status.
+    void restoreRow(const Timerec& job, const QString& status);
     void showTrimTimes(int row);
     // Selects only that row; does nothing when it does not exist.
     void selectRow(int row);
@@ -75,7 +85,13 @@ public:
     // Moves LV to where the first show puts it.
     void placeAtFirstShow();
 
+signals:
+    // A row was added, removed, or changed its marks or status.
+    void jobsChanged();
+
 private:
+    bool scanFolder(const QString& folder, RepaintThrottle& throttle);
+    bool intakeNext(const QString& path, IntakeRoad road, RepaintThrottle& throttle);
     void intakeFile(const QString& path, IntakeRoad road);
     void appendRow(const QString& path, int seconds);
     void refuse(const QString& path, IntakeRoad road);

@@ -15,7 +15,9 @@ namespace kdo {
 class ConversionDriver;
 class FormatSetup;
 class JobList;
+class JobListSession;
 class KeyHook;
+class KeyboardAccess;
 class MainMenus;
 class OutputFormatPanel;
 class PreviewPlayer;
@@ -51,6 +53,10 @@ public:
     Tfm_set& fm_set() { return *m_fmSet; }
     QWidget* VideoEdit1() const { return m_videoEdit1; }
     ConversionDriver& conversionDriver() { return *m_driver; }
+
+    // Files and folders from outside the window (the command line, a later start of the program):
+    // the window comes to the front and the job list takes them as "Add files" and "Add folder" do.
+    void openPaths(const QStringList& paths);
 
     // Runs an event handler's body; an error it raises goes to the error policy.
     void guard(const std::function<void()>& body);
@@ -89,6 +95,8 @@ public:
     void convertWithEngine() override;
     void convertWithFileServer() override;
     void stopConversion() override;
+    void convertFailedAndInterrupted() override;
+    bool hasFailedOrInterruptedJobs() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -112,6 +120,7 @@ private:
     JobList* m_jobList = nullptr;
     MainMenus* m_menus = nullptr;
     KeyHook* m_keyHook = nullptr;
+    KeyboardAccess* m_keyboard = nullptr;
     QWidget* m_videoEdit1 = nullptr;
     PreviewPlayer* m_player = nullptr;
     Tfm_dir* m_fmDir = nullptr;
@@ -121,6 +130,7 @@ private:
     std::unique_ptr<FormatSetup> m_formatSetup;
     WaitWindowTimer* m_timer1 = nullptr;
     ConversionDriver* m_driver = nullptr;
+    JobListSession* m_jobListSession = nullptr;
     bool m_firstShowDone = false;
     bool m_restarting = false;
 };

@@ -44,7 +44,7 @@ TEST_F(SettingsStartup, ALargeFileIsReadOnceAndItsValuesAreShown)
         for (int k = 0; k < 1000; ++k)
             text += "SomeLongerKeyName" + QByteArray::number(k) + "=value\n";
     }
-    text += "[Video]\nwidth=400\nheight=300\n";
+    text += "[AVI]\nBoriginal=0\nwidth=400\nheight=300\n";
     QFile f(settingsFilePath());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     ASSERT_EQ(f.write(text), text.size());

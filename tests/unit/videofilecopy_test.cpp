@@ -86,7 +86,8 @@ TEST(CopyInterleavedStop, AReadFailureIsASourceReadErrorAndAWriteFailurePassesTh
     } catch (const SourceReadError&) {
         ADD_FAILURE() << "a write failure was taken for a read failure";
     } catch (const EngineError& e) {
-        EXPECT_STREQ(e.what(), "cannot encode frame 3");
+        EXPECT_STREQ(e.what(), "no space left on the device");
+        EXPECT_EQ(output.FramePosition(), 3);
     }
 }
 

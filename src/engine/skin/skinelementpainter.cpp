@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPen>
 
 namespace kdo {
 
@@ -69,6 +70,23 @@ void SkinElementPainter::paint(const SkinElementView& view)
         paintSlider(view);
         break;
     }
+    if (view.focused)
+        paintFocusRing(view);
+}
+
+// Two rings, dark outside and bright inside, so the focus shows on light and dark looks alike.
+// Inside the element's area, which is what a repaint of the element covers.
+void SkinElementPainter::paintFocusRing(const SkinElementView& view)
+{
+    const qreal radius = qMax(0, view.look->radius - 1);
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing);
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.setPen(QPen(QColor(0x1a, 0x1a, 0x1a), 1));
+    m_painter.drawRoundedRect(QRectF(view.rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    m_painter.setPen(QPen(QColor(0xff, 0x9f, 0x1a), 2));
+    m_painter.drawRoundedRect(QRectF(view.rect).adjusted(2, 2, -2, -2), radius, radius);
+    m_painter.restore();
 }
 
 void SkinElementPainter::paintBox(const QRectF& rect, const QColor& fill, const QColor& fill2,

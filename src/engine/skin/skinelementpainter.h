@@ -17,6 +17,7 @@ struct SkinElementView {
     int position = 0; // sliders: 0..10000
     bool hover = false;
     bool pressed = false;
+    bool focused = false; // has the keyboard focus: a ring is drawn inside its edge
 };
 
 // Paints elements and window backgrounds in the looks of the skin file. GUI thread (or any thread
@@ -38,6 +39,7 @@ private:
     void paintText(const SkinElementView& view, const QRect& rect, const QColor& color);
     void paintButton(const SkinElementView& view);
     void paintSlider(const SkinElementView& view);
+    void paintFocusRing(const SkinElementView& view);
     QColor textColor(const SkinElementView& view) const;
 
     QPainter& m_painter;
