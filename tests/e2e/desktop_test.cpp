@@ -97,10 +97,10 @@ protected:
     }
     QString clip(const QString& name, double seconds)
     {
-        test::ClipSpec spec;
-        spec.seconds = seconds;
+        test::ClipSpec shape;
+        shape.seconds = seconds;
         const QString path = QDir(media.path()).filePath(name);
-        EXPECT_TRUE(test::makeClip(path, spec));
+        EXPECT_TRUE(test::makeClip(path, shape));
         return path;
     }
 };
