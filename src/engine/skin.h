@@ -39,6 +39,10 @@ public:
     // Slider facet, 0..10000.
     virtual int getPosition() const = 0;
     virtual void setPosition(int position) = 0;
+    // Availability facet: a disabled element is drawn greyed and without hover, to show that its
+    // command cannot act now; its mouse events are still reported. Elements start enabled.
+    virtual void setEnabled(bool enabled);
+    virtual bool isEnabled() const;
 };
 
 // The skin component: paints windows from a skin file, beneath their ordinary controls, and

@@ -64,8 +64,9 @@ public:
     // Repaints the rows after the previewed or converted row changed.
     void repaintRows();
 
-    // Row updates of the preview and the conversion; a row that no longer exists is skipped.
-    void setStatus(int row, const QString& status);
+    // Row updates of the preview and the conversion; a row that no longer exists is skipped. The
+    // status cell shows `toolTip` (a failed job's reason) when the pointer rests on it.
+    void setStatus(int row, const QString& status, const QString& toolTip = {});
     void showTrimTimes(int row);
     // Selects only that row; does nothing when it does not exist.
     void selectRow(int row);
@@ -78,7 +79,8 @@ public:
 private:
     void intakeFile(const QString& path, IntakeRoad road);
     void appendRow(const QString& path, int seconds);
-    void refuse(const QString& path, IntakeRoad road);
+    QString refusalReason(double seconds) const;
+    void refuse(const QString& path, IntakeRoad road, const QString& reason);
     void selectFirstWhenNoneSelected();
     QString rememberedFolder() const;
     void rememberFolder(const QString& firstChosenPath);

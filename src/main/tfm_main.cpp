@@ -5,7 +5,9 @@
 #include "dialogs/tfm_dir.h"
 #include "dialogs/tfm_hint.h"
 #include "engine/videoedit.h"
+#include "main/batchstatusdisplay.h"
 #include "main/commanddispatch.h"
+#include "main/controlavailability.h"
 #include "main/conversiondriver.h"
 #include "main/formatsetup.h"
 #include "main/joblist.h"
@@ -16,6 +18,7 @@
 #include "main/previewplayer.h"
 #include "main/progressdisplay.h"
 #include "main/waitwindowtimer.h"
+#include "platform/desktopnotifier.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "settings/enginelists.h"
@@ -42,7 +45,7 @@ Tfm_main::Tfm_main(MainServices services, QWidget* parent)
       m_services(services)
 {
     setObjectName(QStringLiteral("fm_main"));
-    setWindowTitle(QStringLiteral("Kiv Dezud Oriduzaze"));
+    setWindowTitle(BatchStatusDisplay::programTitle());
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
@@ -107,6 +110,44 @@ void Tfm_main::createConversion()
         ConversionDriver::Services{m_services.videoEdit, m_services.videoFileRead, m_services.videoFileWrite,
                                    m_services.dialogs, *m_jobList, [this](int value) { m_progress->showProgress(value); },
                                    *m_formatSetup, *m_timer1, [this] { stopPreview(); }, handlerGuard});
+    m_batchStatus = std::make_unique<BatchStatusDisplay>(this, m_skinElements);
+    connect(m_driver, &ConversionDriver::batchStarted, this, [this] { showControlStates(); });
+    connect(m_driver, &ConversionDriver::batchMoved, this,
+            [this](const ConversionDriver::BatchPlace& place) { m_batchStatus->showPlace(place); });
+    connect(m_driver, &ConversionDriver::batchEnded, this, [this](const ConversionDriver::BatchSummary& summary) {
+        m_batchStatus->showEnded(summary);
+        batchEnded(batchEndText(summary), summary.stopped);
+    });
+    // Controls follow the rows: with no job nothing can be removed, converted or previewed.
+    QAbstractItemModel* rows = m_jobList->LV()->model();
+    connect(rows, &QAbstractItemModel::rowsInserted, this, [this] { showControlStates(); });
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, [this] { showControlStates(); });
+    connect(rows, &QAbstractItemModel::modelReset, this, [this] { showControlStates(); });
+}
+
+// The look of every control whose command cannot act now; the commands keep their own checks.
+void Tfm_main::showControlStates()
+{
+    const bool batch = m_state.converting;
+    const bool jobs = m_jobList->rowCount() > 0;
+    for (const ControlNeed& control : menuItemNeeds())
+        m_menus->setItemEnabled(QString::fromLatin1(control.name), commandCanAct(control.need, batch, jobs));
+    SkinElement* root = m_firstShowDone ? m_services.skin.windowRoot(this) : nullptr;
+    if (!root)
+        return;
+    for (const ControlNeed& control : skinElementNeeds())
+        if (SkinElement* element = root->findElement(QString::fromLatin1(control.name)))
+            element->setEnabled(commandCanAct(control.need, batch, jobs));
+}
+
+// A user who turned to another window (or minimised this one) learns of the end from the desktop;
+// a batch that the window's close stopped ends silently.
+void Tfm_main::batchEnded(const QString& endText, bool stopped)
+{
+    showControlStates();
+    if (isVisible() && !isActiveWindow())
+        DesktopNotifier::notify(stopped ? QStringLiteral("Conversion stopped") : QStringLiteral("Conversion finished"),
+                                endText);
 }
 
 void Tfm_main::convertWithEngine()
@@ -173,6 +214,7 @@ void Tfm_main::FormShow()
     m_state.resetAtFirstShow();
     bindSkinElements(m_services.skin, this, m_skinElements, m_state, *m_progress);
     placeControlsAtFirstShow();
+    showControlStates();
 }
 
 void Tfm_main::placeControlsAtFirstShow()

@@ -22,6 +22,15 @@ public:
     // without a choice is the implementation's Escape rule: No, Cancel or Ok, whichever is present).
     virtual Button messageBox(Icon icon, const QString& title, const QString& text, Buttons buttons,
                               Button defaultButton) = 0;
+    // More for a message box: a second, smaller paragraph under its text and a details area the
+    // user can open. Either may be empty.
+    struct Extras {
+        QString informativeText;
+        QString detailedText;
+    };
+    // The same box with that informative text and those details.
+    virtual Button messageBox(Icon icon, const QString& title, const QString& text, Buttons buttons,
+                              Button defaultButton, const Extras& extras) = 0;
 
     // A modal multi-select file-open dialog. `filters` are Qt name filters ("Video (*.avi *.mpg)"),
     // `topLeft` the dialog's screen position. Returns the chosen paths, empty on Cancel.

@@ -94,7 +94,14 @@ WmvProfileList& FfmpegVideoEdit::WMVProfiles() { return m_wmvProfiles; }
 
 double FfmpegVideoEdit::GetFileDuration(const QString& fileName)
 {
-    return av::probeMedia(fileName, kProbeTimeout).duration;
+    const av::ProbeResult probe = av::probeMedia(fileName, kProbeTimeout);
+    m_lastProbeError = probe.problem;
+    return probe.duration;
+}
+
+QString FfmpegVideoEdit::lastProbeError() const
+{
+    return m_lastProbeError;
 }
 
 int FfmpegVideoEdit::GetVideoWidth(const QString& fileName)

@@ -51,6 +51,7 @@ public:
     WmvProfileList& WMVProfiles() override;
 
     double GetFileDuration(const QString& fileName) override;
+    QString lastProbeError() const override;
     int GetVideoWidth(const QString& fileName) override;
     int GetVideoHeight(const QString& fileName) override;
 
@@ -111,6 +112,7 @@ private:
     bool m_running = false;
     bool m_lastSucceeded = false;
     QString m_lastError;
+    QString m_lastProbeError;
     ClipPlayer m_player;
 };
 

@@ -44,7 +44,28 @@ void SkinElementPainter::paintBackground(const SkinLook& look, const QRect& rect
     paintBox(rect, look.fill, look.fill2, QColor(), 0);
 }
 
+// A disabled element keeps its shape and shows through faded, in grey.
 void SkinElementPainter::paint(const SkinElementView& view)
+{
+    if (view.enabled) {
+        paintElement(view);
+        return;
+    }
+    SkinLook grey = *view.look;
+    for (QColor* colour : {&grey.fill, &grey.fill2, &grey.border, &grey.color})
+        if (colour->isValid())
+            *colour = QColor::fromHsl(0, 0, colour->lightness(), colour->alpha());
+    SkinElementView faded = view;
+    faded.look = &grey;
+    faded.hover = false;
+    faded.pressed = false;
+    m_painter.save();
+    m_painter.setOpacity(m_painter.opacity() * kDisabledOpacity);
+    paintElement(faded);
+    m_painter.restore();
+}
+
+void SkinElementPainter::paintElement(const SkinElementView& view)
 {
     const SkinLook& look = *view.look;
     switch (view.kind) {
