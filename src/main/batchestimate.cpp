@@ -119,7 +119,7 @@ std::optional<int> BatchEstimate::secondsLeft() const
     const double seconds = (left[0] * pace[0] + left[1] * pace[1]) / 1000.0;
     if (!std::isfinite(seconds) || seconds > kLongestShownSeconds)
         return std::nullopt;
-    return std::max(0, int(std::ceil(seconds)));
+    return std::max(0, int(std::lround(seconds)));
 }
 
 } // namespace kdo

@@ -45,7 +45,7 @@ public:
     int jobCount() const { return int(m_jobs.size()); }
     // How much of the batch's source seconds is done, 0..100.
     int percent() const;
-    // Seconds left, rounded up; empty while the estimate is not yet meaningful.
+    // Seconds left, rounded; empty while the estimate is not yet meaningful.
     std::optional<int> secondsLeft() const;
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/ffmpeg/avdecoder.h"
 #include "engine/ffmpeg/avinput.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace kdo::av {
@@ -44,14 +45,34 @@ ProbeResult refused(const QString& problem)
     return result;
 }
 
+// Whether the file's first bytes look like a container the libraries know: a file that does, but
+// cannot be opened, is damaged rather than foreign.
+bool looksLikeKnownContainer(const QString& path)
+{
+    constexpr int kHeaderBytes = 4096;
+    constexpr int kConfidentScore = AVPROBE_SCORE_MAX / 4;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray header = file.read(kHeaderBytes);
+    const int size = int(header.size());
+    header.append(QByteArray(AVPROBE_PADDING_SIZE, '\0'));
+    AVProbeData probe{};
+    probe.buf = reinterpret_cast<unsigned char*>(header.data());
+    probe.buf_size = size;
+    probe.filename = "";
+    int score = 0;
+    return av_probe_input_format2(&probe, 1, &score) && score >= kConfidentScore;
+}
+
 // The reason behind an error of opening the file, with the library's text for support.
-QString openFailure(const QString& error)
+QString openFailure(const QString& path, const QString& error)
 {
     if (error.contains(QLatin1String("Permission denied")))
         return QStringLiteral("The file cannot be read: permission denied.");
     if (error.contains(QLatin1String("Immediate exit requested")))
         return QStringLiteral("It took too long to read.");
-    if (error.startsWith(QLatin1String("read stream information")))
+    if (error.startsWith(QLatin1String("read stream information")) || looksLikeKnownContainer(path))
         return QStringLiteral("Its data is damaged or incomplete (%1).").arg(error);
     return QStringLiteral("It is not a file the program can read (%1).").arg(error);
 }
@@ -88,7 +109,7 @@ ProbeResult probeMedia(const QString& path, std::chrono::milliseconds timeout)
             result.height = video->codecpar->height;
         }
     } catch (const EngineError& e) {
-        return refused(openFailure(QString::fromUtf8(e.what())));
+        return refused(openFailure(path, QString::fromUtf8(e.what())));
     }
     return result;
 }
