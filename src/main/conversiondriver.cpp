@@ -265,11 +265,12 @@ void ConversionDriver::endBatch(Road road)
         m_state.singlePass = true;
     m_services.showProgress(0);
     m_services.jobList.repaintRows();
-    // A batch that the window's close stopped ends after the settings file was released.
+    // The status line and the desktop's notice come before the summary box waits for the user. A
+    // batch that the window's close stopped ends after the settings file was released.
+    emit batchEnded(m_summary);
     const auto& ini = m_state.settings.settingsIni;
     if (ini)
         reportFailures();
-    emit batchEnded(m_summary);
     if (ini && readSetting(*ini, key::VideoOpen))
         m_services.dialogs.openPath(m_state.settings.outputFolder);
 }

@@ -92,7 +92,7 @@ public:
     void setEstimateClock(BatchEstimate::Clock clock);
 
 signals:
-    // A batch began converting, moved on, or ended (after its summary box, if any).
+    // A batch began converting, moved on, or ended (before its summary box, if any).
     void batchStarted();
     void batchMoved(const kdo::ConversionDriver::BatchPlace& place);
     void batchEnded(const kdo::ConversionDriver::BatchSummary& summary);
