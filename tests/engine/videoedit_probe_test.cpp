@@ -71,9 +71,9 @@ TEST_F(ProbeTest, BadFilesGiveZeroWithoutHanging)
         const char* reason; // how the probe's reason begins
     } files[] = {{"missing.avi", "The file does not exist."},
                  {"empty.avi", "The file is empty."},
-                 {"noise.mp4", "It is not a file the program can read ("},
+                 {"noise.mp4", "It is not a file the program can read."},
                  {"header.avi", "Its data is damaged or incomplete"},
-                 {"text.avi", "It is not a file the program can read ("}};
+                 {"text.avi", "It is not a file the program can read."}};
     for (const auto& [name, reason] : files) {
         SCOPED_TRACE(name);
         EXPECT_EQ(m_edit.GetFileDuration(path(name)), 0.0);

@@ -74,7 +74,7 @@ QString openFailure(const QString& path, const QString& error)
         return QStringLiteral("It took too long to read.");
     if (error.startsWith(QLatin1String("read stream information")) || looksLikeKnownContainer(path))
         return QStringLiteral("Its data is damaged or incomplete (%1).").arg(error);
-    return QStringLiteral("It is not a file the program can read (%1).").arg(error);
+    return QStringLiteral("It is not a file the program can read.");
 }
 
 } // namespace
