@@ -56,7 +56,12 @@ Tfm_main::Tfm_main(MainServices services, QWidget* parent)
     connectSkin();
 }
 
-Tfm_main::~Tfm_main() = default;
+// The job list's rows go with its view while the window's children are destroyed; by then the
+// controls they would update are gone.
+Tfm_main::~Tfm_main()
+{
+    disconnect(m_jobList->LV()->model(), nullptr, this, nullptr);
+}
 
 void Tfm_main::createParts()
 {
