@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# bench/intake-bench.sh BUILD_DIR [FILES]: makes FILES (default 500) media files of the acceptance
-# size (10 s, 640x480 25 fps, stereo 44.1 kHz, in five containers), then times the program's
-# folder intake with the real probe (intakebench) against ffprobe reading the same durations one
-# file after another.
+# bench/intake-bench.sh BUILD_DIR [FILES] [RUNS]: makes FILES (default 500) media files of the
+# acceptance size (10 s, 640x480 25 fps, stereo 44.1 kHz, in five containers), then times the
+# program's folder intake with the real probe (intakebench) against ffprobe reading the same
+# durations one file after another. With RUNS, it times instead the intake with the job list kept
+# in its file against the intake without it, alternating RUNS times, and prints the minimum and
+# median of wall and CPU time of each.
 set -euo pipefail
 build=$1
 count=${2:-500}
+runs=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 src=$work/src
@@ -33,6 +36,32 @@ du -sh "$media" | awk '{print "media", $1}'
 
 # Warm the page cache so that both sides read from memory.
 cat "$media"/* >/dev/null
+
+if [ -n "$runs" ]; then
+  results=$work/results
+  for ((r = 1; r <= runs; r++)); do
+    for mode in off on; do
+      args=("$media")
+      [ "$mode" = on ] && args+=("$work/joblist-$r.json")
+      # mode, wall ms, CPU ms, ms of the last write (- without saving), rows, load average
+      "$build/bin/intakebench" "${args[@]}" 2>/dev/null | awk -v m="$mode" -v l="$(cut -d' ' -f1 /proc/loadavg)" \
+        '{v[$1]=$2} END {print m, v["wall_ms"], v["cpu_ms"], ("final_save_ms" in v ? v["final_save_ms"] : "-"),
+                         v["rows"], l}' | tee -a "$results"
+    done
+  done
+  python3 - "$results" <<'PY'
+import statistics, sys
+rows = [l.split() for l in open(sys.argv[1])]
+for mode in ("off", "on"):
+    mine = [r for r in rows if r[0] == mode]
+    wall = [float(r[1]) for r in mine]
+    cpu = [float(r[2]) for r in mine]
+    load = [float(r[5]) for r in mine]
+    print(f"saving {mode}: wall min {min(wall):.0f} ms median {statistics.median(wall):.0f} ms, "
+          f"cpu min {min(cpu):.0f} ms median {statistics.median(cpu):.0f} ms, load {min(load)}-{max(load)}")
+PY
+  exit 0
+fi
 
 echo "--- intake through the job list (real probe)"
 "$build/bin/intakebench" "$media"

@@ -3,7 +3,7 @@
 // <method> is File, MP3, WMA or WAV; the properties are the engine's (OutputType, VideoCompressor,
 // iPodProfile, ...); MP3 takes rate= and kbps=, WAV channels=, rate= and bytes=. Prints progress
 // and the outcome; exits 0 when the file was made.
-#include "engine/ffmpeg/ffmpegvideoedit.h"
+#include "engine/convert/ffmpegvideoedit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 // and the longest time the event loop went without running while the batch ran (how long the
 // window could not react).
 #include "dialogs/tfm_hint.h"
-#include "engine/ffmpeg/ffmpegvideoedit.h"
-#include "engine/ffmpeg/videofile.h"
+#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/fileserver/videofile.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/conversiondriver.h"
 #include "main/formatsetup.h"
@@ -15,6 +15,7 @@
 #include "main/outputformatpanel.h"
 #include "main/skinbinding.h"
 #include "main/waitwindowtimer.h"
+#include "platform/pump.h"
 #include "platform/qtdialogs.h"
 #include "settings/enginelists.h"
 #include "settings/settingsstore.h"
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir config;
     kdo::FfmpegVideoEdit videoEdit;
-    kdo::FfmpegVideoFile videoFileRead;
+    kdo::FfmpegVideoFile videoFileRead{kdo::pumpMessages};
     kdo::FfmpegVideoFile videoFileWrite;
     SourceDialogs dialogs(sources);
     kdo::SurfaceSkin skin;

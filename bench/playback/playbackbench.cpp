@@ -1,7 +1,7 @@
 // kdoplaybench FILE [WIDTHxHEIGHT] [BEGIN]: plays FILE from BEGIN seconds to its end in a preview
 // surface of that size (247x149 by default, the main window's) and prints one line of results.
-#include "engine/ffmpeg/player.h"
-#include "engine/ffmpeg/previewsurface.h"
+#include "engine/player/player.h"
+#include "engine/player/previewsurface.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 //
 // usage: videofile_bench SOURCE OUTPUT.mpg [video kbit/s]
 #include "engine/engineerror.h"
-#include "engine/ffmpeg/videofile.h"
+#include "engine/fileserver/videofile.h"
 #include "platform/muldiv.h"
 
 #include <QCoreApplication>

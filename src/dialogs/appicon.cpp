@@ -1,5 +1,9 @@
 #include "dialogs/appicon.h"
 
+#include "platform/paths.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -38,6 +42,19 @@ QPixmap paintAppIcon(int size, qreal ratio)
     painter.setBrush(gradient);
     painter.drawPath(body);
     return pixmap;
+}
+
+QIcon applicationIcon()
+{
+    const QString fileName = QString::fromLatin1(kApplicationId) + QLatin1String(".png");
+    QIcon icon;
+    QDirIterator sizes(iconThemeFolder(), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (sizes.hasNext()) {
+        const QString file = sizes.next() + QLatin1String("/apps/") + fileName;
+        if (QFileInfo::exists(file))
+            icon.addFile(file);
+    }
+    return icon.isNull() ? QIcon::fromTheme(QString::fromLatin1(kApplicationId)) : icon;
 }
 
 } // namespace kdo

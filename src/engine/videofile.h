@@ -9,7 +9,9 @@ namespace kdo {
 // MPEG-2 or RealMedia. Every member is called on the GUI thread and returns when done; a failure
 // raises EngineError. Positions and lengths (FramePosition, AudioPosition, AudioLength,
 // FrameCount) share one scale, video frames at the source's frame rate, so the caller compares
-// audio and video positions directly.
+// audio and video positions directly. A source without a picture reads as one of size 0 x 0 with
+// no frames, whose positions follow its audio on the scale of VideoFrameRate; a writer given that
+// size (SetVideoFormat) makes an output with audio only.
 class IVideoFile {
 public:
     enum OutputKind { MpegOutput = 2, RealMediaOutput = 4 };

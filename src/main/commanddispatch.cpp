@@ -36,10 +36,14 @@ const std::pair<const char*, Action> kClickTable[] = {
 
 } // namespace
 
+bool convertsWithFileServer(int format)
+{
+    return format == 1 || format == 2 || format == 6;
+}
+
 void convertByFormat(MainCommands& commands)
 {
-    const int format = commands.selectedOutputFormat();
-    if (format == 1 || format == 2 || format == 6)
+    if (convertsWithFileServer(commands.selectedOutputFormat()))
         commands.convertWithFileServer();
     else
         commands.convertWithEngine();

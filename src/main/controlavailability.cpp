@@ -23,6 +23,7 @@ constexpr std::array kMenuItems{
     ControlNeed{"RemoveFiles1Click", CommandNeed::NoBatchAndJobs},
     ControlNeed{"ClearFiles1Click", CommandNeed::NoBatchAndJobs},
     ControlNeed{"Convert1Click", CommandNeed::NoBatchAndJobs},
+    ControlNeed{"ConvertFailed1Click", CommandNeed::NoBatchAndJobs},
     ControlNeed{"Play1Click", CommandNeed::NoBatchAndJobs},
     ControlNeed{"Pause1Click", CommandNeed::NoBatchAndJobs},
     ControlNeed{"Stop2Click", CommandNeed::NoBatchAndJobs},

@@ -12,6 +12,7 @@
 #include "main/waitwindowtimer.h"
 #include "platform/dialogs.h"
 #include "platform/muldiv.h"
+#include "platform/partialfiles.h"
 #include "platform/paths.h"
 #include "platform/pump.h"
 #include "settings/outputformats.h"
@@ -29,6 +30,7 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 namespace kdo {
 
@@ -118,6 +120,23 @@ int frameAt(int seconds, double frameRate, int frameCount)
     return int(std::clamp<double>(std::round(seconds * frameRate), 0.0, double(frameCount)));
 }
 
+// A failure of the file server while it reads the source, as opposed to one of the output.
+class SourceReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Runs one call of the reader; whatever it raises becomes a SourceReadError.
+template <typename Call>
+auto fromSource(Call call)
+{
+    try {
+        return call();
+    } catch (const std::exception& e) {
+        throw SourceReadError(e.what());
+    }
+}
+
 } // namespace
 
 ConversionDriver::ConversionDriver(QObject* parent, MainState& state, Services services)
@@ -135,26 +154,60 @@ void ConversionDriver::setEstimateClock(BatchEstimate::Clock clock)
     m_estimate = BatchEstimate(std::move(clock));
 }
 
+ConversionDriver::~ConversionDriver()
+{
+    removeTempAvi();
+}
+
 void ConversionDriver::convertWithEngine()
 {
-    runBatch(Road::Engine);
+    runBatch(Road::Engine, Rows::All);
 }
 
 void ConversionDriver::convertWithFileServer()
 {
-    runBatch(Road::FileServer);
+    runBatch(Road::FileServer, Rows::All);
+}
+
+void ConversionDriver::convertFailedWithEngine()
+{
+    runBatch(Road::Engine, Rows::FailedOrInterrupted);
+}
+
+void ConversionDriver::convertFailedWithFileServer()
+{
+    runBatch(Road::FileServer, Rows::FailedOrInterrupted);
+}
+
+bool ConversionDriver::hasFailedOrInterruptedJobs() const
+{
+    for (int row = 0; row < m_services.jobList.rowCount(); ++row)
+        if (converts(row, Rows::FailedOrInterrupted))
+            return true;
+    return false;
+}
+
+// A missing source is never converted.
+bool ConversionDriver::converts(int row, Rows rows) const
+{
+    const QString status = m_services.jobList.status(row);
+    if (rows == Rows::FailedOrInterrupted)
+        return status == failed() || status == interrupted();
+    return status != missing();
 }
 
 // The row count is taken once: rows cannot be added or removed while a batch runs.
-void ConversionDriver::runBatch(Road road)
+void ConversionDriver::runBatch(Road road, Rows rows)
 {
-    if (!startBatch())
+    if (!startBatch(rows))
         return;
-    const int rows = m_services.jobList.rowCount();
     startEstimate(rows);
-    for (int row = 0; row < rows; ++row) {
+    const int rowCount = m_services.jobList.rowCount();
+    for (int row = 0; row < rowCount; ++row) {
         if (!m_state.converting)
             break;
+        if (!converts(row, rows))
+            continue;
         if (road == Road::FileServer) {
             convertJobWithFileServer(row);
         } else if (!convertJobWithEngine(row)) {
@@ -167,10 +220,13 @@ void ConversionDriver::runBatch(Road road)
     endBatch(road);
 }
 
-bool ConversionDriver::startBatch()
+bool ConversionDriver::startBatch(Rows rows)
 {
     JobList& jobList = m_services.jobList;
-    if (jobList.rowCount() == 0)
+    bool anyToConvert = false;
+    for (int row = 0; row < jobList.rowCount() && !anyToConvert; ++row)
+        anyToConvert = converts(row, rows);
+    if (!anyToConvert)
         return false;
     if (m_state.previewActive && m_services.stopPreview)
         m_services.stopPreview();
@@ -192,6 +248,7 @@ bool ConversionDriver::startBatch()
         return false;
     m_state.converting = true;
     folder = withSeparator(folder);
+    removeStalePartials(folder);
     jobList.LV()->clearSelection();
     return true;
 }
@@ -219,12 +276,17 @@ bool ConversionDriver::outputFolderWritable(const QString& folder)
     return false;
 }
 
-void ConversionDriver::startEstimate(int rows)
+// The estimate counts only the rows this batch converts.
+void ConversionDriver::startEstimate(Rows rows)
 {
     const bool audioOutput = isAudioOnlyEngineFormat(m_services.formatSetup.formatIndex())
                              || m_services.formatSetup.formatIndex() == FormatM4a;
     std::vector<BatchEstimate::Job> jobs;
-    for (int row = 0; row < rows; ++row) {
+    m_batchRows.clear();
+    for (int row = 0; row < m_services.jobList.rowCount(); ++row) {
+        if (!converts(row, rows))
+            continue;
+        m_batchRows.push_back(row);
         const Timerec& job = m_state.jobTable[std::size_t(row)];
         const bool audio = audioOutput || isAudioSource(job.sourcePath);
         jobs.push_back({spanSeconds(job), audio ? BatchEstimate::Kind::Audio : BatchEstimate::Kind::Video});
@@ -232,6 +294,12 @@ void ConversionDriver::startEstimate(int rows)
     m_estimate.start(std::move(jobs));
     m_summary = BatchSummary{};
     emit batchStarted();
+}
+
+void ConversionDriver::startEstimatedJob(int row)
+{
+    const auto place = std::find(m_batchRows.begin(), m_batchRows.end(), row);
+    m_estimate.startJob(int(place - m_batchRows.begin()));
 }
 
 void ConversionDriver::reportJobProgress(double fraction)
@@ -284,7 +352,7 @@ bool ConversionDriver::convertJobWithEngine(int row)
     setup.applyFormatSettings(job.sourcePath);
     const QString output = outputName(row);
     m_state.convertingRow = row;
-    m_estimate.startJob(row);
+    startEstimatedJob(row);
     reportJobProgress(0);
     m_services.jobList.repaintRows();
     prepareEngine();
@@ -373,7 +441,7 @@ void ConversionDriver::convertJobWithFileServer(int row)
                                                                                  : QStringLiteral(".mpg");
     const QString output = outputName(row);
     m_state.convertingRow = row;
-    m_estimate.startJob(row);
+    startEstimatedJob(row);
     reportJobProgress(0);
     m_services.jobList.repaintRows();
     setStatus(row, converting());
@@ -384,31 +452,45 @@ void ConversionDriver::convertJobWithFileServer(int row)
     }
     const QString source = m_state.jobTable[std::size_t(row)].sourcePath;
     m_failureReason.clear();
-    bool succeeded = transcodeFile(source, output);
-    if (!succeeded) {
-        m_state.singlePass = false;
-        const QString temporary = makeTempAvi(source);
-        // A stop during the first pass leaves no output at all rather than an empty one.
-        if (!m_state.converting)
-            succeeded = true;
-        else if (temporary.isEmpty())
-            m_failureReason = m_services.videoEdit.lastJobError();
-        else
-            succeeded = transcodeFile(temporary, output);
+    Transcode result = transcodeFile(source, output);
+    // A failed output (full disk, unwritable folder) would fail the same way after a first pass.
+    if (result == Transcode::SourceFailed && m_state.converting)
+        result = convertThroughTempAvi(source, output);
+    endJob(row, result == Transcode::Done, m_failureReason);
+}
+
+// The temporary AVI is removed when the job ends, whichever way it ended.
+ConversionDriver::Transcode ConversionDriver::convertThroughTempAvi(const QString& source, const QString& output)
+{
+    m_state.singlePass = false;
+    const QString temporary = makeTempAvi(source);
+    Transcode result = Transcode::Done; // a stop during the first pass leaves no output rather than an empty one
+    if (m_state.converting && temporary.isEmpty()) {
+        m_failureReason = m_services.videoEdit.lastJobError();
+        result = Transcode::SourceFailed;
+    } else if (m_state.converting) {
+        result = transcodeFile(temporary, output);
     }
-    endJob(row, succeeded, m_failureReason);
+    removeTempAvi();
+    return result;
+}
+
+void ConversionDriver::removeTempAvi()
+{
+    if (!m_tempAvi.isEmpty())
+        QFile::remove(m_tempAvi);
 }
 
 // Trim marks reach the file server as frame numbers at the source's own frame rate, unset marks as
 // its first and last frame; the second of two passes copies the temporary AVI, which holds only
 // the span, whole.
-bool ConversionDriver::transcodeFile(const QString& source, const QString& output)
+ConversionDriver::Transcode ConversionDriver::transcodeFile(const QString& source, const QString& output)
 {
     IVideoFile& reader = m_services.videoFileRead;
     IVideoFile& writer = m_services.videoFileWrite;
     bool outputOpened = false;
     try {
-        reader.OpenFile(source);
+        fromSource([&] { return reader.OpenFile(source); });
         int first = 0;
         int last = reader.FrameCount();
         if (m_state.singlePass) {
@@ -419,19 +501,24 @@ bool ConversionDriver::transcodeFile(const QString& source, const QString& outpu
             if (job.endSet)
                 last = frameAt(job.endTime, rate, last);
         }
-        reader.SeekVideoFrame(first);
+        fromSource([&] { reader.SeekVideoFrame(first); });
         m_services.formatSetup.applyFormatSettings(source);
         const bool realMedia = m_services.formatSetup.formatIndex() == FormatRealMedia;
         writer.OpenOutput(output, realMedia ? IVideoFile::RealMediaOutput : IVideoFile::MpegOutput);
         outputOpened = true;
         copyFrames(last);
+        outputOpened = false; // a writer that fails to close removes its own file
         writer.CloseFile();
         reader.CloseFile();
-        return true;
+        return Transcode::Done;
+    } catch (const SourceReadError& e) {
+        m_failureReason = QString::fromUtf8(e.what());
+        closeFailedTranscode(output, outputOpened);
+        return Transcode::SourceFailed;
     } catch (const std::exception& e) {
         m_failureReason = QString::fromUtf8(e.what());
         closeFailedTranscode(output, outputOpened);
-        return false;
+        return Transcode::OutputFailed;
     }
 }
 
@@ -458,14 +545,14 @@ void ConversionDriver::copyFrames(int lastFrame)
         if (reader.AudioPosition() >= lastFrame)
             audioDone = true;
         if ((writer.FramePosition() <= writer.AudioPosition() || audioDone) && !videoDone) {
-            const QByteArray frame = reader.ReadVideoFrame();
+            const QByteArray frame = fromSource([&] { return reader.ReadVideoFrame(); });
             if (frame.isEmpty())
                 videoDone = true;
             else
                 writer.WriteVideoFrame(frame);
         }
         if ((writer.FramePosition() >= writer.AudioPosition() || videoDone) && !audioDone) {
-            const QByteArray audio = reader.ReadAudio(kAudioChunk);
+            const QByteArray audio = fromSource([&] { return reader.ReadAudio(kAudioChunk); });
             if (audio.isEmpty())
                 audioDone = true;
             else
@@ -499,15 +586,17 @@ void ConversionDriver::closeFailedTranscode(const QString& output, bool outputOp
     QFile::remove(output);
 }
 
-// The temporary AVI is one file for every job; the engine never writes over a file, so the previous
-// job's copy is removed first.
+// The temporary AVI is one file for every job; the engine never writes over a file, so a copy
+// left by an earlier run is removed first, with the partial files of killed writers.
 QString ConversionDriver::makeTempAvi(const QString& source)
 {
     const QString folder = withSeparator(tempFolder());
     QDir().mkpath(folder);
+    removeStalePartials(folder);
     m_state.waitWindowArmed = false;
     m_services.formatSetup.applyTemporaryAviSettings(source);
     const QString temporary = folder + QStringLiteral("temp") + m_state.outputExt;
+    m_tempAvi = temporary;
     QFile::remove(temporary);
 
     const Timerec job = m_state.jobTable[std::size_t(m_state.convertingRow)];
@@ -617,6 +706,9 @@ void ConversionDriver::VideoEdit1Complete()
     m_state.engineRunning = false;
     m_state.progressValue = 0;
     m_jobCompleted = true;
+    // A first pass stopped with its batch finishes its file after the job ended.
+    if (!m_state.converting)
+        removeTempAvi();
     if (m_state.previewActive && m_services.stopPreview)
         m_services.stopPreview();
 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace kdo {
 
@@ -24,7 +25,7 @@ struct MainState;
 // Runs a batch: every row of the job list, top to bottom, becomes one output file in the output
 // folder, through the video engine (engine road) or, for MPEG-1, MPEG-2 and RealMedia, by copying
 // frames and audio through the file server (file-server road), which falls back to two passes
-// through a temporary AVI when the server cannot read or write the job. It owns the batch flags,
+// through a temporary AVI when the server cannot read the source. It owns the batch flags,
 // the rows' status texts, the output names, the progress value and the reactions to the engine's
 // progress and completion events. The waits pump the message queue, so events, timers and user
 // commands run nested inside a batch. GUI thread only.
@@ -63,14 +64,29 @@ public:
     static QString converting() { return QStringLiteral("Converting"); }
     static QString finished() { return QStringLiteral("Finish"); }
     static QString failed() { return QStringLiteral("Failed"); }
+    // A restored row whose source is gone or was replaced; no batch converts it.
+    static QString missing() { return QStringLiteral("Missing"); }
+    // A restored row whose conversion the end of the program cut off.
+    static QString interrupted() { return QStringLiteral("Interrupted"); }
+
+    // How a copy through the file server ended: done (a stopped copy too), or failed on the side
+    // of the source (the server cannot read it) or of the output (nothing to fall back to).
+    enum class Transcode { Done, SourceFailed, OutputFailed };
 
     // Connects the engine's OnProcessing and OnComplete to their handlers. Everything given must
     // outlive the driver. GUI thread.
     ConversionDriver(QObject* parent, MainState& state, Services services);
+    // Removes the temporary AVI. GUI thread.
+    ~ConversionDriver() override;
 
     // The "convert" command of the two roads; each returns when the batch has ended. GUI thread.
     void convertWithEngine();
     void convertWithFileServer();
+    // Batches of only the rows that failed or were interrupted, on either road. GUI thread.
+    void convertFailedWithEngine();
+    void convertFailedWithFileServer();
+    // Whether a row failed or was interrupted. GUI thread.
+    bool hasFailedOrInterruptedJobs() const;
     // The "stop" command (also run by the close of the main window): the running batch ends at
     // its next check; returns at once. Does nothing while a preview is loaded. GUI thread.
     void stopConversion();
@@ -80,9 +96,9 @@ public:
     void VideoEdit1Complete();
 
     // Steps of the file-server road, on the row being converted. transcodeFile copies `source`
-    // into `output` and says whether it succeeded (a stopped copy did); makeTempAvi converts the
-    // job's span into the temporary AVI and returns its path, empty when that failed. GUI thread.
-    bool transcodeFile(const QString& source, const QString& output);
+    // into `output` and says how that ended; makeTempAvi converts the job's span into the
+    // temporary AVI and returns its path, empty when that failed. GUI thread.
+    Transcode transcodeFile(const QString& source, const QString& output);
     QString makeTempAvi(const QString& source);
     // Selects the engine's WMA profile named by [WMA] Format; false when none contains it. GUI thread.
     bool selectWmaProfile();
@@ -99,15 +115,19 @@ signals:
 
 private:
     enum class Road { Engine, FileServer };
+    enum class Rows { All, FailedOrInterrupted };
 
-    void runBatch(Road road);
-    bool startBatch();
+    void runBatch(Road road, Rows rows);
+    bool converts(int row, Rows rows) const;
+    bool startBatch(Rows rows);
     void endBatch(Road road);
     bool convertJobWithEngine(int row);
     void convertJobWithFileServer(int row);
     bool startEngineJob(int format, const Timerec& job, const QString& outputName);
     bool waitForEngine();
     void copyFrames(int lastFrame);
+    Transcode convertThroughTempAvi(const QString& source, const QString& output);
+    void removeTempAvi();
     void closeFailedTranscode(const QString& output, bool outputOpened);
     void prepareEngine();
     QString outputName(int row) const;
@@ -115,7 +135,8 @@ private:
     void setStatus(int row, const QString& status);
     void offerDecoderDownload();
     bool outputFolderWritable(const QString& folder);
-    void startEstimate(int rows);
+    void startEstimate(Rows rows);
+    void startEstimatedJob(int row);
     void reportJobProgress(double fraction);
     void reportFailures();
 
@@ -125,6 +146,8 @@ private:
     QString m_failureReason;     // why the current file-server job's last step failed
     BatchEstimate m_estimate;
     BatchSummary m_summary;
+    std::vector<int> m_batchRows; // the rows the running batch converts, in order
+    QString m_tempAvi;           // the temporary AVI's path once a job has made one
 };
 
 } // namespace kdo

@@ -305,7 +305,8 @@ void FormatSetup::applyRealMediaWriter()
     IVideoFile& writer = m_services.videoFileWrite;
     writer.SetRMProfile(readSetting(m_state.settings.ini(), key::RmFormat) + 1);
     writer.SetAudioInput(reader.AudioParamB(), reader.AudioParamA());
-    const bool original = m_state.settings.keepOriginalSize;
+    // A source without a picture (a size of 0 x 0) keeps that size: its output has audio only.
+    const bool original = m_state.settings.keepOriginalSize || reader.VideoWidth() == 0;
     writer.SetVideoFormat(original ? reader.VideoWidth() : m_state.settings.outputWidth,
                           original ? reader.VideoHeight() : m_state.settings.outputHeight, reader.VideoFrameRate());
     m_state.outputExt = QStringLiteral(".rm");

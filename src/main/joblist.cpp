@@ -77,13 +77,9 @@ void JobList::addFiles()
     if (paths.isEmpty())
         return;
     rememberFolder(paths.first());
-    for (const QString& path : paths) {
-        pumpMessages();
-        pumpMessages();
-        if (rowCount() > kJobRowLimit - 1)
+    for (const QString& path : paths)
+        if (!intakeNext(path, IntakeRoad::AddFiles))
             break;
-        intakeFile(path, IntakeRoad::AddFiles);
-    }
     selectFirstWhenNoneSelected();
     LVClick();
     discardQueuedMouseInput();
@@ -96,17 +92,48 @@ void JobList::addFolder()
     const QString folder = m_services.chooseFolder(QStringLiteral("File Directory"));
     if (folder.isEmpty())
         return;
+    scanFolder(folder);
+    selectFirstWhenNoneSelected();
+    LVClick();
+}
+
+// Takes the folder's media files one level deep; false once the list is full.
+bool JobList::scanFolder(const QString& folder)
+{
     const QDir dir(folder);
     QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
         const QString name = QFileInfo(entries.next()).fileName();
         if (!isFolderMediaExtension(fileExtension(name).toLower()))
             continue;
-        pumpMessages();
-        pumpMessages();
-        if (rowCount() > kJobRowLimit - 1)
+        if (!intakeNext(dir.filePath(name), IntakeRoad::AddFolder))
+            return false;
+    }
+    return true;
+}
+
+// Lets the window breathe between files, then takes the file unless the list is full; false when
+// it is.
+bool JobList::intakeNext(const QString& path, IntakeRoad road)
+{
+    pumpMessages();
+    pumpMessages();
+    if (rowCount() > kJobRowLimit - 1)
+        return false;
+    intakeFile(path, road);
+    return true;
+}
+
+// Paths from outside the window: each folder as "Add folder" scans it, each other path as a file
+// chosen in "Add files", in the order given. Nothing is taken while a batch runs.
+void JobList::addPaths(const QStringList& paths)
+{
+    if (m_state.converting || paths.isEmpty())
+        return;
+    for (const QString& path : paths) {
+        const bool more = QFileInfo(path).isDir() ? scanFolder(path) : intakeNext(path, IntakeRoad::AddFiles);
+        if (!more)
             break;
-        intakeFile(dir.filePath(name), IntakeRoad::AddFolder);
     }
     selectFirstWhenNoneSelected();
     LVClick();
@@ -141,6 +168,17 @@ void JobList::appendRow(const QString& path, int seconds)
     item->setText(2, secondsToText(seconds));
     item->setText(3, QStringLiteral("Ready"));
     m_state.jobTable[std::size_t(rowCount() - 1)] = Timerec{0, seconds, seconds, path, false, false, {}};
+    emit jobsChanged();
+}
+
+void JobList::restoreRow(const Timerec& job, const QString& status)
+{
+    auto* item = new QTreeWidgetItem(m_lv);
+    item->setText(0, fileCaption(QFileInfo(job.sourcePath).fileName()));
+    item->setText(3, status);
+    const int row = rowCount() - 1;
+    m_state.jobTable[std::size_t(row)] = job;
+    showTrimTimes(row);
 }
 
 // The question names the file; the reason and the whole path follow under it.
@@ -179,6 +217,7 @@ void JobList::removeJobs()
         delete m_lv->takeTopLevelItem(k);
         lastRemoved = k;
     }
+    emit jobsChanged();
     if (rowCount() == 0)
         return;
     selectRow(std::min(lastRemoved, rowCount() - 1));
@@ -192,8 +231,10 @@ void JobList::clearJobs()
         Dialogs::Icon::Question, QStringLiteral("Confirm"),
         QStringLiteral("Are you sure to remove all the files from filelist?\rNot delete from your computer."),
         Dialogs::Button::Yes | Dialogs::Button::No, Dialogs::Button::Yes);
-    if (answer == Dialogs::Button::Yes)
+    if (answer == Dialogs::Button::Yes) {
         m_lv->clear();
+        emit jobsChanged();
+    }
 }
 
 void JobList::LVClick()
@@ -240,7 +281,14 @@ void JobList::setStatus(int row, const QString& status, const QString& toolTip)
     if (QTreeWidgetItem* item = m_lv->topLevelItem(row)) {
         item->setText(3, status);
         item->setToolTip(3, toolTip);
+        emit jobsChanged();
     }
+}
+
+QString JobList::status(int row) const
+{
+    const QTreeWidgetItem* item = m_lv->topLevelItem(row);
+    return item ? item->text(3) : QString();
 }
 
 void JobList::showTrimTimes(int row)
@@ -252,6 +300,7 @@ void JobList::showTrimTimes(int row)
     item->setText(1, secondsToText(job.beginTime) + QStringLiteral(" - ") + secondsToText(job.endTime));
     const int span = job.endTime - job.beginTime;
     item->setText(2, span > 0 ? secondsToText(span) : QStringLiteral("00:00:00"));
+    emit jobsChanged();
 }
 
 void JobList::selectRow(int row)

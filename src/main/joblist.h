@@ -2,9 +2,11 @@
 
 #include "main/handlerguard.h"
 #include "main/intakerules.h"
+#include "main/timerec.h"
 
 #include <QColor>
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -50,6 +52,9 @@ public:
     // The operations the commands reach; each returns at once when it does not apply.
     void addFiles();
     void addFolder();
+    // Files and folders handed in from outside (arguments, a second start, a drop), in order: a
+    // folder as "Add folder" scans it, anything else as a file chosen in "Add files".
+    void addPaths(const QStringList& paths);
     void removeJobs();
     void clearJobs();
     // Shows the selected row's position, begin and end times on the skin (selecting the last row
@@ -67,6 +72,10 @@ public:
     // Row updates of the preview and the conversion; a row that no longer exists is skipped. The
     // status cell shows `toolTip` (a failed job's reason) when the pointer rests on it.
     void setStatus(int row, const QString& status, const QString& toolTip = {});
+    // The status text of a row, empty when it does not exist.
+    QString status(int row) const;
+    // Appends a row of a saved list with its record, marks and status.
+    void restoreRow(const Timerec& job, const QString& status);
     void showTrimTimes(int row);
     // Selects only that row; does nothing when it does not exist.
     void selectRow(int row);
@@ -76,7 +85,13 @@ public:
     // Moves LV to where the first show puts it.
     void placeAtFirstShow();
 
+signals:
+    // A row was added, removed, or changed its marks or status.
+    void jobsChanged();
+
 private:
+    bool scanFolder(const QString& folder);
+    bool intakeNext(const QString& path, IntakeRoad road);
     void intakeFile(const QString& path, IntakeRoad road);
     void appendRow(const QString& path, int seconds);
     QString refusalReason(double seconds) const;

@@ -26,6 +26,9 @@ public:
     virtual void convertWithEngine() = 0;
     virtual void convertWithFileServer() = 0;
     virtual void stopConversion() = 0;
+    // A batch of only the rows that failed or were interrupted, on the road of the chosen format.
+    virtual void convertFailedAndInterrupted() = 0;
+    virtual bool hasFailedOrInterruptedJobs() const = 0;
     // Windows, menus and pages.
     virtual void showSettings() = 0;
     virtual void showAbout() = 0;

@@ -3,6 +3,7 @@
 #include "main/commanddispatch.h"
 #include "main/maincommands.h"
 
+#include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
 
@@ -23,62 +24,91 @@ MainMenus::MainMenus(QWidget* window, MainCommands& commands, HandlerGuard guard
     buildJobListMenu();
     buildFileMenu();
     buildHelpMenu();
+    activateShortcuts();
 }
 
-void MainMenus::addItem(QMenu* menu, const char* text, const char* handlerName, void (*command)(MainCommands&))
+QAction* MainMenus::addItem(QMenu* menu, const char* text, const char* handlerName, void (*command)(MainCommands&))
 {
     QAction* action = menu->addAction(QString::fromLatin1(text));
     action->setObjectName(QString::fromLatin1(handlerName));
     connect(action, &QAction::triggered, this, [this, command] { m_guard([this, command] { command(m_commands); }); });
+    return action;
 }
 
-// The job items that both the job list's menu and the "file" menu begin with.
+// Shortcuts of items in menus that only pop up act only once the window carries the item too; the
+// "file" and "help" menus' items are the ones it carries, so no key has two items to choose from.
+void MainMenus::activateShortcuts()
+{
+    for (QMenu* menu : {m_popupMenuFile, m_popupMenuHelp})
+        for (QAction* action : menu->actions())
+            if (!action->shortcut().isEmpty())
+                m_window->addAction(action);
+}
+
+// The job items that both the job list's menu and the "file" menu begin with. Delete is shown
+// beside "Remove Files" but left to the key hook, which acts on it in every window.
 void MainMenus::addJobItems(QMenu* m)
 {
-    addItem(m, "Add File", "AddFile1Click", [](MainCommands& c) { c.addFiles(); });
-    addItem(m, "Add Directory", "AddDirctory1Click", [](MainCommands& c) { c.addFolder(); });
+    addItem(m, "&Add File", "AddFile1Click", [](MainCommands& c) { c.addFiles(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    addItem(m, "Add &Directory", "AddDirctory1Click", [](MainCommands& c) { c.addFolder(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     m->addSeparator();
-    addItem(m, "Remove Files", "RemoveFiles1Click", [](MainCommands& c) { c.removeJobs(); });
-    addItem(m, "Clear List", "ClearFiles1Click", [](MainCommands& c) { c.clearJobs(); });
+    addItem(m, "&Remove Files\tDel", "RemoveFiles1Click", [](MainCommands& c) { c.removeJobs(); });
+    addItem(m, "&Clear List", "ClearFiles1Click", [](MainCommands& c) { c.clearJobs(); });
     m->addSeparator();
 }
 
 void MainMenus::addConversionItems(QMenu* m)
 {
-    addItem(m, "Convert", "Convert1Click", [](MainCommands& c) { convertByFormat(c); });
-    addItem(m, "Stop", "Stop3Click", [](MainCommands& c) { c.stopConversion(); });
+    addItem(m, "Co&nvert", "Convert1Click", [](MainCommands& c) { convertByFormat(c); })
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    QAction* convertFailed = addItem(m, "Convert &Failed and Interrupted Files", "ConvertFailed1Click",
+                                     [](MainCommands& c) { c.convertFailedAndInterrupted(); });
+    addItem(m, "&Stop", "Stop3Click", [](MainCommands& c) { c.stopConversion(); })
+        ->setShortcut(QKeySequence(Qt::Key_Escape));
+    // Offered only while some row failed or was interrupted.
+    convertFailed->setEnabled(false);
+    connect(m, &QMenu::aboutToShow, this,
+            [this, convertFailed] { convertFailed->setEnabled(m_commands.hasFailedOrInterruptedJobs()); });
 }
 
 void MainMenus::buildJobListMenu()
 {
     QMenu* m = m_popupMenu1;
     addJobItems(m);
-    addItem(m, "Play", "Play1Click", [](MainCommands& c) { c.play(); });
-    addItem(m, "Pause", "Pause1Click", [](MainCommands& c) { c.pause(); });
-    addItem(m, "Stop", "Stop2Click", [](MainCommands& c) { c.stopPreview(); });
+    addItem(m, "&Play", "Play1Click", [](MainCommands& c) { c.play(); });
+    addItem(m, "Pa&use", "Pause1Click", [](MainCommands& c) { c.pause(); });
+    addItem(m, "St&op", "Stop2Click", [](MainCommands& c) { c.stopPreview(); });
     m->addSeparator();
-    addItem(m, "Set Begin time", "Converter1Click", [](MainCommands& c) { c.setBegin(); });
-    addItem(m, "Set End time", "Stop1Click", [](MainCommands& c) { c.setEnd(); });
+    addItem(m, "Set &Begin time", "Converter1Click", [](MainCommands& c) { c.setBegin(); });
+    addItem(m, "Set &End time", "Stop1Click", [](MainCommands& c) { c.setEnd(); });
     m->addSeparator();
     addConversionItems(m);
 }
 
+// The settings item, which the skin's "settings" element also opens, comes before "Exit".
 void MainMenus::buildFileMenu()
 {
     QMenu* m = m_popupMenuFile;
     addJobItems(m);
     addConversionItems(m);
     m->addSeparator();
-    addItem(m, "Exit", "Exit1Click", [](MainCommands& c) { c.exitProgram(); });
+    addItem(m, "Se&ttings", "Settings1Click", [](MainCommands& c) { c.showSettings(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    addItem(m, "E&xit", "Exit1Click", [](MainCommands& c) { c.exitProgram(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
+// F1 is shown beside "Keys" but left to the key hook, which acts on it in every window.
 void MainMenus::buildHelpMenu()
 {
     QMenu* m = m_popupMenuHelp;
-    addItem(m, "Content", "N6Click", [](MainCommands& c) { c.openHelpContents(); });
-    addItem(m, "Contact us ", "Countus1Click", [](MainCommands& c) { c.openContactPage(); });
+    addItem(m, "&Content", "N6Click", [](MainCommands& c) { c.openHelpContents(); });
+    addItem(m, "&Keys\tF1", "Keys1Click", [](MainCommands& c) { c.openKeyHelp(); });
+    addItem(m, "Contact &us ", "Countus1Click", [](MainCommands& c) { c.openContactPage(); });
     m->addSeparator();
-    addItem(m, "About", "About1Click", [](MainCommands& c) { c.showAbout(); });
+    addItem(m, "&About", "About1Click", [](MainCommands& c) { c.showAbout(); });
 }
 
 void MainMenus::popupJobListMenu(QPoint globalPos)

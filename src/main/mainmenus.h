@@ -14,8 +14,10 @@ namespace kdo {
 class MainCommands;
 
 // The main window's three popup menus: the job list's context menu PopupMenu1, the "file" menu
-// PopupMenu_file and the "help" menu PopupMenu_help. Their items carry no keyboard shortcuts, so
-// F1 and Delete always reach the application's key hook. GUI thread only.
+// PopupMenu_file and the "help" menu PopupMenu_help. Items have mnemonics; the window's shortcuts
+// (Ctrl+O, Ctrl+Shift+O, Ctrl+Return, Esc, Ctrl+comma, Ctrl+Q) are shown beside their items and act
+// while the window is active. F1 and Delete are only shown: they stay the application's key hook's,
+// which a shortcut would starve. GUI thread only.
 class MainMenus final : public QObject {
     Q_OBJECT
 public:
@@ -47,7 +49,8 @@ private:
     void buildHelpMenu();
     void addJobItems(QMenu* menu);
     void addConversionItems(QMenu* menu);
-    void addItem(QMenu* menu, const char* text, const char* handlerName, void (*command)(MainCommands&));
+    QAction* addItem(QMenu* menu, const char* text, const char* handlerName, void (*command)(MainCommands&));
+    void activateShortcuts();
 
     QWidget* m_window;
     MainCommands& m_commands;

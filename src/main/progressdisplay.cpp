@@ -19,10 +19,26 @@ ProgressDisplay::ProgressDisplay(const MainState& state, const BoundSkinElements
                                  const OutputFormatTarget& formats)
     : m_state(state), m_elements(elements), m_formats(formats)
 {
+    m_held.setSingleShot(true);
+    m_held.callOnTimeout([this] { showProgress(m_heldValue); });
+}
+
+void ProgressDisplay::showJobProgress(int value)
+{
+    const bool due = !m_sinceDraw.isValid() || m_sinceDraw.elapsed() >= kJobInterval;
+    if (due || value <= 0 || value >= 10000) {
+        showProgress(value);
+        return;
+    }
+    m_heldValue = value;
+    if (!m_held.isActive())
+        m_held.start(int(kJobInterval - m_sinceDraw.elapsed()));
 }
 
 void ProgressDisplay::showProgress(int value)
 {
+    m_held.stop();
+    m_sinceDraw.start();
     if (!m_state.converting)
         value = 0;
     value = std::clamp(value, 0, 10000);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 namespace kdo {
 
 class BoundSkinElements;
@@ -16,13 +19,22 @@ public:
     // All three must outlive the display; the elements may be bound after it is made.
     ProgressDisplay(const MainState& state, const BoundSkinElements& elements, const OutputFormatTarget& formats);
 
-    // `value` on 0..10000; values outside draw as the nearer end.
+    // `value` on 0..10000; values outside draw as the nearer end. Draws at once.
     void showProgress(int value);
+    // The same for the updates of a running job, which may come once a frame: draws at most every
+    // kJobInterval ms, and a value held back meanwhile is drawn when the interval has passed
+    // (the job's waits run the event loop). 0 and the full scale draw at once.
+    void showJobProgress(int value);
+
+    static constexpr int kJobInterval = 40;
 
 private:
     const MainState& m_state;
     const BoundSkinElements& m_elements;
     const OutputFormatTarget& m_formats;
+    QElapsedTimer m_sinceDraw;
+    QTimer m_held;
+    int m_heldValue = 0;
 };
 
 } // namespace kdo

@@ -9,9 +9,12 @@
 #include "main/commanddispatch.h"
 #include "main/controlavailability.h"
 #include "main/conversiondriver.h"
+#include "main/dropintake.h"
 #include "main/formatsetup.h"
 #include "main/joblist.h"
+#include "main/joblistsession.h"
 #include "main/joblistview.h"
+#include "main/keyboardaccess.h"
 #include "main/keyhook.h"
 #include "main/mainmenus.h"
 #include "main/outputformatpanel.h"
@@ -80,6 +83,9 @@ void Tfm_main::createParts()
     m_keyHook = new KeyHook([this] { guard([this] { openKeyHelp(); }); },
                             [this] { guard([this] { removeJobs(); }); }, this);
     QCoreApplication::instance()->installEventFilter(m_keyHook);
+    m_keyboard = new KeyboardAccess(this, *m_jobList, *m_formatPanel);
+    new DropIntake(this, m_state,
+                   [this](const QStringList& paths) { guard([this, paths] { m_jobList->addPaths(paths); }); });
 
     m_videoEdit1 = m_services.videoEdit.previewSurface();
     m_videoEdit1->setParent(this);
@@ -113,8 +119,9 @@ void Tfm_main::createConversion()
     m_driver = new ConversionDriver(
         this, m_state,
         ConversionDriver::Services{m_services.videoEdit, m_services.videoFileRead, m_services.videoFileWrite,
-                                   m_services.dialogs, *m_jobList, [this](int value) { m_progress->showProgress(value); },
+                                   m_services.dialogs, *m_jobList, [this](int value) { m_progress->showJobProgress(value); },
                                    *m_formatSetup, *m_timer1, [this] { stopPreview(); }, handlerGuard});
+    m_jobListSession = new JobListSession(this, *m_jobList, m_state, m_services.dialogs, jobListFilePath());
     m_batchStatus = std::make_unique<BatchStatusDisplay>(this, m_skinElements);
     connect(m_driver, &ConversionDriver::batchStarted, this, [this] { showControlStates(); });
     connect(m_driver, &ConversionDriver::batchMoved, this,
@@ -170,6 +177,20 @@ void Tfm_main::stopConversion()
     m_driver->stopConversion();
 }
 
+void Tfm_main::convertFailedAndInterrupted()
+{
+    if (convertsWithFileServer(selectedOutputFormat()))
+        m_driver->convertFailedWithFileServer();
+    else
+        m_driver->convertFailedWithEngine();
+}
+
+// A running batch keeps them for after it ends.
+bool Tfm_main::hasFailedOrInterruptedJobs() const
+{
+    return !m_state.converting && m_driver->hasFailedOrInterruptedJobs();
+}
+
 void Tfm_main::play() { m_player->play(); }
 void Tfm_main::pause() { m_player->pause(); }
 void Tfm_main::stopPreview() { m_player->stopPreview(); }
@@ -212,13 +233,16 @@ void Tfm_main::FormShow()
 
     const QString path = settingsFilePath();
     if (QFileInfo::exists(path))
-        loadSettings(m_state.settings, path, *m_formatPanel);
+        loadSettings(m_state.settings, path, *m_formatPanel, m_services.dialogs);
     else
         createDefaultSettings(m_state.settings, path, *m_formatPanel, m_state.valueLists);
 
     m_state.resetAtFirstShow();
     bindSkinElements(m_services.skin, this, m_skinElements, m_state, *m_progress);
     placeControlsAtFirstShow();
+    if (SkinElement* root = m_services.skin.windowRoot(this))
+        m_keyboard->arrange(*root);
+    m_jobListSession->restoreAtStart();
     showControlStates();
 }
 
@@ -231,13 +255,15 @@ void Tfm_main::placeControlsAtFirstShow()
     m_formatPanel->showLastUsedFrameSize(m_state.settings.outputWidth, m_state.settings.outputHeight);
 }
 
-// Work in progress stops before the settings are saved, so the saved state is the final one.
+// Work in progress stops before the settings and the job list are saved, so the saved state is the
+// final one; a job the close stopped is saved as still converting.
 void Tfm_main::FormCloseQuery()
 {
     if (m_state.converting)
         stopConversion();
     if (m_state.previewActive)
         stopPreview();
+    m_jobListSession->saveAtClose();
     if (m_state.settings.settingsIni)
         m_formatPanel->storeFrameSize();
     saveSettings(m_state.settings, *m_formatPanel);
@@ -287,6 +313,14 @@ QString Tfm_main::chooseFolder(const QString& caption)
     m_fmDir->setWindowTitle(caption);
     m_fmDir->exec();
     return m_fmDir->chosenFolder();
+}
+
+void Tfm_main::openPaths(const QStringList& paths)
+{
+    showNormal();
+    raise();
+    activateWindow();
+    guard([this, paths] { m_jobList->addPaths(paths); });
 }
 
 void Tfm_main::addFiles() { m_jobList->addFiles(); }

@@ -16,7 +16,9 @@ class BatchStatusDisplay;
 class ConversionDriver;
 class FormatSetup;
 class JobList;
+class JobListSession;
 class KeyHook;
+class KeyboardAccess;
 class MainMenus;
 class OutputFormatPanel;
 class PreviewPlayer;
@@ -52,6 +54,10 @@ public:
     Tfm_set& fm_set() { return *m_fmSet; }
     QWidget* VideoEdit1() const { return m_videoEdit1; }
     ConversionDriver& conversionDriver() { return *m_driver; }
+
+    // Files and folders from outside the window (the command line, a later start of the program):
+    // the window comes to the front and the job list takes them as "Add files" and "Add folder" do.
+    void openPaths(const QStringList& paths);
 
     // Runs an event handler's body; an error it raises goes to the error policy.
     void guard(const std::function<void()>& body);
@@ -90,6 +96,8 @@ public:
     void convertWithEngine() override;
     void convertWithFileServer() override;
     void stopConversion() override;
+    void convertFailedAndInterrupted() override;
+    bool hasFailedOrInterruptedJobs() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -115,6 +123,7 @@ private:
     JobList* m_jobList = nullptr;
     MainMenus* m_menus = nullptr;
     KeyHook* m_keyHook = nullptr;
+    KeyboardAccess* m_keyboard = nullptr;
     QWidget* m_videoEdit1 = nullptr;
     PreviewPlayer* m_player = nullptr;
     Tfm_dir* m_fmDir = nullptr;
@@ -125,6 +134,7 @@ private:
     WaitWindowTimer* m_timer1 = nullptr;
     ConversionDriver* m_driver = nullptr;
     std::unique_ptr<BatchStatusDisplay> m_batchStatus;
+    JobListSession* m_jobListSession = nullptr;
     bool m_firstShowDone = false;
     bool m_restarting = false;
 };

@@ -13,6 +13,11 @@ QString settingsFilePath()
          + QLatin1String(kSettingsFileName);
 }
 
+QString jobListFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1String("/joblist.json");
+}
+
 QString videosFolder()
 {
     const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
@@ -26,7 +31,11 @@ QString executableFolder()
 
 QString dataFolder()
 {
-    const QString exe = executableFolder();
+    return dataFolderFor(executableFolder());
+}
+
+QString dataFolderFor(const QString& exe)
+{
     // A build tree keeps the skin file beside the executable.
     if (QFileInfo::exists(exe + QLatin1String("/vi3duz.dll")))
         return exe;
@@ -34,6 +43,11 @@ QString dataFolder()
     if (QFileInfo::exists(installed))
         return installed;
     return exe;
+}
+
+QString iconThemeFolder()
+{
+    return QDir::cleanPath(dataFolder() + QLatin1String("/../icons/hicolor"));
 }
 
 QString tempFolder()

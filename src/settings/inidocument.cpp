@@ -6,9 +6,12 @@ namespace kdo {
 
 namespace {
 
-bool sameName(const QString& a, const QString& b)
+constexpr char16_t kByteOrderMark = 0xFEFF;
+
+// The form under which names are looked up: equal for names that match without regard to case.
+QString lookupName(const QString& name)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return name.toCaseFolded();
 }
 
 bool hasControlCharacter(const QString& text)
@@ -27,12 +30,23 @@ QString withoutLineBreaks(QString text)
     return text;
 }
 
+// A line's text without the blanks and byte-order marks around it. A mark is dropped wherever it
+// stands before the text (at the start of the file, after a carriage return or a blank), so a name
+// that was read is written back at the start of a line and read again as the same name.
+QString lineText(const QString& line)
+{
+    qsizetype start = 0;
+    while (start < line.size() && (line[start].isSpace() || line[start] == QChar(kByteOrderMark)))
+        ++start;
+    return start == 0 ? line.trimmed() : line.sliced(start).trimmed();
+}
+
 // One line of the file as text, or nothing when its bytes are not valid UTF-8.
-std::optional<QString> decodeLine(QByteArrayView bytes)
+std::optional<QString> decodeLine(QByteArrayView bytes, QStringDecoder& decoder)
 {
     if (bytes.endsWith('\r'))
         bytes.chop(1);
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    decoder.resetState();
     QString text = decoder(bytes);
     if (decoder.hasError())
         return std::nullopt;
@@ -45,13 +59,15 @@ IniDocument IniDocument::parse(const QByteArray& text)
 {
     IniDocument doc;
     Section* current = nullptr;
+    // Marks are kept by the decoder and dropped by lineText(), the same way on every line.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     for (QByteArrayView rest(text); !rest.isEmpty();) {
         const qsizetype end = rest.indexOf('\n');
         const QByteArrayView bytes = end < 0 ? rest : rest.first(end);
         rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
-        const std::optional<QString> line = decodeLine(bytes);
+        const std::optional<QString> line = decodeLine(bytes, decoder);
         if (line)
-            doc.parseLine(line->trimmed(), current);
+            doc.parseLine(lineText(*line), current);
         else if (bytes.trimmed().startsWith('['))
             current = nullptr; // an unreadable header: its keys belong to no readable section
     }
@@ -72,52 +88,56 @@ void IniDocument::parseLine(const QString& line, Section*& current)
     const QString value = line.mid(eq + 1).trimmed();
     if (key.isEmpty() || hasControlCharacter(key) || hasControlCharacter(value))
         return;
-    for (const Entry& e : current->entries)
-        if (sameName(e.key, key))
-            return;
+    const QString name = lookupName(key);
+    if (current->byName.contains(name))
+        return;
+    current->byName.insert(name, current->entries.size());
     current->entries.append({key, value});
 }
 
 const IniDocument::Section* IniDocument::section(const QString& name) const
 {
-    for (const Section& s : m_sections)
-        if (sameName(s.name, name))
-            return &s;
-    return nullptr;
+    const auto found = m_sectionsByName.constFind(lookupName(name));
+    return found == m_sectionsByName.constEnd() ? nullptr : &m_sections[*found];
 }
 
 IniDocument::Section* IniDocument::section(const QString& name)
 {
-    return const_cast<Section*>(std::as_const(*this).section(name));
+    const auto found = m_sectionsByName.constFind(lookupName(name));
+    return found == m_sectionsByName.constEnd() ? nullptr : &m_sections[*found];
 }
 
 IniDocument::Section& IniDocument::sectionOrNew(const QString& name)
 {
     if (Section* s = section(name))
         return *s;
-    m_sections.append({name, {}});
+    m_sectionsByName.insert(lookupName(name), m_sections.size());
+    m_sections.append({name, {}, {}});
     return m_sections.last();
 }
 
 std::optional<QString> IniDocument::value(const QString& sectionName, const QString& key) const
 {
-    if (const Section* s = section(sectionName))
-        for (const Entry& e : s->entries)
-            if (sameName(e.key, key))
-                return e.value;
-    return std::nullopt;
+    const Section* s = section(sectionName);
+    if (!s)
+        return std::nullopt;
+    const auto found = s->byName.constFind(lookupName(key));
+    if (found == s->byName.constEnd())
+        return std::nullopt;
+    return s->entries[*found].value;
 }
 
 void IniDocument::setValue(const QString& sectionName, const QString& key, const QString& value)
 {
     Section& s = sectionOrNew(sectionName);
     const QString clean = withoutLineBreaks(value).trimmed();
-    for (Entry& e : s.entries) {
-        if (sameName(e.key, key)) {
-            e.value = clean;
-            return;
-        }
+    const QString name = lookupName(key);
+    const auto found = s.byName.constFind(name);
+    if (found != s.byName.constEnd()) {
+        s.entries[*found].value = clean;
+        return;
     }
+    s.byName.insert(name, s.entries.size());
     s.entries.append({key, clean});
 }
 

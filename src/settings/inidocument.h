@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -9,10 +10,12 @@
 namespace kdo {
 
 // The text of a private-profile INI file as sections of keys. Section and key names match without
-// regard to case; names and values are trimmed. Lines that cannot be read (no section, no "=", an
-// empty name, control characters, invalid UTF-8) are dropped, a repeated section continues the
-// first one and a repeated key keeps its first value, so toText() gives a well-formed file holding
-// every key that value() can read. Any thread, one at a time.
+// regard to case; names and values are trimmed, and byte-order marks before a line's text are
+// ignored wherever the line starts. Lines that cannot be read (no section, no "=", an empty name,
+// control characters, invalid UTF-8) are dropped, a repeated section continues the first one and a
+// repeated key keeps its first value, so toText() gives a well-formed file holding every key that
+// value() can read, under the same names. Parsing and lookups take time in proportion to the text
+// and the name. Any thread, one at a time.
 class IniDocument {
 public:
     static IniDocument parse(const QByteArray& text);
@@ -32,6 +35,7 @@ private:
     struct Section {
         QString name;
         QList<Entry> entries;
+        QHash<QString, qsizetype> byName; // case-folded key -> index in entries
     };
 
     Section* section(const QString& name);
@@ -40,6 +44,7 @@ private:
     void parseLine(const QString& line, Section*& current);
 
     QList<Section> m_sections;
+    QHash<QString, qsizetype> m_sectionsByName; // case-folded name -> index in m_sections
 };
 
 } // namespace kdo

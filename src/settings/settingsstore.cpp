@@ -8,6 +8,8 @@
 #include "settings/settingsrecord.h"
 #include "settings/valuelists.h"
 
+#include "platform/dialogs.h"
+
 namespace kdo {
 
 namespace {
@@ -30,12 +32,40 @@ void readVideoSection(SettingsRecord& record, const QString& path, OutputFormatT
     record.outputFolder = readSetting(ini, key::VideoOutput);
 }
 
+QString reasonText(IniFile::Unreadable reason)
+{
+    switch (reason) {
+    case IniFile::Unreadable::NotARegularFile:
+        return QStringLiteral("it is not a regular file");
+    case IniFile::Unreadable::TooLarge:
+        return QStringLiteral("it is larger than %1 MB").arg(IniFile::kMaxFileSize / (1024 * 1024));
+    case IniFile::Unreadable::ReadFailed:
+        break;
+    }
+    return QStringLiteral("it could not be read");
+}
+
+// Tells the user that the file cannot be read; the session then keeps its settings in memory.
+void reportUnreadable(IniFile& ini, Dialogs& dialogs)
+{
+    const std::optional<IniFile::Unreadable> reason = ini.unreadable();
+    if (!reason)
+        return;
+    dialogs.messageBox(Dialogs::Icon::Warning, QStringLiteral("Settings"),
+                       QStringLiteral("The settings file %1 cannot be read: %2. The program starts with the "
+                                      "default settings and leaves that file as it is.")
+                           .arg(ini.path(), reasonText(*reason)),
+                       int(Dialogs::Button::Ok), Dialogs::Button::Ok);
+    ini.keepInMemoryOnly();
+}
+
 } // namespace
 
-void loadSettings(SettingsRecord& record, const QString& path, OutputFormatTarget& panel)
+void loadSettings(SettingsRecord& record, const QString& path, OutputFormatTarget& panel, Dialogs& dialogs)
 {
     readVideoSection(record, path, panel);
     panel.applyOutputFormat();
+    reportUnreadable(*record.settingsIni, dialogs);
 }
 
 void createDefaultSettings(SettingsRecord& record, const QString& path, OutputFormatTarget& panel,

@@ -25,8 +25,16 @@ struct ScriptedServices {
     ScriptedDialogs dialogs{log};
     ScriptedSkin skin{log};
 
-    ScriptedServices() { qputenv("XDG_CONFIG_HOME", config.path().toUtf8()); }
-    ~ScriptedServices() { qunsetenv("XDG_CONFIG_HOME"); }
+    ScriptedServices()
+    {
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        qputenv("XDG_DATA_HOME", config.filePath("data").toUtf8());
+    }
+    ~ScriptedServices()
+    {
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_DATA_HOME");
+    }
 
     MainServices services() { return MainServices{videoEdit, read, write, dialogs, skin}; }
 

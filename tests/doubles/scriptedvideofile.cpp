@@ -7,6 +7,9 @@ namespace kdo::test {
 int ScriptedVideoFile::OpenFile(const QString& fileName)
 {
     add("OpenFile(" + fileName + ")");
+    if (onOpen)
+        onOpen(fileName);
+    m_output.clear();
     if (failOpenFile || refusedFiles.contains(fileName))
         throw EngineError("cannot open " + fileName.toStdString());
     m_framePosition = 0;
@@ -51,6 +54,35 @@ void ScriptedVideoFile::OpenOutput(const QString& fileName, int fileType)
     }
     m_framePosition = 0;
     m_audioPosition = 0;
+    m_output = fileName;
+}
+
+void ScriptedVideoFile::WriteVideoFrame(const QByteArray&)
+{
+    if (m_framePosition == failWriteAtFrame) {
+        dropOutput();
+        throw EngineError("no space left on the device");
+    }
+    ++m_framePosition;
+}
+
+void ScriptedVideoFile::CloseFile()
+{
+    add("CloseFile");
+    if (m_output.isEmpty())
+        return;
+    if (m_framePosition == 0 && m_audioPosition == 0) {
+        dropOutput();
+        throw EngineError("nothing was written to the output");
+    }
+    m_output.clear();
+}
+
+void ScriptedVideoFile::dropOutput()
+{
+    if (createsOutput)
+        QFile::remove(m_output);
+    m_output.clear();
 }
 
 } // namespace kdo::test

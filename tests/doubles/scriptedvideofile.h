@@ -6,11 +6,14 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace kdo::test {
 
 // A file-server double. As a reader it serves `frameCount` one-byte frames and audio chunks that
 // each advance AudioPosition by `audioPerChunk` up to `audioLength`; as a writer it counts what it
-// is given. Every call is recorded under `name` ("read.OpenFile(a.avi)"); the failure switches
+// is given and, like the real server, refuses to close an output that was given nothing (its file
+// removed). Every call is recorded under `name` ("read.OpenFile(a.avi)"); the failure switches
 // raise EngineError like the real server.
 class ScriptedVideoFile final : public IVideoFile {
 public:
@@ -30,7 +33,9 @@ public:
     bool createsOutput = false; // OpenOutput makes an empty file of that name, as a real writer would
     bool failOpenOutput = false;
     int failReadAtFrame = -1; // ReadVideoFrame raises when this frame is next
+    int failWriteAtFrame = -1; // WriteVideoFrame raises (a full disk) when this frame is next; the file goes
     QStringList rmProfiles;
+    std::function<void(const QString&)> onOpen; // runs first in OpenFile
 
     int OpenFile(const QString& fileName) override;
     QByteArray ReadVideoFrame() override;
@@ -61,9 +66,9 @@ public:
         add(QStringLiteral("SetMPEGVideo(%1,%2,%3,%4,%5)").arg(type).arg(kbit).arg(w).arg(h).arg(fps));
     }
     void SetRMProfile(int n) override { add(QStringLiteral("SetRMProfile(%1)").arg(n)); }
-    void WriteVideoFrame(const QByteArray&) override { ++m_framePosition; }
+    void WriteVideoFrame(const QByteArray&) override;
     void WriteAudio(const QByteArray&) override { m_audioPosition += audioPerChunk; }
-    void CloseFile() override { add("CloseFile"); }
+    void CloseFile() override;
     int RMProfileCount() const override { return int(rmProfiles.size()); }
     QString RMProfileName(int index) const override { return rmProfiles.value(index); }
 
@@ -72,11 +77,13 @@ public:
 
 private:
     void add(const QString& call) { m_log.add(m_name + "." + call); }
+    void dropOutput();
 
     CallLog& m_log;
     QString m_name;
     int m_framePosition = 0;
     int m_audioPosition = 0;
+    QString m_output; // the open output's name, empty when none is open
 };
 
 } // namespace kdo::test

@@ -6,8 +6,8 @@
 #include "doubles/scripteddialogs.h"
 #include "doubles/scriptedskin.h"
 #include "engine/engineerror.h"
-#include "engine/ffmpeg/ffmpegvideoedit.h"
-#include "engine/ffmpeg/videofile.h"
+#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/fileserver/videofile.h"
 #include "main/conversiondriver.h"
 #include "main/formatsetup.h"
 #include "main/joblist.h"
@@ -49,7 +49,7 @@ struct Sources {
     QString mp4;      // one/clip.mp4: 3 s, h264 + aac
     QString mpeg;     // two/clip.mpg: 3 s, MPEG-1 program stream, same caption as the MP4
     QString broken;   // broken.avi: probed fine, then overwritten before the batch
-    QString tone;     // tone.wav: 3 s of audio only, which the file server's reader refuses
+    QString tone;     // tone.wav: 3 s of audio only
     QString longClip; // long.avi: 20 s at 640x480, for stopping mid-job
 };
 Sources* s_sources = nullptr;
@@ -375,20 +375,33 @@ TEST_F(BatchTest, ARefusedSourceIsConvertedInTwoPassesThroughTheTemporaryAvi)
     pickFormat(2);
     driver->convertWithFileServer();
     EXPECT_EQ(statuses(), QStringList{"Finish"});
-    EXPECT_TRUE(QFileInfo(tempFolder() + "/temp.avi").isFile());
+    EXPECT_TRUE(QDir(tempFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     ASSERT_EQ(outputs(), QStringList{"a.mpg"});
     const test::Decoded decoded = test::decodeFully(out + "/a.mpg");
     EXPECT_TRUE(decoded.ok) << decoded.errors.toStdString();
     EXPECT_NEAR(decoded.seconds, 2, 0.5);
 }
 
-TEST_F(BatchTest, ASourceWithoutPicturesFailsOnTheFileServerRoadAndLeavesNothing)
+TEST_F(BatchTest, ASourceWithoutPicturesGivesAnAudioOnlyFileOnTheFileServerRoad)
 {
     addRows({s_sources->tone, s_sources->trimmed});
-    pickFormat(1);
-    driver->convertWithFileServer();
-    EXPECT_EQ(statuses(), (QStringList{"Failed", "Finish"}));
-    EXPECT_EQ(outputs(), QStringList{"a.mpg"});
+    for (const auto& [format, ext] : {std::pair{1, ".mpg"}, std::pair{2, ".mpg"}, std::pair{6, ".rm"}}) {
+        SCOPED_TRACE(format);
+        pickFormat(format);
+        driver->convertWithFileServer();
+        EXPECT_EQ(statuses(), (QStringList{"Finish", "Finish"}));
+        ASSERT_EQ(outputs(), (QStringList{QString("a") + ext, QString("tone") + ext}));
+        const QString tone = out + "/tone" + ext;
+        const test::Probed probed = test::probe(tone);
+        EXPECT_EQ(probed.count("video"), 0);
+        EXPECT_EQ(probed.count("audio"), 1);
+        const test::Decoded decoded = test::decodeFully(tone);
+        EXPECT_TRUE(decoded.ok) << decoded.errors.toStdString();
+        EXPECT_NEAR(decoded.seconds, 3, 0.05);
+        EXPECT_TRUE(QDir(tempFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        for (const QString& name : outputs())
+            QFile::remove(out + "/" + name);
+    }
 }
 
 } // namespace

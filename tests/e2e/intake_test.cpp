@@ -1,8 +1,8 @@
 #include "dialogs/tfm_dir.h"
 #include "doubles/calllog.h"
 #include "doubles/scripteddialogs.h"
-#include "engine/ffmpeg/ffmpegvideoedit.h"
-#include "engine/ffmpeg/videofile.h"
+#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/fileserver/videofile.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
@@ -51,6 +51,7 @@ protected:
     void SetUp() override
     {
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        qputenv("XDG_DATA_HOME", config.filePath("data").toUtf8());
         window = std::make_unique<Tfm_main>(MainServices{videoEdit, read, write, dialogs, skin});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -60,6 +61,7 @@ protected:
     {
         window.reset();
         qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_DATA_HOME");
     }
 
     QString path(const QString& name) const { return QDir(media.path()).filePath(name); }

@@ -17,7 +17,7 @@ fail() {
 }
 
 media=$work/media
-mkdir -p "$media" "$work/config" "$work/cache" "$work/runtime"
+mkdir -p "$media" "$work/config" "$work/cache" "$work/data" "$work/runtime"
 chmod 700 "$work/runtime"
 
 clip() { # size name seconds codec args...
@@ -26,17 +26,27 @@ clip() { # size name seconds codec args...
     -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=$seconds" "$@" "$media/$name"
 }
 
-# Starts Xvfb and the program; sets DISPLAY, $app (the program itself, started with exec) and
-# $main (its main window).
-start_program() {
+# Runs the program in the foreground with the session's folders and display; arguments pass on.
+run_program() {
+  (cd "$work" && HOME=$media XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data \
+    XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec "$program" "$@")
+}
+
+# Starts Xvfb and the program with the given arguments; sets DISPLAY and $app (the program itself,
+# started with exec).
+launch_program() {
   exec 5<> <(:)
   Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null &
   xvfb=$!
   read -r -t 10 display <&5 || fail "Xvfb did not start"
   export DISPLAY=:$display
-  (cd "$work" && HOME=$media XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
-    XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec "$program") >"$work/program.log" 2>&1 &
+  run_program "$@" >"$work/program.log" 2>&1 &
   app=$!
+}
+
+# launch_program, then waits for the main window; sets $main.
+start_program() {
+  launch_program "$@"
   main=$(timeout 15 xdotool search --sync --onlyvisible --name "^Kiv Dezud Oriduzaze$" | head -1 || true)
   [ -n "$main" ] || fail "no main window"
   sleep 0.5
@@ -62,4 +72,30 @@ exit_program() {
   done
   kill -0 "$app" 2>/dev/null && fail "Exit did not end the program"
   app=
+}
+
+# Answers the next "Information" question (a refused file) with "No" by Escape; fails when none
+# shows within 3 s.
+refuse_next_file() {
+  local box=
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    box=$(xdotool search --onlyvisible --name '^Information$' 2>/dev/null | head -1 || true)
+    if [ -n "$box" ]; then
+      sleep 0.3
+      xdotool key Escape
+      return 0
+    fi
+    sleep 0.3
+  done
+  fail "the short file was not refused"
+}
+
+# Screenshot of the main window into $work/main.png, and the number of rows of the job list:
+# horizontal bands with dark pixels in the "Status" column (x 301..371 of the window, the list from
+# y 150 down), less the header band.
+job_rows() {
+  import -window "$main" "$work/main.png"
+  convert "$work/main.png" -crop 60x232+305+150 +repage -colorspace Gray -threshold 55% \
+    -scale '1x232!' -depth 8 txt:- | awk 'NR > 1 { split($1, p, "[,:]"); v = ($2 ~ /255/) ? 0 : 1;
+      if (v && !inside) n++; inside = v } END { print n - 1 }'
 }

@@ -19,27 +19,12 @@ start_program
 add_media_folder
 
 # The refusal of "too short.avi" asks a question; "No" is the answer by Escape.
-for _ in 1 2 3 4 5 6 7 8 9 10; do
-  box=$(xdotool search --onlyvisible --name '^Information$' 2>/dev/null | head -1 || true)
-  if [ -n "$box" ]; then
-    sleep 0.3
-    xdotool key Escape
-    break
-  fi
-  sleep 0.3
-done
-[ -n "$box" ] || fail "the short file was not refused"
+refuse_next_file
 sleep 1
 
-import -window "$main" "$work/main.png"
+rows=$(job_rows)
 [ -n "$shot" ] && cp "$work/main.png" "$shot"
-
-# Rows of the job list: horizontal bands with dark pixels in the "Status" column (x 301..371 of the
-# window, the list from y 150 down); the header band comes first.
-bands=$(convert "$work/main.png" -crop 60x232+305+150 +repage -colorspace Gray -threshold 55% \
-  -scale '1x232!' -depth 8 txt:- | awk 'NR > 1 { split($1, p, "[,:]"); v = ($2 ~ /255/) ? 0 : 1;
-    if (v && !inside) n++; inside = v } END { print n }')
-[ "$bands" = 4 ] || fail "expected the header and 3 rows in the job list, saw $bands bands"
+[ "$rows" = 3 ] || fail "expected 3 rows in the job list, saw $rows"
 
 exit_program
 grep -q '^OutFormat=0' "$work/config/roradurezadadez.ini" || fail "the settings were not saved on exit"

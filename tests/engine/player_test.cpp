@@ -1,9 +1,9 @@
 // The preview player on media generated at test time. No audio device is present under ctest, so
 // the playbacks here run silently on the steady clock; the audio thread's timeline is tested on its
 // own by reading its queue.
-#include "engine/ffmpeg/player.h"
-#include "engine/ffmpeg/playeraudio.h"
-#include "engine/ffmpeg/previewsurface.h"
+#include "engine/player/player.h"
+#include "engine/player/playeraudio.h"
+#include "engine/player/previewsurface.h"
 #include "support/media.h"
 
 #include <QElapsedTimer>

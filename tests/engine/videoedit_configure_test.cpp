@@ -1,8 +1,8 @@
 // Configure of the AVI video compressors: our dialog and the engine's own settings file; and the
 // nine profile files installed beside the program.
-#include "engine/ffmpeg/compressordialog.h"
-#include "engine/ffmpeg/ffmpegvideoedit.h"
-#include "engine/ffmpeg/wmvprofiletable.h"
+#include "engine/convert/compressordialog.h"
+#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/convert/wmvprofiletable.h"
 #include "support/modal.h"
 
 #include <QCoreApplication>

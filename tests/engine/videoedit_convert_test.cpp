@@ -1,6 +1,6 @@
 // Real conversions through the FFmpeg engine on media generated at test time, judged by ffprobe
 // and a full decode.
-#include "engine/ffmpeg/ffmpegvideoedit.h"
+#include "engine/convert/ffmpegvideoedit.h"
 #include "support/media.h"
 
 #include <QCoreApplication>
@@ -500,6 +500,21 @@ TEST_F(ConvertTest, AStoppedJobsCompletionNeverEndsTheNextJob)
         EXPECT_TRUE(test::decodeFully(out("first.mp4")).ok);
     }
     EXPECT_FALSE(filesInOutput().join(' ').contains(".part"));
+}
+
+// The partial file beside the output is short, so a final name of 255 bytes converts.
+TEST_F(ConvertTest, LongestOutputNameConverts)
+{
+    const QString name = QString(251, QLatin1Char('n')) + QStringLiteral(".avi");
+    m_edit.setOutputType(0);
+    m_edit.setUseVideoCompressor(true);
+    m_edit.setVideoCompressor(1);
+    m_edit.setOutputFileWidth(320);
+    m_edit.setOutputFileHeight(240);
+    ASSERT_TRUE(convertFile(s_sources->av, out(name), 0, 1));
+    EXPECT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
+    EXPECT_EQ(filesInOutput(), QStringList{name});
+    EXPECT_TRUE(test::decodeFully(out(name)).ok);
 }
 
 TEST_F(ConvertTest, BadSourcesAndOutputsFailCleanly)

@@ -1,6 +1,6 @@
 // The engine's adaptations of settings that a codec or container cannot take.
 #include "engine/engineerror.h"
-#include "engine/ffmpeg/outputplan.h"
+#include "engine/convert/outputplan.h"
 
 #include <gtest/gtest.h>
 

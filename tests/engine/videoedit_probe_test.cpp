@@ -1,8 +1,10 @@
 // The engine's probe on real and bad files, and its name collections.
-#include "engine/ffmpeg/ffmpegvideoedit.h"
+#include "engine/convert/ffmpegvideoedit.h"
 #include "support/media.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -46,6 +48,32 @@ TEST_F(ProbeTest, ReportsDurationAndSizeOfRealClips)
     EXPECT_NEAR(m_edit.GetFileDuration(wav), 2.5, 0.05);
     EXPECT_EQ(m_edit.GetVideoWidth(wav), 0);
     EXPECT_EQ(m_edit.GetVideoHeight(wav), 0);
+}
+
+// The frame size step asks for the width and then the height: one probe answers both, and a file
+// that changed in between is probed again.
+TEST_F(ProbeTest, WidthAndHeightComeFromOneProbeOfAnUnchangedFile)
+{
+    const QString avi = path("clip.avi");
+    ASSERT_TRUE(test::makeClip(avi, clipSpec(2.0)));
+    EXPECT_EQ(m_edit.GetVideoWidth(avi), 320);
+
+    // Same size and time stamp, other content: only a second probe could see it.
+    QFile file(avi);
+    const QDateTime modified = QFileInfo(avi).lastModified();
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray noise(int(file.size()), 'x');
+    file.write(noise);
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(m_edit.GetVideoHeight(avi), 240);
+
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(modified.addSecs(-60), QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(m_edit.GetVideoHeight(avi), 0) << "a changed file is probed again";
 }
 
 TEST_F(ProbeTest, BadFilesGiveZeroWithoutHanging)

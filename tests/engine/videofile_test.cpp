@@ -1,9 +1,9 @@
 // The file server on real media: reading, seeking, and copying into MPEG-1, MPEG-2 and RealMedia
 // with the conversion driver's loop, judged by ffprobe and a full decode.
 #include "engine/engineerror.h"
-#include "engine/ffmpeg/rmprofile.h"
-#include "engine/ffmpeg/videofile.h"
-#include "engine/ffmpeg/videofileframe.h"
+#include "engine/fileserver/rmprofile.h"
+#include "engine/fileserver/videofile.h"
+#include "engine/fileserver/videofileframe.h"
 #include "platform/muldiv.h"
 #include "support/media.h"
 
@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -65,6 +66,17 @@ void copyLikeDriver(FfmpegVideoFile& reader, FfmpegVideoFile& writer, int first,
     }
     writer.CloseFile();
     reader.CloseFile();
+}
+
+// The length of a file's decoded audio, counted in samples: RealMedia stamps every RealAudio 14.4
+// packet at 0, so a decoder's clock says nothing there. -1 when it does not decode.
+double decodedAudioSeconds(const QString& file)
+{
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-i", file, "-map", "0:a", "-f", "s16le", "-ac", "1", "-ar", "8000", "-"});
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        return -1;
+    return double(ffmpeg.readAllStandardOutput().size()) / (2 * 8000);
 }
 
 QByteArray digest(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Md5); }
@@ -191,11 +203,6 @@ TEST_F(VideoFileTest, SeekStartsExactlyAtTheFrame)
 
 TEST_F(VideoFileTest, BadSourcesRaiseAtOpen)
 {
-    const QString tone = makeSource("tone.wav", [] {
-        test::ClipSpec s = clip(2.0);
-        s.video = false;
-        return s;
-    }());
     writeBytes(path("noise.avi"), [] {
         QByteArray b(200000, Qt::Uninitialized);
         QRandomGenerator gen(7);
@@ -205,7 +212,7 @@ TEST_F(VideoFileTest, BadSourcesRaiseAtOpen)
     writeBytes(path("text.mpg"), QByteArray("not a video at all\n").repeated(100));
     writeBytes(path("empty.avi"), QByteArray());
 
-    for (const QString& name : {path("missing.avi"), tone, path("noise.avi"), path("text.mpg"), path("empty.avi")}) {
+    for (const QString& name : {path("missing.avi"), path("noise.avi"), path("text.mpg"), path("empty.avi")}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_THROW(m_reader.OpenFile(name), EngineError);
         EXPECT_EQ(m_reader.FrameCount(), 0);
@@ -377,6 +384,86 @@ TEST_F(VideoFileTest, SourceWithoutAudioGivesVideoOnlyOutput)
     }
 }
 
+// A source without a picture reads as 0 x 0 with no frames, its positions following its audio,
+// and copies into an audio-only file of each container with that container's audio.
+TEST_F(VideoFileTest, SourceWithoutVideoGivesAudioOnlyOutput)
+{
+    test::ClipSpec wav = clip(2.3);
+    wav.video = false;
+    test::ClipSpec mp3 = wav;
+    mp3.sampleRate = 22050;
+    mp3.channels = 1;
+    const QStringList sources{makeSource("tone.wav", wav), makeSource("tone.mp3", mp3)};
+    m_reader.OpenFile(sources[0]);
+    EXPECT_EQ(m_reader.VideoWidth(), 0);
+    EXPECT_EQ(m_reader.VideoHeight(), 0);
+    EXPECT_DOUBLE_EQ(m_reader.VideoFrameRate(), 25.0);
+    EXPECT_EQ(m_reader.FrameCount(), 58); // 2.3 s, rounded up to whole frames
+    EXPECT_EQ(m_reader.AudioLength(), 58);
+    EXPECT_TRUE(m_reader.ReadVideoFrame().isEmpty());
+    m_reader.ReadAudio(44100);
+    EXPECT_EQ(m_reader.FramePosition(), 25);
+
+    struct Case {
+        int type; // 1, 2: MPEG-1, MPEG-2; 0: RealMedia
+        int rmProfile;
+        const char* audio;
+        int sampleRate;
+    };
+    for (const Case& c : {Case{1, 0, "mp2", 44100}, Case{2, 0, "mp2", 44100}, Case{0, 1, "ra_144", 8000},
+                          Case{0, 21, "ac3", 48000}}) {
+        for (const QString& source : sources) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.type).arg(c.rmProfile).arg(source).toStdString());
+            const QString output = path(QStringLiteral("out%1-%2.%3")
+                                            .arg(c.type)
+                                            .arg(c.rmProfile)
+                                            .arg(source.endsWith("wav") ? "wav" : "mp3"));
+            m_reader.OpenFile(source);
+            if (c.type > 0)
+                setUpMpeg(m_reader, m_writer, c.type, 320, 240, 25);
+            else
+                setUpRealMedia(m_reader, m_writer, c.rmProfile, m_reader.VideoWidth(), m_reader.VideoHeight());
+            m_writer.OpenOutput(output + (c.type > 0 ? ".mpg" : ".rm"),
+                                c.type > 0 ? IVideoFile::MpegOutput : IVideoFile::RealMediaOutput);
+            copyLikeDriver(m_reader, m_writer, 0, m_reader.FrameCount());
+            const QString written = output + (c.type > 0 ? ".mpg" : ".rm");
+            const test::Probed probed = test::probe(written);
+            EXPECT_EQ(probed.count("video"), 0);
+            ASSERT_EQ(probed.count("audio"), 1);
+            EXPECT_EQ(probed.first("audio")->codec, c.audio);
+            EXPECT_EQ(probed.first("audio")->sampleRate, c.sampleRate);
+            const test::Decoded decoded = test::decodeFully(written);
+            EXPECT_TRUE(decoded.ok) << decoded.errors.toStdString();
+            EXPECT_NEAR(decodedAudioSeconds(written), 2.3, 0.05);
+        }
+    }
+
+    // A cut of the audio alone, from 1 s to 2 s, ends within the copy's last audio chunk.
+    m_reader.OpenFile(sources[1]);
+    setUpMpeg(m_reader, m_writer, 2, 320, 240, 25);
+    m_writer.OpenOutput(path("cut.mpg"), IVideoFile::MpegOutput);
+    copyLikeDriver(m_reader, m_writer, 25, 50);
+    EXPECT_NEAR(decodedAudioSeconds(path("cut.mpg")), 1.0, 0.11);
+}
+
+// The partial file beside the output is short, so a final name of the longest length a folder
+// takes (255 bytes here, several of them in two-byte characters) converts.
+TEST_F(VideoFileTest, LongestOutputNameConverts)
+{
+    const QString source = makeSource("src.avi", clip(1.0));
+    const QString name = QString(10, QChar(0xE9)) + QString(255 - 20 - 4, QLatin1Char('n')) + QStringLiteral(".mpg");
+    ASSERT_EQ(QFile::encodeName(name).size(), 255);
+    m_reader.OpenFile(source);
+    setUpMpeg(m_reader, m_writer, 1, 320, 240, 25);
+    m_writer.OpenOutput(path(name), IVideoFile::MpegOutput);
+    copyLikeDriver(m_reader, m_writer, 0, m_reader.FrameCount());
+    EXPECT_EQ(files().size(), 2);
+    EXPECT_TRUE(files().contains(name));
+    const test::Decoded decoded = test::decodeFully(path(name));
+    EXPECT_TRUE(decoded.ok) << decoded.errors.toStdString();
+    EXPECT_NEAR(decoded.seconds, 1.0, 0.1);
+}
+
 TEST_F(VideoFileTest, WriterNeverReplacesAFileAndLeavesNothingOnError)
 {
     const QString source = makeSource("src.avi", clip(1.0));
@@ -400,6 +487,11 @@ TEST_F(VideoFileTest, WriterNeverReplacesAFileAndLeavesNothingOnError)
     EXPECT_THROW(m_writer.WriteVideoFrame(damaged), EngineError);
     EXPECT_THROW(m_writer.WriteVideoFrame(QByteArray("junk")), EngineError);
     m_writer.CloseFile(); // nothing left to close
+    EXPECT_EQ(files(), QStringList({"src.avi", "taken.mpg"}));
+
+    // A copy stopped before its first frame or sample is not a file: nothing takes the name.
+    m_writer.OpenOutput(path("stopped.mpg"), IVideoFile::MpegOutput);
+    EXPECT_THROW(m_writer.CloseFile(), EngineError);
     EXPECT_EQ(files(), QStringList({"src.avi", "taken.mpg"}));
 
     // A writer given up without CloseFile leaves nothing either.

@@ -1,9 +1,9 @@
 // How the file server adapts MPEG and RealMedia settings to what the codecs take, and its
 // RealMedia profile table.
 #include "engine/engineerror.h"
-#include "engine/ffmpeg/rmprofile.h"
-#include "engine/ffmpeg/videofile.h"
-#include "engine/ffmpeg/videofileplan.h"
+#include "engine/fileserver/rmprofile.h"
+#include "engine/fileserver/videofile.h"
+#include "engine/fileserver/videofileplan.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -80,6 +80,21 @@ TEST(VideoFilePlanTest, MpegVideoTakesTheTypeSizeAndNearestLegalRate)
 
     s.inputChannels = 0; // a source without audio
     EXPECT_EQ(planMpeg(s).audioCodec, AV_CODEC_ID_NONE);
+
+    // A source without a picture (0 x 0) gives audio alone; one without either gives nothing.
+    VideoFileSettings audioOnly = mpegSettings(1, 44100, 128, 2);
+    audioOnly.frameWidth = 0;
+    audioOnly.frameHeight = 0;
+    for (const VideoFilePlan& plan : {planMpeg(audioOnly), [&] {
+             VideoFileSettings rm = audioOnly;
+             rm.rmProfile = 21;
+             return planRealMedia(rm);
+         }()}) {
+        EXPECT_EQ(plan.videoCodec, AV_CODEC_ID_NONE);
+        EXPECT_NE(plan.audioCodec, AV_CODEC_ID_NONE);
+    }
+    audioOnly.inputChannels = 0;
+    EXPECT_THROW(planMpeg(audioOnly), EngineError);
 
     for (auto broken : {+[](VideoFileSettings& v) { v.mpegType = 0; }, +[](VideoFileSettings& v) { v.mpegVideoKbps = 0; },
                         +[](VideoFileSettings& v) { v.mpegFrameRate = 0; }, +[](VideoFileSettings& v) { v.frameRate = 0; },

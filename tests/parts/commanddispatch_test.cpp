@@ -19,6 +19,7 @@ class RecordingCommands final : public MainCommands {
 public:
     test::CallLog log;
     int format = 0;
+    bool failedOrInterrupted = false;
 
     void addFiles() override { log.add("addFiles"); }
     void addFolder() override { log.add("addFolder"); }
@@ -35,6 +36,8 @@ public:
     void convertWithEngine() override { log.add("convertWithEngine"); }
     void convertWithFileServer() override { log.add("convertWithFileServer"); }
     void stopConversion() override { log.add("stopConversion"); }
+    void convertFailedAndInterrupted() override { log.add("convertFailedAndInterrupted"); }
+    bool hasFailedOrInterruptedJobs() const override { return failedOrInterrupted; }
     void showSettings() override { log.add("showSettings"); }
     void showAbout() override { log.add("showAbout"); }
     void popupFileMenu() override { log.add("popupFileMenu"); }
@@ -98,7 +101,9 @@ protected:
     {
         QStringList items;
         for (QAction* a : menu->actions())
-            items << (a->isSeparator() ? QStringLiteral("-") : a->text() + "|" + a->objectName());
+            items << (a->isSeparator() ? QStringLiteral("-")
+                                       : a->text() + "|" + a->objectName() + "|"
+                                             + a->shortcut().toString());
         return items;
     }
     QStringList trigger(QMenu* menu, const QString& handler)
@@ -112,49 +117,76 @@ protected:
     }
 };
 
-TEST_F(Menus, TheThreeMenusHoldTheirItemsInOrderWithoutShortcuts)
+// Mnemonics everywhere; the window's shortcuts shown beside their items. Delete and F1 are shown
+// in the text only: a shortcut would take them from the key hook.
+TEST_F(Menus, TheThreeMenusHoldTheirItemsInOrderWithMnemonicsAndShortcuts)
 {
     EXPECT_EQ(layout(menus.PopupMenu1()),
-              (QStringList{"Add File|AddFile1Click", "Add Directory|AddDirctory1Click", "-",
-                           "Remove Files|RemoveFiles1Click", "Clear List|ClearFiles1Click", "-", "Play|Play1Click",
-                           "Pause|Pause1Click", "Stop|Stop2Click", "-", "Set Begin time|Converter1Click",
-                           "Set End time|Stop1Click", "-", "Convert|Convert1Click", "Stop|Stop3Click"}));
+              (QStringList{"&Add File|AddFile1Click|Ctrl+O", "Add &Directory|AddDirctory1Click|Ctrl+Shift+O", "-",
+                           "&Remove Files\tDel|RemoveFiles1Click|", "&Clear List|ClearFiles1Click|", "-",
+                           "&Play|Play1Click|", "Pa&use|Pause1Click|", "St&op|Stop2Click|", "-",
+                           "Set &Begin time|Converter1Click|", "Set &End time|Stop1Click|", "-",
+                           "Co&nvert|Convert1Click|Ctrl+Return",
+                           "Convert &Failed and Interrupted Files|ConvertFailed1Click|", "&Stop|Stop3Click|Esc"}));
     EXPECT_EQ(layout(menus.PopupMenu_file()),
-              (QStringList{"Add File|AddFile1Click", "Add Directory|AddDirctory1Click", "-",
-                           "Remove Files|RemoveFiles1Click", "Clear List|ClearFiles1Click", "-",
-                           "Convert|Convert1Click", "Stop|Stop3Click", "-", "Exit|Exit1Click"}));
-    EXPECT_EQ(layout(menus.PopupMenu_help()),
-              (QStringList{"Content|N6Click", "Contact us |Countus1Click", "-", "About|About1Click"}));
-    for (QMenu* menu : {menus.PopupMenu1(), menus.PopupMenu_file(), menus.PopupMenu_help()})
-        for (QAction* a : menu->actions())
-            EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+              (QStringList{"&Add File|AddFile1Click|Ctrl+O", "Add &Directory|AddDirctory1Click|Ctrl+Shift+O", "-",
+                           "&Remove Files\tDel|RemoveFiles1Click|", "&Clear List|ClearFiles1Click|", "-",
+                           "Co&nvert|Convert1Click|Ctrl+Return",
+                           "Convert &Failed and Interrupted Files|ConvertFailed1Click|", "&Stop|Stop3Click|Esc", "-",
+                           "Se&ttings|Settings1Click|Ctrl+,", "E&xit|Exit1Click|Ctrl+Q"}));
+    EXPECT_EQ(layout(menus.PopupMenu_help()), (QStringList{"&Content|N6Click|", "&Keys\tF1|Keys1Click|",
+                                                           "Contact &us |Countus1Click|", "-", "&About|About1Click|"}));
+    // Only the "file" menu's items act as the window's shortcuts, so no key is claimed twice.
+    QStringList windowKeys;
+    for (QAction* a : window.actions())
+        windowKeys << a->objectName();
+    EXPECT_EQ(windowKeys, (QStringList{"AddFile1Click", "AddDirctory1Click", "Convert1Click", "Stop3Click",
+                                       "Settings1Click", "Exit1Click"}));
 }
 
 TEST_F(Menus, EachItemRunsItsOperationInsideTheGuard)
 {
+    commands.failedOrInterrupted = true;
+    for (QMenu* menu : {menus.PopupMenu1(), menus.PopupMenu_file()})
+        emit menu->aboutToShow();
     const std::pair<const char*, const char*> jobListMenu[] = {
         {"AddFile1Click", "addFiles"},     {"AddDirctory1Click", "addFolder"}, {"RemoveFiles1Click", "removeJobs"},
         {"ClearFiles1Click", "clearJobs"}, {"Play1Click", "play"},             {"Pause1Click", "pause"},
         {"Stop2Click", "stopPreview"},     {"Converter1Click", "setBegin"},    {"Stop1Click", "setEnd"},
-        {"Convert1Click", "convertWithEngine"}, {"Stop3Click", "stopConversion"}};
+        {"Convert1Click", "convertWithEngine"}, {"ConvertFailed1Click", "convertFailedAndInterrupted"},
+        {"Stop3Click", "stopConversion"}};
     for (const auto& [handler, operation] : jobListMenu)
         EXPECT_EQ(trigger(menus.PopupMenu1(), handler), QStringList{operation}) << handler;
 
     const std::pair<const char*, const char*> fileMenu[] = {
         {"AddFile1Click", "addFiles"},     {"AddDirctory1Click", "addFolder"}, {"RemoveFiles1Click", "removeJobs"},
         {"ClearFiles1Click", "clearJobs"}, {"Convert1Click", "convertWithEngine"},
-        {"Stop3Click", "stopConversion"},  {"Exit1Click", "exitProgram"}};
+        {"ConvertFailed1Click", "convertFailedAndInterrupted"}, {"Stop3Click", "stopConversion"},
+        {"Settings1Click", "showSettings"}, {"Exit1Click", "exitProgram"}};
     for (const auto& [handler, operation] : fileMenu)
         EXPECT_EQ(trigger(menus.PopupMenu_file(), handler), QStringList{operation}) << handler;
 
     EXPECT_EQ(trigger(menus.PopupMenu_help(), "N6Click"), QStringList{"openHelpContents"});
+    EXPECT_EQ(trigger(menus.PopupMenu_help(), "Keys1Click"), QStringList{"openKeyHelp"});
     EXPECT_EQ(trigger(menus.PopupMenu_help(), "Countus1Click"), QStringList{"openContactPage"});
     EXPECT_EQ(trigger(menus.PopupMenu_help(), "About1Click"), QStringList{"showAbout"});
-    EXPECT_EQ(guarded.size(), 11 + 7 + 3);
+    EXPECT_EQ(guarded.size(), 12 + 9 + 4);
 
     commands.format = 2;
     EXPECT_EQ(trigger(menus.PopupMenu1(), "Convert1Click"), QStringList{"convertWithFileServer"});
     EXPECT_EQ(trigger(menus.PopupMenu_file(), "Convert1Click"), QStringList{"convertWithFileServer"});
+}
+
+TEST_F(Menus, ConvertFailedAndInterruptedIsOfferedOnlyWhileSuchRowsExist)
+{
+    for (QMenu* menu : {menus.PopupMenu1(), menus.PopupMenu_file()}) {
+        QAction* item = MainMenus::item(menu, "ConvertFailed1Click");
+        for (bool some : {false, true, false}) {
+            commands.failedOrInterrupted = some;
+            emit menu->aboutToShow();
+            EXPECT_EQ(item->isEnabled(), some) << menu->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(Menus, FileAndHelpMenusOpenAtFixedOffsetsFromTheWindowCorner)

@@ -12,12 +12,14 @@
 #include "main/outputformatpanel.h"
 #include "main/skinbinding.h"
 #include "main/waitwindowtimer.h"
+#include "platform/partialfiles.h"
 #include "platform/paths.h"
 #include "settings/inifile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -697,6 +699,18 @@ protected:
         state.settings.keepOriginalSize = true;
     }
     QString temporaryAvi() const { return tempFolder() + "/temp.avi"; }
+    // Stops the batch once the writer was given `frames` frames.
+    void stopAfterFrames(int frames)
+    {
+        auto* poll = new QTimer(driver.get());
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, frames] {
+            if (writer.framesWritten() < frames)
+                return;
+            poll->stop();
+            driver->stopConversion();
+        });
+        poll->start(0);
+    }
     QStringList fileCalls() const { return callsStarting({"read.", "write.Open", "write.Close", "ConvertToFile"}); }
 };
 
@@ -833,13 +847,126 @@ TEST_F(FileServerTest, StopInTheCopyKeepsTheShorterFile)
 {
     writer.createsOutput = true;
     addRows({"/src/a.avi", "/src/b.avi"});
+    stopAfterFrames(10);
+    driver->convertWithFileServer();
+    EXPECT_EQ(fileCalls(), (QStringList{"read.OpenFile(/src/a.avi)", "read.SeekVideoFrame(0)",
+                                        "write.OpenOutput(" + outFile("a.mpg") + ",2)", "write.CloseFile",
+                                        "read.CloseFile"}));
+    EXPECT_EQ(writer.framesWritten(), 10);
+    EXPECT_TRUE(QFileInfo::exists(outFile("a.mpg")));
+    EXPECT_EQ(statuses(), (QStringList{"Finish", "Ready"}));
+}
+
+// A stop as a job opens its output (the moment one job ends and the next begins) leaves no file
+// under the output name, and starts no first pass of the two-pass road.
+TEST_F(FileServerTest, StopBeforeTheFirstFrameLeavesNoFileAndNoTemporaryAvi)
+{
+    writer.createsOutput = true;
+    addRows({"/src/a.avi", "/src/b.avi"});
     QTimer::singleShot(0, driver.get(), [this] { driver->stopConversion(); });
     driver->convertWithFileServer();
     EXPECT_EQ(fileCalls(), (QStringList{"read.OpenFile(/src/a.avi)", "read.SeekVideoFrame(0)",
                                         "write.OpenOutput(" + outFile("a.mpg") + ",2)", "write.CloseFile",
                                         "read.CloseFile"}));
-    EXPECT_TRUE(QFileInfo::exists(outFile("a.mpg")));
-    EXPECT_EQ(statuses(), (QStringList{"Finish", "Ready"}));
+    EXPECT_TRUE(QDir(out).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(statuses(), (QStringList{"Failed", "Ready"}));
+}
+
+// A failure on the output's side (no file made, a full disk) fails the job at once: a first pass
+// into the cache folder would only fail the same way after filling it.
+TEST_F(FileServerTest, AnOutputFailureFailsTheJobWithoutATemporaryAvi)
+{
+    writer.createsOutput = true;
+    addRows({"/src/a.avi"});
+    completeEachJob();
+    for (const bool atOpen : {true, false}) {
+        SCOPED_TRACE(atOpen);
+        writer.failOpenOutput = atOpen;
+        writer.failWriteAtFrame = atOpen ? -1 : 30;
+        log.clear();
+        driver->convertWithFileServer();
+        EXPECT_TRUE(log.matching("ConvertToFile").isEmpty());
+        EXPECT_EQ(log.matching("read.OpenFile"), QStringList{"read.OpenFile(/src/a.avi)"});
+        EXPECT_EQ(status(0), "Failed");
+        EXPECT_TRUE(QDir(out).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_TRUE(QDir(tempFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+}
+
+// The engine makes the temporary AVI as the real one does: the file appears when its job ends,
+// which for a stopped job is after the driver's job has ended.
+TEST_F(FileServerTest, TheTemporaryAviGoesWhenItsJobEndsAndWhenTheDriverDoes)
+{
+    reader.refusedFiles = {"/src/a.avi"};
+    addRows({"/src/a.avi"});
+    auto makeTemporaryAvi = [this] {
+        QFile file(temporaryAvi());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("RIFF");
+    };
+    bool presentInSecondPass = false;
+    reader.onOpen = [&](const QString& name) { presentInSecondPass |= name == temporaryAvi() && QFileInfo::exists(name); };
+
+    for (const bool secondPassReads : {true, false}) {
+        SCOPED_TRACE(secondPassReads);
+        reader.refusedFiles = secondPassReads ? QStringList{"/src/a.avi"} : QStringList{"/src/a.avi", temporaryAvi()};
+        completeEachJob(makeTemporaryAvi);
+        driver->convertWithFileServer();
+        EXPECT_EQ(status(0), secondPassReads ? "Finish" : "Failed");
+        EXPECT_FALSE(QFileInfo::exists(temporaryAvi()));
+    }
+    EXPECT_TRUE(presentInSecondPass);
+
+    // Stopped in the first pass: the stopped job's file arrives with its completion.
+    engine.onConvert = [this] { QTimer::singleShot(0, driver.get(), [this] { driver->stopConversion(); }); };
+    driver->convertWithFileServer();
+    makeTemporaryAvi();
+    emit engine.OnComplete();
+    EXPECT_FALSE(QFileInfo::exists(temporaryAvi()));
+
+    // At exit, whatever is left of it goes with the driver.
+    makeTemporaryAvi();
+    driver.reset();
+    EXPECT_FALSE(QFileInfo::exists(temporaryAvi()));
+}
+
+// Partial files of a writer that no longer runs are removed when a batch starts writing into
+// their folder; a partial being written, and any file that is not ours, stay.
+TEST_F(DriverTest, ABatchRemovesThePartialFilesOfWritersThatNoLongerRun)
+{
+    QProcess finished;
+    finished.start("true");
+    ASSERT_TRUE(finished.waitForStarted());
+    const qint64 deadPid = finished.processId();
+    ASSERT_TRUE(finished.waitForFinished());
+    const QString live = partialFileName("1x9k2");
+    ASSERT_EQ(partialFileWriter(live), QCoreApplication::applicationPid());
+    QStringList parts = live.split('-'); // ".kdo", "partial", machine, process id, random part
+    ASSERT_EQ(parts.size(), 5);
+    parts[3] = QString::number(deadPid);
+    const QString stale = parts.join('-');
+    ASSERT_EQ(partialFileWriter(stale), deadPid);
+    parts[2] = parts[2] == "00000000" ? "00000001" : "00000000";
+    const QString elsewhere = parts.join('-'); // a writer on another machine sharing the folder
+    EXPECT_EQ(partialFileWriter(elsewhere), 0);
+    const QStringList kept{live, elsewhere, ".kdo-partial-" + QString::number(deadPid), ".kdo-partial-x-1x9k2",
+                           "clip.avi", ".clip.avi.1x9k2.part"};
+    QDir().mkpath(out);
+    for (const QString& name : kept + QStringList{stale}) {
+        QFile file(outFile(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString staleFolder = QString(stale).replace("1x9k2", "a1");
+    QDir().mkpath(outFile(staleFolder));
+    QFile::link(outFile("clip.avi"), outFile(QString(stale).replace("1x9k2", "b2")));
+
+    addRows({"/src/a.avi"});
+    completeEachJob();
+    driver->convertWithEngine();
+    QStringList expected = kept + QStringList{staleFolder, QString(stale).replace("1x9k2", "b2")};
+    expected.sort();
+    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+              expected);
 }
 
 } // namespace

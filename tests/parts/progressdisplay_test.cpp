@@ -5,6 +5,8 @@
 #include "main/skinbinding.h"
 #include "settings/outputformattarget.h"
 
+#include <QElapsedTimer>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -73,5 +75,42 @@ INSTANTIATE_TEST_SUITE_P(Table, ShowProgress,
                                            ProgressCase{false, 9, 10000, 0, nullptr, false},
                                            ProgressCase{true, 9, 5000, 176, nullptr, false},
                                            ProgressCase{true, 11, 10000, 351, nullptr, false}));
+
+// A job reports its position once a frame; the bar and percent are drawn at most every 40 ms, and
+// the last value held back still reaches the bar.
+TEST(ShowJobProgress, DrawsAtMostOncePerIntervalAndKeepsTheLastValue)
+{
+    test::CallLog log;
+    test::ScriptedSkin skin{log};
+    QWidget window;
+    skin.addElement("ipod", "pb", {26, 417, 377, 429});
+    skin.addElement("ipod", "pbpos", {277, 398, 377, 412});
+    skin.applySection(&window, "ipod");
+    BoundSkinElements elements;
+    elements.bind(skin, &window);
+    MainState state;
+    state.progressBarRect = {26, 417, 377, 429};
+    state.converting = true;
+    FixedFormat format;
+    ProgressDisplay display(state, elements, format);
+    log.clear();
+
+    QElapsedTimer clock;
+    clock.start();
+    for (int value = 1; value <= 5000; ++value)
+        display.showJobProgress(value);
+    const qint64 elapsed = clock.elapsed();
+
+    const auto draws = log.matching("pb.redraw").size();
+    EXPECT_GE(draws, 1);
+    EXPECT_LE(draws, elapsed / ProgressDisplay::kJobInterval + 2) << "after " << elapsed << " ms";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return skin.element(&window, "pb")->getRect().right == 26 + 176; }, 2000))
+        << "the last value is drawn once the interval has passed";
+    EXPECT_EQ(skin.element(&window, "pbpos")->text(), "50%");
+
+    log.clear();
+    display.showJobProgress(0);
+    EXPECT_EQ(skin.element(&window, "pb")->getRect().right, 26) << "0 is drawn at once";
+}
 
 } // namespace

@@ -135,6 +135,31 @@ TEST(SkinFile, StylesColoursQuotesAndFlagsReadBack)
     EXPECT_EQ(t.line, 5);
 }
 
+// Each style uses the one before it twice: expanding the uses again at every level would take
+// 2^40 steps, far beyond the test's time-out; resolving each style once takes 40.
+TEST(SkinFile, StylesUsedTwicePerLevelAreResolvedOnce)
+{
+    QString text = "kdoskin 1\nstyle s0 size=1 color=#000001 align=left\n";
+    const int levels = 40;
+    for (int i = 1; i < levels; ++i)
+        text += QString("style s%1 style=s%2 style=s%2 size=%3%4\n").arg(i).arg(i - 1).arg(i + 1).arg(i == 20 ? " bold" : "");
+    text += "style late size=5 align=right style=s0\n"
+            "section s 100 50\n"
+            "  text deep 1 1 10 10 style=s39 align=center\n"
+            "  text late 1 20 10 10 style=late\n"
+            "end\n";
+    const SkinDocument doc = SkinFileParser::parseText(text, "x.dll");
+    ASSERT_EQ(doc.sections.size(), 1);
+    const SkinElementSpec& deep = doc.sections[0].elements.at(0);
+    EXPECT_EQ(deep.look.fontSize, levels);
+    EXPECT_EQ(deep.look.color, QColor(0, 0, 1));
+    EXPECT_TRUE(deep.look.bold);
+    EXPECT_EQ(deep.look.align, Qt::AlignCenter);
+    const SkinElementSpec& late = doc.sections[0].elements.at(1);
+    EXPECT_EQ(late.look.fontSize, 1) << "a style used after an attribute overrides it";
+    EXPECT_EQ(late.look.align, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 // The shipped skin file, copied beside the test executables by the build.
 SkinDocument shippedSkin()
 {

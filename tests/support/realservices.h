@@ -2,10 +2,11 @@
 
 #include "doubles/calllog.h"
 #include "doubles/scripteddialogs.h"
-#include "engine/ffmpeg/ffmpegvideoedit.h"
-#include "engine/ffmpeg/videofile.h"
+#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/fileserver/videofile.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/mainservices.h"
+#include "platform/pump.h"
 
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -19,7 +20,7 @@ struct RealServices {
     QTemporaryDir home;
     CallLog log;
     FfmpegVideoEdit engine;
-    FfmpegVideoFile videoFileRead;
+    FfmpegVideoFile videoFileRead{pumpMessages};
     FfmpegVideoFile videoFileWrite;
     ScriptedDialogs dialogs{log};
     SurfaceSkin skin;
@@ -28,11 +29,13 @@ struct RealServices {
     {
         qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
         qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
+        qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
     }
     ~RealServices()
     {
         qunsetenv("XDG_CONFIG_HOME");
         qunsetenv("XDG_CACHE_HOME");
+        qunsetenv("XDG_DATA_HOME");
     }
 
     MainServices services() { return MainServices{engine, videoFileRead, videoFileWrite, dialogs, skin}; }

@@ -1,6 +1,8 @@
 #include "settings/inidocument.h"
 #include "settings/inifile.h"
+#include "support/fifoguard.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,9 +11,11 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
+using kdo::IniDocument;
 using kdo::IniFile;
 using kdo::IniWriteError;
 
@@ -26,6 +30,35 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// Bytes this process has read from files so far.
+qint64 bytesReadByProcess()
+{
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+// Sets the file's modification time an hour back, as for a file stored by an earlier run.
+void makeOld(const QString& path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+}
+
+// "[Big]" with `keys` keys k0=0, k1=1, ...
+QByteArray manyKeys(int keys)
+{
+    QByteArray text = "[Big]\n";
+    for (int i = 0; i < keys; ++i)
+        text += "k" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\n";
+    return text;
 }
 
 class IniFileTest : public ::testing::Test {
@@ -210,6 +243,110 @@ TEST_F(IniFileTest, InterruptedWriteLeavesTheOldFileWholeAndNoPartialFile)
     EXPECT_TRUE(raised);
     EXPECT_EQ(readBytes(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"roradurezadadez.ini"});
+}
+
+TEST_F(IniFileTest, ANamedPipeIsNeverOpenedAndReadsAsUnreadable)
+{
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    IniFile ini(path);
+    kdo::test::FifoGuard guard(path);
+    EXPECT_EQ(ini.readInteger("Video", "width", 320), 320);
+    EXPECT_EQ(ini.unreadable(), IniFile::Unreadable::NotARegularFile);
+    EXPECT_THROW(ini.writeInteger("Video", "width", 1), IniWriteError);
+    EXPECT_FALSE(guard.release()) << "the named pipe was opened";
+    struct stat status{};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe was replaced";
+}
+
+TEST_F(IniFileTest, AFileLargerThanTheLimitIsUnreadableAndLeftAsItIs)
+{
+    QByteArray text = "[Video]\nwidth=400\n[Pad]\npad=";
+    text += QByteArray(IniFile::kMaxFileSize - text.size() - 1, 'x') + "\n";
+    IniFile ini = withText(text);
+    ASSERT_EQ(QFileInfo(path).size(), IniFile::kMaxFileSize);
+    EXPECT_EQ(ini.readInteger("Video", "width", 320), 400) << "a file at the limit is read";
+    EXPECT_FALSE(ini.unreadable());
+
+    writeBytes(path, text + "\n");
+    EXPECT_EQ(ini.readInteger("Video", "width", 320), 320);
+    EXPECT_EQ(ini.unreadable(), IniFile::Unreadable::TooLarge);
+    EXPECT_THROW(ini.writeInteger("Video", "width", 1), IniWriteError);
+    EXPECT_EQ(QFileInfo(path).size(), IniFile::kMaxFileSize + 1);
+}
+
+struct MarkCase {
+    const char* name;
+    QByteArray stored;
+    const char* section;
+    const char* key;
+};
+
+void PrintTo(const MarkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class IniByteOrderMarkTest : public IniFileTest, public ::testing::WithParamInterface<MarkCase> {};
+
+// A key must keep its name when the file is written for another key.
+TEST_P(IniByteOrderMarkTest, ReadingAndWritingAgreeOnTheName)
+{
+    const MarkCase& c = GetParam();
+    IniFile ini = withText(c.stored);
+    EXPECT_EQ(ini.readInteger(c.section, c.key, 0), 7) << "before a write";
+    ini.writeInteger("Other", "x", 1);
+    EXPECT_EQ(ini.readInteger(c.section, c.key, 0), 7) << "after a write: " << readBytes(path).toStdString();
+    EXPECT_EQ(IniFile(path).readInteger(c.section, c.key, 0), 7) << "read afresh";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IniByteOrderMarkTest,
+    ::testing::Values(MarkCase{"AtTheStartOfTheFile", "\xEF\xBB\xBF[Video]\nwidth=7\n", "Video", "width"},
+                      MarkCase{"AtTheStartOfALine", "[Video]\n\xEF\xBB\xBFwidth=7\n", "Video", "width"},
+                      MarkCase{"AfterACarriageReturn", "[Video]\n\r\xEF\xBB\xBFwidth=7\n", "Video", "width"},
+                      MarkCase{"AfterABlank", "[Video]\n \xEF\xBB\xBFwidth=7\n", "Video", "width"},
+                      MarkCase{"Twice", "[Video]\n\xEF\xBB\xBF\xEF\xBB\xBFwidth=7\n", "Video", "width"},
+                      MarkCase{"BeforeAHeader", "[A]\n\r\xEF\xBB\xBF[Video]\nwidth=7\n", "Video", "width"},
+                      MarkCase{"InsideTheName", "[Video]\nwi\xEF\xBB\xBF" "dth=7\n", "Video", "wi\uFEFFdth"}));
+
+// Every key read in a large file costs a look-up, not a read of the file: the file is read again
+// only when it changed.
+TEST_F(IniFileTest, TheFileIsReadOncePerChangeNotOncePerKey)
+{
+    const QByteArray text = manyKeys(4000);
+    IniFile ini = withText(text);
+    makeOld(path);
+
+    const qint64 before = bytesReadByProcess();
+    ASSERT_GE(before, 0);
+    for (int i = 0; i < 4000; i += 10)
+        ASSERT_EQ(ini.readInteger("BIG", "K" + QString::number(i), -1), i);
+    ini.writeInteger("Video", "width", 400); // its own write is not read back
+    for (int i = 0; i < 4000; i += 10)
+        ASSERT_EQ(ini.readString("big", "k" + QString::number(i), ""), QString::number(i));
+    EXPECT_EQ(ini.readInteger("Video", "width", 0), 400);
+    EXPECT_LT(bytesReadByProcess() - before, 2 * text.size());
+
+    // A change by another writer is seen at the next read, even within the resolution of the
+    // file's times and at the same size.
+    IniFile(path).writeInteger("Video", "width", 500);
+    EXPECT_EQ(ini.readInteger("Video", "width", 0), 500);
+    writeBytes(path, "[Video]\nwidth=600\n");
+    EXPECT_EQ(ini.readInteger("Video", "width", 0), 600);
+    writeBytes(path, "[Video]\nwidth=700\n");
+    EXPECT_EQ(ini.readInteger("Video", "width", 0), 700);
+}
+
+// Half a million keys in one section: a parse that compares each new key with every earlier one
+// would not end within the test's time-out.
+TEST(IniDocumentTest, ParsingTakesTimeInProportionToTheText)
+{
+    const IniDocument doc = IniDocument::parse(manyKeys(500000) + "K0=repeated\n[big]\nk1=again\n");
+    EXPECT_EQ(doc.value("Big", "k0"), "0");
+    EXPECT_EQ(doc.value("BIG", "K499999"), "499999");
+    EXPECT_EQ(doc.value("big", "k1"), "1");
+    EXPECT_FALSE(doc.value("Big", "k500000"));
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "doubles/scripteddialogs.h"
+#include "support/fifoguard.h"
 #include "platform/paths.h"
 #include "settings/enginelists.h"
 #include "settings/inifile.h"
@@ -8,6 +10,8 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +62,8 @@ protected:
     QString path = dir.filePath("roradurezadadez.ini");
     SettingsRecord record;
     RecordingPanel panel{record};
+    test::CallLog log;
+    test::ScriptedDialogs dialogs{log};
 
     void writeFile(const QByteArray& text)
     {
@@ -88,7 +94,7 @@ TEST_F(SettingsStoreTest, LoadRestoresTheRecordAndAppliesTheStoredFormat)
 {
     writeFile("[Video]\nOutFormat=3\nwidth=400\nheight=300\nBoriginal=1\noutput=/srv/out\n");
 
-    loadSettings(record, path, panel);
+    loadSettings(record, path, panel, dialogs);
 
     EXPECT_EQ(panel.calls, (QStringList{"select(3)", "radio(1)", "apply"}));
     EXPECT_EQ(record.outputWidth, 400);
@@ -102,7 +108,7 @@ class StoredFormatTest : public SettingsStoreTest, public ::testing::WithParamIn
 TEST_P(StoredFormatTest, AFormatOutsideTheListSelectsEntryZero)
 {
     writeFile(QByteArray("[Video]\nOutFormat=") + GetParam().first + "\n");
-    loadSettings(record, path, panel);
+    loadSettings(record, path, panel, dialogs);
     EXPECT_EQ(panel.selected, GetParam().second);
 }
 
@@ -113,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StoredFormatTest,
 TEST_F(SettingsStoreTest, SaveWritesTheFourVideoKeysAndReleasesTheFile)
 {
     writeFile("[Video]\noutput=/srv/out\n");
-    loadSettings(record, path, panel);
+    loadSettings(record, path, panel, dialogs);
     panel.selected = 9;
     record.outputWidth = 640;
     record.outputHeight = 480;
@@ -126,6 +132,40 @@ TEST_F(SettingsStoreTest, SaveWritesTheFourVideoKeysAndReleasesTheFile)
     EXPECT_THROW(record.ini(), std::logic_error);
 }
 
+TEST_F(SettingsStoreTest, AnUnreadableFileGivesTheDefaultsAMessageNamingItAndIsLeftAsItIs)
+{
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); // opening it would wait for ever
+
+    {
+        test::FifoGuard guard(path);
+        loadSettings(record, path, panel, dialogs);
+        EXPECT_FALSE(guard.release()) << "the named pipe was opened";
+    }
+
+    EXPECT_EQ(panel.calls, (QStringList{"select(0)", "radio(1)", "apply"}));
+    EXPECT_EQ(record.outputWidth, 320);
+    ASSERT_EQ(log.calls.size(), 1);
+    EXPECT_TRUE(log.calls[0].contains(path)) << log.calls[0].toStdString();
+    EXPECT_TRUE(log.calls[0].contains("not a regular file")) << log.calls[0].toStdString();
+    EXPECT_EQ(dialogs.lastIcon, Dialogs::Icon::Warning);
+
+    // The session keeps what is set in memory; the exit raises nothing and writes nothing.
+    record.ini().writeInteger("MP4", "Preset", 5);
+    EXPECT_EQ(record.ini().readInteger("MP4", "Preset", 0), 5);
+    saveSettings(record, panel);
+    EXPECT_FALSE(record.settingsIni);
+    struct stat status{};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+TEST_F(SettingsStoreTest, AReadableFileShowsNoMessage)
+{
+    writeFile("[Video]\nwidth=400\n");
+    loadSettings(record, path, panel, dialogs);
+    EXPECT_TRUE(log.calls.isEmpty());
+}
+
 TEST_F(SettingsStoreTest, SaveWithoutAnOpenFileWritesNothing)
 {
     saveSettings(record, panel);
@@ -135,7 +175,7 @@ TEST_F(SettingsStoreTest, SaveWithoutAnOpenFileWritesNothing)
 TEST_F(SettingsStoreTest, SaveToAFolderThatCannotBeWrittenRaisesTheFileName)
 {
     writeFile("");
-    loadSettings(record, path, panel);
+    loadSettings(record, path, panel, dialogs);
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir(dir.path()).mkdir("roradurezadadez.ini"));
     try {

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPen>
 
 namespace kdo {
 
@@ -44,13 +45,20 @@ void SkinElementPainter::paintBackground(const SkinLook& look, const QRect& rect
     paintBox(rect, look.fill, look.fill2, QColor(), 0);
 }
 
-// A disabled element keeps its shape and shows through faded, in grey.
+// The focus ring is drawn at full strength on a disabled element too: the keyboard's place shows.
 void SkinElementPainter::paint(const SkinElementView& view)
 {
-    if (view.enabled) {
+    if (view.enabled)
         paintElement(view);
-        return;
-    }
+    else
+        paintDisabledElement(view);
+    if (view.focused)
+        paintFocusRing(view);
+}
+
+// A disabled element keeps its shape and shows through faded, in grey.
+void SkinElementPainter::paintDisabledElement(const SkinElementView& view)
+{
     SkinLook grey = *view.look;
     for (QColor* colour : {&grey.fill, &grey.fill2, &grey.border, &grey.color})
         if (colour->isValid())
@@ -90,6 +98,21 @@ void SkinElementPainter::paintElement(const SkinElementView& view)
         paintSlider(view);
         break;
     }
+}
+
+// Two rings, dark outside and bright inside, so the focus shows on light and dark looks alike.
+// Inside the element's area, which is what a repaint of the element covers.
+void SkinElementPainter::paintFocusRing(const SkinElementView& view)
+{
+    const qreal radius = qMax(0, view.look->radius - 1);
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing);
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.setPen(QPen(QColor(0x1a, 0x1a, 0x1a), 1));
+    m_painter.drawRoundedRect(QRectF(view.rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    m_painter.setPen(QPen(QColor(0xff, 0x9f, 0x1a), 2));
+    m_painter.drawRoundedRect(QRectF(view.rect).adjusted(2, 2, -2, -2), radius, radius);
+    m_painter.restore();
 }
 
 void SkinElementPainter::paintBox(const QRectF& rect, const QColor& fill, const QColor& fill2,

@@ -18,6 +18,7 @@ struct SkinElementView {
     bool hover = false;
     bool pressed = false;
     bool enabled = true; // false: drawn greyed, never hovered or pressed
+    bool focused = false; // has the keyboard focus: a ring is drawn inside its edge
 };
 
 // Paints elements and window backgrounds in the looks of the skin file. GUI thread (or any thread
@@ -37,12 +38,14 @@ public:
     static int sliderPosition(const QRect& rect, int x);
 
 private:
+    void paintDisabledElement(const SkinElementView& view);
     void paintElement(const SkinElementView& view);
     void paintBox(const QRectF& rect, const QColor& fill, const QColor& fill2, const QColor& border,
                   int radius);
     void paintText(const SkinElementView& view, const QRect& rect, const QColor& color);
     void paintButton(const SkinElementView& view);
     void paintSlider(const SkinElementView& view);
+    void paintFocusRing(const SkinElementView& view);
     QColor textColor(const SkinElementView& view) const;
 
     QPainter& m_painter;

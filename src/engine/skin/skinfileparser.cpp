@@ -135,7 +135,7 @@ void SkinFileParser::parseStyle(const QStringList& tokens)
         fail(QStringLiteral("style \"%1\" is defined twice").arg(tokens[1]));
     SkinElementSpec probe; // checks the attributes now, so errors point at the style's own line
     applyAttributes(probe, tokens, 2);
-    m_styles.insert(tokens[1], tokens.mid(2));
+    m_styles.insert(tokens[1], resolveStyle(tokens, 2));
 }
 
 void SkinFileParser::parseSectionStart(const QStringList& tokens)
@@ -205,14 +205,45 @@ void SkinFileParser::parseElement(const QStringList& tokens)
     m_open->elements.append(def);
 }
 
+SkinFileParser::Attribute SkinFileParser::attributeOf(const QString& token)
+{
+    const qsizetype eq = token.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return {token, QString(), false};
+    return {token.left(eq), token.mid(eq + 1), true};
+}
+
+// Every key sets a field of its own, so applying a style is the same as applying the last value of
+// each of its keys; the styles it names are already resolved, so nothing is expanded twice.
+SkinFileParser::ResolvedStyle SkinFileParser::resolveStyle(const QStringList& tokens, qsizetype first) const
+{
+    ResolvedStyle resolved;
+    const auto put = [&resolved](const Attribute& attribute) {
+        for (Attribute& a : resolved) {
+            if (a.key == attribute.key) {
+                a = attribute;
+                return;
+            }
+        }
+        resolved.append(attribute);
+    };
+    for (qsizetype i = first; i < tokens.size(); ++i) {
+        const Attribute attribute = attributeOf(tokens[i]);
+        if (attribute.key == QLatin1String("style") && attribute.hasValue && m_styles.contains(attribute.value)) {
+            for (const Attribute& a : m_styles.value(attribute.value))
+                put(a);
+        } else {
+            put(attribute);
+        }
+    }
+    return resolved;
+}
+
 void SkinFileParser::applyAttributes(SkinElementSpec& def, const QStringList& tokens, qsizetype first)
 {
     for (qsizetype i = first; i < tokens.size(); ++i) {
-        const qsizetype eq = tokens[i].indexOf(QLatin1Char('='));
-        if (eq < 0)
-            applyAttribute(def, tokens[i], QString(), false);
-        else
-            applyAttribute(def, tokens[i].left(eq), tokens[i].mid(eq + 1), true);
+        const Attribute attribute = attributeOf(tokens[i]);
+        applyAttribute(def, attribute.key, attribute.value, attribute.hasValue);
     }
 }
 
@@ -272,7 +303,8 @@ void SkinFileParser::applyAttribute(SkinElementSpec& def, const QString& key, co
         const auto style = m_styles.constFind(value);
         if (style == m_styles.constEnd())
             fail(QStringLiteral("unknown style \"%1\"").arg(value));
-        applyAttributes(def, *style, 0);
+        for (const Attribute& a : *style)
+            applyAttribute(def, a.key, a.value, a.hasValue);
     } else {
         fail(QStringLiteral("unknown attribute \"%1\"").arg(key));
     }

@@ -31,6 +31,17 @@ private:
     void parseSectionEnd(const QStringList& tokens);
     void parseElement(const QStringList& tokens);
 
+    // One key=value token (`hasValue` false for a bare word such as "bold").
+    struct Attribute {
+        QString key;
+        QString value;
+        bool hasValue = false;
+    };
+    // A style with the styles it uses already applied: each key once, holding its last value.
+    using ResolvedStyle = QList<Attribute>;
+
+    static Attribute attributeOf(const QString& token);
+    ResolvedStyle resolveStyle(const QStringList& tokens, qsizetype first) const;
     void applyAttributes(SkinElementSpec& def, const QStringList& tokens, qsizetype first);
     void applyAttribute(SkinElementSpec& def, const QString& key, const QString& value, bool hasValue);
     QColor colorValue(const QString& value) const;
@@ -42,7 +53,7 @@ private:
     int m_line = 0;
     bool m_sawHeader = false;
     QHash<QString, QColor> m_colors;
-    QHash<QString, QStringList> m_styles;
+    QHash<QString, ResolvedStyle> m_styles; // resolved once, so a style used twice costs no more
     std::optional<SkinSection> m_open; // the section being read
     SkinDocument m_document;
 };

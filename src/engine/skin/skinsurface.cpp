@@ -1,5 +1,7 @@
 #include "engine/skin/skinsurface.h"
 
+#include "engine/skin/skinaccessible.h"
+#include "engine/skin/skinelementcontrol.h"
 #include "engine/skin/skinelementpainter.h"
 
 #include <QHelpEvent>
@@ -22,6 +24,7 @@ QRect toQRect(const SkinRect& r)
 SkinSurface::SkinSurface(QWidget* window) : QWidget(window)
 {
     setObjectName(QStringLiteral("SkinSurface"));
+    installSkinAccessibility();
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(window->rect());
@@ -112,6 +115,7 @@ void SkinSurface::paintEvent(QPaintEvent* event)
         view.enabled = e->isEnabled();
         view.hover = view.enabled && e.get() == m_hover && (!m_pressed || m_pressed == m_hover);
         view.pressed = view.enabled && e.get() == m_pressed && (m_pressed == m_hover || m_dragging);
+        view.focused = e->control() && e->control()->hasFocus();
         elementPainter.paint(view);
     }
 }
@@ -161,6 +165,33 @@ void SkinSurface::mouseReleaseEvent(QMouseEvent* event)
         return;
     if (pressed && pressed == released && event->button() == Qt::LeftButton)
         emit clicked(pressed->elementName());
+}
+
+void SkinSurface::pressElement(SkinSurfaceElement& element)
+{
+    const QString name = element.elementName();
+    const QPoint middle = toQRect(element.getRect()).center();
+    const unsigned generation = m_generation;
+    emit mouseDown(name, int(Qt::LeftButton), middle.x(), middle.y());
+    if (generation != m_generation)
+        return;
+    emit mouseUp(name, int(Qt::LeftButton), middle.x(), middle.y());
+    if (generation == m_generation)
+        emit clicked(name);
+}
+
+void SkinSurface::moveSlider(SkinSurfaceElement& slider, int position)
+{
+    const QString name = slider.elementName();
+    const QPoint middle = toQRect(slider.getRect()).center();
+    const unsigned generation = m_generation;
+    emit mouseDown(name, int(Qt::LeftButton), middle.x(), middle.y());
+    if (generation != m_generation)
+        return;
+    slider.setPosition(position);
+    emit scrollTrack(name, slider.getPosition());
+    if (generation == m_generation)
+        emit mouseUp(name, int(Qt::LeftButton), middle.x(), middle.y());
 }
 
 void SkinSurface::leaveEvent(QEvent* event)

@@ -33,6 +33,15 @@ public:
     // Called by the elements when their look changed within `rect` (window pixels).
     void repaintArea(const SkinRect& rect);
 
+    // A click from the keyboard or a screen reader: the press, the release and the click a left
+    // mouse click in the element's middle makes.
+    void pressElement(SkinSurfaceElement& element);
+    // A slider moved from the keyboard or a screen reader: the press, the move to `position` and
+    // the release a mouse drag makes.
+    void moveSlider(SkinSurfaceElement& slider, int position);
+    // Whether the element is held down by the mouse.
+    bool isPressed(const SkinSurfaceElement& element) const { return m_pressed == &element; }
+
 signals:
     void mouseDown(const QString& name, int button, int x, int y);
     void mouseUp(const QString& name, int button, int x, int y);

@@ -1,5 +1,6 @@
 #include "engine/skin/skinsurfaceelement.h"
 
+#include "engine/skin/skinelementcontrol.h"
 #include "engine/skin/skinsurface.h"
 
 namespace kdo {
@@ -16,6 +17,15 @@ SkinRect united(const SkinRect& a, const SkinRect& b)
 SkinSurfaceElement::SkinSurfaceElement(SkinSurface& surface, const SkinElementSpec& def)
     : m_surface(surface), m_spec(def), m_rect(def.rect), m_text(def.text), m_visible(def.visible)
 {
+    if (isHitTestable(def.kind))
+        m_control = std::make_unique<SkinElementControl>(surface, *this);
+}
+
+SkinSurfaceElement::~SkinSurfaceElement() = default;
+
+QWidget* SkinSurfaceElement::keyboardWidget() const
+{
+    return m_control && m_control->takesFocus() ? m_control.get() : nullptr;
 }
 
 QString SkinSurfaceElement::elementName() const
@@ -53,6 +63,8 @@ void SkinSurfaceElement::setRect(const SkinRect& rect)
     // The old area shows the background again, the new one the element.
     const SkinRect old = m_rect;
     m_rect = rect;
+    if (m_control)
+        m_control->follow();
     m_surface.repaintArea(united(old, rect));
 }
 
@@ -61,6 +73,8 @@ void SkinSurfaceElement::setVisible(bool visible)
     if (visible == m_visible)
         return;
     m_visible = visible;
+    if (m_control)
+        m_control->follow();
     redraw();
 }
 

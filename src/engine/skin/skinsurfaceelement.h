@@ -3,15 +3,20 @@
 #include "engine/skin.h"
 #include "engine/skin/skinmodel.h"
 
+#include <memory>
+
 namespace kdo {
 
+class SkinElementControl;
 class SkinSurface;
 
 // An element of the section applied to a SkinSurface: its facets change what the surface paints
 // and schedule the repaint of the area they touch. Owned by the surface. GUI thread only.
 class SkinSurfaceElement final : public SkinElement {
 public:
+    // Elements that mouse events name get a control for the keyboard and screen readers.
     SkinSurfaceElement(SkinSurface& surface, const SkinElementSpec& def);
+    ~SkinSurfaceElement() override;
 
     QString elementName() const override;
     // Elements have no children; only the root finds elements.
@@ -28,11 +33,15 @@ public:
     void setPosition(int position) override;
     void setEnabled(bool enabled) override;
     bool isEnabled() const override;
+    QWidget* keyboardWidget() const override;
 
     const SkinElementSpec& def() const { return m_spec; }
+    // The element's control, null for decorations.
+    SkinElementControl* control() const { return m_control.get(); }
 
 private:
     SkinSurface& m_surface;
+    std::unique_ptr<SkinElementControl> m_control;
     SkinElementSpec m_spec;
     SkinRect m_rect;
     QString m_text;

@@ -1,0 +1,40 @@
+#include "engine/av/avdecoder.h"
+
+namespace kdo::av {
+
+Decoder::Decoder(const AVStream* stream, int threads)
+{
+    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    if (!codec)
+        throw EngineError(std::string("no decoder for ") + avcodec_get_name(stream->codecpar->codec_id));
+    m_context.reset(checkAlloc(avcodec_alloc_context3(codec), "avcodec_alloc_context3"));
+    check(avcodec_parameters_to_context(m_context.get(), stream->codecpar), "decoder parameters");
+    m_context->pkt_timebase = stream->time_base;
+    m_context->thread_count = threads;
+    check(avcodec_open2(m_context.get(), codec, nullptr), "open decoder");
+}
+
+void Decoder::send(const AVPacket* packet)
+{
+    const int rc = avcodec_send_packet(m_context.get(), packet);
+    // Invalid data in one packet is a damaged spot of the source: decoding goes on after it.
+    if (rc == AVERROR_INVALIDDATA || rc == AVERROR(EAGAIN) || rc == AVERROR_EOF)
+        return;
+    check(rc, "decode");
+}
+
+Step Decoder::receive(AVFrame* frame)
+{
+    // A damaged frame is skipped; the decoder may hold more output behind it.
+    int rc = avcodec_receive_frame(m_context.get(), frame);
+    while (rc == AVERROR_INVALIDDATA)
+        rc = avcodec_receive_frame(m_context.get(), frame);
+    return step(rc, "decode");
+}
+
+void Decoder::flush()
+{
+    avcodec_flush_buffers(m_context.get());
+}
+
+} // namespace kdo::av

@@ -1,0 +1,29 @@
+#pragma once
+
+// A decoder for one input stream, multi-threaded like the ffmpeg command line's.
+
+#include "engine/av/av.h"
+
+namespace kdo::av {
+
+class Decoder {
+public:
+    // Opens the decoder of `stream` with `threads` threads (0: as many as suit the codec); throws
+    // EngineError. Any thread; then used on that thread only.
+    explicit Decoder(const AVStream* stream, int threads = 0);
+
+    // Feeds one packet; null starts the drain. A refused packet (corrupt data) is skipped, not
+    // fatal. Owner thread.
+    void send(const AVPacket* packet);
+    // The next decoded frame into `frame`: Ok, Again (send more) or End (drained). Owner thread.
+    Step receive(AVFrame* frame);
+    // Forgets buffered data after a seek. Owner thread.
+    void flush();
+
+    AVCodecContext* context() const { return m_context.get(); }
+
+private:
+    CodecContextPtr m_context;
+};
+
+} // namespace kdo::av

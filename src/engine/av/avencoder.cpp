@@ -1,0 +1,122 @@
+#include "engine/av/avencoder.h"
+
+#include <cstring>
+
+extern "C" {
+#include <libavutil/opt.h>
+}
+
+namespace kdo::av {
+
+namespace {
+
+const AVCodec* findEncoder(const std::string& name)
+{
+    const AVCodec* codec = avcodec_find_encoder_by_name(name.c_str());
+    if (!codec)
+        throw EngineError("no encoder " + name + " in this FFmpeg build");
+    return codec;
+}
+
+CodecContextPtr allocContext(const AVCodec* codec, const OutputFile& output)
+{
+    CodecContextPtr ctx(checkAlloc(avcodec_alloc_context3(codec), "avcodec_alloc_context3"));
+    ctx->thread_count = 0;
+    if (output.needsGlobalHeader())
+        ctx->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    return ctx;
+}
+
+std::unique_ptr<Encoder> openAndBind(OutputFile& output, CodecContextPtr ctx, const AVCodec* codec,
+                                     const OptionList& options, const std::string& tag)
+{
+    DictionaryPtr dict = makeDictionary(options);
+    AVDictionary* raw = dict.release();
+    const int rc = avcodec_open2(ctx.get(), codec, &raw);
+    dict.reset(raw);
+    check(rc, ("open encoder " + std::string(codec->name)).c_str());
+    AVStream* st = output.addStream();
+    check(avcodec_parameters_from_context(st->codecpar, ctx.get()), "stream parameters");
+    if (tag.size() == 4)
+        st->codecpar->codec_tag = MKTAG(tag[0], tag[1], tag[2], tag[3]);
+    st->time_base = ctx->time_base;
+    // The encoder's buffer size (CPB properties) tells muxers such as MPEG's the VBV to honour.
+    for (int i = 0; i < ctx->nb_coded_side_data; ++i) {
+        const AVPacketSideData& data = ctx->coded_side_data[i];
+        uint8_t* copy = checkAlloc(av_stream_new_side_data(st, data.type, data.size), "av_stream_new_side_data");
+        std::memcpy(copy, data.data, data.size);
+    }
+    return std::make_unique<Encoder>(output, std::move(ctx), st);
+}
+
+} // namespace
+
+Encoder::Encoder(OutputFile& output, CodecContextPtr context, AVStream* stream)
+    : m_output(output)
+    , m_context(std::move(context))
+    , m_stream(stream)
+    , m_packet(makePacket())
+{
+}
+
+void Encoder::send(const AVFrame* frame)
+{
+    const int rc = avcodec_send_frame(m_context.get(), frame);
+    if (rc == AVERROR_EOF)
+        return;
+    check(rc, "encode");
+    writePackets();
+}
+
+void Encoder::writePackets()
+{
+    while (step(avcodec_receive_packet(m_context.get(), m_packet.get()), "encode") == Step::Ok) {
+        // Without a duration the MP4 edit list ends at the last packet's start and drops its frame.
+        if (m_packet->duration == 0 && m_context->codec_type == AVMEDIA_TYPE_VIDEO)
+            m_packet->duration = 1;
+        m_packet->stream_index = m_stream->index;
+        av_packet_rescale_ts(m_packet.get(), m_context->time_base, m_stream->time_base);
+        m_output.write(m_packet.get());
+    }
+}
+
+std::unique_ptr<Encoder> openVideoEncoder(OutputFile& output, const VideoPlan& plan)
+{
+    const AVCodec* codec = findEncoder(plan.encoder);
+    CodecContextPtr ctx = allocContext(codec, output);
+    ctx->width = plan.width;
+    ctx->height = plan.height;
+    ctx->pix_fmt = plan.pixelFormat;
+    ctx->time_base = av_inv_q(plan.frameRate);
+    ctx->framerate = plan.frameRate;
+    ctx->sample_aspect_ratio = plan.sampleAspect;
+    ctx->max_b_frames = 0;
+    if (plan.bitRate > 0)
+        ctx->bit_rate = plan.bitRate;
+    if (plan.quality > 0) {
+        ctx->flags |= AV_CODEC_FLAG_QSCALE;
+        ctx->global_quality = plan.quality * FF_QP2LAMBDA;
+    }
+    if (plan.gopSize > 0)
+        ctx->gop_size = plan.gopSize;
+    if (plan.pixelFormat == AV_PIX_FMT_YUVJ420P)
+        ctx->color_range = AVCOL_RANGE_JPEG;
+    auto encoder = openAndBind(output, std::move(ctx), codec, plan.options, plan.tag);
+    encoder->stream()->sample_aspect_ratio = plan.sampleAspect;
+    return encoder;
+}
+
+std::unique_ptr<Encoder> openAudioEncoder(OutputFile& output, const AudioPlan& plan)
+{
+    const AVCodec* codec = findEncoder(plan.encoder);
+    CodecContextPtr ctx = allocContext(codec, output);
+    ctx->sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_S16;
+    ctx->sample_rate = plan.sampleRate;
+    av_channel_layout_default(&ctx->ch_layout, plan.channels);
+    ctx->time_base = {1, plan.sampleRate};
+    if (plan.bitRate > 0)
+        ctx->bit_rate = plan.bitRate;
+    return openAndBind(output, std::move(ctx), codec, {}, {});
+}
+
+} // namespace kdo::av

@@ -1,0 +1,84 @@
+#include "engine/av/avinput.h"
+
+#include <QFile>
+
+namespace kdo::av {
+
+int Interrupt::callback(void* self)
+{
+    const auto* i = static_cast<const Interrupt*>(self);
+    if (i->stop && i->stop->load(std::memory_order_relaxed))
+        return 1;
+    return std::chrono::steady_clock::now() > i->deadline ? 1 : 0;
+}
+
+InputFile::InputFile(const QString& path, std::chrono::milliseconds timeout, const std::atomic<bool>* stop)
+    : m_interrupt(std::make_unique<Interrupt>())
+{
+    m_interrupt->stop = stop;
+    setDeadline(timeout);
+    AVFormatContext* ctx = checkAlloc(avformat_alloc_context(), "avformat_alloc_context");
+    ctx->interrupt_callback = {&Interrupt::callback, m_interrupt.get()};
+    const QByteArray name = QFile::encodeName(path);
+    // avformat_open_input frees the context itself when it fails.
+    check(avformat_open_input(&ctx, name.constData(), nullptr, nullptr), "open input");
+    m_context.reset(ctx);
+    check(avformat_find_stream_info(ctx, nullptr), "read stream information");
+}
+
+void InputFile::clearDeadline()
+{
+    m_interrupt->deadline = std::chrono::steady_clock::time_point::max();
+}
+
+void InputFile::setDeadline(std::chrono::milliseconds timeout)
+{
+    m_interrupt->deadline = std::chrono::steady_clock::now() + timeout;
+}
+
+AVStream* InputFile::bestStream(AVMediaType type) const
+{
+    const AVCodec* decoder = nullptr;
+    const int index = av_find_best_stream(m_context.get(), type, -1, -1, &decoder, 0);
+    if (index < 0 || !decoder)
+        return nullptr;
+    AVStream* st = m_context->streams[index];
+    if (type == AVMEDIA_TYPE_VIDEO && (st->codecpar->width <= 0 || st->codecpar->height <= 0))
+        return nullptr;
+    if (type == AVMEDIA_TYPE_AUDIO && (st->codecpar->sample_rate <= 0 || st->codecpar->ch_layout.nb_channels <= 0))
+        return nullptr;
+    return st;
+}
+
+double InputFile::durationSeconds() const
+{
+    if (m_context->duration != AV_NOPTS_VALUE && m_context->duration > 0)
+        return double(m_context->duration) / AV_TIME_BASE;
+    double longest = 0;
+    for (unsigned i = 0; i < m_context->nb_streams; ++i) {
+        const AVStream* st = m_context->streams[i];
+        if (st->duration != AV_NOPTS_VALUE && st->duration > 0)
+            longest = std::max(longest, double(st->duration) * av_q2d(st->time_base));
+    }
+    return longest;
+}
+
+double InputFile::startSeconds() const
+{
+    return m_context->start_time == AV_NOPTS_VALUE ? 0.0 : double(m_context->start_time) / AV_TIME_BASE;
+}
+
+double InputFile::promisedEndSeconds(const AVStream* stream) const
+{
+    if (m_context->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE)
+        return 0;
+    if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0) {
+        const double start = stream->start_time == AV_NOPTS_VALUE ? startSeconds()
+                                                                    : double(stream->start_time) * av_q2d(stream->time_base);
+        return start - startSeconds() + double(stream->duration) * av_q2d(stream->time_base);
+    }
+    return m_context->duration != AV_NOPTS_VALUE && m_context->duration > 0 ? double(m_context->duration) / AV_TIME_BASE
+                                                                           : 0.0;
+}
+
+} // namespace kdo::av

@@ -1,0 +1,117 @@
+#include "engine/av/avprobe.h"
+
+#include "engine/av/avdecoder.h"
+#include "engine/av/avinput.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace kdo::av {
+
+namespace {
+
+constexpr int kMaxProbePackets = 500;
+
+// True when the stream yields a decoded frame within the first packets of the file.
+bool decodesFrame(InputFile& input, AVStream* stream)
+{
+    Decoder decoder(stream);
+    PacketPtr packet = makePacket();
+    FramePtr frame = makeFrame();
+    // Back to the start for the second stream; a file that cannot seek is read on from where it is.
+    const int64_t start = input.context()->start_time == AV_NOPTS_VALUE ? 0 : input.context()->start_time;
+    if (av_seek_frame(input.context(), -1, start, AVSEEK_FLAG_BACKWARD) < 0)
+        avformat_flush(input.context());
+    for (int i = 0; i < kMaxProbePackets; ++i) {
+        const int rc = av_read_frame(input.context(), packet.get());
+        if (rc < 0) {
+            decoder.send(nullptr);
+            return decoder.receive(frame.get()) == Step::Ok;
+        }
+        const bool ours = packet->stream_index == stream->index;
+        if (ours)
+            decoder.send(packet.get());
+        av_packet_unref(packet.get());
+        if (ours && decoder.receive(frame.get()) == Step::Ok)
+            return true;
+    }
+    return false;
+}
+
+ProbeResult refused(const QString& problem)
+{
+    ProbeResult result;
+    result.problem = problem;
+    return result;
+}
+
+// Whether the file's first bytes look like a container the libraries know: a file that does, but
+// cannot be opened, is damaged rather than foreign.
+bool looksLikeKnownContainer(const QString& path)
+{
+    constexpr int kHeaderBytes = 4096;
+    constexpr int kConfidentScore = AVPROBE_SCORE_MAX / 4;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray header = file.read(kHeaderBytes);
+    const int size = int(header.size());
+    header.append(QByteArray(AVPROBE_PADDING_SIZE, '\0'));
+    AVProbeData probe{};
+    probe.buf = reinterpret_cast<unsigned char*>(header.data());
+    probe.buf_size = size;
+    probe.filename = "";
+    int score = 0;
+    return av_probe_input_format2(&probe, 1, &score) && score >= kConfidentScore;
+}
+
+// The reason behind an error of opening the file, with the library's text for support.
+QString openFailure(const QString& path, const QString& error)
+{
+    if (error.contains(QLatin1String("Permission denied")))
+        return QStringLiteral("The file cannot be read: permission denied.");
+    if (error.contains(QLatin1String("Immediate exit requested")))
+        return QStringLiteral("It took too long to read.");
+    if (error.startsWith(QLatin1String("read stream information")) || looksLikeKnownContainer(path))
+        return QStringLiteral("Its data is damaged or incomplete (%1).").arg(error);
+    return QStringLiteral("It is not a file the program can read.");
+}
+
+} // namespace
+
+ProbeResult probeMedia(const QString& path, std::chrono::milliseconds timeout)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return refused(QStringLiteral("It is a folder."));
+    if (!info.exists())
+        return refused(QStringLiteral("The file does not exist."));
+    if (!info.isFile())
+        return refused(QStringLiteral("It is not a regular file."));
+    if (info.size() == 0)
+        return refused(QStringLiteral("The file is empty."));
+    ProbeResult result;
+    try {
+        InputFile input(path, timeout);
+        AVStream* video = input.bestStream(AVMEDIA_TYPE_VIDEO);
+        AVStream* audio = input.bestStream(AVMEDIA_TYPE_AUDIO);
+        if (!video && !audio)
+            return refused(QStringLiteral("No video or audio stream was found."));
+        const bool videoOk = video && decodesFrame(input, video);
+        const bool audioOk = audio && decodesFrame(input, audio);
+        if (!videoOk && !audioOk)
+            return refused(QStringLiteral("Its data is damaged or incomplete: no picture or sound could be decoded."));
+        result.duration = input.durationSeconds();
+        if (!(result.duration > 0))
+            return refused(QStringLiteral("Its length cannot be told."));
+        if (videoOk) {
+            result.width = video->codecpar->width;
+            result.height = video->codecpar->height;
+        }
+    } catch (const EngineError& e) {
+        return refused(openFailure(path, QString::fromUtf8(e.what())));
+    }
+    return result;
+}
+
+} // namespace kdo::av

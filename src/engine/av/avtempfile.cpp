@@ -1,0 +1,56 @@
+#include "engine/av/avtempfile.h"
+
+#include "engine/engineerror.h"
+#include "platform/partialfiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kdo::av {
+
+QString createTemporaryBeside(const QString& finalPath)
+{
+    const QFileInfo info(finalPath);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString candidate = info.absolutePath() + QLatin1Char('/')
+                                + partialFileName(QString::number(QRandomGenerator::global()->generate(), 36));
+        const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return candidate;
+        }
+        if (errno != EEXIST)
+            throw EngineError("cannot create a file in " + QFile::encodeName(info.absolutePath()).toStdString() + ": "
+                              + std::strerror(errno));
+    }
+    throw EngineError("cannot find a free temporary name in " + QFile::encodeName(info.absolutePath()).toStdString());
+}
+
+void renameWithoutReplacing(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    // renameat2 where the file system supports it, a hard link plus unlink otherwise.
+    int error = 0;
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return;
+    error = errno;
+    if (error == EINVAL || error == ENOSYS || error == ENOTSUP) {
+        if (::link(source.constData(), target.constData()) == 0) {
+            ::unlink(source.constData());
+            return;
+        }
+        error = errno;
+    }
+    throw EngineError(error == EEXIST ? std::string("the output file already exists")
+                                      : std::string("cannot rename the output: ") + std::strerror(error));
+}
+
+} // namespace kdo::av

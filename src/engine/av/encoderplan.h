@@ -1,0 +1,39 @@
+#pragma once
+
+// What an encoder is opened with: codec, sizes, rates, bitrate and private options.
+
+extern "C" {
+#include <libavutil/pixfmt.h>
+#include <libavutil/rational.h>
+}
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kdo {
+
+using OptionList = std::vector<std::pair<std::string, std::string>>;
+
+struct VideoPlan {
+    std::string encoder;
+    std::string tag; // fourcc, empty for the muxer's default
+    AVPixelFormat pixelFormat = AV_PIX_FMT_YUV420P;
+    int width = 0;
+    int height = 0;
+    AVRational frameRate{25, 1};
+    long long bitRate = 0; // 0: not bitrate-controlled
+    int quality = 0;       // fixed qscale when > 0
+    int gopSize = 0;       // 0: the encoder's default
+    AVRational sampleAspect{1, 1};
+    OptionList options;
+};
+
+struct AudioPlan {
+    std::string encoder; // "amr" for the opencore-amrnb encoder
+    int sampleRate = 44100;
+    int channels = 2;
+    long long bitRate = 0;
+};
+
+} // namespace kdo

@@ -1,0 +1,323 @@
+#include "engine/convert/ffmpegvideoedit.h"
+
+#include "engine/av/avprobe.h"
+#include "engine/convert/compressordialog.h"
+#include "engine/player/previewsurface.h"
+
+extern "C" {
+#include <libavutil/log.h>
+}
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <chrono>
+
+namespace kdo {
+
+namespace {
+
+// A probe that takes longer than this is a file we cannot use (a stalled network share, a hostile
+// file); the caller gets 0.
+constexpr std::chrono::milliseconds kProbeTimeout{5000};
+// How long a probe's answer is kept for the next question about the same unchanged file.
+constexpr std::chrono::milliseconds kProbeKept{5000};
+// Progress is posted at most this often; the GUI sees the latest value.
+constexpr std::chrono::milliseconds kProgressInterval{40};
+
+bool isAudioOnlyKind(JobKind kind)
+{
+    return kind != JobKind::File;
+}
+
+// The profile file named by WMVCustomFileName; the system builds it with '\' before the file name.
+QString localProfilePath(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        return path;
+    QString local = path;
+    local.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return local;
+}
+
+} // namespace
+
+FfmpegVideoEdit::FfmpegVideoEdit(QObject* parent)
+    : DVideoEdit(parent)
+    , m_videoCompressors([this](int index) { return configureCompressor(index); })
+{
+    // The engine reports failures in lastJobError; libav's own chatter would only fill stderr.
+    av_log_set_level(AV_LOG_ERROR);
+    connect(&m_player, &ClipPlayer::playing, this, &DVideoEdit::OnPlaying);
+    connect(&m_player, &ClipPlayer::completed, this, &DVideoEdit::OnComplete);
+}
+
+FfmpegVideoEdit::~FfmpegVideoEdit()
+{
+    if (m_channel)
+        m_channel->stop = true;
+    joinWorker();
+}
+
+void FfmpegVideoEdit::setOutputType(int outputType) { m_properties.outputType = outputType; }
+// Frames are always converted from the decoder's own format; the bit depth of the uncompressed
+// AVI is fixed at 24.
+void FfmpegVideoEdit::setVideoSampleSize(int) {}
+// Only the preview uses the aspect-ratio flag.
+void FfmpegVideoEdit::setAspectRatio(bool keep) { m_player.setKeepAspect(keep); }
+void FfmpegVideoEdit::setUseVideoCompressor(bool use) { m_properties.useVideoCompressor = use; }
+void FfmpegVideoEdit::setVideoCompressor(int index) { m_properties.videoCompressor = index; }
+void FfmpegVideoEdit::setUseAudioCompressor(bool use) { m_properties.useAudioCompressor = use; }
+void FfmpegVideoEdit::setAudioCompressor(int index) { m_properties.audioCompressor = index; }
+void FfmpegVideoEdit::setOutputFileWidth(int width) { m_properties.outputWidth = width; }
+void FfmpegVideoEdit::setOutputFileHeight(int height) { m_properties.outputHeight = height; }
+void FfmpegVideoEdit::setAudioChannels(int channels) { m_properties.audioChannels = channels; }
+void FfmpegVideoEdit::setiPodProfile(int profile) { m_properties.ipodProfile = profile; }
+void FfmpegVideoEdit::setWMVProfile(int index)
+{
+    m_properties.wmvProfile = index;
+    // A profile chosen from the table replaces a profile file chosen before.
+    m_properties.wmvCustomFileName.clear();
+}
+void FfmpegVideoEdit::setWMVCustomFileName(const QString& path) { m_properties.wmvCustomFileName = path; }
+void FfmpegVideoEdit::setVideo3GPVideoCodec(int codec) { m_properties.video3gpCodec = codec; }
+void FfmpegVideoEdit::setVideo3GPAudioCodec(int codec) { m_properties.audio3gpCodec = codec; }
+void FfmpegVideoEdit::setVideo3GPVideoBitrate(int bitsPerSecond) { m_properties.video3gpBitrate = bitsPerSecond; }
+void FfmpegVideoEdit::setVideo3GPAudioSampleRate(int hertz) { m_properties.audio3gpSampleRate = hertz; }
+void FfmpegVideoEdit::setFLVVideoBitrate(int bitsPerSecond) { m_properties.flvVideoBitrate = bitsPerSecond; }
+void FfmpegVideoEdit::setFLVAudioBitrate(int bitsPerSecond) { m_properties.flvAudioBitrate = bitsPerSecond; }
+void FfmpegVideoEdit::setFLVAudioSampleRate(int hertz) { m_properties.flvAudioSampleRate = hertz; }
+void FfmpegVideoEdit::setFLVAudioChannels(int channelListIndex) { m_properties.flvAudioChannels = channelListIndex; }
+
+VideoCompressorList& FfmpegVideoEdit::VideoCompressors() { return m_videoCompressors; }
+EngineNameList& FfmpegVideoEdit::AudioCompressors() { return m_audioCompressors; }
+WmvProfileList& FfmpegVideoEdit::WMVProfiles() { return m_wmvProfiles; }
+
+const av::ProbeResult& FfmpegVideoEdit::probe(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    const qint64 size = info.exists() ? info.size() : -1;
+    const QDateTime modified = info.lastModified();
+    if (m_lastProbe && m_lastProbe->path == fileName && m_lastProbe->size == size && m_lastProbe->modified == modified
+        && m_lastProbe->age.elapsed() < kProbeKept.count())
+        return m_lastProbe->result;
+    // Read before the probe: a file that changes meanwhile is probed again next time.
+    m_lastProbe = LastProbe{fileName, size, modified, {}, av::probeMedia(fileName, kProbeTimeout)};
+    m_lastProbe->age.start();
+    return m_lastProbe->result;
+}
+
+double FfmpegVideoEdit::GetFileDuration(const QString& fileName)
+{
+    const av::ProbeResult& result = probe(fileName);
+    m_lastProbeError = result.problem;
+    return result.duration;
+}
+
+QString FfmpegVideoEdit::lastProbeError() const
+{
+    return m_lastProbeError;
+}
+
+int FfmpegVideoEdit::GetVideoWidth(const QString& fileName)
+{
+    return probe(fileName).width;
+}
+
+int FfmpegVideoEdit::GetVideoHeight(const QString& fileName)
+{
+    return probe(fileName).height;
+}
+
+void FfmpegVideoEdit::ClearClips()
+{
+    m_videoClips.clear();
+    m_audioClips.clear();
+}
+
+bool FfmpegVideoEdit::AddVideoClip(const QString& fileName, double beginSeconds, double endSeconds, int)
+{
+    if (fileName.isEmpty() || !(endSeconds > beginSeconds) || beginSeconds < 0)
+        return false;
+    m_videoClips.push_back({fileName, beginSeconds, endSeconds});
+    return true;
+}
+
+bool FfmpegVideoEdit::AddAudioClip(const QString& fileName, double beginSeconds, double endSeconds)
+{
+    if (fileName.isEmpty() || !(endSeconds > beginSeconds) || beginSeconds < 0)
+        return false;
+    m_audioClips.push_back({fileName, beginSeconds, endSeconds});
+    return true;
+}
+
+JobRequest FfmpegVideoEdit::makeRequest(JobKind kind, const QString& outputFileName) const
+{
+    JobRequest r;
+    r.kind = kind;
+    r.outputPath = outputFileName;
+    if (kind == JobKind::File)
+        r.videoClips = m_videoClips;
+    r.audioClips = m_audioClips;
+    r.properties = m_properties;
+    r.compressorValues = m_compressorSettings.values();
+    return r;
+}
+
+bool FfmpegVideoEdit::ConvertToFile(const QString& outputFileName)
+{
+    JobRequest r = makeRequest(JobKind::File, outputFileName);
+    if (r.properties.outputType == 1 && !r.properties.wmvCustomFileName.isEmpty()) {
+        r.customProfile = readProfileFile(localProfilePath(r.properties.wmvCustomFileName));
+        if (!r.customProfile)
+            return refuse(QStringLiteral("The profile file \"%1\" cannot be read.").arg(r.properties.wmvCustomFileName));
+    }
+    return startJob(std::move(r));
+}
+
+bool FfmpegVideoEdit::ConvertToMP3(const QString& outputFileName, int sampleRate, int kbitPerSecond)
+{
+    JobRequest r = makeRequest(JobKind::Mp3, outputFileName);
+    r.sampleRate = sampleRate;
+    r.kbitPerSecond = kbitPerSecond;
+    r.channels = m_properties.audioChannels;
+    return startJob(std::move(r));
+}
+
+bool FfmpegVideoEdit::ConvertToWMA(const QString& outputFileName)
+{
+    return startJob(makeRequest(JobKind::Wma, outputFileName));
+}
+
+bool FfmpegVideoEdit::ConvertToWAV(const QString& outputFileName, int channels, int sampleRate, int bytesPerSample)
+{
+    JobRequest r = makeRequest(JobKind::Wav, outputFileName);
+    r.channels = channels;
+    r.sampleRate = sampleRate;
+    r.bytesPerSample = bytesPerSample;
+    return startJob(std::move(r));
+}
+
+bool FfmpegVideoEdit::refuse(const QString& reason)
+{
+    m_lastSucceeded = false;
+    m_lastError = reason;
+    return false;
+}
+
+QString FfmpegVideoEdit::checkRequest(const JobRequest& request) const
+{
+    if (request.videoClips.empty() && request.audioClips.empty())
+        return isAudioOnlyKind(request.kind) ? QStringLiteral("The clip list has no audio clip.")
+                                             : QStringLiteral("The clip list is empty.");
+    for (const auto* clips : {&request.videoClips, &request.audioClips})
+        for (const ClipSpan& clip : *clips)
+            if (!QFileInfo(clip.file).isFile())
+                return QStringLiteral("The source file \"%1\" does not exist.").arg(clip.file);
+    const QFileInfo output(request.outputPath);
+    if (request.outputPath.isEmpty() || output.fileName().isEmpty())
+        return QStringLiteral("No output file name was given.");
+    if (output.exists())
+        return QStringLiteral("The output file \"%1\" already exists.").arg(request.outputPath);
+    const QFileInfo folder(output.absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("The output folder \"%1\" does not exist.").arg(folder.filePath());
+    if (!folder.isWritable())
+        return QStringLiteral("The output folder \"%1\" is not writable.").arg(folder.filePath());
+    if (request.kind == JobKind::File && request.properties.outputType != 0 && request.properties.outputType != 1
+        && request.properties.outputType != 2 && request.properties.outputType != 4 && request.properties.outputType != 5)
+        return QStringLiteral("Output type %1 is not one this engine makes.").arg(request.properties.outputType);
+    return {};
+}
+
+bool FfmpegVideoEdit::startJob(JobRequest request)
+{
+    const QString problem = checkRequest(request);
+    if (!problem.isEmpty())
+        return refuse(problem);
+    // A stopped job may still be finishing its file; the next one starts after it.
+    joinWorker();
+    const int generation = ++m_generation;
+    const double scale = isAudioOnlyKind(request.kind) ? 0.2 : 1.0;
+    auto channel = std::make_shared<JobChannel>();
+    m_channel = channel;
+    m_running = true;
+    m_lastSucceeded = false;
+    m_lastError = QStringLiteral("The conversion is still running.");
+    m_worker = std::thread([this, generation, channel, scale, request = std::move(request)] {
+        auto lastPost = std::chrono::steady_clock::time_point{};
+        double lastPosition = -1;
+        const JobControl control{channel->stop, [&](double position, double span) {
+            const auto now = std::chrono::steady_clock::now();
+            if (position <= lastPosition || (position < span && now - lastPost < kProgressInterval))
+                return;
+            lastPost = now;
+            lastPosition = position;
+            postProgress(generation, channel, position, span, scale);
+        }};
+        const JobResult result = runConversion(request, control);
+        QMetaObject::invokeMethod(this, [this, generation, result] { finishJob(generation, result); },
+                                  Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void FfmpegVideoEdit::postProgress(int generation, const std::shared_ptr<JobChannel>& channel, double position,
+                                   double span, double scale)
+{
+    channel->position = position * scale;
+    channel->span = span;
+    if (!channel->progressPending.exchange(true))
+        QMetaObject::invokeMethod(this, [this, generation, channel] { deliverProgress(generation, channel); },
+                                  Qt::QueuedConnection);
+}
+
+void FfmpegVideoEdit::deliverProgress(int generation, const std::shared_ptr<JobChannel>& channel)
+{
+    channel->progressPending = false;
+    // Progress of a stopped or superseded job never reaches the caller.
+    if (generation != m_generation || channel->stop)
+        return;
+    emit OnProcessing(channel->position, channel->span);
+}
+
+void FfmpegVideoEdit::finishJob(int generation, const JobResult& result)
+{
+    if (generation != m_generation)
+        return;
+    joinWorker();
+    m_running = false;
+    m_lastSucceeded = result.succeeded;
+    m_lastError = result.error;
+    emit OnComplete();
+}
+
+void FfmpegVideoEdit::joinWorker()
+{
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void FfmpegVideoEdit::StopConvert()
+{
+    if (m_channel)
+        m_channel->stop = true;
+}
+
+bool FfmpegVideoEdit::lastJobSucceeded() const { return m_lastSucceeded; }
+QString FfmpegVideoEdit::lastJobError() const { return m_lastError; }
+
+void FfmpegVideoEdit::Play() { m_player.play(m_videoClips, m_audioClips); }
+void FfmpegVideoEdit::PausePlay() { m_player.pause(); }
+void FfmpegVideoEdit::ResumePlay() { m_player.resume(); }
+void FfmpegVideoEdit::StopPlay() { m_player.stop(); }
+QWidget* FfmpegVideoEdit::previewSurface() { return m_player.surface(); }
+
+bool FfmpegVideoEdit::configureCompressor(int index)
+{
+    CompressorDialog dialog(m_compressorSettings, index, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace kdo

@@ -1,0 +1,51 @@
+#pragma once
+
+// Turns a conversion request and its source into the concrete output: container, encoders, sizes,
+// rates and bitrates, each adapted to what the codec and container accept.
+
+#include "engine/av/encoderplan.h"
+#include "engine/convert/jobrequest.h"
+
+extern "C" {
+#include <libavutil/pixfmt.h>
+#include <libavutil/rational.h>
+}
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kdo {
+
+struct SourceInfo {
+    bool hasVideo = false;
+    int width = 0;
+    int height = 0;
+    AVRational frameRate{0, 1};
+    bool hasAudio = false;
+    int sampleRate = 0;
+    int channels = 0;
+};
+
+struct OutputPlan {
+    std::string muxer;
+    std::optional<VideoPlan> video;
+    std::optional<AudioPlan> audio;
+    OptionList muxerOptions;
+    // ASF: size packets to whole audio blocks once the audio encoder is open.
+    bool fitAsfPackets = false;
+};
+
+// Throws EngineError for settings no output can be made from (an unknown preset or profile).
+// Any thread.
+OutputPlan planOutput(const JobRequest& request, const SourceInfo& source);
+
+// Adaptations, exposed for their tests. Any thread.
+int legalMp3Rate(int hertz);
+int clampMp3Kbps(int sampleRate, int kbps);
+int flvMp3Rate(int hertz);
+std::pair<int, int> h263Size(int width, int height);
+int roundDownTo(int value, int multiple);
+
+} // namespace kdo

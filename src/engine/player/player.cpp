@@ -1,0 +1,220 @@
+#include "engine/player/player.h"
+
+#include "engine/player/playeraudio.h"
+#include "engine/player/playeraudioout.h"
+#include "engine/player/playerpresenter.h"
+#include "engine/player/playervideo.h"
+#include "engine/player/previewsurface.h"
+
+namespace kdo {
+
+namespace {
+
+// Position reports while playing: about six a second, so that even a GUI thread delayed by a busy
+// machine reports more than four.
+constexpr qint64 kReportIntervalMs = 150;
+// The GUI side's beat: with sound it keeps the device fed; without, it only reports and checks
+// for the end.
+constexpr int kAudioTickMs = 10;
+constexpr int kSilentTickMs = 25;
+// Decoded audio waiting for the device, at most.
+constexpr double kQueueSeconds = 0.5;
+constexpr size_t kSilentQueueBytes = 4096;
+
+} // namespace
+
+struct ClipPlayer::Playback {
+    std::shared_ptr<PlaybackSession> session;
+    std::unique_ptr<PlayerAudioOutput> audio;
+    std::vector<std::thread> threads;
+
+    ~Playback()
+    {
+        session->cancel();
+        for (std::thread& t : threads)
+            t.join();
+    }
+};
+
+ClipPlayer::ClipPlayer(QObject* parent)
+    : QObject(parent)
+{
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &ClipPlayer::tick);
+}
+
+ClipPlayer::~ClipPlayer()
+{
+    m_current.reset();
+    m_retired.clear();
+    // Never reparented by a caller: nobody else will delete it.
+    if (m_surface && !m_surface->parent())
+        delete m_surface.data();
+}
+
+void ClipPlayer::play(const std::vector<ClipSpan>& videoClips, const std::vector<ClipSpan>& audioClips)
+{
+    retire();
+    surface()->clear();
+    m_paused = false;
+    m_lastError.clear();
+    m_lastStats = {};
+
+    auto playback = std::make_unique<Playback>();
+    // The device's format is needed before the audio thread starts, and whether a device opened
+    // decides how many workers the clock waits for.
+    if (!audioClips.empty())
+        playback->audio = PlayerAudioOutput::open();
+    const bool withSound = playback->audio != nullptr;
+    std::optional<PcmFormat> sound;
+    if (withSound)
+        sound = playback->audio->format();
+    const size_t queueBytes = sound ? size_t(kQueueSeconds * sound->sampleRate) * size_t(sound->bytesPerFrame())
+                                    : kSilentQueueBytes;
+    playback->session = std::make_shared<PlaybackSession>(++m_generation, withSound ? 2 : 1, queueBytes);
+    const std::shared_ptr<PlaybackSession> session = playback->session;
+    m_current = std::move(playback);
+    updatePictureBox();
+
+    startWorker(*m_current, [session, videoClips] { PlayerVideo(session, videoClips).run(); });
+    startWorker(*m_current, [this, session] {
+        PlayerPresenter(session, [this, session] {
+            QMetaObject::invokeMethod(this, [this, session] { deliverFrame(session); }, Qt::QueuedConnection);
+        }).run();
+    });
+    startWorker(*m_current, [session, audioClips, sound] { PlayerAudio(session, audioClips, sound).run(); });
+
+    m_sinceReport.invalidate();
+    m_timer.start(m_current->audio ? kAudioTickMs : kSilentTickMs);
+}
+
+void ClipPlayer::startWorker(Playback& playback, std::function<void()> work)
+{
+    const std::shared_ptr<PlaybackSession> session = playback.session;
+    session->workerStarted();
+    playback.threads.emplace_back([session, work = std::move(work)] {
+        work();
+        session->workerEnded();
+    });
+}
+
+void ClipPlayer::pause()
+{
+    if (!m_current || m_paused)
+        return;
+    m_paused = true;
+    m_current->session->clock().pause();
+    if (m_current->audio)
+        m_current->audio->pause();
+}
+
+void ClipPlayer::resume()
+{
+    if (!m_current || !m_paused)
+        return;
+    m_paused = false;
+    if (m_current->audio)
+        m_current->audio->resume();
+    m_current->session->clock().resume();
+    m_sinceReport.invalidate();
+}
+
+void ClipPlayer::stop()
+{
+    retire();
+    m_paused = false;
+}
+
+void ClipPlayer::setKeepAspect(bool keep)
+{
+    m_keepAspect = keep;
+    surface()->setKeepAspect(keep);
+    updatePictureBox();
+}
+
+PreviewSurface* ClipPlayer::surface()
+{
+    if (!m_surface) {
+        m_surface = new PreviewSurface;
+        m_surface->setKeepAspect(m_keepAspect);
+        connect(m_surface, &PreviewSurface::resized, this, &ClipPlayer::updatePictureBox);
+    }
+    return m_surface;
+}
+
+PlaybackStats ClipPlayer::stats() const
+{
+    return m_current ? m_current->session->stats() : m_lastStats;
+}
+
+void ClipPlayer::updatePictureBox()
+{
+    if (m_current && m_surface)
+        m_current->session->setPictureBox(m_surface->size(), m_keepAspect);
+}
+
+void ClipPlayer::tick()
+{
+    joinReturned();
+    if (!m_current) {
+        if (m_retired.empty())
+            m_timer.stop();
+        return;
+    }
+    PlaybackSession& session = *m_current->session;
+    if (m_current->audio)
+        m_current->audio->feed(session);
+    if (session.failed()) {
+        m_lastError = session.error();
+        retire();
+        emit completed();
+        return;
+    }
+    if (session.playedOut()) {
+        retire();
+        emit completed();
+        return;
+    }
+    report();
+}
+
+void ClipPlayer::report()
+{
+    PlayerClock& clock = m_current->session->clock();
+    if (!clock.running() || (m_sinceReport.isValid() && m_sinceReport.elapsed() < kReportIntervalMs))
+        return;
+    m_sinceReport.start();
+    emit playing(clock.now());
+}
+
+void ClipPlayer::deliverFrame(const std::shared_ptr<PlaybackSession>& session)
+{
+    if (!m_current || session->generation() != m_generation || !m_surface)
+        return;
+    const PlaybackSession::TimedFrame frame = session->takeFrame();
+    if (frame.image.isNull())
+        return;
+    m_surface->showFrame(frame.image);
+    const std::optional<double> heard = session->clock().heard();
+    session->countPresented(frame.seconds, heard ? std::optional<double>(frame.seconds - *heard) : std::nullopt);
+}
+
+void ClipPlayer::retire()
+{
+    if (!m_current)
+        return;
+    m_lastStats = m_current->session->stats();
+    m_current->session->cancel();
+    m_current->audio.reset();
+    m_retired.push_back(std::move(m_current));
+    joinReturned();
+    if (!m_retired.empty() && !m_timer.isActive())
+        m_timer.start(kSilentTickMs);
+}
+
+void ClipPlayer::joinReturned()
+{
+    std::erase_if(m_retired, [](const std::unique_ptr<Playback>& p) { return !p->session->workersRunning(); });
+}
+
+} // namespace kdo

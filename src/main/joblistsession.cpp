@@ -1,0 +1,135 @@
+#include "main/joblistsession.h"
+
+#include "main/conversiondriver.h"
+#include "main/joblist.h"
+#include "main/mainstate.h"
+#include "platform/dialogs.h"
+
+#include <QFileInfo>
+#include <QtDebug>
+
+namespace kdo {
+
+namespace {
+
+QString restoreQuestion(std::size_t rows)
+{
+    return rows == 1 ? QStringLiteral("Restore the 1 file of your last session?")
+                     : QStringLiteral("Restore the %1 files of your last session?").arg(rows);
+}
+
+QString damagedNotice(const QString& keptAs)
+{
+    const QString notice = QStringLiteral("The file list of your last session could not be read");
+    return keptAs.isEmpty() ? notice + QLatin1Char('.') : notice + QStringLiteral("; it was kept as ") + keptAs + QLatin1Char('.');
+}
+
+} // namespace
+
+JobListSession::JobListSession(QObject* parent, JobList& jobList, MainState& state, Dialogs& dialogs,
+                               const QString& filePath)
+    : QObject(parent), m_jobList(jobList), m_state(state), m_dialogs(dialogs), m_store(filePath)
+{
+    // The timer is not restarted by later changes, so a stream of changes is written every
+    // kSaveDelayMs rather than only after it ends.
+    m_saveTimer.setSingleShot(true);
+    m_saveTimer.setInterval(kSaveDelayMs);
+    connect(&m_saveTimer, &QTimer::timeout, this, &JobListSession::saveNow);
+    connect(&m_jobList, &JobList::jobsChanged, this, &JobListSession::scheduleSave);
+}
+
+void JobListSession::restoreAtStart()
+{
+    const JobListStore::ReadResult saved = m_store.read();
+    if (saved.damaged) {
+        m_dialogs.messageBox(Dialogs::Icon::Information, QStringLiteral("Information"), damagedNotice(saved.keptAs),
+                             int(Dialogs::Button::Ok), Dialogs::Button::Ok);
+        return;
+    }
+    if (saved.jobs.empty())
+        return;
+    const Dialogs::Button answer =
+        m_dialogs.messageBox(Dialogs::Icon::Question, QStringLiteral("Confirm"), restoreQuestion(saved.jobs.size()),
+                             Dialogs::Button::Yes | Dialogs::Button::No, Dialogs::Button::Yes);
+    if (answer == Dialogs::Button::Yes)
+        restore(saved.jobs);
+    else
+        m_store.discard();
+}
+
+// Rows are appended after any the list already has, up to its limit.
+void JobListSession::restore(const std::vector<StoredJob>& saved)
+{
+    for (const StoredJob& stored : saved) {
+        if (m_jobList.rowCount() >= kJobRowLimit)
+            break;
+        m_sourceSizes.insert(stored.job.sourcePath, stored.sourceSize);
+        m_jobList.restoreRow(stored.job, restoredStatus(stored));
+    }
+    if (m_jobList.rowCount() == 0)
+        return;
+    m_jobList.selectRow(0);
+    m_jobList.LVClick();
+}
+
+// A source that came back with its old size is usable again.
+QString JobListSession::restoredStatus(const StoredJob& saved) const
+{
+    const QFileInfo source(saved.job.sourcePath);
+    if (!source.isFile() || source.size() != saved.sourceSize)
+        return ConversionDriver::missing();
+    if (saved.status == ConversionDriver::converting())
+        return ConversionDriver::interrupted();
+    if (saved.status == ConversionDriver::missing())
+        return QStringLiteral("Ready");
+    return saved.status;
+}
+
+void JobListSession::scheduleSave()
+{
+    if (!m_closed && !m_saveTimer.isActive())
+        m_saveTimer.start();
+}
+
+void JobListSession::saveAtClose()
+{
+    if (m_closed)
+        return;
+    saveNow();
+    m_closed = true;
+}
+
+// A failed write is reported once in the log; the list itself stays usable.
+void JobListSession::saveNow()
+{
+    m_saveTimer.stop();
+    if (m_closed)
+        return;
+    if (m_store.write(currentJobs()) || m_writeFailed)
+        return;
+    m_writeFailed = true;
+    qWarning("cannot write the job list to %s", qUtf8Printable(m_store.filePath()));
+}
+
+std::vector<StoredJob> JobListSession::currentJobs()
+{
+    std::vector<StoredJob> jobs;
+    QHash<QString, qint64> sizes;
+    for (int row = 0; row < m_jobList.rowCount(); ++row) {
+        const Timerec& job = m_state.jobTable[std::size_t(row)];
+        const qint64 size = sourceSize(job.sourcePath);
+        sizes.insert(job.sourcePath, size);
+        jobs.push_back(StoredJob{job, m_jobList.status(row), size});
+    }
+    // Sources no longer listed are forgotten, so a source added again is measured again.
+    m_sourceSizes = std::move(sizes);
+    return jobs;
+}
+
+qint64 JobListSession::sourceSize(const QString& path)
+{
+    const auto known = m_sourceSizes.constFind(path);
+    return known != m_sourceSizes.constEnd() ? *known : QFileInfo(path).size();
+}
+
+} // namespace kdo

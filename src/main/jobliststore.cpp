@@ -1,0 +1,160 @@
+#include "main/jobliststore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <limits>
+
+namespace kdo {
+
+namespace {
+
+const QLatin1String kFormatName("kivdezud-joblist");
+
+QJsonObject encodeJob(const StoredJob& stored)
+{
+    const Timerec& job = stored.job;
+    return QJsonObject{
+        {QStringLiteral("source"), job.sourcePath},
+        {QStringLiteral("size"), double(stored.sourceSize)},
+        {QStringLiteral("duration"), job.duration},
+        {QStringLiteral("begin"), job.beginTime},
+        {QStringLiteral("beginSet"), job.beginSet},
+        {QStringLiteral("end"), job.endTime},
+        {QStringLiteral("endSet"), job.endSet},
+        {QStringLiteral("status"), stored.status},
+        {QStringLiteral("failure"), job.failureReason},
+    };
+}
+
+// A whole number of at least `lowest` that fits an int; false for anything else.
+bool readInt(const QJsonObject& object, const char* key, int& value, int lowest = 0)
+{
+    const QJsonValue v = object.value(QLatin1String(key));
+    if (!v.isDouble())
+        return false;
+    const double d = v.toDouble();
+    if (d != double(qint64(d)) || d < lowest || d > std::numeric_limits<int>::max())
+        return false;
+    value = int(d);
+    return true;
+}
+
+bool readBool(const QJsonObject& object, const char* key, bool& value)
+{
+    const QJsonValue v = object.value(QLatin1String(key));
+    value = v.toBool();
+    return v.isBool();
+}
+
+bool readString(const QJsonObject& object, const char* key, QString& value)
+{
+    const QJsonValue v = object.value(QLatin1String(key));
+    value = v.toString();
+    return v.isString();
+}
+
+bool decodeJob(const QJsonValue& value, StoredJob& stored)
+{
+    if (!value.isObject())
+        return false;
+    const QJsonObject o = value.toObject();
+    Timerec& job = stored.job;
+    const double rawSize = o.value(QLatin1String("size")).toDouble(-2);
+    if (rawSize < -1 || rawSize != double(qint64(rawSize)))
+        return false;
+    stored.sourceSize = qint64(rawSize);
+    return readString(o, "source", job.sourcePath) && !job.sourcePath.isEmpty()
+        && readInt(o, "duration", job.duration) && readInt(o, "begin", job.beginTime)
+        && readInt(o, "end", job.endTime) && readBool(o, "beginSet", job.beginSet) && readBool(o, "endSet", job.endSet)
+        && readString(o, "status", stored.status) && readString(o, "failure", job.failureReason);
+}
+
+} // namespace
+
+JobListStore::JobListStore(QString filePath) : m_filePath(std::move(filePath)) {}
+
+QByteArray JobListStore::encode(const std::vector<StoredJob>& jobs)
+{
+    QJsonArray rows;
+    for (const StoredJob& stored : jobs)
+        rows.append(encodeJob(stored));
+    const QJsonObject document{
+        {QStringLiteral("format"), kFormatName},
+        {QStringLiteral("version"), kVersion},
+        {QStringLiteral("jobs"), rows},
+    };
+    return QJsonDocument(document).toJson(QJsonDocument::Indented);
+}
+
+bool JobListStore::decode(const QByteArray& document, std::vector<StoredJob>& jobs)
+{
+    QJsonParseError error{};
+    const QJsonDocument parsed = QJsonDocument::fromJson(document, &error);
+    if (error.error != QJsonParseError::NoError || !parsed.isObject())
+        return false;
+    const QJsonObject root = parsed.object();
+    if (root.value(QLatin1String("format")).toString() != kFormatName
+        || root.value(QLatin1String("version")).toInt(-1) != kVersion)
+        return false;
+    const QJsonValue rows = root.value(QLatin1String("jobs"));
+    if (!rows.isArray() || rows.toArray().size() > kJobRowLimit)
+        return false;
+    std::vector<StoredJob> decoded;
+    for (const QJsonValue& row : rows.toArray()) {
+        StoredJob stored;
+        if (!decodeJob(row, stored))
+            return false;
+        decoded.push_back(std::move(stored));
+    }
+    jobs = std::move(decoded);
+    return true;
+}
+
+// Only a regular file is opened: a pipe or a device at this path would block or never end.
+JobListStore::ReadResult JobListStore::read() const
+{
+    ReadResult result;
+    const QFileInfo info(m_filePath);
+    if (!info.exists() && !info.isSymLink())
+        return result;
+    QFile file(m_filePath);
+    const bool readable = info.isFile() && info.size() <= kMaxFileBytes && file.open(QIODevice::ReadOnly);
+    if (readable && decode(file.readAll(), result.jobs))
+        return result;
+    file.close();
+    result.jobs.clear();
+    result.damaged = true;
+    result.keptAs = moveAside();
+    return result;
+}
+
+// An older ".bad" file gives way to the newer damaged one.
+QString JobListStore::moveAside() const
+{
+    const QString bad = m_filePath + QStringLiteral(".bad");
+    QFile::remove(bad);
+    return QFile::rename(m_filePath, bad) ? bad : QString();
+}
+
+bool JobListStore::write(const std::vector<StoredJob>& jobs) const
+{
+    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(encode(jobs));
+    return file.commit();
+}
+
+void JobListStore::discard() const
+{
+    QFile::remove(m_filePath);
+}
+
+} // namespace kdo
