@@ -2,6 +2,14 @@
 
 namespace kdo {
 
+// An element without the availability facet stays enabled.
+void SkinElement::setEnabled(bool) {}
+
+bool SkinElement::isEnabled() const
+{
+    return true;
+}
+
 Skin::~Skin() = default;
 
 } // namespace kdo

@@ -45,6 +45,10 @@ public:
     // Keyboard facet: the widget that takes the focus for this element (a Tab stop acting on Space
     // and Enter as a click does), or null when the element takes none.
     virtual QWidget* keyboardWidget() const { return nullptr; }
+    // Availability facet: a disabled element is drawn greyed and without hover, to show that its
+    // command cannot act now; its mouse events are still reported. Elements start enabled.
+    virtual void setEnabled(bool enabled);
+    virtual bool isEnabled() const;
 };
 
 // The skin component: paints windows from a skin file, beneath their ordinary controls, and

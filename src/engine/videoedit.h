@@ -95,6 +95,9 @@ public:
     virtual double GetFileDuration(const QString& fileName) = 0;
     virtual int GetVideoWidth(const QString& fileName) = 0;
     virtual int GetVideoHeight(const QString& fileName) = 0;
+    // Why the last GetFileDuration gave 0, in words for the user ("The file is empty."); empty
+    // when it gave a length.
+    virtual QString lastProbeError() const = 0;
 
     // The clip list that the next conversion or preview works on. A clip starts at the exact frame
     // and sample of its begin; its end is a time in seconds or kClipToSourceEnd.

@@ -3,6 +3,7 @@
 #include "engine/videoedit.h"
 #include "engine/videofile.h"
 #include "engine/videofilecopy.h"
+#include "main/failuretext.h"
 #include "main/formatsetup.h"
 #include "main/intakerules.h"
 #include "main/joblist.h"
@@ -23,10 +24,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QTreeWidgetItem>
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <exception>
 
@@ -83,6 +86,31 @@ QString jobProblem(const Timerec& job, const QString& outputName)
     return {};
 }
 
+// Milliseconds of the steady clock, which on this platform stands still while the machine sleeps.
+qint64 steadyMilliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Audio sources convert many times faster per second than video ones; the extension tells which
+// kind a source is without opening it.
+bool isAudioSource(const QString& path)
+{
+    static const QStringList audio{QStringLiteral(".mp3"), QStringLiteral(".wav"), QStringLiteral(".wma"),
+                                   QStringLiteral(".m4a"), QStringLiteral(".aac"), QStringLiteral(".ogg"),
+                                   QStringLiteral(".flac"), QStringLiteral(".amr"), QStringLiteral(".ac3")};
+    return audio.contains(fileExtension(QFileInfo(path).fileName()).toLower());
+}
+
+// The seconds of source a job converts.
+double spanSeconds(const Timerec& job)
+{
+    const int end = job.endSet ? job.endTime : job.duration;
+    const int begin = job.beginSet ? job.beginTime : 0;
+    return std::max(0, end - begin);
+}
+
 // The frame a mark falls on at the source's own frame rate, within 0..frameCount.
 int frameAt(int seconds, double frameRate, int frameCount)
 {
@@ -94,13 +122,18 @@ int frameAt(int seconds, double frameRate, int frameCount)
 } // namespace
 
 ConversionDriver::ConversionDriver(QObject* parent, MainState& state, Services services)
-    : QObject(parent), m_state(state), m_services(std::move(services))
+    : QObject(parent), m_state(state), m_services(std::move(services)), m_estimate(steadyMilliseconds)
 {
     DVideoEdit* engine = &m_services.videoEdit;
     connect(engine, &DVideoEdit::OnProcessing, this, [this](double position, double duration) {
         m_services.guard([&] { VideoEdit1Processing(position, duration); });
     });
     connect(engine, &DVideoEdit::OnComplete, this, [this] { m_services.guard([this] { VideoEdit1Complete(); }); });
+}
+
+void ConversionDriver::setEstimateClock(BatchEstimate::Clock clock)
+{
+    m_estimate = BatchEstimate(std::move(clock));
 }
 
 ConversionDriver::~ConversionDriver()
@@ -150,6 +183,7 @@ void ConversionDriver::runBatch(Road road, Rows rows)
 {
     if (!startBatch(rows))
         return;
+    startEstimate(rows);
     const int rowCount = m_services.jobList.rowCount();
     for (int row = 0; row < rowCount; ++row) {
         if (!m_state.converting)
@@ -159,7 +193,10 @@ void ConversionDriver::runBatch(Road road, Rows rows)
         if (road == Road::FileServer) {
             convertJobWithFileServer(row);
         } else if (!convertJobWithEngine(row)) {
-            return; // the WMA profile is missing: the batch has ended where it stood
+            // The WMA profile is missing: the batch has ended where it stood.
+            m_summary.stopped = true;
+            emit batchEnded(m_summary);
+            return;
         }
     }
     endBatch(road);
@@ -186,25 +223,104 @@ bool ConversionDriver::startBatch(Rows rows)
                                       int(Dialogs::Button::Ok), Dialogs::Button::Ok);
         return false;
     }
-    m_state.converting = true;
-    // One level only; a folder that cannot be made shows as failed jobs.
+    // One level only; a folder that cannot be made or written is reported before any job runs.
     if (!QFileInfo::exists(folder))
         QDir().mkdir(folder);
+    if (!outputFolderWritable(folder))
+        return false;
+    m_state.converting = true;
     folder = withSeparator(folder);
     removeStalePartials(folder);
     jobList.LV()->clearSelection();
     return true;
 }
 
+// Writes and removes a file of our own in the folder: that is what every job will do there.
+bool ConversionDriver::outputFolderWritable(const QString& folder)
+{
+    const QFileInfo info(folder);
+    QString problem;
+    if (!info.exists()) {
+        problem = QStringLiteral("it does not exist and cannot be created");
+    } else if (!info.isDir()) {
+        problem = QStringLiteral("it is not a folder");
+    } else {
+        QTemporaryFile probe(withSeparator(folder) + QStringLiteral(".kdo-write-check-XXXXXX"));
+        if (probe.open())
+            return true;
+        problem = probe.errorString();
+    }
+    m_services.dialogs.messageBox(Dialogs::Icon::Warning, QStringLiteral("Information"),
+                                  QStringLiteral("The output folder \"%1\" cannot be written: %2. No file was "
+                                                 "converted; please choose another output folder in the settings.")
+                                      .arg(QDir::toNativeSeparators(folder), problem),
+                                  int(Dialogs::Button::Ok), Dialogs::Button::Ok);
+    return false;
+}
+
+// The estimate counts only the rows this batch converts.
+void ConversionDriver::startEstimate(Rows rows)
+{
+    const bool audioOutput = isAudioOnlyEngineFormat(m_services.formatSetup.formatIndex())
+                             || m_services.formatSetup.formatIndex() == FormatM4a;
+    std::vector<BatchEstimate::Job> jobs;
+    m_batchRows.clear();
+    for (int row = 0; row < m_services.jobList.rowCount(); ++row) {
+        if (!converts(row, rows))
+            continue;
+        m_batchRows.push_back(row);
+        const Timerec& job = m_state.jobTable[std::size_t(row)];
+        const bool audio = audioOutput || isAudioSource(job.sourcePath);
+        jobs.push_back({spanSeconds(job), audio ? BatchEstimate::Kind::Audio : BatchEstimate::Kind::Video});
+    }
+    m_estimate.start(std::move(jobs));
+    m_summary = BatchSummary{};
+    emit batchStarted();
+}
+
+void ConversionDriver::startEstimatedJob(int row)
+{
+    const auto place = std::find(m_batchRows.begin(), m_batchRows.end(), row);
+    m_estimate.startJob(int(place - m_batchRows.begin()));
+}
+
+void ConversionDriver::reportJobProgress(double fraction)
+{
+    if (!m_state.converting)
+        return;
+    m_estimate.setJobProgress(std::isfinite(fraction) ? fraction : 0.0);
+    emit batchMoved(BatchPlace{m_estimate.jobNumber(), m_estimate.jobCount(), m_estimate.percent(),
+                               m_estimate.secondsLeft()});
+}
+
+// Said once per batch, with every failed file and its reason in the box's details.
+void ConversionDriver::reportFailures()
+{
+    if (m_summary.failed == 0)
+        return;
+    const int ran = m_summary.converted + m_summary.failed;
+    const QString text = ran == 1 ? QStringLiteral("The file could not be converted.")
+                                  : QStringLiteral("%1 of %2 files could not be converted.").arg(m_summary.failed).arg(ran);
+    m_services.dialogs.messageBox(Dialogs::Icon::Warning, QStringLiteral("Information"), text, int(Dialogs::Button::Ok),
+                                  Dialogs::Button::Ok,
+                                  Dialogs::Extras{QStringLiteral("Point at a \"Failed\" row to see its reason."),
+                                                  m_summary.failures.join(QLatin1Char('\n'))});
+}
+
 void ConversionDriver::endBatch(Road road)
 {
+    m_summary.stopped = !m_state.converting;
     m_state.converting = false;
     if (road == Road::FileServer)
         m_singlePass = true;
     m_services.showProgress(0);
     m_services.jobList.repaintRows();
-    // A batch that the window's close stopped ends after the settings file was released.
+    // The status line and the desktop's notice come before the summary box waits for the user. A
+    // batch that the window's close stopped ends after the settings file was released.
+    emit batchEnded(m_summary);
     const auto& ini = m_state.settings.settingsIni;
+    if (ini)
+        reportFailures();
     if (ini && readSetting(*ini, key::VideoOpen))
         m_services.dialogs.openPath(m_state.settings.outputFolder);
 }
@@ -218,6 +334,8 @@ bool ConversionDriver::convertJobWithEngine(int row)
     setup.applyFormatSettings(job.sourcePath);
     const QString output = outputName(row);
     m_state.convertingRow = row;
+    startEstimatedJob(row);
+    reportJobProgress(0);
     m_services.jobList.repaintRows();
     prepareEngine();
 
@@ -307,6 +425,8 @@ void ConversionDriver::convertJobWithFileServer(int row)
     m_state.outputExt = QString::fromLatin1(outputFormatInfo(written)->extension);
     const QString output = outputName(row);
     m_state.convertingRow = row;
+    startEstimatedJob(row);
+    reportJobProgress(0);
     m_services.jobList.repaintRows();
     setStatus(row, converting());
     const QString problem = jobProblem(m_state.jobTable[std::size_t(row)], output);
@@ -397,8 +517,10 @@ void ConversionDriver::copyFrames(int lastFrame)
         return m_state.converting;
     };
     const auto showPosition = [this, lastFrame](int position) {
-        m_services.showProgress(m_singlePass ? MulDiv(position, kProgressFull, lastFrame)
-                                                   : kHalfScale + MulDiv(position, kHalfScale, lastFrame));
+        const int progress = m_singlePass ? MulDiv(position, kProgressFull, lastFrame)
+                                          : kHalfScale + MulDiv(position, kHalfScale, lastFrame);
+        m_services.showProgress(progress);
+        reportJobProgress(double(progress) / kProgressFull);
     };
     copyInterleaved(m_services.videoFileRead, m_services.videoFileWrite, lastFrame, pumpAndGoOn, showPosition);
 }
@@ -484,6 +606,10 @@ void ConversionDriver::stopConversion()
 void ConversionDriver::VideoEdit1Processing(double iCurPos, double iDuration)
 {
     const int format = m_services.formatSetup.formatIndex();
+    if (iDuration > 0) {
+        const double done = std::clamp(iCurPos / iDuration * (isAudioOnlyEngineFormat(format) ? kAudioSpeedUp : 1), 0.0, 1.0);
+        reportJobProgress(m_singlePass ? done : done / 2);
+    }
     // M4A jobs run the bar as a busy indicator, one unit per event.
     if (format == FormatM4a) {
         m_state.progressValue = m_state.progressValue + 1 > kProgressHeld ? 0 : m_state.progressValue + 1;
@@ -554,8 +680,18 @@ QString ConversionDriver::outputName(int row) const
 // The row shows how the job ended; a failed job keeps its reason.
 void ConversionDriver::endJob(int row, bool succeeded, const QString& reason)
 {
-    m_state.jobTable[std::size_t(row)].failureReason = succeeded ? QString() : reason;
-    setStatus(row, succeeded ? finished() : failed());
+    Timerec& job = m_state.jobTable[std::size_t(row)];
+    job.failureReason = succeeded ? QString() : reason;
+    const QString words = succeeded ? QString() : userFailureText(reason);
+    m_services.jobList.setStatus(row, succeeded ? finished() : failed(), words);
+    m_estimate.endJob();
+    if (succeeded) {
+        ++m_summary.converted;
+    } else {
+        ++m_summary.failed;
+        m_summary.failures.append(QFileInfo(job.sourcePath).fileName() + QStringLiteral(": ") + words);
+    }
+    reportJobProgress(0);
 }
 
 void ConversionDriver::setStatus(int row, const QString& status)

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "main/batchestimate.h"
 #include "main/timerec.h"
 #include "platform/handlerguard.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace kdo {
 
@@ -28,6 +32,21 @@ struct MainState;
 class ConversionDriver final : public QObject {
     Q_OBJECT
 public:
+    // Where a running batch stands.
+    struct BatchPlace {
+        int fileNumber = 0; // 1-based
+        int fileCount = 0;
+        int percent = 0; // of the batch's source seconds
+        std::optional<int> secondsLeft; // empty while not yet meaningful
+    };
+    // How a batch ended: every job that ran is counted once.
+    struct BatchSummary {
+        int converted = 0;
+        int failed = 0;
+        bool stopped = false;
+        QStringList failures; // "name: reason", one per failed job
+    };
+
     struct Services {
         DVideoEdit& videoEdit;
         IVideoFile& videoFileRead;
@@ -87,6 +106,16 @@ public:
     // Selects the engine's WMA profile named by [WMA] Format; false when none contains it. GUI thread.
     bool selectWmaProfile();
 
+    // The clock the time-left estimate measures with (milliseconds of a steady clock that does not
+    // run while the machine sleeps); tests script it. GUI thread.
+    void setEstimateClock(BatchEstimate::Clock clock);
+
+signals:
+    // A batch began converting, moved on, or ended (before its summary box, if any).
+    void batchStarted();
+    void batchMoved(const kdo::ConversionDriver::BatchPlace& place);
+    void batchEnded(const kdo::ConversionDriver::BatchSummary& summary);
+
 private:
     enum class Road { Engine, FileServer };
     enum class Rows { All, FailedOrInterrupted };
@@ -108,6 +137,11 @@ private:
     void endJob(int row, bool succeeded, const QString& reason);
     void setStatus(int row, const QString& status);
     void offerDecoderDownload();
+    bool outputFolderWritable(const QString& folder);
+    void startEstimate(Rows rows);
+    void startEstimatedJob(int row);
+    void reportJobProgress(double fraction);
+    void reportFailures();
 
     MainState& m_state;
     Services m_services;
@@ -117,6 +151,9 @@ private:
     int m_processingEvents = 0;     // progress events of the current engine job
     bool m_jobCompleted = false;    // the engine reported the current job's completion
     QString m_failureReason;     // why the current file-server job's last step failed
+    BatchEstimate m_estimate;
+    BatchSummary m_summary;
+    std::vector<int> m_batchRows; // the rows the running batch converts, in order
     QString m_tempAvi;           // the temporary AVI's path once a job has made one
 };
 

@@ -154,7 +154,18 @@ void JobList::intakeFile(const QString& path, IntakeRoad road)
     if (seconds >= kShortestAccepted)
         appendRow(path, wholeSeconds(seconds));
     else
-        refuse(path, road);
+        refuse(path, road, refusalReason(seconds));
+}
+
+// The probe's own reason, or the length when the file is merely short.
+QString JobList::refusalReason(double seconds) const
+{
+    if (seconds > 0 && seconds < kShortestAccepted)
+        return QStringLiteral("It lasts %1 seconds; files shorter than %2 seconds are not added.")
+            .arg(QString::number(std::floor(seconds * 10) / 10, 'f', 1))
+            .arg(kShortestAccepted);
+    const QString problem = m_services.videoEdit.lastProbeError();
+    return problem.isEmpty() ? QStringLiteral("It is not a file the program can read.") : problem;
 }
 
 void JobList::appendRow(const QString& path, int seconds)
@@ -178,12 +189,14 @@ void JobList::restoreRow(const Timerec& job, const QString& status)
     showTrimTimes(row);
 }
 
-void JobList::refuse(const QString& path, IntakeRoad road)
+// The question names the file; the reason and the whole path follow under it.
+void JobList::refuse(const QString& path, IntakeRoad road, const QString& reason)
 {
     const QString fileName = QFileInfo(path).fileName();
     const Dialogs::Button answer = m_services.dialogs.messageBox(
         Dialogs::Icon::Information, QStringLiteral("Information"), refusalQuestion(fileName),
-        Dialogs::Button::Yes | Dialogs::Button::No, Dialogs::Button::Yes);
+        Dialogs::Button::Yes | Dialogs::Button::No, Dialogs::Button::Yes,
+        Dialogs::Extras{reason, QDir::toNativeSeparators(path)});
     if (answer == Dialogs::Button::Yes)
         m_services.dialogs.openUrl(refusalPage(road, fileExtension(fileName).toLower()));
 }
@@ -271,10 +284,11 @@ void JobList::repaintRows()
     m_lv->viewport()->update();
 }
 
-void JobList::setStatus(int row, const QString& status)
+void JobList::setStatus(int row, const QString& status, const QString& toolTip)
 {
     if (QTreeWidgetItem* item = m_lv->topLevelItem(row)) {
         item->setText(3, status);
+        item->setToolTip(3, toolTip);
         emit jobsChanged();
     }
 }

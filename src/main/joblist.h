@@ -70,8 +70,9 @@ public:
     // Repaints the rows after the previewed or converted row changed.
     void repaintRows();
 
-    // Row updates of the preview and the conversion; a row that no longer exists is skipped.
-    void setStatus(int row, const QString& status);
+    // Row updates of the preview and the conversion; a row that no longer exists is skipped. The
+    // status cell shows `toolTip` (a failed job's reason) when the pointer rests on it.
+    void setStatus(int row, const QString& status, const QString& toolTip = {});
     // The status text of a row, empty when it does not exist.
     QString status(int row) const;
     // Appends a row of a saved list with its record, marks and status.
@@ -94,7 +95,8 @@ private:
     bool intakeNext(const QString& path, IntakeRoad road, RepaintThrottle& throttle);
     void intakeFile(const QString& path, IntakeRoad road);
     void appendRow(const QString& path, int seconds);
-    void refuse(const QString& path, IntakeRoad road);
+    QString refusalReason(double seconds) const;
+    void refuse(const QString& path, IntakeRoad road, const QString& reason);
     void selectFirstWhenNoneSelected();
     QString rememberedFolder() const;
     void rememberFolder(const QString& firstChosenPath);

@@ -24,7 +24,7 @@ void showToolTipWhenCut(const QHelpEvent* event, const QString& text, const QFon
 }
 
 // Rows as tall as the font needs with the grid line drawn under them, and the whole text of a cut
-// cell as its tool tip.
+// cell (or the cell's own tool tip) as its tool tip.
 class JobRowDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -41,6 +41,12 @@ public:
     {
         if (event->type() != QEvent::ToolTip || !index.isValid())
             return QStyledItemDelegate::helpEvent(event, view, option, index);
+        // A cell with a tool tip of its own (a failed job's reason) always shows it.
+        const QString tip = index.data(Qt::ToolTipRole).toString();
+        if (!tip.isEmpty()) {
+            QToolTip::showText(event->globalPos(), tip, view->viewport());
+            return true;
+        }
         QStyleOptionViewItem cell = option;
         initStyleOption(&cell, index);
         const QStyle* style = view->style();

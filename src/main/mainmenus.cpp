@@ -126,6 +126,13 @@ void MainMenus::popupHelpMenu()
     m_popupMenuHelp->popup(m_window->frameGeometry().topLeft() + kHelpMenuOffset);
 }
 
+void MainMenus::setItemEnabled(const QString& handlerName, bool enabled)
+{
+    for (QMenu* menu : {m_popupMenu1, m_popupMenuFile, m_popupMenuHelp})
+        if (QAction* action = item(menu, handlerName))
+            action->setEnabled(enabled);
+}
+
 QAction* MainMenus::item(QMenu* menu, const QString& handlerName)
 {
     for (QAction* action : menu->actions())

@@ -37,6 +37,9 @@ public:
     void popupFileMenu();
     void popupHelpMenu();
 
+    // Enables or disables the items of every menu whose handler has that name.
+    void setItemEnabled(const QString& handlerName, bool enabled);
+
     // The item of `menu` whose handler has that name ("AddFile1Click"), or null.
     static QAction* item(QMenu* menu, const QString& handlerName);
 

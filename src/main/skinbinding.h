@@ -13,12 +13,13 @@ namespace kdo {
 class ProgressDisplay;
 struct MainState;
 
-// The six skin elements of the main window that the program writes to, bound once at start-up.
+// The skin elements of the main window that the program writes to, bound once at start-up.
 // An element the skin lacks is stood in for by an inert one, so the operations that write to it
 // do nothing instead of failing. GUI thread only.
 class BoundSkinElements {
 public:
-    static constexpr std::array<const char*, 6> kNames = {"time", "begintime", "endtime", "bar", "pbpos", "pb"};
+    static constexpr std::array<const char*, 7> kNames = {"time", "begintime", "endtime", "bar",
+                                                          "pbpos", "pb", "batchinfo"};
 
     // Looks each name up in the window's applied section, asking for the root anew for each.
     void bind(Skin& skin, QWidget* window);
@@ -31,6 +32,8 @@ public:
     SkinElement& bar() const { return element(3); }
     SkinElement& pbpos() const { return element(4); }
     SkinElement& pb() const { return element(5); }
+    // The batch's place, time left and outcome beside the progress bar.
+    SkinElement& batchinfo() const { return element(6); }
 
 private:
     class InertElement final : public SkinElement {
@@ -50,14 +53,14 @@ private:
 
     SkinElement& element(std::size_t index) const;
 
-    std::array<SkinElement*, 6> m_elements{};
+    std::array<SkinElement*, kNames.size()> m_elements{};
     mutable InertElement m_inert;
 };
 
 // The skin file beside the program.
 QString skinFilePath();
 
-// Loads the skin file, paints `window` with its section "ipod", binds the six elements, reads the
+// Loads the skin file, paints `window` with its section "ipod", binds the elements, reads the
 // progress bar's rectangle and shows an empty progress. Raises EngineError when the skin cannot be
 // loaded or lacks the section. GUI thread only.
 void bindSkinElements(Skin& skin, QWidget* window, BoundSkinElements& elements, MainState& state,

@@ -5,7 +5,9 @@
 #include "dialogs/tfm_dir.h"
 #include "dialogs/tfm_hint.h"
 #include "engine/videoedit.h"
+#include "main/batchstatusdisplay.h"
 #include "main/commanddispatch.h"
+#include "main/controlavailability.h"
 #include "main/conversiondriver.h"
 #include "main/dropintake.h"
 #include "main/formatsetup.h"
@@ -19,6 +21,7 @@
 #include "main/previewplayer.h"
 #include "main/progressdisplay.h"
 #include "main/waitwindowtimer.h"
+#include "platform/desktopnotifier.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "settings/enginelists.h"
@@ -45,7 +48,7 @@ Tfm_main::Tfm_main(MainServices services, QWidget* parent)
       m_services(services)
 {
     setObjectName(QStringLiteral("fm_main"));
-    setWindowTitle(QStringLiteral("Kiv Dezud Oriduzaze"));
+    setWindowTitle(BatchStatusDisplay::programTitle());
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
@@ -56,7 +59,12 @@ Tfm_main::Tfm_main(MainServices services, QWidget* parent)
     connectSkin();
 }
 
-Tfm_main::~Tfm_main() = default;
+// The job list's rows go with its view while the window's children are destroyed; by then the
+// controls they would update are gone.
+Tfm_main::~Tfm_main()
+{
+    disconnect(m_jobList->LV()->model(), nullptr, this, nullptr);
+}
 
 void Tfm_main::createParts()
 {
@@ -114,6 +122,44 @@ void Tfm_main::createConversion()
                                    m_services.dialogs, *m_jobList, [this](int value) { m_progress->showJobProgress(value); },
                                    *m_formatSetup, *m_timer1, [this] { stopPreview(); }, handlerGuard});
     m_jobListSession = new JobListSession(this, *m_jobList, m_state, m_services.dialogs, jobListFilePath());
+    m_batchStatus = std::make_unique<BatchStatusDisplay>(this, m_skinElements);
+    connect(m_driver, &ConversionDriver::batchStarted, this, [this] { showControlStates(); });
+    connect(m_driver, &ConversionDriver::batchMoved, this,
+            [this](const ConversionDriver::BatchPlace& place) { m_batchStatus->showPlace(place); });
+    connect(m_driver, &ConversionDriver::batchEnded, this, [this](const ConversionDriver::BatchSummary& summary) {
+        m_batchStatus->showEnded(summary);
+        batchEnded(batchEndText(summary), summary.stopped);
+    });
+    // Controls follow the rows: with no job nothing can be removed, converted or previewed.
+    QAbstractItemModel* rows = m_jobList->LV()->model();
+    connect(rows, &QAbstractItemModel::rowsInserted, this, [this] { showControlStates(); });
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, [this] { showControlStates(); });
+    connect(rows, &QAbstractItemModel::modelReset, this, [this] { showControlStates(); });
+}
+
+// The look of every control whose command cannot act now; the commands keep their own checks.
+void Tfm_main::showControlStates()
+{
+    const bool batch = m_state.converting;
+    const bool jobs = m_jobList->rowCount() > 0;
+    for (const ControlNeed& control : menuItemNeeds())
+        m_menus->setItemEnabled(QString::fromLatin1(control.name), commandCanAct(control.need, batch, jobs));
+    SkinElement* root = m_firstShowDone ? m_services.skin.windowRoot(this) : nullptr;
+    if (!root)
+        return;
+    for (const ControlNeed& control : skinElementNeeds())
+        if (SkinElement* element = root->findElement(QString::fromLatin1(control.name)))
+            element->setEnabled(commandCanAct(control.need, batch, jobs));
+}
+
+// A user who turned to another window (or minimised this one) learns of the end from the desktop;
+// a batch that the window's close stopped ends silently.
+void Tfm_main::batchEnded(const QString& endText, bool stopped)
+{
+    showControlStates();
+    if (isVisible() && !isActiveWindow())
+        DesktopNotifier::notify(stopped ? QStringLiteral("Conversion stopped") : QStringLiteral("Conversion finished"),
+                                endText);
 }
 
 void Tfm_main::convertWithEngine()
@@ -139,9 +185,10 @@ void Tfm_main::convertFailedAndInterrupted()
         m_driver->convertFailedWithEngine();
 }
 
+// A running batch keeps them for after it ends.
 bool Tfm_main::hasFailedOrInterruptedJobs() const
 {
-    return m_driver->hasFailedOrInterruptedJobs();
+    return !m_state.converting && m_driver->hasFailedOrInterruptedJobs();
 }
 
 void Tfm_main::play() { m_player->play(); }
@@ -196,6 +243,7 @@ void Tfm_main::FormShow()
     if (SkinElement* root = m_services.skin.windowRoot(this))
         m_keyboard->arrange(*root);
     m_jobListSession->restoreAtStart();
+    showControlStates();
 }
 
 void Tfm_main::placeControlsAtFirstShow()

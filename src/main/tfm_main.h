@@ -12,6 +12,7 @@
 
 namespace kdo {
 
+class BatchStatusDisplay;
 class ConversionDriver;
 class FormatSetup;
 class JobList;
@@ -110,6 +111,8 @@ private:
     void FormShow();
     void placeControlsAtFirstShow();
     void FormCloseQuery();
+    void showControlStates();
+    void batchEnded(const QString& endText, bool stopped);
     QString chooseFolder(const QString& caption);
 
     MainServices m_services;
@@ -130,6 +133,7 @@ private:
     std::unique_ptr<FormatSetup> m_formatSetup;
     WaitWindowTimer* m_timer1 = nullptr;
     ConversionDriver* m_driver = nullptr;
+    std::unique_ptr<BatchStatusDisplay> m_batchStatus;
     JobListSession* m_jobListSession = nullptr;
     bool m_firstShowDone = false;
     bool m_restarting = false;

@@ -22,6 +22,23 @@ public:
     // without a choice is the implementation's Escape rule: No, Cancel or Ok, whichever is present).
     virtual Button messageBox(Icon icon, const QString& title, const QString& text, Buttons buttons,
                               Button defaultButton) = 0;
+    // More for a message box: a second, smaller paragraph under its text and a details area the
+    // user can open. Either may be empty.
+    struct Extras {
+        QString informativeText;
+        QString detailedText;
+    };
+    // The same box with that informative text and those details. A service without room for them
+    // shows them as paragraphs of the text.
+    virtual Button messageBox(Icon icon, const QString& title, const QString& text, Buttons buttons,
+                              Button defaultButton, const Extras& extras)
+    {
+        QString whole = text;
+        for (const QString& more : {extras.informativeText, extras.detailedText})
+            if (!more.isEmpty())
+                whole += QStringLiteral("\n\n") + more;
+        return messageBox(icon, title, whole, buttons, defaultButton);
+    }
 
     // A modal multi-select file-open dialog. `filters` are Qt name filters ("Video (*.avi *.mpg)"),
     // `topLeft` the dialog's screen position. Returns the chosen paths, empty on Cancel.

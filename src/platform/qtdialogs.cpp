@@ -39,6 +39,12 @@ Dialogs::Button fromQt(int b)
 Dialogs::Button QtDialogs::messageBox(Icon icon, const QString& title, const QString& text, Buttons buttons,
                                       Button defaultButton)
 {
+    return messageBox(icon, title, text, buttons, defaultButton, Extras{});
+}
+
+Dialogs::Button QtDialogs::messageBox(Icon icon, const QString& title, const QString& text, Buttons buttons,
+                                      Button defaultButton, const Extras& extras)
+{
     const QMessageBox::Icon qIcon = icon == Icon::Question  ? QMessageBox::Question
                                     : icon == Icon::Warning ? QMessageBox::Warning
                                                             : QMessageBox::Information;
@@ -49,6 +55,8 @@ Dialogs::Button QtDialogs::messageBox(Icon icon, const QString& title, const QSt
     QMessageBox box(qIcon, title, text, qButtons, m_parent);
     if (defaultButton != Button::None)
         box.setDefaultButton(toQt(defaultButton));
+    box.setInformativeText(extras.informativeText);
+    box.setDetailedText(extras.detailedText);
     return fromQt(box.exec());
 }
 

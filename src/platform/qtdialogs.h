@@ -13,6 +13,8 @@ public:
 
     Button messageBox(Icon icon, const QString& title, const QString& text, Buttons buttons,
                       Button defaultButton) override;
+    Button messageBox(Icon icon, const QString& title, const QString& text, Buttons buttons, Button defaultButton,
+                      const Extras& extras) override;
     QStringList openFiles(const QString& title, const QString& startFolder, const QStringList& filters,
                           QPoint topLeft) override;
     void openUrl(const QString& url) override;

@@ -11,7 +11,7 @@ namespace kdo::test {
 
 // A dialogs-service double: message boxes take their answers from a queue (an empty queue answers
 // with the default button), file dialogs from a queue of selections; launches are only recorded.
-// Calls are recorded as "messageBox(<title>|<text>)", "openFiles(<start folder>)", "openUrl(<url>)",
+// Calls are recorded as "messageBox(<title>|<text>)" (extras in extrasGiven), "openFiles(<start folder>)", "openUrl(<url>)",
 // "openPath(<path>)", "startProgram(<program> <args>)".
 class ScriptedDialogs final : public Dialogs {
 public:
@@ -27,11 +27,19 @@ public:
     Buttons lastButtons = 0;
     Button lastDefault = Button::None;
     QStringList lastFilters;
+    // The informative text and details of every message box, in order (empty for plain boxes).
+    QList<Extras> extrasGiven;
     QPoint lastTopLeft;
 
     Button messageBox(Icon icon, const QString& title, const QString& text, Buttons buttons,
                       Button defaultButton) override
     {
+        return messageBox(icon, title, text, buttons, defaultButton, Extras{});
+    }
+    Button messageBox(Icon icon, const QString& title, const QString& text, Buttons buttons, Button defaultButton,
+                      const Extras& extras) override
+    {
+        extrasGiven.append(extras);
         m_log.add("messageBox(" + title + "|" + text + ")");
         lastIcon = icon;
         lastButtons = buttons;

@@ -28,6 +28,8 @@ public:
     void redraw() override { m_log.add(m_name + ".redraw"); }
     int getPosition() const override { return m_position; }
     void setPosition(int position) override;
+    void setEnabled(bool enabled) override { m_enabled = enabled; }
+    bool isEnabled() const override { return m_enabled; }
 
     ScriptedSkinElement& addChild(const QString& name, SkinRect rect = {});
 
@@ -38,6 +40,7 @@ private:
     QString m_text;
     bool m_visible = true;
     int m_position = 0;
+    bool m_enabled = true;
     std::vector<std::unique_ptr<ScriptedSkinElement>> m_children;
 };
 

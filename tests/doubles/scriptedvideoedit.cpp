@@ -21,6 +21,7 @@ double ScriptedVideoEdit::GetFileDuration(const QString& fileName)
     m_log.add("GetFileDuration(" + fileName + ")");
     if (onProbe)
         onProbe();
+    m_lastProbeError = probeErrors.value(fileName);
     return durations.value(fileName, 0.0);
 }
 

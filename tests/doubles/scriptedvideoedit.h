@@ -29,6 +29,7 @@ public:
     };
     QVector<Profile> wmvProfiles;
     QHash<QString, double> durations; // file -> seconds; others probe 0
+    QHash<QString, QString> probeErrors; // file -> why it probes 0
     QHash<QString, QSize> sizes;      // file -> frame size; others 0 x 0
     bool conversionsStart = true;     // what the Convert* methods return with a clip in the list
     bool jobSucceeds = true;
@@ -65,6 +66,7 @@ public:
     double GetFileDuration(const QString& fileName) override;
     int GetVideoWidth(const QString& fileName) override;
     int GetVideoHeight(const QString& fileName) override;
+    QString lastProbeError() const override { return m_lastProbeError; }
 
     void ClearClips() override
     {
@@ -89,6 +91,7 @@ public:
     QWidget* previewSurface() override;
 
 private:
+    QString m_lastProbeError;
     class Names : public VideoCompressorList {
     public:
         Names(const QStringList& names, CallLog& log) : m_names(names), m_log(log) {}

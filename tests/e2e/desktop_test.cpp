@@ -193,6 +193,14 @@ TEST_F(Desktop, TheWindowShortcutsRunTheirCommandsAndAreShownInTheMenus)
         {Qt::Key_Comma, Qt::ControlModifier, "showSettings"},
         {Qt::Key_Q, Qt::ControlModifier, "exitProgram"},
         {Qt::Key_F1, Qt::NoModifier, "openKeyHelp"}};
+    // An item greyed because its command cannot act now takes no shortcut.
+    log.clear();
+    stop("addfile")->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(log.calls.isEmpty()) << log.calls.join(',').toStdString();
+    // Every item enabled: each shortcut reaches its command.
+    for (const char* name : {"Convert1Click", "Stop3Click"})
+        window->menus().setItemEnabled(QString::fromLatin1(name), true);
     for (const auto& [code, modifiers, operation] : cases) {
         for (QWidget* focus : {stop("addfile"), static_cast<QWidget*>(window->jobList().LV())}) {
             log.clear();

@@ -94,13 +94,26 @@ TEST_F(ProbeTest, BadFilesGiveZeroWithoutHanging)
     writeBytes(path("header.avi"), whole.left(200)); // a header and nothing to decode
     writeBytes(path("text.avi"), QByteArray("this is not a video file\n").repeated(100));
 
-    for (const char* name : {"missing.avi", "empty.avi", "noise.mp4", "header.avi", "text.avi"}) {
+    const struct {
+        const char* name;
+        const char* reason; // how the probe's reason begins
+    } files[] = {{"missing.avi", "The file does not exist."},
+                 {"empty.avi", "The file is empty."},
+                 {"noise.mp4", "It is not a file the program can read."},
+                 {"header.avi", "Its data is damaged or incomplete"},
+                 {"text.avi", "It is not a file the program can read."}};
+    for (const auto& [name, reason] : files) {
         SCOPED_TRACE(name);
         EXPECT_EQ(m_edit.GetFileDuration(path(name)), 0.0);
+        EXPECT_TRUE(m_edit.lastProbeError().startsWith(QString::fromUtf8(reason))) << m_edit.lastProbeError().toStdString();
         EXPECT_EQ(m_edit.GetVideoWidth(path(name)), 0);
         EXPECT_EQ(m_edit.GetVideoHeight(path(name)), 0);
     }
     EXPECT_EQ(m_edit.GetFileDuration(m_dir.path()), 0.0); // a folder
+    EXPECT_EQ(m_edit.lastProbeError(), "It is a folder.");
+    // A readable file clears the reason.
+    EXPECT_GT(m_edit.GetFileDuration(avi), 0.0);
+    EXPECT_TRUE(m_edit.lastProbeError().isEmpty());
 }
 
 TEST(EngineLists, CompressorAndProfileNamesFollowTheSystemsRules)

@@ -27,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <vector>
@@ -307,6 +310,133 @@ TEST_F(DriverTest, StatusTellsAFinishedJobFromARefusedOrFailedOne)
         EXPECT_EQ(log.matching("StopConvert").size(), c.starts ? 0 : 2);
         EXPECT_FALSE(state.converting);
     }
+}
+
+// --- Reasons and the batch's place ---------------------------------------------------------------
+
+TEST_F(DriverTest, AFailedRowShowsItsReasonAndTheBatchSaysOnceHowManyFailed)
+{
+    addRows({"/src/a.avi", "/src/b.avi", "/src/c.avi"});
+    int job = 0;
+    completeEachJob([this, &job] {
+        // The second job runs out of disk space; the others convert.
+        engine.jobSucceeds = job != 1;
+        engine.jobError = job == 1 ? "write the output: No space left on device" : "";
+        ++job;
+    });
+    QList<ConversionDriver::BatchSummary> ended;
+    QObject::connect(driver.get(), &ConversionDriver::batchEnded, [&](const auto& summary) { ended << summary; });
+    driver->convertWithEngine();
+
+    EXPECT_EQ(statuses(), (QStringList{"Finish", "Failed", "Finish"}));
+    const QTreeWidgetItem* failedRow = list->LV()->topLevelItem(1);
+    EXPECT_EQ(failedRow->toolTip(3), "No space left on the output disk (write the output: No space left on device)");
+    EXPECT_TRUE(list->LV()->topLevelItem(0)->toolTip(3).isEmpty());
+
+    EXPECT_EQ(log.matching("messageBox"), QStringList{"messageBox(Information|1 of 3 files could not be converted.)"});
+    EXPECT_EQ(dialogs.lastIcon, Dialogs::Icon::Warning);
+    EXPECT_EQ(dialogs.extrasGiven.last().detailedText,
+              "b.avi: No space left on the output disk (write the output: No space left on device)");
+    ASSERT_EQ(ended.size(), 1);
+    EXPECT_EQ(ended[0].converted, 2);
+    EXPECT_EQ(ended[0].failed, 1);
+    EXPECT_FALSE(ended[0].stopped);
+}
+
+TEST_F(DriverTest, ARowThatConvertsAgainLosesItsOldReason)
+{
+    addRows({"/src/a.avi"});
+    completeEachJob();
+    engine.jobSucceeds = false;
+    engine.jobError = "open output: Permission denied";
+    driver->convertWithEngine();
+    EXPECT_EQ(list->LV()->topLevelItem(0)->toolTip(3),
+              "The output folder cannot be written: permission denied (open output: Permission denied)");
+    engine.jobSucceeds = true;
+    driver->convertWithEngine();
+    EXPECT_EQ(status(0), "Finish");
+    EXPECT_TRUE(list->LV()->topLevelItem(0)->toolTip(3).isEmpty());
+}
+
+TEST_F(DriverTest, AnOutputFolderThatCannotBeWrittenIsNamedOnceAndNoJobStarts)
+{
+    addRows({"/src/a.avi", "/src/b.avi"});
+    // The superuser writes into any folder of ours, but not into sysfs.
+    const bool superuser = geteuid() == 0;
+    if (superuser) {
+        state.settings.outputFolder = "/sys";
+    } else {
+        QDir().mkpath(out);
+        QFile::setPermissions(out, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    const QString folder = state.settings.outputFolder;
+    driver->convertWithEngine();
+    QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    ASSERT_EQ(log.calls.size(), 1);
+    EXPECT_TRUE(log.calls[0].startsWith("messageBox(Information|The output folder \"" + folder + "\" cannot be written: "))
+        << log.calls[0].toStdString();
+    EXPECT_TRUE(log.calls[0].contains("ermission denied")) << log.calls[0].toStdString();
+    EXPECT_EQ(dialogs.lastIcon, Dialogs::Icon::Warning);
+    EXPECT_EQ(statuses(), (QStringList{"Ready", "Ready"}));
+    EXPECT_FALSE(state.converting);
+}
+
+TEST_F(DriverTest, AnOutputFolderThatCannotBeMadeOrIsAFileIsNamedAndNoJobStarts)
+{
+    addRows({"/src/a.avi"});
+    for (const QString& folder : {temp.filePath("no/such/folder"), temp.filePath("plain-file")}) {
+        QFile file(temp.filePath("plain-file"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        state.settings.outputFolder = folder;
+        log.clear();
+        driver->convertWithEngine();
+        EXPECT_EQ(log.calls.size(), 1);
+        EXPECT_TRUE(log.calls.value(0).contains("The output folder \"" + folder)) << log.calls.value(0).toStdString();
+        EXPECT_EQ(status(0), "Ready");
+        EXPECT_FALSE(state.converting);
+    }
+}
+
+TEST_F(DriverTest, TheBatchReportsItsPlaceAndPercentOverTheWholeBatch)
+{
+    addRows({"/src/a.avi", "/src/b.avi"});
+    qint64 now = 0;
+    driver->setEstimateClock([&now] { return now; });
+    QList<ConversionDriver::BatchPlace> places;
+    QObject::connect(driver.get(), &ConversionDriver::batchMoved, [&](const auto& place) { places << place; });
+    engine.onConvert = [this, &now] {
+        QTimer::singleShot(0, &engine, [this, &now] {
+            for (int second = 1; second <= 10; ++second) {
+                now += 1000;
+                emit engine.OnProcessing(second, 10);
+            }
+            emit engine.OnComplete();
+        });
+    };
+    driver->convertWithEngine();
+
+    ASSERT_FALSE(places.isEmpty());
+    EXPECT_EQ(places.first().fileNumber, 1);
+    EXPECT_EQ(places.first().fileCount, 2);
+    EXPECT_EQ(places.first().percent, 0);
+    EXPECT_FALSE(places.first().secondsLeft.has_value());
+    int lastPercent = 0;
+    bool secondFileSeen = false;
+    for (const auto& place : places) {
+        EXPECT_GE(place.percent, lastPercent);
+        lastPercent = place.percent;
+        secondFileSeen = secondFileSeen || place.fileNumber == 2;
+        EXPECT_GE(place.secondsLeft.value_or(0), 0);
+    }
+    EXPECT_TRUE(secondFileSeen);
+    EXPECT_EQ(places.last().percent, 100);
+    EXPECT_EQ(places.last().secondsLeft, std::optional<int>(0));
+    // Half way through, the measured pace says ten seconds remain.
+    const auto half = std::find_if(places.begin(), places.end(), [](const auto& p) { return p.percent == 50; });
+    ASSERT_NE(half, places.end());
+    EXPECT_EQ(half->secondsLeft, std::optional<int>(10));
 }
 
 // --- Trim marks -----------------------------------------------------------------------------------

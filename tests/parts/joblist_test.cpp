@@ -101,6 +101,33 @@ protected:
     }
 };
 
+TEST_F(JobListTest, EachRefusalKeepsItsQuestionAndAddsTheReasonAndThePath)
+{
+    engine.durations = {{"/m/short.avi", 1.46}, {"/m/good.avi", 5}};
+    engine.probeErrors = {{"/m/empty.avi", "The file is empty."},
+                          {"/m/junk.mp4", "No video or audio stream was found."}};
+    dialogs.answers = {Dialogs::Button::No, Dialogs::Button::No, Dialogs::Button::No, Dialogs::Button::No};
+    dialogs.fileSelections << QStringList{"/m/short.avi", "/m/empty.avi", "/m/good.avi", "/m/junk.mp4", "/m/silent.avi"};
+    list->addFiles();
+
+    EXPECT_EQ(log.matching("messageBox"),
+              (QStringList{"messageBox(Information|short.avi" + kQuestionTail + ")",
+                           "messageBox(Information|empty.avi" + kQuestionTail + ")",
+                           "messageBox(Information|junk.mp4" + kQuestionTail + ")",
+                           "messageBox(Information|silent.avi" + kQuestionTail + ")"}));
+    QStringList reasons;
+    QStringList paths;
+    for (const Dialogs::Extras& extras : dialogs.extrasGiven) {
+        reasons << extras.informativeText;
+        paths << extras.detailedText;
+    }
+    EXPECT_EQ(reasons, (QStringList{"It lasts 1.4 seconds; files shorter than 2 seconds are not added.",
+                                    "The file is empty.", "No video or audio stream was found.",
+                                    "It is not a file the program can read."}));
+    EXPECT_EQ(paths, (QStringList{"/m/short.avi", "/m/empty.avi", "/m/junk.mp4", "/m/silent.avi"}));
+    EXPECT_EQ(list->rowCount(), 1);
+}
+
 TEST_F(JobListTest, ProbeOfTwoSecondsOrMoreAddsARowAndShorterOrUnreadableIsRefused)
 {
     engine.durations = {{"/m/short.avi", 1.99},

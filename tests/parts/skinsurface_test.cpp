@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kdo {
 namespace {
 
@@ -198,6 +200,32 @@ TEST_F(SkinSurfaceTest, ButtonsShowHoverAndPressedLooksAndTheirTip)
     QHelpEvent none(QEvent::ToolTip, QPoint(5, 95), m_surface->mapToGlobal(QPoint(5, 95)));
     QCoreApplication::sendEvent(m_surface, &none);
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+}
+
+TEST_F(SkinSurfaceTest, ADisabledButtonIsGreyedWithoutHoverOrPressedLookAndStillReportsItsClick)
+{
+    m_window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    const QPoint play(65, 20);
+    auto colourAtPlay = [&] { return m_window.grab().toImage().pixelColor(play); };
+    SkinElement* button = element("Play");
+    ASSERT_TRUE(button->isEnabled());
+    button->setEnabled(false);
+    EXPECT_FALSE(button->isEnabled());
+
+    const QColor greyed = colourAtPlay();
+    EXPECT_LE(std::abs(greyed.red() - greyed.green()) + std::abs(greyed.green() - greyed.blue()), 3)
+        << greyed.name().toStdString();
+    EXPECT_GT(greyed.lightness(), QColor(Qt::yellow).lightness()); // faded over the white background
+    QTest::mouseMove(m_surface, play);
+    EXPECT_EQ(colourAtPlay(), greyed);
+    QTest::mousePress(m_surface, Qt::LeftButton, {}, play);
+    EXPECT_EQ(colourAtPlay(), greyed);
+    QTest::mouseRelease(m_surface, Qt::LeftButton, {}, play);
+    EXPECT_EQ(m_log, (QStringList{"down:Play:1", "up:Play:1", "click:Play"}));
+
+    button->setEnabled(true);
+    EXPECT_EQ(colourAtPlay(), QColor(Qt::blue)); // the pointer is still over it
 }
 
 // Records the areas the surface repaints.

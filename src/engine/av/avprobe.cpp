@@ -3,6 +3,7 @@
 #include "engine/av/avdecoder.h"
 #include "engine/av/avinput.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace kdo::av {
@@ -37,29 +38,78 @@ bool decodesFrame(InputFile& input, AVStream* stream)
     return false;
 }
 
+ProbeResult refused(const QString& problem)
+{
+    ProbeResult result;
+    result.problem = problem;
+    return result;
+}
+
+// Whether the file's first bytes look like a container the libraries know: a file that does, but
+// cannot be opened, is damaged rather than foreign.
+bool looksLikeKnownContainer(const QString& path)
+{
+    constexpr int kHeaderBytes = 4096;
+    constexpr int kConfidentScore = AVPROBE_SCORE_MAX / 4;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray header = file.read(kHeaderBytes);
+    const int size = int(header.size());
+    header.append(QByteArray(AVPROBE_PADDING_SIZE, '\0'));
+    AVProbeData probe{};
+    probe.buf = reinterpret_cast<unsigned char*>(header.data());
+    probe.buf_size = size;
+    probe.filename = "";
+    int score = 0;
+    return av_probe_input_format2(&probe, 1, &score) && score >= kConfidentScore;
+}
+
+// The reason behind an error of opening the file, with the library's text for support.
+QString openFailure(const QString& path, const QString& error)
+{
+    if (error.contains(QLatin1String("Permission denied")))
+        return QStringLiteral("The file cannot be read: permission denied.");
+    if (error.contains(QLatin1String("Immediate exit requested")))
+        return QStringLiteral("It took too long to read.");
+    if (error.startsWith(QLatin1String("read stream information")) || looksLikeKnownContainer(path))
+        return QStringLiteral("Its data is damaged or incomplete (%1).").arg(error);
+    return QStringLiteral("It is not a file the program can read.");
+}
+
 } // namespace
 
 ProbeResult probeMedia(const QString& path, std::chrono::milliseconds timeout)
 {
-    ProbeResult result;
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() == 0)
-        return result;
+    if (info.isDir())
+        return refused(QStringLiteral("It is a folder."));
+    if (!info.exists())
+        return refused(QStringLiteral("The file does not exist."));
+    if (!info.isFile())
+        return refused(QStringLiteral("It is not a regular file."));
+    if (info.size() == 0)
+        return refused(QStringLiteral("The file is empty."));
+    ProbeResult result;
     try {
         InputFile input(path, timeout);
         AVStream* video = input.bestStream(AVMEDIA_TYPE_VIDEO);
         AVStream* audio = input.bestStream(AVMEDIA_TYPE_AUDIO);
+        if (!video && !audio)
+            return refused(QStringLiteral("No video or audio stream was found."));
         const bool videoOk = video && decodesFrame(input, video);
         const bool audioOk = audio && decodesFrame(input, audio);
         if (!videoOk && !audioOk)
-            return result;
+            return refused(QStringLiteral("Its data is damaged or incomplete: no picture or sound could be decoded."));
         result.duration = input.durationSeconds();
+        if (!(result.duration > 0))
+            return refused(QStringLiteral("Its length cannot be told."));
         if (videoOk) {
             result.width = video->codecpar->width;
             result.height = video->codecpar->height;
         }
-    } catch (const EngineError&) {
-        return ProbeResult{};
+    } catch (const EngineError& e) {
+        return refused(openFailure(path, QString::fromUtf8(e.what())));
     }
     return result;
 }

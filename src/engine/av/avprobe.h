@@ -12,11 +12,14 @@ struct ProbeResult {
     double duration = 0; // seconds
     int width = 0;
     int height = 0;
+    // Why the file gave no length, in words for the user; empty when it gave one.
+    QString problem;
 };
 
 // Opens `path`, reads its stream information and decodes a first frame of each audio and video
 // stream, all within `timeout`. A missing, empty, non-media or undecodable file, or one that takes
-// too long, gives all zeros; a stream that does not decode contributes nothing. Never throws.
+// too long, gives all zeros and says why in `problem`; a stream that does not decode contributes
+// nothing. Never throws.
 // Any thread.
 ProbeResult probeMedia(const QString& path, std::chrono::milliseconds timeout);
 

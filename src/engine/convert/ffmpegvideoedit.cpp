@@ -110,7 +110,14 @@ const av::ProbeResult& FfmpegVideoEdit::probe(const QString& fileName)
 
 double FfmpegVideoEdit::GetFileDuration(const QString& fileName)
 {
-    return probe(fileName).duration;
+    const av::ProbeResult& result = probe(fileName);
+    m_lastProbeError = result.problem;
+    return result.duration;
+}
+
+QString FfmpegVideoEdit::lastProbeError() const
+{
+    return m_lastProbeError;
 }
 
 int FfmpegVideoEdit::GetVideoWidth(const QString& fileName)

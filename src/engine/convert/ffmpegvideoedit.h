@@ -56,6 +56,7 @@ public:
     WmvProfileList& WMVProfiles() override;
 
     double GetFileDuration(const QString& fileName) override;
+    QString lastProbeError() const override;
     int GetVideoWidth(const QString& fileName) override;
     int GetVideoHeight(const QString& fileName) override;
 
@@ -119,6 +120,7 @@ private:
     bool m_running = false;
     bool m_lastSucceeded = false;
     QString m_lastError;
+    QString m_lastProbeError;
     struct LastProbe {
         QString path;
         qint64 size = -1;

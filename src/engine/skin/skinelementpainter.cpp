@@ -45,7 +45,35 @@ void SkinElementPainter::paintBackground(const SkinLook& look, const QRect& rect
     paintBox(rect, look.fill, look.fill2, QColor(), 0);
 }
 
+// The focus ring is drawn at full strength on a disabled element too: the keyboard's place shows.
 void SkinElementPainter::paint(const SkinElementView& view)
+{
+    if (view.enabled)
+        paintElement(view);
+    else
+        paintDisabledElement(view);
+    if (view.focused)
+        paintFocusRing(view);
+}
+
+// A disabled element keeps its shape and shows through faded, in grey.
+void SkinElementPainter::paintDisabledElement(const SkinElementView& view)
+{
+    SkinLook grey = *view.look;
+    for (QColor* colour : {&grey.fill, &grey.fill2, &grey.border, &grey.color})
+        if (colour->isValid())
+            *colour = QColor::fromHsl(0, 0, colour->lightness(), colour->alpha());
+    SkinElementView faded = view;
+    faded.look = &grey;
+    faded.hover = false;
+    faded.pressed = false;
+    m_painter.save();
+    m_painter.setOpacity(m_painter.opacity() * kDisabledOpacity);
+    paintElement(faded);
+    m_painter.restore();
+}
+
+void SkinElementPainter::paintElement(const SkinElementView& view)
 {
     const SkinLook& look = *view.look;
     switch (view.kind) {
@@ -70,8 +98,6 @@ void SkinElementPainter::paint(const SkinElementView& view)
         paintSlider(view);
         break;
     }
-    if (view.focused)
-        paintFocusRing(view);
 }
 
 // Two rings, dark outside and bright inside, so the focus shows on light and dark looks alike.

@@ -17,6 +17,7 @@ struct SkinElementView {
     int position = 0; // sliders: 0..10000
     bool hover = false;
     bool pressed = false;
+    bool enabled = true; // false: drawn greyed, never hovered or pressed
     bool focused = false; // has the keyboard focus: a ring is drawn inside its edge
 };
 
@@ -29,11 +30,16 @@ public:
     void paintBackground(const SkinLook& look, const QRect& rect);
     void paint(const SkinElementView& view);
 
+    // How opaque a disabled element is drawn over the background.
+    static constexpr qreal kDisabledOpacity = 0.38;
+
     // The thumb's diameter and the span its centre travels for a slider of `rect`.
     static int sliderThumb(const QRect& rect);
     static int sliderPosition(const QRect& rect, int x);
 
 private:
+    void paintDisabledElement(const SkinElementView& view);
+    void paintElement(const SkinElementView& view);
     void paintBox(const QRectF& rect, const QColor& fill, const QColor& fill2, const QColor& border,
                   int radius);
     void paintText(const SkinElementView& view, const QRect& rect, const QColor& color);

@@ -112,8 +112,9 @@ void SkinSurface::paintEvent(QPaintEvent* event)
         view.rect = area;
         view.text = e->text();
         view.position = e->getPosition();
-        view.hover = e.get() == m_hover && (!m_pressed || m_pressed == m_hover);
-        view.pressed = e.get() == m_pressed && (m_pressed == m_hover || m_dragging);
+        view.enabled = e->isEnabled();
+        view.hover = view.enabled && e.get() == m_hover && (!m_pressed || m_pressed == m_hover);
+        view.pressed = view.enabled && e.get() == m_pressed && (m_pressed == m_hover || m_dragging);
         view.focused = e->control() && e->control()->hasFocus();
         elementPainter.paint(view);
     }

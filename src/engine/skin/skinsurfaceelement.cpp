@@ -102,6 +102,19 @@ void SkinSurfaceElement::setPosition(int position)
     redraw();
 }
 
+void SkinSurfaceElement::setEnabled(bool enabled)
+{
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    redraw();
+}
+
+bool SkinSurfaceElement::isEnabled() const
+{
+    return m_enabled;
+}
+
 SkinSurfaceRoot::SkinSurfaceRoot(SkinSurface& surface, const QString& sectionName)
     : m_surface(surface), m_sectionName(sectionName)
 {

@@ -31,6 +31,8 @@ public:
     int getPosition() const override;
     // Clamped to 0..10000.
     void setPosition(int position) override;
+    void setEnabled(bool enabled) override;
+    bool isEnabled() const override;
     QWidget* keyboardWidget() const override;
 
     const SkinElementSpec& def() const { return m_spec; }
@@ -45,6 +47,7 @@ private:
     QString m_text;
     bool m_visible;
     int m_position = 0;
+    bool m_enabled = true;
 };
 
 // The root of an applied section: named after the section, it finds the section's elements by

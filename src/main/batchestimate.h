@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace kdo {
+
+// The whole batch's place and time left, measured as the batch runs: the seconds of source
+// converted so far against the seconds of all spans, timed separately for audio-only and video
+// jobs (audio converts many times faster per second of source). Gaps between two updates longer
+// than a running batch ever leaves (the machine was suspended, a modal box waited for the user)
+// are not counted. Pure logic; one thread.
+class BatchEstimate {
+public:
+    // Milliseconds of a steady clock.
+    using Clock = std::function<qint64()>;
+    enum class Kind { Video, Audio };
+    struct Job {
+        double seconds = 0; // the span to convert
+        Kind kind = Kind::Video;
+    };
+
+    // The estimate stays hidden until this much converting time was measured.
+    static constexpr qint64 kHiddenForMs = 5000;
+    // A longer gap between two updates is not converting time.
+    static constexpr qint64 kLongestGapMs = 15000;
+    // Estimates beyond this are not meaningful and stay hidden.
+    static constexpr int kLongestShownSeconds = 100 * 3600;
+
+    explicit BatchEstimate(Clock clock);
+
+    void start(std::vector<Job> jobs);
+    // Job `index` (0-based) is now converting.
+    void startJob(int index);
+    // How far the current job is, 0..1; smaller values than before are ignored.
+    void setJobProgress(double fraction);
+    // The current job ended, converted or not: its span is no longer left to do.
+    void endJob();
+
+    int jobNumber() const { return m_current + 1; }
+    int jobCount() const { return int(m_jobs.size()); }
+    // How much of the batch's source seconds is done, 0..100.
+    int percent() const;
+    // Seconds left, rounded; empty while the estimate is not yet meaningful.
+    std::optional<int> secondsLeft() const;
+
+private:
+    void tick();
+    const Job* currentJob() const;
+
+    Clock m_clock;
+    std::vector<Job> m_jobs;
+    int m_current = -1;
+    double m_currentFraction = 0;
+    qint64 m_lastTick = 0;
+    double m_totalSeconds = 0;
+    double m_endedSeconds = 0;       // spans of ended jobs
+    std::array<double, 2> m_spentMs{};  // converting time per kind
+    std::array<double, 2> m_measured{}; // source seconds actually converted per kind
+    std::array<double, 2> m_left{};     // source seconds of jobs not yet ended, per kind
+    qint64 m_countedMs = 0;
+};
+
+} // namespace kdo

@@ -1,0 +1,90 @@
+#include "main/batchstatusdisplay.h"
+
+#include "main/skinbinding.h"
+
+#include <QWidget>
+
+namespace kdo {
+
+namespace {
+
+constexpr int kMinute = 60;
+constexpr int kHour = 3600;
+
+int roundedUpTo(int value, int step)
+{
+    return (value + step - 1) / step * step;
+}
+
+} // namespace
+
+BatchStatusDisplay::BatchStatusDisplay(QWidget* window, const BoundSkinElements& elements)
+    : m_window(window), m_elements(elements)
+{
+}
+
+void BatchStatusDisplay::showPlace(const ConversionDriver::BatchPlace& place)
+{
+    showText(batchPlaceText(place));
+    m_window->setWindowTitle(QStringLiteral("%1 % \u2013 ").arg(place.percent) + programTitle());
+}
+
+void BatchStatusDisplay::showEnded(const ConversionDriver::BatchSummary& summary)
+{
+    showText(batchEndText(summary));
+    m_window->setWindowTitle(programTitle());
+}
+
+void BatchStatusDisplay::showText(const QString& text)
+{
+    SkinElement& info = m_elements.batchinfo();
+    if (info.text() == text)
+        return;
+    info.setText(text);
+    info.redraw();
+}
+
+QString batchPlaceText(const ConversionDriver::BatchPlace& place)
+{
+    QString text = QStringLiteral("File %1 of %2").arg(place.fileNumber).arg(place.fileCount);
+    if (place.secondsLeft)
+        text += QStringLiteral(" \u00b7 ") + timeLeftText(*place.secondsLeft);
+    return text;
+}
+
+// Seconds in steps of 5 below a minute, of 10 below an hour, whole minutes above.
+QString timeLeftText(int seconds)
+{
+    if (seconds <= 0)
+        return QStringLiteral("almost done");
+    if (seconds < kMinute)
+        return QStringLiteral("about %1 s left").arg(roundedUpTo(seconds, 5));
+    if (seconds < kHour) {
+        const int rounded = roundedUpTo(seconds, 10);
+        const int minutes = rounded / kMinute;
+        const int rest = rounded % kMinute;
+        return rest == 0 ? QStringLiteral("about %1 min left").arg(minutes)
+                         : QStringLiteral("about %1 min %2 s left").arg(minutes).arg(rest);
+    }
+    const int rounded = roundedUpTo(seconds, kMinute);
+    const int hours = rounded / kHour;
+    const int minutes = rounded % kHour / kMinute;
+    return minutes == 0 ? QStringLiteral("about %1 h left").arg(hours)
+                        : QStringLiteral("about %1 h %2 min left").arg(hours).arg(minutes);
+}
+
+QString batchEndText(const ConversionDriver::BatchSummary& summary)
+{
+    QString text = (summary.stopped ? QStringLiteral("Stopped: ") : QStringLiteral("Done: "))
+                   + fileCount(summary.converted) + QStringLiteral(" converted");
+    if (summary.failed > 0)
+        text += QStringLiteral(", %1 failed").arg(summary.failed);
+    return text;
+}
+
+QString fileCount(int count)
+{
+    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
+}
+
+} // namespace kdo

@@ -1,0 +1,154 @@
+#include "main/batchestimate.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using namespace kdo;
+using Kind = BatchEstimate::Kind;
+
+// A batch on a scripted clock: each job converts at `msPerSecond` of wall time per source second,
+// reported every 250 ms.
+class ScriptedBatch {
+public:
+    qint64 now = 0;
+    BatchEstimate estimate{[this] { return now; }};
+    std::vector<std::optional<int>> shown; // every estimate, in order
+
+    void run(const std::vector<BatchEstimate::Job>& jobs, const std::vector<double>& msPerSecond)
+    {
+        estimate.start(jobs);
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            estimate.startJob(int(i));
+            const double wall = jobs[i].seconds * msPerSecond[i];
+            for (double t = 250; t <= wall; t += 250) {
+                now += 250;
+                estimate.setJobProgress(t / wall);
+                shown.push_back(estimate.secondsLeft());
+            }
+            estimate.endJob();
+            shown.push_back(estimate.secondsLeft());
+        }
+    }
+};
+
+TEST(BatchEstimate, StartsHiddenFallsSteadilyAndEndsAtZero)
+{
+    ScriptedBatch batch;
+    // Three 20-second videos at half real time: 120 s of work.
+    batch.run({{20, Kind::Video}, {20, Kind::Video}, {20, Kind::Video}}, {2000, 2000, 2000});
+
+    const std::size_t hiddenUpdates = BatchEstimate::kHiddenForMs / 250 - 1;
+    for (std::size_t i = 0; i < hiddenUpdates; ++i)
+        EXPECT_FALSE(batch.shown[i].has_value()) << "update " << i;
+    std::optional<int> previous;
+    for (std::size_t i = hiddenUpdates; i < batch.shown.size(); ++i) {
+        ASSERT_TRUE(batch.shown[i].has_value()) << "update " << i;
+        EXPECT_GE(*batch.shown[i], 0);
+        EXPECT_LE(*batch.shown[i], previous.value_or(*batch.shown[i])) << "update " << i;
+        previous = batch.shown[i];
+    }
+    EXPECT_EQ(batch.shown.back(), std::optional<int>(0));
+    EXPECT_EQ(batch.estimate.percent(), 100);
+}
+
+TEST(BatchEstimate, TellsTheTimeLeftFromThePaceMeasuredSoFar)
+{
+    qint64 now = 0;
+    BatchEstimate estimate([&now] { return now; });
+    estimate.start({{30, Kind::Video}, {30, Kind::Video}});
+    estimate.startJob(0);
+    now = 10000; // a third of the first job in ten seconds
+    estimate.setJobProgress(1.0 / 3);
+    EXPECT_EQ(estimate.jobNumber(), 1);
+    EXPECT_EQ(estimate.jobCount(), 2);
+    EXPECT_EQ(estimate.percent(), 16);
+    EXPECT_EQ(estimate.secondsLeft(), std::optional<int>(50));
+}
+
+TEST(BatchEstimate, AudioAndVideoJobsAreTimedApart)
+{
+    qint64 now = 0;
+    BatchEstimate estimate([&now] { return now; });
+    // An audio job converting at 50 ms per second, then a video job at 1000 ms per second.
+    estimate.start({{100, Kind::Audio}, {100, Kind::Video}, {100, Kind::Audio}, {100, Kind::Video}});
+    estimate.startJob(0);
+    for (int i = 1; i <= 20; ++i) {
+        now += 250;
+        estimate.setJobProgress(i / 20.0);
+    }
+    estimate.endJob();
+    estimate.startJob(1);
+    for (int i = 1; i <= 20; ++i) {
+        now += 250;
+        estimate.setJobProgress(i / 400.0);
+    }
+    // Left: 195 s of video at 1 s each, 100 s of audio at 0.05 s each.
+    EXPECT_EQ(estimate.secondsLeft(), std::optional<int>(195 + 5));
+}
+
+TEST(BatchEstimate, ALongGapIsNotCountedAsConvertingTime)
+{
+    qint64 now = 0;
+    BatchEstimate estimate([&now] { return now; });
+    estimate.start({{100, Kind::Video}});
+    estimate.startJob(0);
+    for (int i = 1; i <= 40; ++i) {
+        now += 250;
+        estimate.setJobProgress(i / 100.0);
+    }
+    const std::optional<int> before = estimate.secondsLeft();
+    now += 3'600'000; // the machine slept for an hour
+    now += 250;
+    estimate.setJobProgress(0.41);
+    ASSERT_TRUE(before.has_value());
+    EXPECT_EQ(before, std::optional<int>(15));
+    EXPECT_LE(*estimate.secondsLeft(), *before);
+}
+
+TEST(BatchEstimate, NothingToMeasureShowsNothingAndNoLengthIsNoTimeLeft)
+{
+    qint64 now = 0;
+    BatchEstimate estimate([&now] { return now; });
+    // A job that never reports progress gives no pace, however long it runs.
+    estimate.start({{10, Kind::Video}});
+    estimate.startJob(0);
+    for (int i = 0; i < 100; ++i) {
+        now += 250;
+        estimate.setJobProgress(0);
+    }
+    EXPECT_FALSE(estimate.secondsLeft().has_value());
+    EXPECT_EQ(estimate.percent(), 0);
+    // Progress that goes back is ignored; past the end counts as the end.
+    estimate.setJobProgress(0.5);
+    estimate.setJobProgress(0.2);
+    EXPECT_EQ(estimate.percent(), 50);
+    estimate.setJobProgress(7.0);
+    EXPECT_EQ(estimate.percent(), 100);
+
+    BatchEstimate empty([&now] { return now; });
+    empty.start({{0, Kind::Video}});
+    empty.startJob(0);
+    empty.endJob();
+    EXPECT_EQ(empty.percent(), 0);
+    EXPECT_FALSE(empty.secondsLeft().has_value());
+}
+
+TEST(BatchEstimate, AnAbsurdEstimateStaysHidden)
+{
+    qint64 now = 0;
+    BatchEstimate estimate([&now] { return now; });
+    // A whole day of source at a crawl: a millionth of it in ten seconds.
+    estimate.start({{1e9, Kind::Video}});
+    estimate.startJob(0);
+    for (int i = 1; i <= 40; ++i) {
+        now += 250;
+        estimate.setJobProgress(i * 1e-8);
+    }
+    EXPECT_FALSE(estimate.secondsLeft().has_value());
+}
+
+} // namespace
