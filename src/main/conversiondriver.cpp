@@ -261,8 +261,7 @@ bool ConversionDriver::outputFolderWritable(const QString& folder)
 // The estimate counts only the rows this batch converts.
 void ConversionDriver::startEstimate(Rows rows)
 {
-    const bool audioOutput = isAudioOnlyEngineFormat(m_services.formatSetup.formatIndex())
-                             || m_services.formatSetup.formatIndex() == FormatM4a;
+    const bool audioOutput = isAudioOnlyFormat(m_services.formatSetup.formatIndex());
     std::vector<BatchEstimate::Job> jobs;
     m_batchRows.clear();
     for (int row = 0; row < m_services.jobList.rowCount(); ++row) {
@@ -607,7 +606,9 @@ void ConversionDriver::VideoEdit1Processing(double iCurPos, double iDuration)
 {
     const int format = m_services.formatSetup.formatIndex();
     if (iDuration > 0) {
-        const double done = std::clamp(iCurPos / iDuration * (isAudioOnlyEngineFormat(format) ? kAudioSpeedUp : 1), 0.0, 1.0);
+        // MP3, WMA and WAV jobs report on a fifth of the scale.
+        const bool fifthScale = isAudioOnlyFormat(format) && format != FormatM4a;
+        const double done = std::clamp(iCurPos / iDuration * (fifthScale ? kAudioSpeedUp : 1), 0.0, 1.0);
         reportJobProgress(m_singlePass ? done : done / 2);
     }
     // M4A jobs run the bar as a busy indicator, one unit per event.

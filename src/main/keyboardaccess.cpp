@@ -18,10 +18,10 @@ const QStringList KeyboardAccess::kTabOrder = {
     "barup", "begin", "timestop", "end", "file", "settings", "help", "website"};
 
 KeyboardAccess::KeyboardAccess(QWidget* window, JobList& jobs, OutputFormatPanel& formats)
-    : QObject(window), m_window(window), m_jobs(jobs), m_formats(formats)
+    : QObject(window), m_window(window), m_jobs(jobs), m_formats(formats), m_formatList(formats.cb_format())
 {
     nameControls();
-    m_formats.cb_format()->installEventFilter(this);
+    m_formatList->installEventFilter(this);
 }
 
 // Object names for finding the controls by the names the window's code gives them; accessible
@@ -83,7 +83,7 @@ void KeyboardAccess::arrange(SkinElement& root)
 // while the skin's "format" command had the focus takes the focus over.
 bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event)
 {
-    QListWidget* list = m_formats.cb_format();
+    QListWidget* list = m_formatList;
     if (watched != list)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::Show)

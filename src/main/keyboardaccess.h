@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QListWidget;
 class QWidget;
 
 namespace kdo {
@@ -41,6 +42,9 @@ private:
     JobList& m_jobs;
     OutputFormatPanel& m_formats;
     QPointer<QWidget> m_formatCommand; // the skin's "format" command, which opens the list
+    // The format list itself: the window destroys it after the panel that owns its code, so the
+    // filter tells it apart without asking the panel.
+    QListWidget* m_formatList;
 };
 
 } // namespace kdo
