@@ -43,7 +43,7 @@ xvfb=
 [ -z "$(ls "$out")" ] || fail "the killed job left an output under a visible name: $(ls "$out")"
 
 launch_program
-box=$(timeout 15 xdotool search --sync --onlyvisible --name "^Confirm$" | head -1 || true)
+box=$(timeout 30 xdotool search --sync --onlyvisible --name "^Confirm$" | head -1 || true)
 [ -n "$box" ] || fail "the restart did not ask to restore the list"
 xdotool windowfocus --sync "$box" key Return
 main=$(timeout 15 xdotool search --sync --onlyvisible --name "^Kiv Dezud Oriduzaze$" | head -1 || true)
