@@ -27,21 +27,13 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <sys/resource.h>
+#include "../cputime.h"
 
 #include <cstdio>
 #include <functional>
 #include <memory>
 
 namespace {
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 struct Measure {
     qint64 wallMs = 0;
