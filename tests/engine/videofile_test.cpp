@@ -1,5 +1,6 @@
 // The file server on real media: reading, seeking, and copying into MPEG-1, MPEG-2 and RealMedia
 // with the conversion driver's loop, judged by ffprobe and a full decode.
+#include "engine/av/av.h"
 #include "engine/engineerror.h"
 #include "engine/fileserver/rmprofile.h"
 #include "engine/fileserver/videofile.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace kdo {
 namespace {
@@ -57,7 +59,28 @@ double decodedAudioSeconds(const QString& file)
     return double(ffmpeg.readAllStandardOutput().size()) / (2 * 8000);
 }
 
-QByteArray digest(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Md5); }
+// The digest of the picture a frame array holds, line by line: the padding between lines and
+// planes carries no picture.
+QByteArray digest(const QByteArray& frame)
+{
+    av::FramePtr picture = av::makeFrame();
+    VideoFileFrame::wrap(frame, picture.get());
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    for (int plane = 0; plane < 3; ++plane) {
+        const int width = plane == 0 ? picture->width : (picture->width + 1) / 2;
+        const int height = plane == 0 ? picture->height : (picture->height + 1) / 2;
+        for (int y = 0; y < height; ++y)
+            hash.addData(QByteArrayView(picture->data[plane] + qsizetype(y) * picture->linesize[plane], width));
+    }
+    return hash.result();
+}
+
+// Writes `value` into the 32-bit header field at byte `at` of a copy of `frame`.
+QByteArray withField(QByteArray frame, int at, qint32 value)
+{
+    std::memcpy(frame.data() + at, &value, sizeof value);
+    return frame;
+}
 
 class VideoFileTest : public ::testing::Test {
 protected:
@@ -119,7 +142,11 @@ TEST_F(VideoFileTest, ReaderDeliversEveryFrameAndAudioOnOneScale)
 
     int frames = 0;
     for (QByteArray f = m_reader.ReadVideoFrame(); !f.isEmpty(); f = m_reader.ReadVideoFrame()) {
-        ASSERT_EQ(f.size(), VideoFileFrame::byteSize(320, 240));
+        int width = 0;
+        int height = 0;
+        VideoFileFrame::readSize(f, width, height);
+        ASSERT_EQ(width, 320);
+        ASSERT_EQ(height, 240);
         ++frames;
     }
     EXPECT_EQ(frames, expected);
@@ -155,10 +182,16 @@ TEST_F(VideoFileTest, SeekStartsExactlyAtTheFrame)
         setup.codecArgs = c.codecArgs;
         const QString source = makeSource(QLatin1String(c.name), setup);
         m_reader.OpenFile(source);
+        std::vector<QByteArray> frames;
         std::vector<QByteArray> sums;
-        for (QByteArray f = m_reader.ReadVideoFrame(); !f.isEmpty(); f = m_reader.ReadVideoFrame())
+        for (QByteArray f = m_reader.ReadVideoFrame(); !f.isEmpty(); f = m_reader.ReadVideoFrame()) {
+            frames.push_back(f);
             sums.push_back(digest(f));
+        }
         ASSERT_GE(sums.size(), 70u);
+        // Frames handed out keep their picture while the decoder goes on (they share its memory).
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            ASSERT_EQ(digest(frames[i]), sums[i]) << "frame " << i;
 
         for (int target : {40, 3, 0, 61}) {
             SCOPED_TRACE(target);
@@ -457,13 +490,27 @@ TEST_F(VideoFileTest, WriterNeverReplacesAFileAndLeavesNothingOnError)
     EXPECT_THROW(m_writer.OpenOutput(path("no/such/folder/out.mpg"), IVideoFile::MpegOutput), EngineError);
     EXPECT_THROW(m_writer.OpenOutput(path("kind.mpg"), 3), EngineError);
 
-    // A damaged frame array fails the writer, which takes its half-written file with it.
+    // A damaged frame array fails the writer, which takes its half-written file with it; a header
+    // pointing outside the array is refused before a pixel is read.
     m_writer.OpenOutput(path("broken.mpg"), IVideoFile::MpegOutput);
     m_writer.WriteVideoFrame(m_reader.ReadVideoFrame());
-    QByteArray damaged = m_reader.ReadVideoFrame();
-    damaged.chop(1);
-    EXPECT_THROW(m_writer.WriteVideoFrame(damaged), EngineError);
-    EXPECT_THROW(m_writer.WriteVideoFrame(QByteArray("junk")), EngineError);
+    const QByteArray frame = m_reader.ReadVideoFrame();
+    const QByteArray damaged[] = {
+        frame.left(frame.size() / 2),
+        frame.left(VideoFileFrame::headerSize),
+        QByteArray("junk"),
+        withField(frame, 4, 100000),     // width
+        withField(frame, 12, 1),         // reserved
+        withField(frame, 24, 1 << 30),   // third plane's offset
+        withField(frame, 16, 8),         // first plane inside the header
+        withField(frame, 28, -320),      // first plane's line size
+        withField(frame, 32, 100),       // second plane's lines shorter than the picture
+        withField(frame, 28, 1 << 24),   // lines running past the end
+    };
+    for (const QByteArray& bad : damaged) {
+        m_writer.OpenOutput(path("broken.mpg"), IVideoFile::MpegOutput);
+        EXPECT_THROW(m_writer.WriteVideoFrame(bad), EngineError);
+    }
     m_writer.CloseFile(); // nothing left to close
     EXPECT_EQ(files(), QStringList({"src.avi", "taken.mpg"}));
 

@@ -2,7 +2,23 @@
 
 namespace kdo::av {
 
-Decoder::Decoder(const AVStream* stream, int threads)
+namespace {
+
+// Until libavcodec 60 a custom get_buffer2 runs on the caller's thread, each frame thread waiting
+// for it, unless it is declared thread-safe; from 60 on every one is.
+void declareThreadSafe([[maybe_unused]] AVCodecContext* context)
+{
+#if LIBAVCODEC_VERSION_MAJOR < 60
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    context->thread_safe_callbacks = 1;
+#pragma GCC diagnostic pop
+#endif
+}
+
+} // namespace
+
+Decoder::Decoder(const AVStream* stream, int threads, GetBuffer getBuffer)
 {
     const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
     if (!codec)
@@ -11,6 +27,11 @@ Decoder::Decoder(const AVStream* stream, int threads)
     check(avcodec_parameters_to_context(m_context.get(), stream->codecpar), "decoder parameters");
     m_context->pkt_timebase = stream->time_base;
     m_context->thread_count = threads;
+    // Set before opening: frame threads copy the callback when they start.
+    if (getBuffer && (codec->capabilities & AV_CODEC_CAP_DR1)) {
+        m_context->get_buffer2 = getBuffer;
+        declareThreadSafe(m_context.get());
+    }
     check(avcodec_open2(m_context.get(), codec, nullptr), "open decoder");
 }
 

@@ -8,9 +8,14 @@ namespace kdo::av {
 
 class Decoder {
 public:
-    // Opens the decoder of `stream` with `threads` threads (0: as many as suit the codec); throws
-    // EngineError. Any thread; then used on that thread only.
-    explicit Decoder(const AVStream* stream, int threads = 0);
+    // Where a decoder gets the memory of its pictures (AVCodecContext::get_buffer2); called on the
+    // decoder's own threads, so it must be thread-safe.
+    using GetBuffer = int (*)(AVCodecContext* context, AVFrame* frame, int flags);
+
+    // Opens the decoder of `stream` with `threads` threads (0: as many as suit the codec) and, when
+    // given and the decoder takes outside memory, pictures from `getBuffer`; throws EngineError.
+    // Any thread; then used on that thread only.
+    explicit Decoder(const AVStream* stream, int threads = 0, GetBuffer getBuffer = nullptr);
 
     // Feeds one packet; null starts the drain. A refused packet (corrupt data) is skipped, not
     // fatal. Owner thread.

@@ -2,8 +2,10 @@
 
 #include "engine/engineerror.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 
 extern "C" {
 #include <libavutil/imgutils.h>
@@ -15,6 +17,28 @@ namespace {
 
 constexpr char magic[4] = {'K', 'D', 'O', 'F'};
 constexpr int maxSide = 16384;
+constexpr int planeCount = 3;
+// Byte positions of the header's fields.
+constexpr int widthAt = 4;
+constexpr int heightAt = 8;
+constexpr int reservedAt = 12;
+constexpr int offsetsAt = 16;
+constexpr int linesizesAt = offsetsAt + 4 * planeCount;
+// Decoded planes start on this boundary, the widest libav's SIMD code asks for.
+constexpr std::intptr_t planeAlign = 64;
+// Bytes a decoder may touch past a plane's last line, as libav's own allocator leaves them.
+constexpr qsizetype planeSlack = 16 + planeAlign;
+
+// Where the three planes of a picture lie inside its frame array.
+struct Layout {
+    int width = 0;
+    int height = 0;
+    qint64 offsets[planeCount]{};
+    qint64 linesizes[planeCount]{};
+};
+
+int planeWidth(int plane, int width) { return plane == 0 ? width : (width + 1) / 2; }
+int planeHeight(int plane, int height) { return plane == 0 ? height : (height + 1) / 2; }
 
 qint32 readInt(const char* p)
 {
@@ -23,9 +47,138 @@ qint32 readInt(const char* p)
     return v;
 }
 
-void writeInt(char* p, qint32 v) { std::memcpy(p, &v, sizeof v); }
+void writeInt(char* p, qint64 v)
+{
+    const auto narrow = qint32(v);
+    std::memcpy(p, &narrow, sizeof narrow);
+}
+
+// Whether every line of every plane lies after the header and inside `size` bytes.
+bool fits(const Layout& layout, qsizetype size)
+{
+    if (layout.width <= 0 || layout.height <= 0 || layout.width > maxSide || layout.height > maxSide)
+        return false;
+    for (int i = 0; i < planeCount; ++i) {
+        const qint64 columns = planeWidth(i, layout.width);
+        const qint64 rows = planeHeight(i, layout.height);
+        const qint64 line = layout.linesizes[i];
+        const qint64 start = layout.offsets[i];
+        if (line < columns || line > INT32_MAX || start < VideoFileFrame::headerSize || start > INT32_MAX
+            || start + line * (rows - 1) + columns > size)
+            return false;
+    }
+    return true;
+}
+
+void writeHeader(char* p, const Layout& layout)
+{
+    std::memset(p, 0, VideoFileFrame::headerSize);
+    std::memcpy(p, magic, sizeof magic);
+    writeInt(p + widthAt, layout.width);
+    writeInt(p + heightAt, layout.height);
+    for (int i = 0; i < planeCount; ++i) {
+        writeInt(p + offsetsAt + 4 * i, layout.offsets[i]);
+        writeInt(p + linesizesAt + 4 * i, layout.linesizes[i]);
+    }
+}
+
+Layout readLayout(const QByteArray& frame)
+{
+    if (frame.size() < VideoFileFrame::headerSize || std::memcmp(frame.constData(), magic, sizeof magic) != 0)
+        throw EngineError("WriteVideoFrame: the array is not a frame of the file server");
+    const char* p = frame.constData();
+    Layout layout;
+    layout.width = readInt(p + widthAt);
+    layout.height = readInt(p + heightAt);
+    for (int i = 0; i < planeCount; ++i) {
+        layout.offsets[i] = readInt(p + offsetsAt + 4 * i);
+        layout.linesizes[i] = readInt(p + linesizesAt + 4 * i);
+    }
+    if (readInt(p + reservedAt) != 0 || !fits(layout, frame.size()))
+        throw EngineError("WriteVideoFrame: the frame array is damaged");
+    return layout;
+}
+
+Layout packedLayout(int width, int height)
+{
+    Layout layout;
+    layout.width = width;
+    layout.height = height;
+    qint64 offset = VideoFileFrame::headerSize;
+    for (int i = 0; i < planeCount; ++i) {
+        layout.offsets[i] = offset;
+        layout.linesizes[i] = planeWidth(i, width);
+        offset += layout.linesizes[i] * planeHeight(i, height);
+    }
+    return layout;
+}
+
+void pointAt(const Layout& layout, uint8_t* base, uint8_t* planes[4], int linesizes[4])
+{
+    for (int i = 0; i < planeCount; ++i) {
+        planes[i] = base + layout.offsets[i];
+        linesizes[i] = int(layout.linesizes[i]);
+    }
+    planes[3] = nullptr;
+    linesizes[3] = 0;
+}
 
 void releaseArray(void* opaque, uint8_t*) { delete static_cast<QByteArray*>(opaque); }
+
+// Line sizes of a yuv420p picture `width` wide that each meet the decoder's alignment, found the
+// way libav's own allocator finds them; false when there are none.
+bool alignedLinesizes(int width, const int lineAlign[4], int linesizes[4])
+{
+    for (; width <= 2 * maxSide; width += width & -width) {
+        if (av_image_fill_linesizes(linesizes, AV_PIX_FMT_YUV420P, width) < 0)
+            return false;
+        bool aligned = true;
+        for (int i = 0; i < planeCount; ++i)
+            aligned = aligned && (lineAlign[i] <= 0 || linesizes[i] % lineAlign[i] == 0);
+        if (aligned)
+            return true;
+    }
+    return false;
+}
+
+qint64 alignUp(qint64 offset, std::intptr_t base)
+{
+    const qint64 address = qint64(base) + offset;
+    return offset + (planeAlign - address % planeAlign) % planeAlign;
+}
+
+// A frame array holding a decoder's picture of the padded size `width` x `height`, its planes
+// aligned in memory; points `picture` at them. False when it cannot be made.
+bool allocateForDecoder(AVFrame* picture, int width, int height, const int lineAlign[4]) noexcept
+{
+    int linesizes[4] = {};
+    if (width <= 0 || height <= 0 || height > 2 * maxSide || !alignedLinesizes(width, lineAlign, linesizes))
+        return false;
+    qint64 bytes = VideoFileFrame::headerSize + planeAlign;
+    for (int i = 0; i < planeCount; ++i)
+        bytes += qint64(linesizes[i]) * planeHeight(i, height) + planeSlack + planeAlign;
+    try {
+        auto holder = std::make_unique<QByteArray>(qsizetype(bytes), Qt::Uninitialized);
+        auto* base = reinterpret_cast<uint8_t*>(holder->data());
+        Layout layout;
+        qint64 offset = VideoFileFrame::headerSize;
+        for (int i = 0; i < planeCount; ++i) {
+            layout.offsets[i] = alignUp(offset, std::intptr_t(base));
+            layout.linesizes[i] = linesizes[i];
+            offset = layout.offsets[i] + qint64(linesizes[i]) * planeHeight(i, height) + planeSlack;
+        }
+        pointAt(layout, base, picture->data, picture->linesize);
+        picture->buf[0] = av_buffer_create(base, std::size_t(holder->size()), releaseArray, holder.get(),
+                                           AV_BUFFER_FLAG_READONLY);
+        if (!picture->buf[0])
+            return false;
+        picture->opaque = holder.release();
+        picture->extended_data = picture->data;
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
 
 } // namespace
 
@@ -38,52 +191,81 @@ qsizetype VideoFileFrame::byteSize(int width, int height)
 QByteArray VideoFileFrame::allocate(int width, int height)
 {
     QByteArray frame(byteSize(width, height), Qt::Uninitialized);
-    char* p = frame.data();
-    std::memcpy(p, magic, sizeof magic);
-    writeInt(p + 4, width);
-    writeInt(p + 8, height);
-    writeInt(p + 12, 0);
+    writeHeader(frame.data(), packedLayout(width, height));
     return frame;
 }
 
 void VideoFileFrame::readSize(const QByteArray& frame, int& width, int& height)
 {
-    if (frame.size() < headerSize || std::memcmp(frame.constData(), magic, sizeof magic) != 0)
-        throw EngineError("WriteVideoFrame: the array is not a frame of the file server");
-    width = readInt(frame.constData() + 4);
-    height = readInt(frame.constData() + 8);
-    if (width <= 0 || height <= 0 || width > maxSide || height > maxSide || readInt(frame.constData() + 12) != 0
-        || frame.size() != byteSize(width, height))
-        throw EngineError("WriteVideoFrame: the frame array is damaged");
+    const Layout layout = readLayout(frame);
+    width = layout.width;
+    height = layout.height;
 }
 
 void VideoFileFrame::writablePlanes(QByteArray& frame, uint8_t* planes[4], int linesizes[4])
 {
-    int width = 0;
-    int height = 0;
-    readSize(frame, width, height);
-    auto* base = reinterpret_cast<uint8_t*>(frame.data()) + headerSize;
-    av_image_fill_arrays(planes, linesizes, base, AV_PIX_FMT_YUV420P, width, height, 1);
+    const Layout layout = readLayout(frame);
+    pointAt(layout, reinterpret_cast<uint8_t*>(frame.data()), planes, linesizes);
 }
 
 void VideoFileFrame::wrap(const QByteArray& frame, AVFrame* picture)
 {
-    int width = 0;
-    int height = 0;
-    readSize(frame, width, height);
+    const Layout layout = readLayout(frame);
     av_frame_unref(picture);
     // The buffer owns a shallow copy of the array: the pixels stay alive while an encoder holds
     // the picture, and nothing is copied. Encoders only read their input.
     auto holder = std::make_unique<QByteArray>(frame);
     auto* data = reinterpret_cast<uint8_t*>(const_cast<char*>(holder->constData()));
-    av_image_fill_arrays(picture->data, picture->linesize, data + headerSize, AV_PIX_FMT_YUV420P, width, height, 1);
-    picture->buf[0] = av_buffer_create(data, int(holder->size()), releaseArray, holder.get(), AV_BUFFER_FLAG_READONLY);
+    pointAt(layout, data, picture->data, picture->linesize);
+    picture->buf[0] = av_buffer_create(data, std::size_t(holder->size()), releaseArray, holder.get(),
+                                       AV_BUFFER_FLAG_READONLY);
     if (!picture->buf[0])
         throw EngineError("WriteVideoFrame: out of memory");
     holder.release();
-    picture->width = width;
-    picture->height = height;
+    picture->width = layout.width;
+    picture->height = layout.height;
     picture->format = AV_PIX_FMT_YUV420P;
+}
+
+int VideoFileFrame::getBuffer(AVCodecContext* context, AVFrame* picture, int flags)
+{
+    if (picture->format == AV_PIX_FMT_YUV420P && !context->hw_frames_ctx) {
+        int width = picture->width;
+        int height = picture->height;
+        int lineAlign[AV_NUM_DATA_POINTERS] = {};
+        avcodec_align_dimensions2(context, &width, &height, lineAlign);
+        if (allocateForDecoder(picture, width, height, lineAlign))
+            return 0;
+    }
+    return avcodec_default_get_buffer2(context, picture, flags);
+}
+
+QByteArray VideoFileFrame::adopt(const AVFrame* picture)
+{
+    // Only getBuffer makes a buffer whose opaque is the picture's opaque: both are its array.
+    if (picture->format != AV_PIX_FMT_YUV420P || !picture->opaque || !picture->buf[0] || picture->buf[1]
+        || av_buffer_get_opaque(picture->buf[0]) != picture->opaque)
+        return {};
+    auto* array = static_cast<QByteArray*>(picture->opaque);
+    const char* base = array->constData();
+    Layout layout;
+    layout.width = picture->width;
+    layout.height = picture->height;
+    for (int i = 0; i < planeCount; ++i) {
+        layout.offsets[i] = reinterpret_cast<const char*>(picture->data[i]) - base;
+        layout.linesizes[i] = picture->linesize[i];
+    }
+    if (!fits(layout, array->size()))
+        return {};
+    char header[headerSize];
+    writeHeader(header, layout);
+    if (std::memcmp(base, header, headerSize) != 0) {
+        // An array handed out before describes that picture; writing into it would copy it.
+        if (!array->isDetached())
+            return {};
+        std::memcpy(array->data(), header, headerSize);
+    }
+    return *array;
 }
 
 } // namespace kdo

@@ -3,21 +3,25 @@
 #include <QByteArray>
 
 extern "C" {
+#include <libavcodec/avcodec.h>
 #include <libavutil/frame.h>
 }
 
 namespace kdo {
 
-// The frame arrays the file server hands out and takes back: a 16-byte header ("KDOF", width,
-// height, 0) followed by the three planes of a yuv420p picture packed without padding. The
-// header lets the writer take frames of any size, whatever size it was told to produce.
+// The frame arrays the file server hands out and takes back: a 64-byte header ("KDOF", width,
+// height, 0, then the byte offset of each of the three planes from the array's start and each
+// plane's line size) followed by the planes of a yuv420p picture. The header lets the writer take
+// frames of any size, whatever size it was told to produce, and lets the reader hand out the very
+// memory a decoder wrote its picture into, with the decoder's line padding and alignment, instead
+// of a packed copy of it.
 class VideoFileFrame {
 public:
-    static constexpr int headerSize = 16;
+    static constexpr int headerSize = 64;
 
-    // Bytes of a frame array of this size. Any thread.
+    // Bytes of a packed frame array of this size. Any thread.
     static qsizetype byteSize(int width, int height);
-    // An uninitialised frame array of this size with its header written. Any thread.
+    // An uninitialised packed frame array of this size with its header written. Any thread.
     static QByteArray allocate(int width, int height);
     // Points `planes` at the picture inside a frame array made by allocate, for filling it. Any thread.
     static void writablePlanes(QByteArray& frame, uint8_t* planes[4], int linesizes[4]);
@@ -27,6 +31,15 @@ public:
 
     // The size a frame array declares; throws EngineError unless the array is well formed. Any thread.
     static void readSize(const QByteArray& frame, int& width, int& height);
+
+    // A decoder's get_buffer2 that places yuv420p pictures inside frame arrays (read-only to
+    // libav, so a decoder never draws into a picture once it was handed out) and leaves other
+    // formats to libav. Thread-safe: decoder threads call it.
+    static int getBuffer(AVCodecContext* context, AVFrame* picture, int flags);
+    // The frame array a decoded yuv420p picture lives in, its header now describing the picture:
+    // nothing is copied. A null array when the picture's memory did not come from getBuffer. The
+    // thread that owns `picture`.
+    static QByteArray adopt(const AVFrame* picture);
 };
 
 } // namespace kdo

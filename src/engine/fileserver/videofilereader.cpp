@@ -84,7 +84,8 @@ void VideoFileReader::openDecoders()
     m_frameRate = kAudioOnlyFrameRate;
     if (hasVideo()) {
         AVStream* video = input()->streams[m_videoIndex];
-        m_videoDecoder = std::make_unique<av::Decoder>(video, 0);
+        // Pictures are decoded straight into frame arrays, which are then handed out as they are.
+        m_videoDecoder = std::make_unique<av::Decoder>(video, 0, &VideoFileFrame::getBuffer);
         m_width = video->codecpar->width;
         m_height = video->codecpar->height;
         if (m_width <= 0 || m_height <= 0)
@@ -285,23 +286,35 @@ QByteArray VideoFileReader::readVideoFrame()
 
 void VideoFileReader::pack(Picture& picture)
 {
+    const AVFrame* frame = picture.frame.get();
+    const auto format = AVPixelFormat(frame->format);
+    const bool sourceShape = format == AV_PIX_FMT_YUV420P && frame->width == m_width && frame->height == m_height;
+    if (sourceShape)
+        picture.packed = VideoFileFrame::adopt(frame);
+    if (picture.packed.isEmpty())
+        picture.packed = converted(*frame, sourceShape);
+    picture.frame.reset();
+}
+
+// A packed copy of a picture the decoder did not place in a frame array, converted to yuv420p at
+// the source size unless it is that already.
+QByteArray VideoFileReader::converted(const AVFrame& frame, bool sourceShape)
+{
     QByteArray packed = VideoFileFrame::allocate(m_width, m_height);
     uint8_t* planes[4];
     int linesizes[4];
     VideoFileFrame::writablePlanes(packed, planes, linesizes);
-    const AVFrame* frame = picture.frame.get();
-    const auto format = AVPixelFormat(frame->format);
-    if (format == AV_PIX_FMT_YUV420P && frame->width == m_width && frame->height == m_height) {
-        av_image_copy(planes, linesizes, const_cast<const uint8_t**>(frame->data), frame->linesize, format, m_width,
+    const auto format = AVPixelFormat(frame.format);
+    if (sourceShape) {
+        av_image_copy(planes, linesizes, const_cast<const uint8_t**>(frame.data), frame.linesize, format, m_width,
                       m_height);
-    } else {
-        m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame->width, frame->height, format, m_width,
-                                            m_height, AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr));
-        av::checkAlloc(m_scaler.get(), "Converting the picture format");
-        sws_scale(m_scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, linesizes);
+        return packed;
     }
-    picture.packed = std::move(packed);
-    picture.frame.reset();
+    m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame.width, frame.height, format, m_width, m_height,
+                                        AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr));
+    av::checkAlloc(m_scaler.get(), "Converting the picture format");
+    sws_scale(m_scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, linesizes);
+    return packed;
 }
 
 // Checked as soon as the input ends, which is ahead of the frames handed out: a caller that stops at

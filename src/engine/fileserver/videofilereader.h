@@ -77,6 +77,7 @@ private:
     av::FramePtr decode(Source source);
     std::unique_ptr<Picture> decodePicture();
     void pack(Picture& picture);
+    QByteArray converted(const AVFrame& frame, bool sourceShape);
     void endVideo();
     // Throws when the input's data broke off or the file shrank.
     void checkDataEnd() const;
