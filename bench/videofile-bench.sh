@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The file server's copy loop (videofile_bench) against the ffmpeg command line on the same work:
-# a 60 s 1280x720 25 fps H.264 + AAC source to an MPEG-2 program stream at source size
-# (mpeg2video 2376 kbit/s with the same VBV, mp2 128 kbit/s 44.1 kHz stereo), back to back,
-# best of N runs each. Prints wall and CPU seconds, peak RSS and the ratios.
+# a 60 s 1280x720 25 fps H.264 + AAC source to MPEG-1, MPEG-2 and RealMedia at source size with
+# the settings of a first start. The two sides alternate run by run; prints every run (wall and
+# CPU seconds, peak RSS, load average) and per format the minimum and median of each side and
+# their ratios.
 #
-# usage: bench/videofile-bench.sh [BUILD_DIR] [RUNS]     (BUILD_DIR defaults to build-fs)
+# usage: bench/videofile-bench.sh [BUILD_DIR] [RUNS] [FORMATS]
+#        BUILD_DIR defaults to build-test, RUNS to 5, FORMATS to "mpeg1 mpeg2 rm"
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-build-fs}
-runs=${2:-3}
+build=${1:-build-test}
+runs=${2:-5}
+formats=${3:-mpeg1 mpeg2 rm}
 bench="$top/$build/bin/videofile_bench"
 [ -x "$bench" ] || { echo "build the target videofile_bench in $build first" >&2; exit 2; }
 
@@ -18,30 +21,56 @@ src="$work/source.mp4"
 ffmpeg -v error -nostdin -f lavfi -i testsrc2=size=1280x720:rate=25:duration=60 \
   -f lavfi -i sine=frequency=440:sample_rate=44100:duration=60 -ac 2 \
   -c:v libx264 -preset veryfast -pix_fmt yuv420p -c:a aac -b:a 128k "$src"
+cat "$src" >/dev/null
 
-# Prints "wall cpu peak-RSS-MB" of one command, from GNU time.
+# What the writer does with the settings of a first start (see videofileplan.cpp): MPEG-1 1150k and
+# MPEG-2 2376k at 24 fps with their VBV, MP2 128k 44.1 kHz stereo; RealMedia's default profile,
+# RealVideo 2.0 2048k (VBV 480000 bits, a key frame every 12) + AC-3 192k 48 kHz stereo.
+cli_args() {
+  case $1 in
+    mpeg1) echo "-r 24 -c:v mpeg1video -b:v 1150k -maxrate 1150k -bufsize 327680 -c:a mp2 -b:a 128k -ar 44100 -ac 2 -f mpeg" ;;
+    mpeg2) echo "-r 24 -c:v mpeg2video -b:v 2376k -maxrate 2376k -bufsize 1835008 -c:a mp2 -b:a 128k -ar 44100 -ac 2 -f vob" ;;
+    rm) echo "-c:v rv20 -b:v 2048k -maxrate 4096k -bufsize 480000 -g 12 -c:a ac3 -b:a 192k -ar 48000 -ac 2 -f rm" ;;
+    *) echo "unknown format $1" >&2; exit 2 ;;
+  esac
+}
+
+# Prints "wall cpu peak-RSS-MB load" of one command, from GNU time and the 1-minute load average.
 measure() {
   /usr/bin/time -f "%e %U %S %M" -o "$work/time" "$@" >/dev/null 2>"$work/log" || { cat "$work/log" >&2; exit 1; }
-  awk '{ printf "%.2f %.2f %d\n", $1, $2 + $3, $4 / 1024 }' "$work/time"
+  awk -v load="$(cut -d' ' -f1 /proc/loadavg)" '{ printf "%.2f %.2f %d %s\n", $1, $2 + $3, $4 / 1024, load }' "$work/time"
 }
 
-# The smallest wall time and the smallest CPU time over the runs, each on its own, and the largest RSS.
-best() {
-  awk 'NR == 1 || $1 < w { w = $1 } NR == 1 || $2 < c { c = $2 } $3 > m { m = $3 }
-       END { printf "%.2f %.2f %d\n", w, c, m }'
+# Minimum and median of one column of numbers.
+min_median() {
+  sort -n | awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
+                                      printf "%.2f %.2f\n", v[1], m }'
 }
 
-ours=() theirs=()
-for ((i = 0; i < runs; i++)); do
-  rm -f "$work/ours.mpg" "$work/cli.mpg"
-  ours+=("$(measure "$bench" "$src" "$work/ours.mpg" 2376)")
-  theirs+=("$(measure ffmpeg -nostdin -v error -i "$src" -c:v mpeg2video -b:v 2376k -maxrate 2376k \
-    -bufsize 1835008 -c:a mp2 -b:a 128k -ar 44100 -ac 2 -f vob "$work/cli.mpg")")
+: >"$work/runs"
+for ((i = 1; i <= runs; i++)); do
+  for format in $formats; do
+    rm -f "$work/ours.out" "$work/cli.out"
+    echo "$format ours $(measure "$bench" "$format" "$src" "$work/ours.out")" | tee -a "$work/runs"
+    # shellcheck disable=SC2046
+    echo "$format ffmpeg $(measure ffmpeg -nostdin -v error -i "$src" $(cli_args "$format") "$work/cli.out")" |
+      tee -a "$work/runs"
+  done
 done
-o=$(printf '%s\n' "${ours[@]}" | best)
-t=$(printf '%s\n' "${theirs[@]}" | best)
-ffprobe -v error -show_entries format=duration -of csv=p=0 "$work/ours.mpg" | sed 's/^/file server output duration s: /'
-echo "file server wall s, cpu s, RSS MB: $o"
-echo "ffmpeg CLI  wall s, cpu s, RSS MB: $t"
-awk -v o="$o" -v t="$t" 'BEGIN { split(o, a, " "); split(t, b, " ");
-  printf "ratio wall %.2f, cpu %.2f\n", a[1] / b[1], a[2] / b[2] }'
+
+echo
+echo "format side: wall min / median s, CPU min / median s, peak RSS MB, load average range"
+for format in $formats; do
+  for side in ours ffmpeg; do
+    rows=$(awk -v f="$format" -v s="$side" '$1 == f && $2 == s' "$work/runs")
+    wall=$(echo "$rows" | awk '{ print $3 }' | min_median)
+    cpu=$(echo "$rows" | awk '{ print $4 }' | min_median)
+    rss=$(echo "$rows" | awk '$5 > m { m = $5 } END { print m }')
+    load=$(echo "$rows" | awk 'NR == 1 || $6 < lo { lo = $6 } $6 > hi { hi = $6 } END { print lo "-" hi }')
+    echo "$format $side: wall $wall, CPU $cpu, RSS $rss, load $load" | tee -a "$work/summary"
+  done
+  awk -v f="$format" '$1 == f { side[$2] = $0 } END {
+      split(side["ours:"], o, /[ ,]+/); split(side["ffmpeg:"], t, /[ ,]+/);
+      printf "%s ratio: wall %.2f / %.2f, CPU %.2f / %.2f (min / median)\n", f, o[4] / t[4], o[5] / t[5], o[7] / t[7], o[8] / t[8] }' \
+    "$work/summary"
+done
