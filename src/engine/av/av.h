@@ -97,6 +97,15 @@ public:
         av_channel_layout_uninit(&m_layout);
         check(av_channel_layout_copy(&m_layout, &other), "channel layout");
     }
+    // A copy of `other`, or the default layout of its channel count when it names no channels (a
+    // stream that only says how many it has); throws EngineError.
+    void assignKnown(const AVChannelLayout& other)
+    {
+        if (other.order == AV_CHANNEL_ORDER_UNSPEC)
+            setDefault(other.nb_channels);
+        else
+            assign(other);
+    }
     const AVChannelLayout& get() const { return m_layout; }
 
 private:

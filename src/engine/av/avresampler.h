@@ -1,9 +1,13 @@
 #pragma once
 
 // A swresample converter to one fixed output format, made again whenever the input's format, rate
-// or channel layout changes (a new clip, a stream that switches mid-way).
+// or channel layout changes (a new clip, a stream that switches mid-way). An input layout that
+// names no channels is taken as the default layout of its channel count.
 
 #include "engine/av/av.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace kdo::av {
 
@@ -18,6 +22,10 @@ public:
     void remake(const AVFrame* frame);
     // Forgets the converter and what it held back.
     void reset() { m_swr.reset(); }
+    // Converts the whole of `frame` into `out`, resized to hold it, for an interleaved output
+    // format; makes the converter first when it does not fit the frame. Returns the sample frames
+    // written; throws EngineError.
+    int convert(const AVFrame* frame, std::vector<uint8_t>& out);
 
     SwrContext* get() const { return m_swr.get(); }
 

@@ -410,15 +410,7 @@ void VideoFileReader::fillAudio(int64_t wanted)
 
 void VideoFileReader::queueAudio(const AVFrame* frame)
 {
-    if (!m_resampler->fits(frame))
-        m_resampler->remake(frame);
-    SwrContext* resampler = m_resampler->get();
-    const int capacity = swr_get_out_samples(resampler, frame->nb_samples);
-    m_converted.resize(std::size_t(std::max(capacity, 0)) * std::size_t(m_channels));
-    auto* converted = reinterpret_cast<uint8_t*>(m_converted.data());
-    const int samples = av::check(swr_convert(resampler, &converted, capacity,
-                                              const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples),
-                                  "Converting audio");
+    const int samples = m_resampler->convert(frame, m_converted);
 
     // Where this frame belongs, counted from the first video frame.
     int64_t start = m_samplesQueued;
@@ -441,7 +433,7 @@ void VideoFileReader::queueAudio(const AVFrame* frame)
     const int64_t keep = std::min<int64_t>(samples - skip, limit);
     if (keep <= 0)
         return;
-    void* planes[1] = {m_converted.data() + skip * m_channels};
+    void* planes[1] = {m_converted.data() + skip * m_channels * int64_t(sizeof(int16_t))};
     av::check(av_audio_fifo_write(m_fifo.get(), planes, int(keep)), "Buffering audio");
     m_samplesQueued += keep;
 }

@@ -1,6 +1,7 @@
 #include "engine/player/playeraudio.h"
 
 #include "engine/av/avclipreader.h"
+#include "engine/av/avresampler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,23 +15,7 @@ constexpr double kToleranceSeconds = 0.020;
 // The clock starts once this much audio waits, so the device does not starve at the start.
 constexpr double kPrimeSeconds = 0.100;
 
-AVChannelLayout layoutOf(const AVFrame* frame)
-{
-    AVChannelLayout layout{};
-    if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-        av_channel_layout_default(&layout, frame->ch_layout.nb_channels);
-    else
-        av_channel_layout_copy(&layout, &frame->ch_layout);
-    return layout;
-}
-
 } // namespace
-
-bool PlayerAudio::Input::operator==(const Input& other) const
-{
-    return format == other.format && sampleRate == other.sampleRate
-        && av_channel_layout_compare(&layout, &other.layout) == 0;
-}
 
 PlayerAudio::PlayerAudio(std::shared_ptr<PlaybackSession> session, std::vector<ClipSpan> clips,
                          std::optional<PcmFormat> format)
@@ -56,7 +41,6 @@ void PlayerAudio::run()
         if (!m_session->cancelled())
             m_session->fail(QString::fromUtf8(e.what()));
     }
-    av_channel_layout_uninit(&m_input.layout);
     if (m_audible && !m_released)
         m_session->clock().release();
 }
@@ -65,11 +49,14 @@ void PlayerAudio::decode(av::ClipReader& reader)
 {
     const double rate = m_format.sampleRate;
     const auto tolerance = int64_t(kToleranceSeconds * rate);
+    av::ChannelLayout layout;
+    layout.setDefault(m_format.channels);
+    av::Resampler resampler(layout.get(), m_format.sampleFormat, m_format.sampleRate);
     while (auto f = reader.next()) {
         if (m_session->cancelled())
             return;
         const av::ClipReader::Clip& clip = reader.clips()[size_t(f->clip)];
-        const int produced = convert(f->frame);
+        const int produced = resampler.convert(f->frame, m_converted);
         const auto start = int64_t(std::llround((clip.offset + f->time) * rate));
         const auto limit = int64_t(std::llround((clip.offset + clip.length) * rate));
         int64_t skip = 0;
@@ -86,33 +73,6 @@ void PlayerAudio::decode(av::ClipReader& reader)
             m_session->clock().release();
         }
     }
-}
-
-int PlayerAudio::convert(const AVFrame* frame)
-{
-    Input input{frame->format, frame->sample_rate, layoutOf(frame)};
-    if (!m_swr || !(input == m_input)) {
-        AVChannelLayout outLayout{};
-        av_channel_layout_default(&outLayout, m_format.channels);
-        SwrContext* swr = nullptr;
-        const int rc = swr_alloc_set_opts2(&swr, &outLayout, m_format.sampleFormat, m_format.sampleRate,
-                                           &input.layout, AVSampleFormat(input.format), input.sampleRate, 0,
-                                           nullptr);
-        av_channel_layout_uninit(&outLayout);
-        m_swr.reset(swr);
-        av::check(rc, "audio conversion setup");
-        av::check(swr_init(m_swr.get()), "audio conversion setup");
-        av_channel_layout_uninit(&m_input.layout);
-        m_input = input;
-    } else {
-        av_channel_layout_uninit(&input.layout);
-    }
-    const int capacity = av::check(swr_get_out_samples(m_swr.get(), frame->nb_samples), "audio conversion");
-    m_converted.resize(size_t(std::max(capacity, 1)) * size_t(m_format.bytesPerFrame()));
-    uint8_t* out[1] = {m_converted.data()};
-    return av::check(swr_convert(m_swr.get(), out, capacity, const_cast<const uint8_t**>(frame->extended_data),
-                                 frame->nb_samples),
-                     "audio conversion");
 }
 
 bool PlayerAudio::pushSilence(int64_t frames)

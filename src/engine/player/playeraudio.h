@@ -41,16 +41,7 @@ public:
     void run();
 
 private:
-    struct Input {
-        int format = -1;
-        int sampleRate = 0;
-        AVChannelLayout layout{};
-        bool operator==(const Input& other) const;
-    };
-
     void decode(av::ClipReader& reader);
-    // Converts one decoded frame into m_converted; the number of sample frames.
-    int convert(const AVFrame* frame);
     bool pushSilence(int64_t frames);
     bool push(const uint8_t* data, int64_t frames);
 
@@ -58,8 +49,6 @@ private:
     std::vector<ClipSpan> m_clips;
     PcmFormat m_format;
     bool m_audible = false;
-    av::SwrPtr m_swr;
-    Input m_input;
     std::vector<uint8_t> m_converted;
     int64_t m_written = 0; // sample frames on the timeline so far
     bool m_released = false;
