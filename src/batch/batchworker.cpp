@@ -89,11 +89,14 @@ double engineFraction(int format, double position, double duration)
 // Made on the worker's thread at its first job, so that the converter's events arrive there.
 struct BatchWorker::Parts {
     explicit Parts(BatchWorker& worker)
-        : dialogs([&worker](const QString& text) { emit worker.warned(text); })
+        : reader(worker.m_makeReader ? worker.m_makeReader() : std::make_unique<FfmpegVideoFile>())
+        , dialogs([&worker](const QString& text) { emit worker.warned(text); })
         , choice(worker.m_settings.format, worker.m_settings.width, worker.m_settings.height)
-        , setup(state, choice, {converter, reader, writer, dialogs})
+        , setup(state, choice, {converter, *reader, writer, dialogs})
     {
+        // Whatever a setup step stores stays in this worker's memory.
         state.settings.settingsIni = std::make_unique<IniFile>(worker.m_settings.ini);
+        state.settings.settingsIni->keepCopyInMemory();
         chooseFrameSize(worker.m_settings, state.settings);
         fillEngineLists(state.valueLists, converter, writer);
         if (worker.m_settings.firstStart)
@@ -101,7 +104,7 @@ struct BatchWorker::Parts {
     }
 
     FfmpegConverter converter;
-    FfmpegVideoFile reader;
+    std::unique_ptr<IVideoFile> reader;
     FfmpegVideoFile writer;
     ConsoleDialogs dialogs;
     MainState state;
@@ -110,7 +113,10 @@ struct BatchWorker::Parts {
     std::unique_ptr<QTemporaryDir> temporaryFolder;
 };
 
-BatchWorker::BatchWorker(const BatchSettings& settings) : m_settings(settings) {}
+BatchWorker::BatchWorker(const BatchSettings& settings, ReaderFactory makeReader)
+    : m_settings(settings), m_makeReader(std::move(makeReader))
+{
+}
 
 BatchWorker::~BatchWorker() = default;
 
@@ -209,7 +215,7 @@ bool BatchWorker::convertWithFileServer(const BatchJob& job, QString& reason)
         const double fraction = lastFrame > 0 ? std::clamp(double(position) / lastFrame, 0.0, 1.0) : 0.0;
         emit progressed(m_jobId, m_passStart + m_passShare * fraction);
     };
-    const FileServerParts files{p.reader, p.writer, p.setup};
+    const FileServerParts files{*p.reader, p.writer, p.setup};
     TranscodeResult result =
         transcodeThroughFileServer(files, job.source, job.output, SpanMarks{job.begin, job.end}, goOn, showPosition);
     // A source the server cannot read goes through a temporary AVI of the span first; a failed

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace kdo {
@@ -13,10 +14,16 @@ namespace kdo {
 // converter, the file server's reader and writer, the format setup and a copy of the settings),
 // so that workers on several threads share nothing. Made on the runner's thread and then moved
 // to a thread of its own; every member after that runs on that thread, through queued calls.
+class IVideoFile;
+
 class BatchWorker final : public QObject {
     Q_OBJECT
 public:
-    explicit BatchWorker(const BatchSettings& settings);
+    // Makes the file server's reader on the worker's thread; tests give one of their own.
+    using ReaderFactory = std::function<std::unique_ptr<IVideoFile>()>;
+
+    // `makeReader` empty: the real file server.
+    explicit BatchWorker(const BatchSettings& settings, ReaderFactory makeReader = {});
     ~BatchWorker() override;
 
     // Converts `job`: engine formats through the converter, MPEG-1, MPEG-2 and RealMedia through
@@ -44,6 +51,7 @@ private:
     QString temporaryAvi();
 
     BatchSettings m_settings;
+    ReaderFactory m_makeReader;
     std::unique_ptr<Parts> m_parts;
     bool m_stopped = false;
     bool m_engineDone = false;
