@@ -1,5 +1,6 @@
 #include "batch/batchoptions.h"
 
+#include "platform/commandline.h"
 #include "settings/outputformats.h"
 
 #include <QCommandLineParser>
@@ -22,12 +23,6 @@ QString formatNames()
     for (int i = 0; outputFormatInfo(i); ++i)
         names << QString::fromLatin1(outputFormatInfo(i)->name);
     return names.join(QStringLiteral(", "));
-}
-
-QString helpText(const QCommandLineParser& parser)
-{
-    const QRegularExpression usageName(QStringLiteral("^Usage: \\S+"));
-    return parser.helpText().replace(usageName, QStringLiteral("Usage: ") + QLatin1String(kProgram));
 }
 
 // A time mark: seconds, not negative.
@@ -109,12 +104,6 @@ BatchOptions parseBatchOptions(const QStringList& arguments, const QString& work
         QStringLiteral("Converts video and audio files without a window, several at once.\n"
                        "Exit status: 0 when every accepted file converted, 1 when some failed or were refused, "
                        "2 on bad usage, 130 or 143 when stopped by SIGINT or SIGTERM."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays help on commandline options."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Displays version information."));
-    parser.addOption(help);
-    parser.addOption(version);
     parser.addOptions({
         {QStringLiteral("format"),
          QStringLiteral("Output format: %1, or its number 0.. (default: the settings' format).").arg(formatNames()),
@@ -132,7 +121,8 @@ BatchOptions parseBatchOptions(const QStringList& arguments, const QString& work
          QStringLiteral("Settings file to read (default: the user's); it is never written."), QStringLiteral("FILE")},
         {QStringLiteral("skip-existing"),
          QStringLiteral("Skip a file whose output (caption and extension) is already in the output folder.")},
-        {QStringLiteral("quiet"), QStringLiteral("No progress on standard error.")},
+        {QStringLiteral("quiet"),
+         QStringLiteral("No progress on standard error; refusals, warnings and failures are still reported.")},
         {QStringLiteral("json"),
          QStringLiteral("One JSON object per finished file on standard output: source, output, status, reason, "
                         "seconds.")},
@@ -143,26 +133,21 @@ BatchOptions parseBatchOptions(const QStringList& arguments, const QString& work
 
     BatchOptions options;
     options.jobs = defaultJobs;
-    const auto refuse = [&](const QString& problem) {
-        options.action = BatchOptions::Action::Refuse;
-        options.text = QLatin1String(kProgram) + QStringLiteral(": ") + problem + QLatin1String("\n\n") + helpText(parser);
-        return options;
-    };
-    if (!parser.parse(arguments))
-        return refuse(parser.errorText());
-    if (parser.isSet(help)) {
-        options.action = BatchOptions::Action::ShowHelp;
-        options.text = helpText(parser);
-        return options;
-    }
-    if (parser.isSet(version)) {
-        options.action = BatchOptions::Action::ShowVersion;
-        options.text = QStringLiteral("%1 %2\n").arg(QLatin1String(kProgram), QLatin1String(KDO_VERSION));
+    const QString program = QLatin1String(kProgram);
+    const CommandStart start = startCommand(parser, arguments, program);
+    if (start.outcome != CommandStart::Outcome::Go) {
+        using enum CommandStart::Outcome;
+        options.action = start.outcome == Refused ? BatchOptions::Action::Refuse
+                       : start.outcome == Help    ? BatchOptions::Action::ShowHelp
+                                                  : BatchOptions::Action::ShowVersion;
+        options.text = start.text;
         return options;
     }
     const QString problem = readValues(parser, options, QDir(workingFolder));
-    if (!problem.isEmpty())
-        return refuse(problem);
+    if (!problem.isEmpty()) {
+        options.action = BatchOptions::Action::Refuse;
+        options.text = refusalText(parser, program, problem);
+    }
     return options;
 }
 
