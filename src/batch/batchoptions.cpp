@@ -1,6 +1,5 @@
 #include "batch/batchoptions.h"
 
-#include "platform/commandline.h"
 #include "settings/outputformats.h"
 
 #include <QCommandLineParser>
@@ -135,17 +134,13 @@ BatchOptions parseBatchOptions(const QStringList& arguments, const QString& work
     options.jobs = defaultJobs;
     const QString program = QLatin1String(kProgram);
     const CommandStart start = startCommand(parser, arguments, program);
-    if (start.outcome != CommandStart::Outcome::Go) {
-        using enum CommandStart::Outcome;
-        options.action = start.outcome == Refused ? BatchOptions::Action::Refuse
-                       : start.outcome == Help    ? BatchOptions::Action::ShowHelp
-                                                  : BatchOptions::Action::ShowVersion;
-        options.text = start.text;
+    options.outcome = start.outcome;
+    options.text = start.text;
+    if (start.outcome != CommandStart::Outcome::Go)
         return options;
-    }
     const QString problem = readValues(parser, options, QDir(workingFolder));
     if (!problem.isEmpty()) {
-        options.action = BatchOptions::Action::Refuse;
+        options.outcome = CommandStart::Outcome::Refused;
         options.text = refusalText(parser, program, problem);
     }
     return options;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/commandline.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,12 +11,12 @@ namespace kdo {
 
 // What the batch command's line asks for. Any thread.
 struct BatchOptions {
-    enum class Action { Run, ShowHelp, ShowVersion, Refuse };
     // The frame size: the one stored for the format in the settings, the source's own, or given.
     enum class Size { Stored, Original, Custom };
 
-    Action action = Action::Run;
-    // ShowHelp, ShowVersion: what to print on standard output. Refuse: the error and the usage.
+    // Go, or a start that ends here: Help and Version print `text` on standard output, Refused on
+    // standard error.
+    CommandStart::Outcome outcome = CommandStart::Outcome::Go;
     QString text;
 
     std::optional<int> format; // an output format index; none: the settings' format
@@ -32,7 +34,7 @@ struct BatchOptions {
     QStringList paths; // absolute, in the order given
 
     // The exit status of a start that ends here: 0 for help and version, 2 for a refused line.
-    int exitCode() const { return action == Action::Refuse ? 2 : 0; }
+    int exitCode() const { return outcome == CommandStart::Outcome::Refused ? 2 : 0; }
 };
 
 // Reads the arguments (the program's name first). Relative paths are resolved against

@@ -61,8 +61,8 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("kivdezud"));
     const kdo::BatchOptions options =
         kdo::parseBatchOptions(QCoreApplication::arguments(), QDir::currentPath(), QThread::idealThreadCount());
-    if (options.action != kdo::BatchOptions::Action::Run) {
-        printTo(options.action == kdo::BatchOptions::Action::Refuse ? stderr : stdout, options.text);
+    if (options.outcome != kdo::CommandStart::Outcome::Go) {
+        printTo(options.outcome == kdo::CommandStart::Outcome::Refused ? stderr : stdout, options.text);
         return options.exitCode();
     }
     kdo::BatchReport report({stdout, stderr, ::isatty(STDERR_FILENO) == 1}, options.quiet, options.json);

@@ -26,7 +26,7 @@ TEST(BatchOptions, ReadsEveryOptionAndMakesPathsAbsolute)
     const BatchOptions o = parse({"--format", "MP3", "--output", "out", "--size", "640x360", "--begin", "1.5",
                                   "--end", "9", "--jobs", "3", "--settings", "s.ini", "--quiet", "--json",
                                   "--skip-existing", "a.avi", "/media/films"});
-    EXPECT_EQ(o.action, BatchOptions::Action::Run);
+    EXPECT_EQ(o.outcome, CommandStart::Outcome::Go);
     EXPECT_EQ(o.format, FormatMp3);
     EXPECT_EQ(o.outputFolder, "/home/u/work/out");
     EXPECT_EQ(o.size, BatchOptions::Size::Custom);
@@ -71,13 +71,13 @@ TEST(BatchOptions, BadUsageIsRefusedWithItsReasonAndExitTwo)
     };
     for (const auto& c : cases) {
         const BatchOptions o = parse(c.arguments);
-        EXPECT_EQ(o.action, BatchOptions::Action::Refuse) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(o.outcome, CommandStart::Outcome::Refused) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(o.exitCode(), 2);
         EXPECT_TRUE(o.text.contains(QLatin1String(c.said))) << o.text.toStdString();
         EXPECT_TRUE(o.text.contains("Usage: kivdezud-batch [options] FILE|FOLDER..."));
     }
     const BatchOptions help = parse({"--help"});
-    EXPECT_EQ(help.action, BatchOptions::Action::ShowHelp);
+    EXPECT_EQ(help.outcome, CommandStart::Outcome::Help);
     EXPECT_EQ(help.exitCode(), 0);
     EXPECT_TRUE(help.text.contains("--skip-existing"));
     EXPECT_EQ(parse({"--version"}).text, "kivdezud-batch 1.0\n");
