@@ -1,9 +1,9 @@
 #include "main/conversiondriver.h"
 
 #include "engine/videoedit.h"
-#include "engine/videofile.h"
-#include "engine/videofilecopy.h"
+#include "main/enginejobstart.h"
 #include "main/failuretext.h"
+#include "main/fileservertranscode.h"
 #include "main/formatsetup.h"
 #include "main/intakerules.h"
 #include "main/joblist.h"
@@ -19,7 +19,6 @@
 #include "platform/pump.h"
 #include "settings/outputformats.h"
 #include "settings/settingkeys.h"
-#include "settings/valuelists.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +30,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <exception>
 
 namespace kdo {
 
@@ -109,14 +107,6 @@ double spanSeconds(const Timerec& job)
     const int end = job.endSet ? job.endTime : job.duration;
     const int begin = job.beginSet ? job.beginTime : 0;
     return std::max(0, end - begin);
-}
-
-// The frame a mark falls on at the source's own frame rate, within 0..frameCount.
-int frameAt(int seconds, double frameRate, int frameCount)
-{
-    if (!(frameRate > 0))
-        return 0;
-    return int(std::clamp<double>(std::round(seconds * frameRate), 0.0, double(frameCount)));
 }
 
 } // namespace
@@ -360,44 +350,9 @@ bool ConversionDriver::convertJobWithEngine(int row)
 
 bool ConversionDriver::startEngineJob(int format, const Timerec& job, const QString& outputName)
 {
-    DVideoEdit& engine = m_services.videoEdit;
-    const IniFile& ini = m_state.settings.ini();
-    const double begin = clipBegin(job);
-    const double end = clipEnd(job);
     m_jobCompleted = false;
-    const OutputFormatInfo* info = outputFormatInfo(format);
-    if (info && !info->audioOnly) {
-        engine.ClearClips();
-        engine.AddVideoClip(job.sourcePath, begin, end, 0);
-        engine.AddAudioClip(job.sourcePath, begin, end);
-        return engine.ConvertToFile(outputName);
-    }
-    switch (format) {
-    case FormatM4a:
-        engine.ClearClips();
-        engine.AddAudioClip(job.sourcePath, begin, end);
-        return engine.ConvertToFile(outputName);
-    case FormatMp3: {
-        engine.setAudioChannels(readSetting(ini, key::Mp3Nc) + 1);
-        engine.ClearClips();
-        engine.AddAudioClip(job.sourcePath, begin, end);
-        const int bitrate = parseBitrate(entryText(bitrateList(), readSetting(ini, key::Mp3Bt)));
-        const int rate = parseSampleRate(entryText(sampleRateList(), readSetting(ini, key::Mp3Fr)));
-        return engine.ConvertToMP3(outputName, rate, bitrate / 1000);
-    }
-    case FormatWma: // selectWmaProfile has emptied the clip list
-        engine.AddAudioClip(job.sourcePath, begin, end);
-        return engine.ConvertToWMA(outputName);
-    case FormatWav: {
-        engine.ClearClips();
-        engine.AddAudioClip(job.sourcePath, begin, end);
-        const int rate = parseSampleRate(entryText(sampleRateList(), readSetting(ini, key::WavSr)));
-        const int channels = readSetting(ini, key::WavWc) + 1;
-        return engine.ConvertToWAV(outputName, channels, rate, readSetting(ini, key::WavBs) + 1);
-    }
-    default: // no format selected
-        return false;
-    }
+    return startEngineConversion(m_services.videoEdit, m_state.settings.ini(), format,
+                                 EngineJob{job.sourcePath, clipBegin(job), clipEnd(job), outputName});
 }
 
 // Waits while the engine converts and the batch runs. True when the job made its file: the engine
@@ -464,50 +419,16 @@ void ConversionDriver::removeTempAvi()
         QFile::remove(m_tempAvi);
 }
 
-// Trim marks reach the file server as frame numbers at the source's own frame rate, unset marks as
-// its first and last frame; the second of two passes copies the temporary AVI, which holds only
-// the span, whole.
+// The second of two passes copies the temporary AVI, which holds only the span, whole. Two pumps
+// per round keep the window answering; the bar follows the reader's frame position.
 ConversionDriver::Transcode ConversionDriver::transcodeFile(const QString& source, const QString& output)
 {
-    IVideoFile& reader = m_services.videoFileRead;
-    IVideoFile& writer = m_services.videoFileWrite;
-    bool outputOpened = false;
-    try {
-        fromSource([&] { return reader.OpenFile(source); });
-        int first = 0;
-        int last = reader.FrameCount();
-        if (m_singlePass) {
-            const Timerec job = m_state.jobTable[std::size_t(m_state.convertingRow)];
-            const double rate = reader.VideoFrameRate();
-            if (job.beginSet)
-                first = frameAt(job.beginTime, rate, last);
-            if (job.endSet)
-                last = frameAt(job.endTime, rate, last);
-        }
-        fromSource([&] { reader.SeekVideoFrame(first); });
-        m_services.formatSetup.applyFormatSettings(source);
-        const bool realMedia = m_services.formatSetup.formatIndex() == FormatRealMedia;
-        writer.OpenOutput(output, realMedia ? IVideoFile::RealMediaOutput : IVideoFile::MpegOutput);
-        outputOpened = true;
-        copyFrames(last);
-        outputOpened = false; // a writer that fails to close removes its own file
-        writer.CloseFile();
-        reader.CloseFile();
-        return Transcode::Done;
-    } catch (const SourceReadError& e) {
-        m_failureReason = QString::fromUtf8(e.what());
-        closeFailedTranscode(output, outputOpened);
-        return Transcode::SourceFailed;
-    } catch (const std::exception& e) {
-        m_failureReason = QString::fromUtf8(e.what());
-        closeFailedTranscode(output, outputOpened);
-        return Transcode::OutputFailed;
+    std::optional<SpanMarks> marks;
+    if (m_singlePass) {
+        const Timerec& job = m_state.jobTable[std::size_t(m_state.convertingRow)];
+        marks = SpanMarks{job.beginSet ? std::optional<double>(job.beginTime) : std::nullopt,
+                          job.endSet ? std::optional<double>(job.endTime) : std::nullopt};
     }
-}
-
-// Two pumps per round keep the window answering; the bar follows the reader's frame position.
-void ConversionDriver::copyFrames(int lastFrame)
-{
     const auto pumpAndGoOn = [this] {
         if (!m_state.converting)
             return false;
@@ -515,31 +436,18 @@ void ConversionDriver::copyFrames(int lastFrame)
         pumpMessages();
         return m_state.converting;
     };
-    const auto showPosition = [this, lastFrame](int position) {
+    const auto showPosition = [this](int position, int lastFrame) {
         const int progress = m_singlePass ? MulDiv(position, kProgressFull, lastFrame)
                                           : kHalfScale + MulDiv(position, kHalfScale, lastFrame);
         m_services.showProgress(progress);
         reportJobProgress(double(progress) / kProgressFull);
     };
-    copyInterleaved(m_services.videoFileRead, m_services.videoFileWrite, lastFrame, pumpAndGoOn, showPosition);
-}
-
-// Both files are closed before anything opens the source again. A writer that failed has removed
-// its own file; one left whole by a failing reader is finished here and its partial output removed.
-void ConversionDriver::closeFailedTranscode(const QString& output, bool outputOpened)
-{
-    try {
-        m_services.videoFileRead.CloseFile();
-    } catch (const std::exception&) {
-    }
-    if (!outputOpened)
-        return;
-    try {
-        m_services.videoFileWrite.CloseFile();
-    } catch (const std::exception&) {
-        return;
-    }
-    QFile::remove(output);
+    const TranscodeResult result =
+        transcodeThroughFileServer({m_services.videoFileRead, m_services.videoFileWrite, m_services.formatSetup},
+                                   source, output, marks, pumpAndGoOn, showPosition);
+    if (result.outcome != Transcode::Done)
+        m_failureReason = result.reason;
+    return result.outcome;
 }
 
 // The temporary AVI is one file for every job; the engine never writes over a file, so a copy
@@ -576,20 +484,7 @@ QString ConversionDriver::makeTempAvi(const QString& source)
 
 bool ConversionDriver::selectWmaProfile()
 {
-    DVideoEdit& engine = m_services.videoEdit;
-    engine.ClearClips();
-    WmvProfileList& profiles = engine.WMVProfiles();
-    const int count = profiles.Count();
-    const QString wanted =
-        entryText(m_state.valueLists.wmacb_format, readSetting(m_state.settings.ini(), key::WmaFormat));
-    bool found = false;
-    for (int i = 0; i < count && !wanted.isEmpty(); ++i) {
-        if (profiles.Name(i).contains(wanted, Qt::CaseSensitive)) {
-            engine.setWMVProfile(i);
-            found = true;
-        }
-    }
-    return found;
+    return kdo::selectWmaProfile(m_services.videoEdit, m_state.settings.ini(), m_state.valueLists.wmacb_format);
 }
 
 void ConversionDriver::stopConversion()

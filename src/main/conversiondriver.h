@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main/batchestimate.h"
+#include "main/fileservertranscode.h"
 #include "main/timerec.h"
 #include "platform/handlerguard.h"
 
@@ -69,9 +70,8 @@ public:
     // A restored row whose conversion the end of the program cut off.
     static QString interrupted() { return QStringLiteral("Interrupted"); }
 
-    // How a copy through the file server ended: done (a stopped copy too), or failed on the side
-    // of the source (the server cannot read it) or of the output (nothing to fall back to).
-    enum class Transcode { Done, SourceFailed, OutputFailed };
+    // How a copy through the file server ended.
+    using Transcode = kdo::Transcode;
 
     // Connects the engine's OnProcessing and OnComplete to their handlers. Everything given must
     // outlive the driver. GUI thread.
@@ -128,10 +128,8 @@ private:
     void convertJobWithFileServer(int row);
     bool startEngineJob(int format, const Timerec& job, const QString& outputName);
     bool waitForEngine();
-    void copyFrames(int lastFrame);
     Transcode convertThroughTempAvi(const QString& source, const QString& output);
     void removeTempAvi();
-    void closeFailedTranscode(const QString& output, bool outputOpened);
     void prepareEngine();
     QString outputName(int row) const;
     void endJob(int row, bool succeeded, const QString& reason);

@@ -4,15 +4,12 @@
 #include "engine/videoedit.h"
 #include "engine/videofile.h"
 #include "main/mainstate.h"
-#include "main/outputformatpanel.h"
 #include "platform/paths.h"
 #include "settings/compressorchoice.h"
 #include "settings/integertext.h"
 #include "settings/outputformats.h"
 #include "settings/settingkeys.h"
 #include "settings/valuelists.h"
-
-#include <QLineEdit>
 
 #include <array>
 #include <optional>
@@ -88,7 +85,7 @@ QString FormatSetup::wmv9ProfileFileName(int format)
     return QString::fromLatin1(kWmv9ProfileFiles[std::size_t(format)]);
 }
 
-FormatSetup::FormatSetup(MainState& state, OutputFormatPanel& panel, Services services)
+FormatSetup::FormatSetup(MainState& state, FormatChoice& panel, Services services)
     : m_state(state), m_panel(panel), m_services(services)
 {
 }
@@ -151,8 +148,8 @@ void FormatSetup::applyTemporaryAviSettings(const QString& sourcePath)
 // Fields that do not both hold integers give 320 by 240, and show it.
 void FormatSetup::readFrameSizeFields()
 {
-    const std::optional<int> width = parseDecimalInteger(m_panel.ed_width()->text());
-    const std::optional<int> height = parseDecimalInteger(m_panel.ed_height()->text());
+    const std::optional<int> width = parseDecimalInteger(m_panel.widthText());
+    const std::optional<int> height = parseDecimalInteger(m_panel.heightText());
     SettingsRecord& settings = m_state.settings;
     if (width && height) {
         settings.outputWidth = *width;

@@ -7,12 +7,26 @@ namespace kdo {
 class DVideoEdit;
 class Dialogs;
 class IVideoFile;
-class OutputFormatPanel;
 struct MainState;
+
+// What the setup reads of the chosen output format and frame size: the window's format panel, or
+// the batch command's options. Thread of the setup.
+class FormatChoice {
+public:
+    virtual ~FormatChoice() = default;
+    // The chosen output format, -1 when none is.
+    virtual int selectedOutputFormat() const = 0;
+    // The texts of the width and height fields.
+    virtual QString widthText() const = 0;
+    virtual QString heightText() const = 0;
+    // Shows the size the setup fell back to.
+    virtual void setFrameSizeTexts(int width, int height) = 0;
+};
 
 // Turns the chosen output format, the stored settings and the value lists into the current
 // output's extension and the video engine's properties, or, for MPEG-1, MPEG-2 and RealMedia, into
-// the file writer's configuration from the reader's values. GUI thread only.
+// the file writer's configuration from the reader's values. Thread of its engine and state (the GUI
+// thread in the window).
 class FormatSetup {
 public:
     struct Services {
@@ -27,7 +41,7 @@ public:
     static QString wmv9ProfileFileName(int format);
 
     // `state` and `panel` must outlive the setup. GUI thread.
-    FormatSetup(MainState& state, OutputFormatPanel& panel, Services services);
+    FormatSetup(MainState& state, FormatChoice& panel, Services services);
 
     // The selected output format (0..11), -1 when none is selected. GUI thread.
     int formatIndex() const;
@@ -58,7 +72,7 @@ private:
     void applyRealMediaWriter();
 
     MainState& m_state;
-    OutputFormatPanel& m_panel;
+    FormatChoice& m_panel;
     Services m_services;
 };
 

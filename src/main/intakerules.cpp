@@ -2,6 +2,12 @@
 
 #include "dialogs/makerpages.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <cmath>
+
 namespace kdo {
 
 namespace {
@@ -53,6 +59,19 @@ bool isFolderMediaExtension(const QString& extension)
     return kFolderExtensions.contains(extension);
 }
 
+QStringList folderMediaFiles(const QString& folder)
+{
+    const QDir dir(folder);
+    QStringList files;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        const QString name = QFileInfo(entries.next()).fileName();
+        if (isFolderMediaExtension(fileExtension(name).toLower()))
+            files << dir.filePath(name);
+    }
+    return files;
+}
+
 QString fileExtension(const QString& fileName)
 {
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
@@ -62,6 +81,16 @@ QString fileExtension(const QString& fileName)
 QString fileCaption(const QString& fileName)
 {
     return fileName.left(fileName.size() - fileExtension(fileName).size());
+}
+
+// The probe's own reason, or the length when the file is merely short.
+QString shortSourceReason(double seconds, const QString& probeError)
+{
+    if (seconds > 0 && seconds < kShortestAccepted)
+        return QStringLiteral("It lasts %1 seconds; files shorter than %2 seconds are not added.")
+            .arg(QString::number(std::floor(seconds * 10) / 10, 'f', 1))
+            .arg(kShortestAccepted);
+    return probeError.isEmpty() ? QStringLiteral("It is not a file the program can read.") : probeError;
 }
 
 QString refusalQuestion(const QString& fileName)

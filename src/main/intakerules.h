@@ -17,10 +17,21 @@ QStringList openDialogFilters();
 // Whether a folder scan takes a file with this extension (lower-cased, with its dot).
 bool isFolderMediaExtension(const QString& extension);
 
+// The files a folder scan takes from `folder`, one level deep, in the order the folder lists them.
+// Any thread (looks at the file system).
+QStringList folderMediaFiles(const QString& folder);
+
 // The file name's extension: everything from its last "." on, dot included; empty without a dot.
 QString fileExtension(const QString& fileName);
 // The file name without that extension (clip.avi -> clip, a.b.mpg -> a.b).
 QString fileCaption(const QString& fileName);
+
+// Sources shorter than this many seconds are not taken.
+inline constexpr double kShortestAccepted = 2.0;
+
+// Why a source that the probe gave `seconds` (below kShortestAccepted, or 0 with the probe's own
+// `probeError`) is refused.
+QString shortSourceReason(double seconds, const QString& probeError);
 
 // The question asked when a file is refused, for its name with the extension.
 QString refusalQuestion(const QString& fileName);

@@ -14,7 +14,6 @@
 #include "settings/settingkeys.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -24,8 +23,6 @@
 namespace kdo {
 
 namespace {
-
-constexpr double kShortestAccepted = 2.0;
 
 // The probe's seconds truncated toward zero; durations beyond the 32-bit range are held at its top.
 int wholeSeconds(double seconds)
@@ -104,15 +101,9 @@ void JobList::addFolder()
 // Takes the folder's media files one level deep; false once the list is full.
 bool JobList::scanFolder(const QString& folder, RepaintThrottle& throttle)
 {
-    const QDir dir(folder);
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        const QString name = QFileInfo(entries.next()).fileName();
-        if (!isFolderMediaExtension(fileExtension(name).toLower()))
-            continue;
-        if (!intakeNext(dir.filePath(name), IntakeRoad::AddFolder, throttle))
+    for (const QString& path : folderMediaFiles(folder))
+        if (!intakeNext(path, IntakeRoad::AddFolder, throttle))
             return false;
-    }
     return true;
 }
 
@@ -157,15 +148,9 @@ void JobList::intakeFile(const QString& path, IntakeRoad road)
         refuse(path, road, refusalReason(seconds));
 }
 
-// The probe's own reason, or the length when the file is merely short.
 QString JobList::refusalReason(double seconds) const
 {
-    if (seconds > 0 && seconds < kShortestAccepted)
-        return QStringLiteral("It lasts %1 seconds; files shorter than %2 seconds are not added.")
-            .arg(QString::number(std::floor(seconds * 10) / 10, 'f', 1))
-            .arg(kShortestAccepted);
-    const QString problem = m_services.videoEdit.lastProbeError();
-    return problem.isEmpty() ? QStringLiteral("It is not a file the program can read.") : problem;
+    return shortSourceReason(seconds, m_services.videoEdit.lastProbeError());
 }
 
 void JobList::appendRow(const QString& path, int seconds)

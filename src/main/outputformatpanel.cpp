@@ -264,6 +264,16 @@ void OutputFormatPanel::placeAtFirstShow()
     m_edHeight->setGeometry(590, 220, 44, 14);
 }
 
+QString OutputFormatPanel::widthText() const
+{
+    return m_edWidth->text();
+}
+
+QString OutputFormatPanel::heightText() const
+{
+    return m_edHeight->text();
+}
+
 void OutputFormatPanel::setFrameSizeTexts(int width, int height)
 {
     m_edWidth->setText(QString::number(width));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main/formatsetup.h"
 #include "platform/handlerguard.h"
 #include "settings/outputformattarget.h"
 
@@ -21,7 +22,7 @@ struct SettingsRecord;
 // Every change of the list's selection sets the size controls for the selected format; the size a
 // format keeps in its own section is stored when the user leaves that format and at exit.
 // GUI thread only.
-class OutputFormatPanel final : public QObject, public OutputFormatTarget {
+class OutputFormatPanel final : public QObject, public OutputFormatTarget, public FormatChoice {
     Q_OBJECT
 public:
     // The controls are created on `host` at their design bounds; `record` must outlive the panel.
@@ -34,6 +35,10 @@ public:
     void checkSizeRadio(bool original) override;
     void applyOutputFormat() override;
 
+    // FormatChoice: the texts of ed_width and ed_height.
+    QString widthText() const override;
+    QString heightText() const override;
+
     // The format list: a press on ed_format toggles it; presses elsewhere (job list, skin) hide it;
     // the skin's "format" element shows it.
     void toggleFormatList();
@@ -43,7 +48,7 @@ public:
     // Moves the controls to where the first show puts them and hides the list.
     void placeAtFirstShow();
     // The texts of ed_width and ed_height, in decimal.
-    void setFrameSizeTexts(int width, int height);
+    void setFrameSizeTexts(int width, int height) override;
     // Start-up: the size of the last conversion fills the size fields unless the chosen format
     // showed the size stored in its own section, which then stays, so an exit stores it unchanged.
     void showLastUsedFrameSize(int width, int height);

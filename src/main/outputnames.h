@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace kdo {
 
 // The most numbered names tried when an output name is taken ("clip_1.avi" .. "clip_100.avi").
@@ -12,5 +14,8 @@ inline constexpr int kOutputNameSuffixes = 100;
 // disk count. Empty when every one of those names is taken: the job then has no output name, so
 // no existing file is ever written over. GUI thread (looks at the file system).
 QString freeOutputName(const QString& folder, const QString& caption, const QString& ext);
+// The same, where `taken` says which names are taken. Any thread.
+QString freeOutputName(const QString& folder, const QString& caption, const QString& ext,
+                       const std::function<bool(const QString& name)>& taken);
 
 } // namespace kdo

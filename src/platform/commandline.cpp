@@ -31,42 +31,52 @@ QString localPath(const QString& argument, const QDir& workingFolder, QString& w
 
 // The usage names the program as its users call it: Qt would name the running executable, or
 // "<executable_name>" before the application object exists.
-QString helpText(const QCommandLineParser& parser)
+QString helpText(const QCommandLineParser& parser, const QString& program)
 {
     const QRegularExpression usageName(QStringLiteral("^Usage: \\S+"));
-    return parser.helpText().replace(usageName, QStringLiteral("Usage: kivdezud"));
+    return parser.helpText().replace(usageName, QStringLiteral("Usage: ") + program);
 }
 
 } // namespace
 
-CommandLine parseCommandLine(const QStringList& arguments, const QString& workingFolder)
+CommandStart startCommand(QCommandLineParser& parser, const QStringList& arguments, const QString& program)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Converts video and audio files in batches."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays help on commandline options."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Displays version information."));
     parser.addOption(help);
     parser.addOption(version);
+    if (!parser.parse(arguments))
+        return {CommandStart::Outcome::Refused, refusalText(parser, program, parser.errorText())};
+    if (parser.isSet(help))
+        return {CommandStart::Outcome::Help, helpText(parser, program)};
+    if (parser.isSet(version))
+        return {CommandStart::Outcome::Version, QStringLiteral("%1 %2\n").arg(program, QLatin1String(kVersion))};
+    return {};
+}
+
+QString refusalText(const QCommandLineParser& parser, const QString& program, const QString& problem)
+{
+    return program + QStringLiteral(": ") + problem + QLatin1String("\n\n") + helpText(parser, program);
+}
+
+CommandLine parseCommandLine(const QStringList& arguments, const QString& workingFolder)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Converts video and audio files in batches."));
     parser.addPositionalArgument(QStringLiteral("files"),
                                  QStringLiteral("Files and folders to add to the job list, as paths or file:// URLs."),
                                  QStringLiteral("[files...]"));
 
     CommandLine result;
-    if (!parser.parse(arguments)) {
-        result.action = CommandLine::Action::Refuse;
-        result.text = QStringLiteral("kivdezud: ") + parser.errorText() + QLatin1String("\n\n") + helpText(parser);
-        return result;
-    }
-    if (parser.isSet(help)) {
-        result.action = CommandLine::Action::ShowHelp;
-        result.text = helpText(parser);
-        return result;
-    }
-    if (parser.isSet(version)) {
-        result.action = CommandLine::Action::ShowVersion;
-        result.text = QStringLiteral("kivdezud %1\n").arg(QLatin1String(kVersion));
+    const CommandStart start = startCommand(parser, arguments, QStringLiteral("kivdezud"));
+    if (start.outcome != CommandStart::Outcome::Go) {
+        using enum CommandStart::Outcome;
+        result.action = start.outcome == Refused ? CommandLine::Action::Refuse
+                      : start.outcome == Help    ? CommandLine::Action::ShowHelp
+                                                 : CommandLine::Action::ShowVersion;
+        result.text = start.text;
         return result;
     }
     const QDir folder(workingFolder);

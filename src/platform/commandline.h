@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QCommandLineParser;
+
 namespace kdo {
 
 // What the program's command line asks for. Any thread.
@@ -17,6 +19,21 @@ struct CommandLine {
     // The exit status of a start that ends here: 0 for help and version, 2 for a refused line.
     int exitCode() const { return action == Action::Refuse ? 2 : 0; }
 };
+
+// The start of every command of the program: -h/--help and -v/--version are added to `parser`,
+// which has its other options, and the line is parsed. Help and Version carry the text for
+// standard output, Refused the error and the usage for standard error; `program` names the
+// command in them. Any thread.
+struct CommandStart {
+    enum class Outcome { Go, Help, Version, Refused };
+    Outcome outcome = Outcome::Go;
+    QString text;
+};
+CommandStart startCommand(QCommandLineParser& parser, const QStringList& arguments, const QString& program);
+
+// A problem of a parsed line's values, for standard error: "program: problem", then the usage.
+// Any thread.
+QString refusalText(const QCommandLineParser& parser, const QString& program, const QString& problem);
 
 // Reads the arguments (the program's name first): -h/--help, -v/--version, and paths or file://
 // URLs of files and folders. Relative paths are resolved against `workingFolder`; URLs of other

@@ -83,4 +83,15 @@ int reconcileCompressorChoice(IniFile& ini, const QStringList& list, CompressorK
     return reconcile(ini, list, kind, &dialogs, messageTail);
 }
 
+void writeDefaultCompressorChoice(IniFile& ini, const EngineLists& lists)
+{
+    const int video = pickDefaultVideoCompressor(lists.avicb_vc);
+    writeSetting(ini, key::AviVc, video);
+    writeSetting(ini, key::AviVcStr, entryText(lists.avicb_vc, video));
+
+    const int audio = pickDefaultAudioCompressor(lists.avicb_ac);
+    writeSetting(ini, key::AviAc, audio);
+    writeSetting(ini, key::AviAcStr, entryText(lists.avicb_ac, audio));
+}
+
 } // namespace kdo

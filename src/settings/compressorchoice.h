@@ -17,6 +17,12 @@ int pickDefaultVideoCompressor(const QStringList& avicb_vc);
 // The first entry of avicb_ac containing "wma", else "windows media audio", else "mp3", else 0.
 int pickDefaultAudioCompressor(const QStringList& avicb_ac);
 
+struct EngineLists;
+
+// The first start's automatic choice of both AVI compressors, written into [AVI] VC, VCStr, AC
+// and ACStr. Writes raise IniWriteError.
+void writeDefaultCompressorChoice(IniFile& ini, const EngineLists& lists);
+
 enum class CompressorKind { Video, Audio }; // [AVI] VC/VCStr with avicb_vc, or AC/ACStr with avicb_ac
 
 // Keeps the stored entry number pointing at the stored compressor name: when entry VC no longer

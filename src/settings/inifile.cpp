@@ -153,6 +153,14 @@ void IniFile::keepInMemoryOnly()
     m_inMemoryOnly = true;
 }
 
+void IniFile::keepCopyInMemory()
+{
+    Snapshot copy = current();
+    copy.unreadable.reset();
+    m_snapshot = std::move(copy);
+    m_inMemoryOnly = true;
+}
+
 int IniFile::readInteger(const QString& section, const QString& key, int defaultValue) const
 {
     const std::optional<QString> text = current().document.value(section, key);

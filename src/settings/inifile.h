@@ -56,6 +56,10 @@ public:
     // read nor written again: a session whose file cannot be read runs on the defaults and on what
     // the user sets, and leaves the file as it is.
     void keepInMemoryOnly();
+    // From now on reads and writes use a copy in memory of the file as it reads now (empty when it
+    // is missing or cannot be read), and the file is neither read nor written again: a reader that
+    // must never change the file sees the settings as they were, whatever it sets.
+    void keepCopyInMemory();
 
 private:
     // What tells one state of the file from another without reading it.

@@ -36,6 +36,7 @@ enum class SettingsPage : int { AviRm, Mpeg1, Mpeg2, Mp4M4a, WmvWma, ThreeGp, Fl
 // What one output format is.
 struct OutputFormatInfo {
     const char* listText;  // the entry of the format list
+    const char* name;      // the batch command's name of the format ("mp4")
     const char* extension; // of the output file, with its dot
     FormatRoad road;
     std::optional<EngineOutputType> engineOutputType; // for the engine's ConvertToFile; none for the others
@@ -46,6 +47,10 @@ struct OutputFormatInfo {
 
 // The format at `index`, null outside 0..11. Any thread.
 const OutputFormatInfo* outputFormatInfo(int index);
+
+// The format the batch command names by `name` (its name, any case) or by its index in decimal;
+// -1 when none is. Any thread.
+int outputFormatByName(const QString& name);
 
 // The entry text of the format list ("AVI- Audio Video Interleaved (*.avi)"); empty outside 0..11.
 // Any thread.

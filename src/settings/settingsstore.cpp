@@ -6,7 +6,6 @@
 #include "settings/outputformattarget.h"
 #include "settings/settingkeys.h"
 #include "settings/settingsrecord.h"
-#include "settings/valuelists.h"
 
 #include "platform/dialogs.h"
 
@@ -72,15 +71,7 @@ void createDefaultSettings(SettingsRecord& record, const QString& path, OutputFo
                            const EngineLists& lists)
 {
     readVideoSection(record, path, panel);
-    IniFile& ini = *record.settingsIni;
-
-    const int video = pickDefaultVideoCompressor(lists.avicb_vc);
-    writeSetting(ini, key::AviVc, video);
-    writeSetting(ini, key::AviVcStr, entryText(lists.avicb_vc, video));
-
-    const int audio = pickDefaultAudioCompressor(lists.avicb_ac);
-    writeSetting(ini, key::AviAc, audio);
-    writeSetting(ini, key::AviAcStr, entryText(lists.avicb_ac, audio));
+    writeDefaultCompressorChoice(*record.settingsIni, lists);
 }
 
 void saveSettings(SettingsRecord& record, const OutputFormatTarget& panel)

@@ -17,7 +17,8 @@ root=$dest$prefix
 
 for f in bin/kivdezud share/kivdezud/vi3duz.dll share/kivdezud/help/ruriruvorod.html \
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-  share/icons/hicolor/scalable/apps/$id.svg share/man/man1/kivdezud.1 share/doc/kivdezud/COPYING; do
+  share/icons/hicolor/scalable/apps/$id.svg share/man/man1/kivdezud.1 share/man/man1/kivdezud-batch.1 \
+  bin/kivdezud-batch share/doc/kivdezud/COPYING; do
   [ -s "$root/$f" ] || fail "not installed: $f"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -35,10 +36,13 @@ grep -q '^MimeType=.*video/x-msvideo;.*video/mp4;' "$entry" || fail "MimeType li
 appstreamcli validate --no-net --pedantic "$root/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/share/metainfo/$id.metainfo.xml" \
   || fail "the metadata does not launch the desktop entry"
-man -l "$root/share/man/man1/kivdezud.1" >/dev/null 2>&1 || MANWIDTH=80 groff -man -Tutf8 "$root/share/man/man1/kivdezud.1" >/dev/null \
-  || fail "the manual page does not format"
+for page in kivdezud kivdezud-batch; do
+  man -l "$root/share/man/man1/$page.1" >/dev/null 2>&1 || MANWIDTH=80 groff -man -Tutf8 "$root/share/man/man1/$page.1" >/dev/null \
+    || fail "the manual page $page.1 does not format"
+done
 
 [ "$("$root/bin/kivdezud" --version)" = "kivdezud 1.0" ] || fail "the installed program does not run"
+[ "$(env -u DISPLAY "$root/bin/kivdezud-batch" --version)" = "kivdezud-batch 1.0" ] || fail "the installed batch command does not run"
 
 # Started from its prefix, the program paints its window from the installed skin: the dark title
 # band, and no question about an error.

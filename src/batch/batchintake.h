@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace kdo {
+
+class DVideoEdit;
+
+struct BatchSource {
+    QString path;
+    double seconds = 0; // as the probe gave it
+};
+
+struct IntakeRefusal {
+    QString path;
+    QString reason;
+};
+
+struct BatchIntake {
+    std::vector<BatchSource> accepted;
+    std::vector<IntakeRefusal> refused;
+};
+
+// Takes `paths` as the window's intake does: each folder's media files one level deep, each other
+// path as a file chosen by name; a source is taken when `prober` gives it at least
+// kShortestAccepted seconds, else refused with the reason. Thread of the prober.
+BatchIntake takeSources(const QStringList& paths, DVideoEdit& prober);
+
+} // namespace kdo

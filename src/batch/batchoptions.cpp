@@ -1,0 +1,149 @@
+#include "batch/batchoptions.h"
+
+#include "settings/outputformats.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace kdo {
+
+namespace {
+
+constexpr const char* kProgram = "kivdezud-batch";
+constexpr int kMostJobs = 64;
+constexpr int kLargestSide = 16384;
+
+QString formatNames()
+{
+    QStringList names;
+    for (int i = 0; outputFormatInfo(i); ++i)
+        names << QString::fromLatin1(outputFormatInfo(i)->name);
+    return names.join(QStringLiteral(", "));
+}
+
+// A time mark: seconds, not negative.
+std::optional<double> parseSeconds(const QString& text)
+{
+    bool ok = false;
+    const double seconds = text.toDouble(&ok);
+    if (!ok || !std::isfinite(seconds) || seconds < 0)
+        return std::nullopt;
+    return seconds;
+}
+
+// "original", or "WxH" with both sides from 1 to kLargestSide.
+bool parseSize(const QString& text, BatchOptions& options)
+{
+    if (text.compare(QLatin1String("original"), Qt::CaseInsensitive) == 0) {
+        options.size = BatchOptions::Size::Original;
+        return true;
+    }
+    static const QRegularExpression shape(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$"));
+    const QRegularExpressionMatch match = shape.match(text);
+    if (!match.hasMatch())
+        return false;
+    options.width = match.captured(1).toInt();
+    options.height = match.captured(2).toInt();
+    options.size = BatchOptions::Size::Custom;
+    return options.width >= 1 && options.height >= 1 && options.width <= kLargestSide && options.height <= kLargestSide;
+}
+
+// The first problem of the option values, empty when there is none; fills `options` as it goes.
+QString readValues(const QCommandLineParser& parser, BatchOptions& options, const QDir& workingFolder)
+{
+    if (parser.isSet(QStringLiteral("format"))) {
+        const QString name = parser.value(QStringLiteral("format"));
+        const int format = outputFormatByName(name);
+        if (format < 0)
+            return QStringLiteral("unknown format \"%1\"; use one of %2 or its number").arg(name, formatNames());
+        options.format = format;
+    }
+    if (parser.isSet(QStringLiteral("size")) && !parseSize(parser.value(QStringLiteral("size")), options))
+        return QStringLiteral("--size takes WIDTHxHEIGHT (as 640x480) or \"original\"");
+    for (const char* mark : {"begin", "end"}) {
+        const QString name = QLatin1String(mark);
+        if (!parser.isSet(name))
+            continue;
+        const std::optional<double> seconds = parseSeconds(parser.value(name));
+        if (!seconds)
+            return QStringLiteral("--%1 takes seconds, a number not below 0").arg(name);
+        (name == QLatin1String("begin") ? options.begin : options.end) = seconds;
+    }
+    if (options.begin && options.end && !(*options.end > *options.begin))
+        return QStringLiteral("--end must be after --begin");
+    if (parser.isSet(QStringLiteral("jobs"))) {
+        bool ok = false;
+        options.jobs = parser.value(QStringLiteral("jobs")).toInt(&ok);
+        if (!ok || options.jobs < 1 || options.jobs > kMostJobs)
+            return QStringLiteral("--jobs takes a number from 1 to %1").arg(kMostJobs);
+    }
+    if (parser.isSet(QStringLiteral("output")))
+        options.outputFolder = QDir::cleanPath(workingFolder.absoluteFilePath(parser.value(QStringLiteral("output"))));
+    if (parser.isSet(QStringLiteral("settings")))
+        options.settingsPath = QDir::cleanPath(workingFolder.absoluteFilePath(parser.value(QStringLiteral("settings"))));
+    options.quiet = parser.isSet(QStringLiteral("quiet"));
+    options.json = parser.isSet(QStringLiteral("json"));
+    options.skipExisting = parser.isSet(QStringLiteral("skip-existing"));
+    for (const QString& path : parser.positionalArguments())
+        options.paths << QDir::cleanPath(workingFolder.absoluteFilePath(path));
+    if (options.paths.isEmpty())
+        return QStringLiteral("no file or folder to convert was given");
+    return {};
+}
+
+} // namespace
+
+BatchOptions parseBatchOptions(const QStringList& arguments, const QString& workingFolder, int defaultJobs)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Converts video and audio files without a window, several at once.\n"
+                       "Exit status: 0 when every accepted file converted, 1 when some failed or were refused, "
+                       "2 on bad usage, 130 or 143 when stopped by SIGINT or SIGTERM."));
+    parser.addOptions({
+        {QStringLiteral("format"),
+         QStringLiteral("Output format: %1, or its number 0.. (default: the settings' format).").arg(formatNames()),
+         QStringLiteral("NAME")},
+        {QStringLiteral("output"), QStringLiteral("Output folder (default: the settings' output folder)."),
+         QStringLiteral("DIR")},
+        {QStringLiteral("size"),
+         QStringLiteral("Frame size WIDTHxHEIGHT or \"original\" (default: the size stored for the format)."),
+         QStringLiteral("WxH|original")},
+        {QStringLiteral("begin"), QStringLiteral("Start each file at this second."), QStringLiteral("S")},
+        {QStringLiteral("end"), QStringLiteral("End each file at this second."), QStringLiteral("S")},
+        {QStringLiteral("jobs"), QStringLiteral("Conversions at once (default: the number of cores, %1).").arg(defaultJobs),
+         QStringLiteral("N")},
+        {QStringLiteral("settings"),
+         QStringLiteral("Settings file to read (default: the user's); it is never written."), QStringLiteral("FILE")},
+        {QStringLiteral("skip-existing"),
+         QStringLiteral("Skip a file whose output (caption and extension) is already in the output folder.")},
+        {QStringLiteral("quiet"),
+         QStringLiteral("No progress on standard error; refusals, warnings and failures are still reported.")},
+        {QStringLiteral("json"),
+         QStringLiteral("One JSON object per finished file on standard output: source, output, status, reason, "
+                        "seconds.")},
+    });
+    parser.addPositionalArgument(QStringLiteral("files"),
+                                 QStringLiteral("Files, and folders whose media files are taken one level deep."),
+                                 QStringLiteral("FILE|FOLDER..."));
+
+    BatchOptions options;
+    options.jobs = defaultJobs;
+    const QString program = QLatin1String(kProgram);
+    const CommandStart start = startCommand(parser, arguments, program);
+    options.outcome = start.outcome;
+    options.text = start.text;
+    if (start.outcome != CommandStart::Outcome::Go)
+        return options;
+    const QString problem = readValues(parser, options, QDir(workingFolder));
+    if (!problem.isEmpty()) {
+        options.outcome = CommandStart::Outcome::Refused;
+        options.text = refusalText(parser, program, problem);
+    }
+    return options;
+}
+
+} // namespace kdo

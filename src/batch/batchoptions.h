@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/commandline.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace kdo {
+
+// What the batch command's line asks for. Any thread.
+struct BatchOptions {
+    // The frame size: the one stored for the format in the settings, the source's own, or given.
+    enum class Size { Stored, Original, Custom };
+
+    // Go, or a start that ends here: Help and Version print `text` on standard output, Refused on
+    // standard error.
+    CommandStart::Outcome outcome = CommandStart::Outcome::Go;
+    QString text;
+
+    std::optional<int> format; // an output format index; none: the settings' format
+    QString outputFolder;      // absolute; empty: the settings' output folder
+    Size size = Size::Stored;
+    int width = 0;
+    int height = 0;
+    std::optional<double> begin; // seconds
+    std::optional<double> end;
+    int jobs = 1;
+    QString settingsPath; // absolute; empty: the user's settings file
+    bool quiet = false;
+    bool json = false;
+    bool skipExisting = false;
+    QStringList paths; // absolute, in the order given
+
+    // The exit status of a start that ends here: 0 for help and version, 2 for a refused line.
+    int exitCode() const { return outcome == CommandStart::Outcome::Refused ? 2 : 0; }
+};
+
+// Reads the arguments (the program's name first). Relative paths are resolved against
+// `workingFolder`; --jobs defaults to `defaultJobs`.
+BatchOptions parseBatchOptions(const QStringList& arguments, const QString& workingFolder, int defaultJobs);
+
+} // namespace kdo

@@ -1,0 +1,133 @@
+#include "batch/batchreport.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace kdo {
+
+namespace {
+
+constexpr const char* kProgram = "kivdezud-batch";
+
+QString timeLeftText(int seconds)
+{
+    if (seconds < 60)
+        return QStringLiteral("about %1 s left").arg(std::max(seconds, 1));
+    if (seconds < 3600)
+        return QStringLiteral("about %1 min left").arg((seconds + 30) / 60);
+    return QStringLiteral("about %1 h %2 min left").arg(seconds / 3600).arg(seconds % 3600 / 60);
+}
+
+void write(std::FILE* stream, const QByteArray& bytes)
+{
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+BatchReport::BatchReport(Streams streams, bool quiet, bool json) : m_streams(streams), m_quiet(quiet), m_json(json) {}
+
+QString BatchReport::progressText(int finished, int total, int percent, std::optional<int> secondsLeft)
+{
+    QString text = QStringLiteral("%1/%2 files · %3 %").arg(finished).arg(total).arg(percent);
+    if (secondsLeft)
+        text += QStringLiteral(" · ") + timeLeftText(*secondsLeft);
+    return text;
+}
+
+QString BatchReport::statusName(BatchJobOutcome::Status status)
+{
+    switch (status) {
+    case BatchJobOutcome::Status::Converted:
+        return QStringLiteral("converted");
+    case BatchJobOutcome::Status::Failed:
+        return QStringLiteral("failed");
+    case BatchJobOutcome::Status::Stopped:
+        return QStringLiteral("stopped");
+    case BatchJobOutcome::Status::Skipped:
+        break;
+    }
+    return QStringLiteral("skipped");
+}
+
+QByteArray BatchReport::jsonLine(const QString& source, const QString& output, const BatchJobOutcome& outcome)
+{
+    const QJsonObject object{
+        {QStringLiteral("source"), source},
+        {QStringLiteral("output"), output},
+        {QStringLiteral("status"), statusName(outcome.status)},
+        {QStringLiteral("reason"), outcome.reason},
+        {QStringLiteral("seconds"), std::round(outcome.seconds * 1000) / 1000},
+    };
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+void BatchReport::refused(const QString& path, const QString& reason)
+{
+    say(QStringLiteral("refused %1: %2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+void BatchReport::warning(const QString& text)
+{
+    say(QLatin1String(kProgram) + QStringLiteral(": ") + text);
+}
+
+void BatchReport::jobEnded(const QString& source, const QString& output, const BatchJobOutcome& outcome)
+{
+    if (m_json)
+        write(m_streams.out, jsonLine(source, output, outcome));
+    const QString from = QDir::toNativeSeparators(source);
+    const QString seconds = QString::number(outcome.seconds, 'f', 1);
+    switch (outcome.status) {
+    case BatchJobOutcome::Status::Failed:
+        say(QStringLiteral("failed %1: %2").arg(from, outcome.reason));
+        return;
+    case BatchJobOutcome::Status::Converted:
+        if (!m_quiet)
+            say(QStringLiteral("converted %1 -> %2 (%3 s)").arg(from, QDir::toNativeSeparators(output), seconds));
+        return;
+    case BatchJobOutcome::Status::Stopped:
+        if (!m_quiet)
+            say(output.isEmpty() ? QStringLiteral("stopped %1: no output").arg(from)
+                                 : QStringLiteral("stopped %1 -> %2 (shorter)").arg(from, QDir::toNativeSeparators(output)));
+        return;
+    case BatchJobOutcome::Status::Skipped:
+        if (!m_quiet)
+            say(QStringLiteral("skipped %1: %2").arg(from, outcome.reason));
+        return;
+    }
+}
+
+void BatchReport::progress(int finished, int total, int percent, std::optional<int> secondsLeft)
+{
+    if (m_quiet || !m_streams.terminal)
+        return;
+    write(m_streams.err, ("\r" + progressText(finished, total, percent, secondsLeft) + QStringLiteral("\x1b[K")).toUtf8());
+    m_progressShown = true;
+}
+
+void BatchReport::finish()
+{
+    clearProgress();
+}
+
+void BatchReport::clearProgress()
+{
+    if (!m_progressShown)
+        return;
+    write(m_streams.err, QByteArrayLiteral("\r\x1b[K"));
+    m_progressShown = false;
+}
+
+// A line of its own, above the updating line, which the next progress redraws.
+void BatchReport::say(const QString& line)
+{
+    clearProgress();
+    write(m_streams.err, (line + QLatin1Char('\n')).toUtf8());
+}
+
+} // namespace kdo

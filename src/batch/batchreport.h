@@ -1,0 +1,52 @@
+#pragma once
+
+#include "batch/batchjob.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdio>
+#include <optional>
+
+namespace kdo {
+
+// What the batch command says: refusals, warnings and one line per finished job on standard
+// error, on a terminal also one updating progress line, and with --json one JSON object per
+// finished job on standard output. --quiet keeps only refusals, warnings and failures. Thread of
+// the runner.
+class BatchReport {
+public:
+    struct Streams {
+        std::FILE* out;
+        std::FILE* err;
+        bool terminal; // standard error is a terminal
+    };
+    BatchReport(Streams streams, bool quiet, bool json);
+
+    void refused(const QString& path, const QString& reason);
+    void warning(const QString& text);
+    // `output` is the job's file when it exists, else empty.
+    void jobEnded(const QString& source, const QString& output, const BatchJobOutcome& outcome);
+    // The updating line; drawn on a terminal only, not under --quiet.
+    void progress(int finished, int total, int percent, std::optional<int> secondsLeft);
+    // Clears the updating line at the end.
+    void finish();
+
+    // "3/40 files · 41 % · about 2 min left"; the time is left out while unknown. Any thread.
+    static QString progressText(int finished, int total, int percent, std::optional<int> secondsLeft);
+    // The JSON object of a finished job, on one line. Any thread.
+    static QByteArray jsonLine(const QString& source, const QString& output, const BatchJobOutcome& outcome);
+    // "converted", "failed", "stopped" or "skipped". Any thread.
+    static QString statusName(BatchJobOutcome::Status status);
+
+private:
+    void say(const QString& line);
+    void clearProgress();
+
+    Streams m_streams;
+    bool m_quiet;
+    bool m_json;
+    bool m_progressShown = false;
+};
+
+} // namespace kdo

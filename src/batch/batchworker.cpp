@@ -1,0 +1,251 @@
+#include "batch/batchworker.h"
+
+#include "batch/consoledialogs.h"
+#include "engine/convert/ffmpegconverter.h"
+#include "engine/fileserver/videofile.h"
+#include "main/enginejobstart.h"
+#include "main/failuretext.h"
+#include "main/fileservertranscode.h"
+#include "main/formatsetup.h"
+#include "main/mainstate.h"
+#include "platform/paths.h"
+#include "platform/pump.h"
+#include "settings/compressorchoice.h"
+#include "settings/enginelists.h"
+#include "settings/outputformats.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kdo {
+
+namespace {
+
+// The format and frame size the batch's options chose, as the setup reads them from the window's panel.
+class BatchFormatChoice final : public FormatChoice {
+public:
+    BatchFormatChoice(int format, int width, int height) : m_format(format), m_width(width), m_height(height) {}
+    int selectedOutputFormat() const override { return m_format; }
+    QString widthText() const override { return QString::number(m_width); }
+    QString heightText() const override { return QString::number(m_height); }
+    void setFrameSizeTexts(int width, int height) override
+    {
+        m_width = width;
+        m_height = height;
+    }
+
+private:
+    int m_format;
+    int m_width;
+    int m_height;
+};
+
+// The frame size a job uses: the given one, the source's own, or the one the window would show for
+// the format (its own section, else the [Video] keys).
+void chooseFrameSize(const BatchSettings& settings, SettingsRecord& record)
+{
+    switch (settings.size) {
+    case BatchOptions::Size::Original:
+        record.keepOriginalSize = true;
+        return;
+    case BatchOptions::Size::Custom:
+        record.keepOriginalSize = false;
+        record.outputWidth = settings.width;
+        record.outputHeight = settings.height;
+        return;
+    case BatchOptions::Size::Stored:
+        break;
+    }
+    const IniFile& ini = settings.ini;
+    if (const FrameSizeKeys* section = frameSizeSection(settings.format)) {
+        record.keepOriginalSize = readSetting(ini, section->original);
+        record.outputWidth = readSetting(ini, section->width);
+        record.outputHeight = readSetting(ini, section->height);
+    } else {
+        record.keepOriginalSize = readSetting(ini, key::VideoBoriginal);
+        record.outputWidth = readSetting(ini, key::VideoWidth);
+        record.outputHeight = readSetting(ini, key::VideoHeight);
+    }
+}
+
+// MP3, WMA and WAV jobs report their position on a fifth of the scale.
+double engineFraction(int format, double position, double duration)
+{
+    if (!(duration > 0) || !std::isfinite(position))
+        return 0;
+    const OutputFormatInfo* info = outputFormatInfo(format);
+    const bool fifthScale = info && info->audioOnly && format != FormatM4a;
+    return std::clamp(position / duration * (fifthScale ? 5 : 1), 0.0, 1.0);
+}
+
+} // namespace
+
+// Made on the worker's thread at its first job, so that the converter's events arrive there.
+struct BatchWorker::Parts {
+    explicit Parts(BatchWorker& worker)
+        : reader(worker.m_makeReader ? worker.m_makeReader() : std::make_unique<FfmpegVideoFile>())
+        , dialogs([&worker](const QString& text) { emit worker.warned(text); })
+        , choice(worker.m_settings.format, worker.m_settings.width, worker.m_settings.height)
+        , setup(state, choice, {converter, *reader, writer, dialogs})
+    {
+        // Whatever a setup step stores stays in this worker's memory.
+        state.settings.settingsIni = std::make_unique<IniFile>(worker.m_settings.ini);
+        state.settings.settingsIni->keepCopyInMemory();
+        chooseFrameSize(worker.m_settings, state.settings);
+        fillEngineLists(state.valueLists, converter, writer);
+        if (worker.m_settings.firstStart)
+            writeDefaultCompressorChoice(state.settings.ini(), state.valueLists);
+    }
+
+    FfmpegConverter converter;
+    std::unique_ptr<IVideoFile> reader;
+    FfmpegVideoFile writer;
+    ConsoleDialogs dialogs;
+    MainState state;
+    BatchFormatChoice choice;
+    FormatSetup setup;
+    std::unique_ptr<QTemporaryDir> temporaryFolder;
+};
+
+BatchWorker::BatchWorker(const BatchSettings& settings, ReaderFactory makeReader)
+    : m_settings(settings), m_makeReader(std::move(makeReader))
+{
+}
+
+BatchWorker::~BatchWorker() = default;
+
+BatchWorker::Parts& BatchWorker::parts()
+{
+    if (!m_parts) {
+        m_parts = std::make_unique<Parts>(*this);
+        connect(&m_parts->converter, &DVideoEdit::OnComplete, this, [this] { m_engineDone = true; });
+        connect(&m_parts->converter, &DVideoEdit::OnProcessing, this, [this](double position, double duration) {
+            const double fraction = engineFraction(m_settings.format, position, duration);
+            emit progressed(m_jobId, m_passStart + m_passShare * fraction);
+        });
+    }
+    return *m_parts;
+}
+
+void BatchWorker::shutdown()
+{
+    m_parts.reset();
+}
+
+void BatchWorker::stop()
+{
+    m_stopped = true;
+    if (m_parts)
+        m_parts->converter.StopConvert();
+}
+
+void BatchWorker::convert(const BatchJob& job)
+{
+    QElapsedTimer clock;
+    clock.start();
+    BatchJobOutcome outcome;
+    outcome.id = job.id;
+    m_jobId = job.id;
+    m_passStart = 0;
+    m_passShare = 1;
+    QString reason;
+    bool made = false;
+    if (!m_stopped) {
+        try {
+            const OutputFormatInfo* info = outputFormatInfo(m_settings.format);
+            made = info->road == FormatRoad::FileServer ? convertWithFileServer(job, reason)
+                                                        : convertWithEngine(job, reason);
+        } catch (const std::exception& e) {
+            reason = QString::fromUtf8(e.what());
+        }
+    }
+    if (m_stopped) {
+        outcome.status = BatchJobOutcome::Status::Stopped;
+    } else if (made) {
+        outcome.status = BatchJobOutcome::Status::Converted;
+    } else {
+        outcome.status = BatchJobOutcome::Status::Failed;
+        outcome.reason = userFailureText(reason);
+    }
+    outcome.seconds = double(clock.elapsed()) / 1000;
+    emit finished(outcome);
+}
+
+bool BatchWorker::convertWithEngine(const BatchJob& job, QString& reason)
+{
+    Parts& p = parts();
+    p.setup.applyFormatSettings(job.source);
+    if (m_settings.format == FormatWma
+        && !selectWmaProfile(p.converter, p.state.settings.ini(), p.state.valueLists.wmacb_format)) {
+        reason = QStringLiteral("WMA settings error. Please click settings window to reset.");
+        return false;
+    }
+    return runEngineJob(m_settings.format, job, job.output, reason);
+}
+
+// Waits for the converter's completion, which a stop brings about promptly.
+bool BatchWorker::runEngineJob(int format, const BatchJob& job, const QString& output, QString& reason)
+{
+    Parts& p = parts();
+    m_engineDone = false;
+    const EngineJob span{job.source, job.begin.value_or(0.0), job.end.value_or(kClipToSourceEnd), output};
+    if (!startEngineConversion(p.converter, p.state.settings.ini(), format, span)) {
+        reason = p.converter.lastJobError();
+        return false;
+    }
+    pumpUntil([this] { return m_engineDone; });
+    reason = p.converter.lastJobError();
+    return p.converter.lastJobSucceeded();
+}
+
+bool BatchWorker::convertWithFileServer(const BatchJob& job, QString& reason)
+{
+    Parts& p = parts();
+    const auto goOn = [this] {
+        pumpMessages();
+        return !m_stopped;
+    };
+    const auto showPosition = [this](int position, int lastFrame) {
+        const double fraction = lastFrame > 0 ? std::clamp(double(position) / lastFrame, 0.0, 1.0) : 0.0;
+        emit progressed(m_jobId, m_passStart + m_passShare * fraction);
+    };
+    const FileServerParts files{*p.reader, p.writer, p.setup};
+    TranscodeResult result =
+        transcodeThroughFileServer(files, job.source, job.output, SpanMarks{job.begin, job.end}, goOn, showPosition);
+    // A source the server cannot read goes through a temporary AVI of the span first; a failed
+    // output would fail the same way after it.
+    if (result.outcome == Transcode::SourceFailed && !m_stopped) {
+        const QString temporary = temporaryAvi();
+        m_passShare = 0.5;
+        p.setup.applyTemporaryAviSettings(job.source);
+        QString firstPassReason;
+        if (runEngineJob(FormatAvi, job, temporary, firstPassReason) && !m_stopped) {
+            m_passStart = 0.5;
+            result = transcodeThroughFileServer(files, temporary, job.output, std::nullopt, goOn, showPosition);
+        } else if (!m_stopped) {
+            result = {Transcode::SourceFailed, firstPassReason};
+        }
+        QFile::remove(temporary);
+    }
+    reason = result.reason;
+    return result.outcome == Transcode::Done && QFileInfo::exists(job.output);
+}
+
+// The temporary AVI of this worker, in a folder of its own under the program's temporary folder.
+QString BatchWorker::temporaryAvi()
+{
+    Parts& p = parts();
+    if (!p.temporaryFolder) {
+        QDir().mkpath(tempFolder());
+        p.temporaryFolder = std::make_unique<QTemporaryDir>(tempFolder() + QStringLiteral("/batch-XXXXXX"));
+    }
+    return p.temporaryFolder->filePath(QStringLiteral("temp.avi"));
+}
+
+} // namespace kdo

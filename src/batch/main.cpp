@@ -1,0 +1,116 @@
+// The batch command: converts files and folders without a window, several at once, through the
+// same engine, intake rules, output names and settings as the window (the settings only read).
+
+#include "batch/batchintake.h"
+#include "batch/batchoptions.h"
+#include "batch/batchreport.h"
+#include "batch/batchrunner.h"
+#include "batch/stopsignals.h"
+#include "engine/convert/ffmpegconverter.h"
+#include "platform/partialfiles.h"
+#include "platform/paths.h"
+#include "settings/outputformats.h"
+#include "settings/settingkeys.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QThread>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+void printTo(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// The settings as a copy in memory: the file is read once and never written.
+kdo::IniFile readSettings(const QString& path, kdo::BatchReport& report)
+{
+    kdo::IniFile ini(path);
+    if (ini.unreadable())
+        report.warning(QStringLiteral("the settings file %1 cannot be read; the default settings are used").arg(path));
+    ini.keepCopyInMemory();
+    return ini;
+}
+
+// Makes the folder when it is missing; the problem in words when it cannot be written.
+QString prepareOutputFolder(const QString& folder)
+{
+    if (!QFileInfo::exists(folder) && !QDir().mkpath(folder))
+        return QStringLiteral("it does not exist and cannot be created");
+    if (!QFileInfo(folder).isDir())
+        return QStringLiteral("it is not a folder");
+    QTemporaryFile probe(folder + QStringLiteral(".kdo-write-check-XXXXXX"));
+    return probe.open() ? QString() : probe.errorString();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kivdezud"));
+    const kdo::BatchOptions options =
+        kdo::parseBatchOptions(QCoreApplication::arguments(), QDir::currentPath(), QThread::idealThreadCount());
+    if (options.outcome != kdo::CommandStart::Outcome::Go) {
+        printTo(options.outcome == kdo::CommandStart::Outcome::Refused ? stderr : stdout, options.text);
+        return options.exitCode();
+    }
+    kdo::BatchReport report({stdout, stderr, ::isatty(STDERR_FILENO) == 1}, options.quiet, options.json);
+    if (!options.settingsPath.isEmpty() && !QFileInfo(options.settingsPath).isFile()) {
+        printTo(stderr, QStringLiteral("kivdezud-batch: the settings file %1 does not exist\n").arg(options.settingsPath));
+        return kUsageError;
+    }
+    kdo::StopSignals stopSignals;
+
+    kdo::BatchSettings settings;
+    const QString settingsPath = options.settingsPath.isEmpty() ? kdo::settingsFilePath() : options.settingsPath;
+    settings.firstStart = !QFileInfo::exists(settingsPath);
+    settings.ini = readSettings(settingsPath, report);
+    const int storedFormat = readSetting(settings.ini, kdo::key::VideoOutFormat);
+    settings.format = options.format.value_or(kdo::outputFormatInfo(storedFormat) ? storedFormat : kdo::FormatAvi);
+    settings.size = options.size;
+    settings.width = options.width;
+    settings.height = options.height;
+
+    QString folder = options.outputFolder.isEmpty() ? readSetting(settings.ini, kdo::key::VideoOutput)
+                                                    : options.outputFolder;
+    folder = QDir::cleanPath(QDir::current().absoluteFilePath(folder)) + QLatin1Char('/');
+    const QString problem = prepareOutputFolder(folder);
+    if (!problem.isEmpty()) {
+        report.warning(QStringLiteral("the output folder %1 cannot be written: %2; no file was converted")
+                           .arg(QDir::toNativeSeparators(folder), problem));
+        return 1;
+    }
+    kdo::removeStalePartials(folder);
+
+    kdo::BatchIntake intake;
+    {
+        kdo::FfmpegConverter prober;
+        intake = kdo::takeSources(options.paths, prober);
+    }
+    for (const kdo::IntakeRefusal& refusal : intake.refused)
+        report.refused(refusal.path, refusal.reason);
+    QCoreApplication::processEvents();
+
+    int failed = 0;
+    if (stopSignals.received() == 0 && !intake.accepted.empty()) {
+        const int workers = std::min(options.jobs, int(intake.accepted.size()));
+        kdo::BatchRunner runner(settings, workers, report);
+        QObject::connect(&stopSignals, &kdo::StopSignals::stopRequested, &runner, &kdo::BatchRunner::stop);
+        runner.run({folder, options.begin, options.end, options.skipExisting}, intake.accepted);
+        failed = runner.failedCount();
+    }
+    if (stopSignals.received() != 0)
+        return 128 + stopSignals.received();
+    return failed > 0 || !intake.refused.empty() ? 1 : 0;
+}

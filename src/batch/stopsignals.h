@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+namespace kdo {
+
+// Turns SIGINT and SIGTERM into a Qt signal on the thread that made it, through a pipe that the
+// handler writes the signal's number to (the one thing a handler may safely do). One instance
+// per process. Thread that made it.
+class StopSignals final : public QObject {
+    Q_OBJECT
+public:
+    explicit StopSignals(QObject* parent = nullptr);
+    ~StopSignals() override;
+
+    // The first signal that arrived (SIGINT or SIGTERM), 0 while none has.
+    int received() const { return m_received; }
+
+signals:
+    void stopRequested(int signalNumber);
+
+private:
+    void readSignal();
+
+    QSocketNotifier* m_notifier = nullptr;
+    int m_received = 0;
+};
+
+} // namespace kdo

@@ -1,0 +1,84 @@
+#include "main/fileservertranscode.h"
+
+#include "engine/videofile.h"
+#include "engine/videofilecopy.h"
+#include "main/formatsetup.h"
+#include "settings/outputformats.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace kdo {
+
+namespace {
+
+// The frame a mark falls on at the source's own frame rate, within 0..frameCount.
+int frameAt(double seconds, double frameRate, int frameCount)
+{
+    if (!(frameRate > 0))
+        return 0;
+    return int(std::clamp<double>(std::round(seconds * frameRate), 0.0, double(frameCount)));
+}
+
+// Both files are closed before anything opens the source again. A writer that failed has removed
+// its own file; one left whole by a failing reader is finished here and its partial output removed.
+void closeFailedTranscode(const FileServerParts& parts, const QString& output, bool outputOpened)
+{
+    try {
+        parts.reader.CloseFile();
+    } catch (const std::exception&) {
+    }
+    if (!outputOpened)
+        return;
+    try {
+        parts.writer.CloseFile();
+    } catch (const std::exception&) {
+        return;
+    }
+    QFile::remove(output);
+}
+
+} // namespace
+
+TranscodeResult transcodeThroughFileServer(const FileServerParts& parts, const QString& source, const QString& output,
+                                           const std::optional<SpanMarks>& marks,
+                                           const std::function<bool()>& beforeRound,
+                                           const std::function<void(int position, int lastFrame)>& showPosition)
+{
+    IVideoFile& reader = parts.reader;
+    IVideoFile& writer = parts.writer;
+    bool outputOpened = false;
+    try {
+        fromSource([&] { return reader.OpenFile(source); });
+        int first = 0;
+        int last = reader.FrameCount();
+        if (marks) {
+            const double rate = reader.VideoFrameRate();
+            if (marks->begin)
+                first = frameAt(*marks->begin, rate, last);
+            if (marks->end)
+                last = frameAt(*marks->end, rate, last);
+        }
+        fromSource([&] { reader.SeekVideoFrame(first); });
+        parts.setup.applyFormatSettings(source);
+        const bool realMedia = parts.setup.formatIndex() == FormatRealMedia;
+        writer.OpenOutput(output, realMedia ? IVideoFile::RealMediaOutput : IVideoFile::MpegOutput);
+        outputOpened = true;
+        copyInterleaved(reader, writer, last, beforeRound, [&](int position) { showPosition(position, last); });
+        outputOpened = false; // a writer that fails to close removes its own file
+        writer.CloseFile();
+        reader.CloseFile();
+        return {};
+    } catch (const SourceReadError& e) {
+        closeFailedTranscode(parts, output, outputOpened);
+        return {Transcode::SourceFailed, QString::fromUtf8(e.what())};
+    } catch (const std::exception& e) {
+        closeFailedTranscode(parts, output, outputOpened);
+        return {Transcode::OutputFailed, QString::fromUtf8(e.what())};
+    }
+}
+
+} // namespace kdo

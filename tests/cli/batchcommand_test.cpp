@@ -1,0 +1,344 @@
+#include "support/media.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <vector>
+
+namespace {
+
+using namespace kdo;
+
+struct BatchRun {
+    int exitCode = -1;
+    std::vector<QJsonObject> results; // the --json lines
+    QString err;
+};
+
+// The sources every test shares, made once.
+struct Sources {
+    QTemporaryDir dir;
+    QString clip;  // 3 s, picture and sound
+    QString tone;  // 3 s, sound only
+    QString shortClip; // 1 s
+    QString notMedia;  // text named .avi
+    QStringList longClips; // 3 x 20 s, for stopping mid-batch
+};
+Sources* s_sources = nullptr;
+
+class BatchCommand : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_sources = new Sources;
+        const QString root = s_sources->dir.path();
+        s_sources->clip = root + "/clip.avi";
+        s_sources->tone = root + "/tone.wav";
+        s_sources->shortClip = root + "/short.avi";
+        s_sources->notMedia = root + "/notes.avi";
+        ASSERT_TRUE(test::makeClip(s_sources->clip));
+        test::ClipSpec tone;
+        tone.video = false;
+        ASSERT_TRUE(test::makeClip(s_sources->tone, tone));
+        test::ClipSpec shortClip;
+        shortClip.seconds = 1;
+        ASSERT_TRUE(test::makeClip(s_sources->shortClip, shortClip));
+        QFile notes(s_sources->notMedia);
+        ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+        notes.write("not a film\n");
+        QDir().mkpath(root + "/long");
+        test::ClipSpec longClip;
+        longClip.seconds = 20;
+        longClip.width = 640;
+        longClip.height = 480;
+        for (int i = 1; i <= 3; ++i) {
+            s_sources->longClips << root + QString("/long/film%1.avi").arg(i);
+            ASSERT_TRUE(test::makeClip(s_sources->longClips.last(), longClip));
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_sources;
+        s_sources = nullptr;
+    }
+
+    // A user without a display: no DISPLAY, no Qt platform, settings and cache of this test only.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(name);
+        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        env.insert("XDG_CACHE_HOME", home.filePath("cache"));
+        return env;
+    }
+
+    void start(QProcess& process, const QStringList& arguments) const
+    {
+        process.setProcessEnvironment(environment());
+        process.start(KDO_BATCH_EXE, arguments);
+        ASSERT_TRUE(process.waitForStarted());
+    }
+
+    static BatchRun finish(QProcess& process)
+    {
+        BatchRun run;
+        if (!process.waitForFinished(300000)) {
+            process.kill();
+            process.waitForFinished();
+        }
+        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        for (const QByteArray& line : process.readAllStandardOutput().split('\n'))
+            if (!line.isEmpty())
+                run.results.push_back(QJsonDocument::fromJson(line).object());
+        run.err = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+    BatchRun batch(const QStringList& arguments) const
+    {
+        QProcess process;
+        start(process, arguments);
+        return finish(process);
+    }
+
+    QStringList outputs() const
+    {
+        return QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    QTemporaryDir home;
+    QString out = home.filePath("out");
+};
+
+// Every format, on the engine road and on the file server's, makes a file that decodes whole with
+// the streams its kind has; the settings file is read, never written.
+TEST_F(BatchCommand, EveryFormatMakesAFileThatDecodesWholeAndTheSettingsStayAsTheyWere)
+{
+    const QString settings = home.filePath("mine.ini");
+    QFile file(settings);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray stored = "[Video]\nOutFormat=3\n[MP3]\nBT=9\n";
+    file.write(stored);
+    file.close();
+    const struct {
+        const char* name;
+        const char* ext;
+        bool picture;
+    } formats[] = {
+        {"avi", ".avi", true}, {"mpeg1", ".mpg", true}, {"mpeg2", ".mpg", true}, {"mp4", ".mp4", true},
+        {"3gp", ".3gp", true}, {"wmv", ".wmv", true},   {"rm", ".rm", true},     {"flv", ".flv", true},
+        {"m4a", ".m4a", false}, {"mp3", ".mp3", false}, {"wma", ".wma", false},  {"wav", ".wav", false},
+    };
+    for (const auto& f : formats) {
+        SCOPED_TRACE(f.name);
+        const QString folder = out + "/" + f.name;
+        const BatchRun run = batch({"--format", f.name, "--output", folder, "--settings", settings, "--json", "--jobs",
+                               "2", s_sources->clip, s_sources->tone});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        ASSERT_EQ(run.results.size(), 2u) << run.err.toStdString();
+        QSet<QString> made;
+        for (const QJsonObject& result : run.results) {
+            EXPECT_EQ(result.value("status").toString(), "converted") << result.value("reason").toString().toStdString();
+            made.insert(result.value("output").toString());
+            EXPECT_GT(result.value("seconds").toDouble(), 0);
+        }
+        EXPECT_EQ(made, (QSet<QString>{folder + "/clip" + f.ext, folder + "/tone" + f.ext}));
+        const test::Probed probed = test::probe(folder + "/clip" + f.ext);
+        EXPECT_EQ(probed.count("video"), f.picture ? 1 : 0);
+        EXPECT_EQ(probed.count("audio"), 1);
+        for (const QString& output : made) {
+            const test::Decoded decoded = test::decodeFully(output);
+            EXPECT_TRUE(decoded.ok) << output.toStdString() << decoded.errors.toStdString();
+            EXPECT_NEAR(decoded.seconds, 3, 0.15) << output.toStdString();
+        }
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), stored);
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("config/roradurezadadez.ini")));
+}
+
+TEST_F(BatchCommand, TrimMarksCutTheSpanOnBothRoads)
+{
+    for (const char* format : {"mp4", "mpeg1"}) {
+        SCOPED_TRACE(format);
+        const BatchRun run = batch({"--format", format, "--output", out, "--begin", "1", "--end", "2.5", "--quiet",
+                               s_sources->clip});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
+    ASSERT_EQ(outputs(), (QStringList{"clip.mp4", "clip.mpg"}));
+    for (const QString& name : outputs()) {
+        const test::Decoded decoded = test::decodeFully(out + "/" + name);
+        EXPECT_TRUE(decoded.ok) << decoded.errors.toStdString();
+        EXPECT_NEAR(decoded.seconds, 1.5, 0.1) << name.toStdString();
+    }
+}
+
+// Folders are taken one level deep with the window's extensions; files too short or unreadable are
+// listed with their reasons, and the rest of the batch converts.
+TEST_F(BatchCommand, RefusedFilesAreListedWithTheirReasonsAndTheRestConverts)
+{
+    const QString folder = home.filePath("in");
+    QDir().mkpath(folder + "/deeper");
+    for (const QString& source : {s_sources->clip, s_sources->shortClip, s_sources->notMedia})
+        ASSERT_TRUE(QFile::copy(source, folder + "/" + QFileInfo(source).fileName()));
+    ASSERT_TRUE(QFile::copy(s_sources->clip, folder + "/deeper/nested.avi"));
+    ASSERT_TRUE(QFile::copy(s_sources->clip, folder + "/clip.txt"));
+    const BatchRun run = batch({"--format", "mp3", "--output", out, "--json", folder, home.filePath("gone.avi")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("refused " + folder + "/short.avi: It lasts 1.0 seconds; files shorter than 2 "
+                                 "seconds are not added."))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("refused " + folder + "/notes.avi: ")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("refused " + home.filePath("gone.avi") + ": ")) << run.err.toStdString();
+    EXPECT_EQ(run.err.count("refused "), 3);
+    ASSERT_EQ(run.results.size(), 1u);
+    EXPECT_EQ(run.results[0].value("status").toString(), "converted");
+    EXPECT_EQ(outputs(), QStringList{"clip.mp3"});
+}
+
+// Eight sources with one caption on four workers, and a file already in the folder under the
+// first name: every job gets a name of its own and the existing file is left as it was.
+TEST_F(BatchCommand, NamesNeverClashUnderFourJobsAndNothingIsOverwritten)
+{
+    QStringList sources;
+    for (int i = 0; i < 8; ++i) {
+        const QString folder = home.filePath(QString("in%1").arg(i));
+        QDir().mkpath(folder);
+        sources << folder + "/clip.avi";
+        ASSERT_TRUE(QFile::copy(s_sources->clip, sources.last()));
+    }
+    QDir().mkpath(out);
+    QFile existing(out + "/clip.mp3");
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("keep me");
+    existing.close();
+
+    const BatchRun run = batch(QStringList{"--format", "mp3", "--output", out, "--json", "--jobs", "4"} + sources);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_EQ(run.results.size(), 8u);
+    QStringList expected{"clip.mp3"};
+    for (int k = 1; k <= 8; ++k)
+        expected << QString("clip_%1.mp3").arg(k);
+    EXPECT_EQ(outputs(), expected);
+    QSet<QString> named;
+    for (const QJsonObject& result : run.results)
+        named.insert(result.value("output").toString());
+    EXPECT_EQ(named.size(), 8);
+    EXPECT_FALSE(named.contains(out + "/clip.mp3"));
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), "keep me");
+    for (int k = 1; k <= 8; ++k) {
+        const test::Decoded decoded = test::decodeFully(out + QString("/clip_%1.mp3").arg(k));
+        EXPECT_TRUE(decoded.ok) << k << decoded.errors.toStdString();
+        EXPECT_NEAR(decoded.seconds, 3, 0.15) << k;
+    }
+}
+
+TEST_F(BatchCommand, BadUsageEndsWithTwoAndAnUnwritableOutputWithOneBeforeAnythingRuns)
+{
+    const struct {
+        QStringList arguments;
+        const char* said;
+    } usage[] = {
+        {{"--format", "mov", s_sources->clip}, "unknown format"},
+        {{"--jobs", "0", s_sources->clip}, "--jobs takes"},
+        {{}, "no file or folder"},
+        {{"--settings", home.filePath("none.ini"), s_sources->clip}, "does not exist"},
+    };
+    for (const auto& u : usage) {
+        const BatchRun run = batch(QStringList{"--output", out} + u.arguments);
+        EXPECT_EQ(run.exitCode, 2) << u.said;
+        EXPECT_TRUE(run.err.contains(u.said)) << run.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(out));
+
+    QFile blocker(out);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const BatchRun run = batch({"--output", out, "--format", "mp3", s_sources->clip});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("cannot be written")) << run.err.toStdString();
+}
+
+TEST_F(BatchCommand, SkipExistingConvertsOnlyWhatHasNoOutputYet)
+{
+    ASSERT_EQ(batch({"--format", "wav", "--output", out, "--quiet", s_sources->clip, s_sources->tone}).exitCode, 0);
+    ASSERT_TRUE(QFile::remove(out + "/tone.wav"));
+    const BatchRun run = batch({"--format", "wav", "--output", out, "--json", "--skip-existing", s_sources->clip,
+                           s_sources->tone});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_EQ(run.results.size(), 2u);
+    QMap<QString, QString> statuses;
+    for (const QJsonObject& result : run.results)
+        statuses[QFileInfo(result.value("source").toString()).fileName()] = result.value("status").toString();
+    EXPECT_EQ(statuses.value("clip.avi"), "skipped");
+    EXPECT_EQ(statuses.value("tone.wav"), "converted");
+    EXPECT_EQ(outputs(), (QStringList{"clip.wav", "tone.wav"}));
+}
+
+// A stop mid-batch, on either road, ends every running job as the window's Stop does: valid
+// shorter files or none, no partial files, and the signal's exit status.
+TEST_F(BatchCommand, SigintOrSigtermMidBatchLeavesOnlyValidFiles)
+{
+    const struct {
+        int signal;
+        const char* format;
+        int exitCode;
+    } stops[] = {{SIGINT, "mp4", 130}, {SIGTERM, "mpeg2", 143}};
+    for (const auto& s : stops) {
+        SCOPED_TRACE(s.format);
+        const QString folder = out + "/" + s.format;
+        QProcess process;
+        start(process, QStringList{"--format", s.format, "--output", folder, "--json", "--jobs", "2"}
+                            + s_sources->longClips);
+        // Stop once the first job writes its file.
+        for (int i = 0; i < 600 && QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty(); ++i)
+            QThread::msleep(10);
+        QThread::msleep(300);
+        ::kill(pid_t(process.processId()), s.signal);
+        const BatchRun run = finish(process);
+        EXPECT_EQ(run.exitCode, s.exitCode) << run.err.toStdString();
+        int stopped = 0;
+        for (const QJsonObject& result : run.results)
+            stopped += result.value("status").toString() == "stopped";
+        EXPECT_GE(stopped, 1);
+        const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_LE(left.size(), 2);
+        for (const QString& name : left) {
+            EXPECT_FALSE(name.startsWith(".kdo-partial")) << name.toStdString();
+            const test::Decoded decoded = test::decodeFully(folder + "/" + name);
+            EXPECT_TRUE(decoded.ok) << name.toStdString() << decoded.errors.toStdString();
+            EXPECT_GT(decoded.seconds, 0);
+            EXPECT_LT(decoded.seconds, 20.1);
+        }
+    }
+}
+
+// Servers without a display: the executable needs no display library at all.
+TEST_F(BatchCommand, LinksNoWidgetsAndRunsWithoutADisplay)
+{
+    QProcess readelf;
+    readelf.start("readelf", {"-d", KDO_BATCH_EXE});
+    ASSERT_TRUE(readelf.waitForFinished());
+    const QString needed = QString::fromUtf8(readelf.readAllStandardOutput());
+    EXPECT_TRUE(needed.contains("libQt6Core.so")) << needed.toStdString();
+    for (const char* library : {"libQt6Widgets", "libQt6Gui", "libQt6Multimedia", "libX11", "libxcb", "libGL"})
+        EXPECT_FALSE(needed.contains(library)) << library;
+    const BatchRun run = batch({"--format", "mp3", "--output", out, "--quiet", s_sources->tone});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(outputs(), QStringList{"tone.mp3"});
+}
+
+} // namespace

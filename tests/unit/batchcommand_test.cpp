@@ -1,0 +1,173 @@
+#include "batch/batchoptions.h"
+#include "batch/batchreport.h"
+#include "batch/outputreservation.h"
+#include "settings/inifile.h"
+#include "settings/outputformats.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace kdo;
+
+BatchOptions parse(const QStringList& arguments)
+{
+    return parseBatchOptions(QStringList{"kivdezud-batch"} + arguments, "/home/u/work", 6);
+}
+
+TEST(BatchOptions, ReadsEveryOptionAndMakesPathsAbsolute)
+{
+    const BatchOptions o = parse({"--format", "MP3", "--output", "out", "--size", "640x360", "--begin", "1.5",
+                                  "--end", "9", "--jobs", "3", "--settings", "s.ini", "--quiet", "--json",
+                                  "--skip-existing", "a.avi", "/media/films"});
+    EXPECT_EQ(o.outcome, CommandStart::Outcome::Go);
+    EXPECT_EQ(o.format, FormatMp3);
+    EXPECT_EQ(o.outputFolder, "/home/u/work/out");
+    EXPECT_EQ(o.size, BatchOptions::Size::Custom);
+    EXPECT_EQ(o.width, 640);
+    EXPECT_EQ(o.height, 360);
+    EXPECT_EQ(o.begin, 1.5);
+    EXPECT_EQ(o.end, 9.0);
+    EXPECT_EQ(o.jobs, 3);
+    EXPECT_EQ(o.settingsPath, "/home/u/work/s.ini");
+    EXPECT_TRUE(o.quiet && o.json && o.skipExisting);
+    EXPECT_EQ(o.paths, (QStringList{"/home/u/work/a.avi", "/media/films"}));
+
+    const BatchOptions defaults = parse({"a.avi"});
+    EXPECT_FALSE(defaults.format.has_value());
+    EXPECT_EQ(defaults.size, BatchOptions::Size::Stored);
+    EXPECT_EQ(defaults.jobs, 6);
+    EXPECT_TRUE(defaults.outputFolder.isEmpty() && defaults.settingsPath.isEmpty());
+    EXPECT_FALSE(defaults.begin || defaults.end || defaults.quiet || defaults.json || defaults.skipExisting);
+    EXPECT_EQ(parse({"--size", "original", "a.avi"}).size, BatchOptions::Size::Original);
+    EXPECT_EQ(parse({"--format", "6", "a.avi"}).format, FormatRealMedia);
+}
+
+TEST(BatchOptions, BadUsageIsRefusedWithItsReasonAndExitTwo)
+{
+    const struct {
+        QStringList arguments;
+        const char* said;
+    } cases[] = {
+        {{}, "no file or folder"},
+        {{"--format", "mov", "a.avi"}, "unknown format \"mov\"; use one of avi, mpeg1, mpeg2, mp4, 3gp, wmv, rm, flv, m4a, mp3, wma, wav"},
+        {{"--format", "-1", "a.avi"}, "unknown format"},
+        {{"--format", QString::number(kOutputFormatCount), "a.avi"}, "unknown format"},
+        {{"--size", "640", "a.avi"}, "--size takes"},
+        {{"--size", "0x480", "a.avi"}, "--size takes"},
+        {{"--begin", "-2", "a.avi"}, "--begin takes"},
+        {{"--end", "soon", "a.avi"}, "--end takes"},
+        {{"--begin", "5", "--end", "5", "a.avi"}, "--end must be after --begin"},
+        {{"--jobs", "0", "a.avi"}, "--jobs takes"},
+        {{"--jobs", "two", "a.avi"}, "--jobs takes"},
+        {{"--frobnicate", "a.avi"}, "Unknown option 'frobnicate'"},
+        {{"--format"}, "Missing value after '--format'"},
+    };
+    for (const auto& c : cases) {
+        const BatchOptions o = parse(c.arguments);
+        EXPECT_EQ(o.outcome, CommandStart::Outcome::Refused) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(o.exitCode(), 2);
+        EXPECT_TRUE(o.text.contains(QLatin1String(c.said))) << o.text.toStdString();
+        EXPECT_TRUE(o.text.contains("Usage: kivdezud-batch [options] FILE|FOLDER..."));
+    }
+    const BatchOptions help = parse({"--help"});
+    EXPECT_EQ(help.outcome, CommandStart::Outcome::Help);
+    EXPECT_EQ(help.exitCode(), 0);
+    EXPECT_TRUE(help.text.contains("--skip-existing"));
+    EXPECT_EQ(parse({"--version"}).text, "kivdezud-batch 1.0\n");
+}
+
+// The names come from the format table, so a format added there gets one too.
+TEST(BatchOptions, EveryFormatOfTheTableHasAUniqueNameThatFindsIt)
+{
+    QSet<QString> names;
+    int count = 0;
+    for (; outputFormatInfo(count); ++count) {
+        const QString name = QString::fromLatin1(outputFormatInfo(count)->name);
+        EXPECT_FALSE(name.isEmpty());
+        EXPECT_FALSE(names.contains(name)) << name.toStdString();
+        names.insert(name);
+        EXPECT_EQ(outputFormatByName(name), count);
+        EXPECT_EQ(outputFormatByName(name.toUpper()), count);
+        EXPECT_EQ(outputFormatByName(QString::number(count)), count);
+    }
+    EXPECT_EQ(count, kOutputFormatCount);
+    EXPECT_EQ(outputFormatByName("mpeg"), -1);
+    EXPECT_EQ(outputFormatByName(""), -1);
+}
+
+TEST(OutputReservation, ANameGoesToOneJobAndNeverToAFileOnDisk)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + '/';
+    OutputReservation names;
+    EXPECT_EQ(names.reserve(folder, "clip", ".mp3"), folder + "clip.mp3");
+    EXPECT_EQ(names.reserve(folder, "clip", ".mp3"), folder + "clip_1.mp3");
+    QFile onDisk(folder + "clip_2.mp3");
+    ASSERT_TRUE(onDisk.open(QIODevice::WriteOnly));
+    EXPECT_EQ(names.reserve(folder, "clip", ".mp3"), folder + "clip_3.mp3");
+    EXPECT_EQ(names.reserve(folder, "clip", ".wav"), folder + "clip.wav");
+    // A job that ended without a file gives its name back; one that made its file keeps it taken.
+    names.release(folder + "clip_1.mp3");
+    EXPECT_EQ(names.reserve(folder, "clip", ".mp3"), folder + "clip_1.mp3");
+    QFile made(folder + "clip.mp3");
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    names.release(folder + "clip.mp3");
+    EXPECT_EQ(names.reserve(folder, "clip", ".mp3"), folder + "clip_4.mp3");
+    for (int k = 5; k <= 100; ++k)
+        EXPECT_EQ(names.reserve(folder, "clip", ".mp3"), folder + "clip_" + QString::number(k) + ".mp3");
+    EXPECT_TRUE(names.reserve(folder, "clip", ".mp3").isEmpty());
+}
+
+TEST(BatchReport, ProgressLineAndJsonObject)
+{
+    EXPECT_EQ(BatchReport::progressText(3, 40, 41, 120), "3/40 files · 41 % · about 2 min left");
+    EXPECT_EQ(BatchReport::progressText(0, 12, 0, std::nullopt), "0/12 files · 0 %");
+    EXPECT_EQ(BatchReport::progressText(1, 2, 99, 0), "1/2 files · 99 % · about 1 s left");
+    EXPECT_EQ(BatchReport::progressText(1, 2, 5, 7380), "1/2 files · 5 % · about 2 h 3 min left");
+
+    BatchJobOutcome outcome;
+    outcome.status = BatchJobOutcome::Status::Failed;
+    outcome.reason = "The source \"x\" ends early.";
+    outcome.seconds = 1.23456;
+    const QByteArray line = BatchReport::jsonLine("/in/a \"b\".avi", "", outcome);
+    ASSERT_TRUE(line.endsWith('\n'));
+    EXPECT_EQ(line.count('\n'), 1);
+    const QJsonObject object = QJsonDocument::fromJson(line).object();
+    EXPECT_EQ(object.value("source").toString(), "/in/a \"b\".avi");
+    EXPECT_EQ(object.value("output").toString(), "");
+    EXPECT_EQ(object.value("status").toString(), "failed");
+    EXPECT_EQ(object.value("reason").toString(), outcome.reason);
+    EXPECT_DOUBLE_EQ(object.value("seconds").toDouble(), 1.235);
+}
+
+// The batch reads the user's settings and never writes them, whatever a setup step stores.
+TEST(IniFileCopy, ReadsTheFileOnceAndKeepsEveryWriteInMemory)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.ini");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[AVI]\nVC=3\nVCStr=gone\n");
+    file.close();
+
+    IniFile ini(path);
+    ini.keepCopyInMemory();
+    ini.writeInteger("AVI", "VC", 0);
+    ini.writeString("Video", "output", "/x");
+    EXPECT_EQ(ini.readInteger("AVI", "VC", -1), 0);
+    EXPECT_EQ(ini.readString("AVI", "VCStr", ""), "gone");
+    EXPECT_EQ(ini.readString("Video", "output", ""), "/x");
+    const IniFile copy = ini;
+    EXPECT_EQ(copy.readString("Video", "output", ""), "/x");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "[AVI]\nVC=3\nVCStr=gone\n");
+}
+
+} // namespace
