@@ -2,6 +2,8 @@
 
 #include "dialogs/makerpages.h"
 
+#include <QCoreApplication>
+
 #include <span>
 
 namespace kdo {
@@ -14,20 +16,20 @@ struct DialogFilter {
 };
 
 constexpr DialogFilter kDialogFilters[] = {
-    {"All Support Format", "*.avi;*.mpg;*.mpeg;*.wmv;*.asf;*.asx;*.mov;*.dat;*.qt;*.vob;*.3gp;*.mp4;*.rm;*.rmvb;*.ram;*.flv;"},
-    {"WMV Format(*.wmv;*.asf;*.asx;)", "*.wmv;*.asf;*.asx;"},
-    {"MPEG Format(*.mpg;*.mpeg;)", "*.mpg;*.mpeg;"},
-    {"AVI Format(*.avi;)", "*.avi;"},
-    {"Quick Time Format(*.qt;*.mov;)", "*.qt;*.mov;"},
-    {"VCD Format(*.dat;)", "*.dat;"},
-    {"MP4 Format(*.mp4;*.m4v;*.m4a)", "*.mp4;*.m4v;*.m4a;"},
-    {"DVD Format(*.vob)", "*.vob;"},
-    {"3GP Format(*.3gp)", "*.3gp;"},
-    {"RM Format(*.rm;*.rmvb;*.ram;)", "*.rm;*.rmvb;*.ram;"},
-    {"FLV Format(*.flv;)", "*.flv;"},
+    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "All Support Format"), "*.avi;*.mpg;*.mpeg;*.wmv;*.asf;*.asx;*.mov;*.dat;*.qt;*.vob;*.3gp;*.mp4;*.rm;*.rmvb;*.ram;*.flv;"},
+    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "WMV Format(*.wmv;*.asf;*.asx;)"), "*.wmv;*.asf;*.asx;"},
+    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "MPEG Format(*.mpg;*.mpeg;)"), "*.mpg;*.mpeg;"},
+    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "AVI Format(*.avi;)"), "*.avi;"},
+    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "Quick Time Format(*.qt;*.mov;)"), "*.qt;*.mov;"},
+    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "VCD Format(*.dat;)"), "*.dat;"},
+    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "MP4 Format(*.mp4;*.m4v;*.m4a)"), "*.mp4;*.m4v;*.m4a;"},
+    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "DVD Format(*.vob)"), "*.vob;"},
+    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "3GP Format(*.3gp)"), "*.3gp;"},
+    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "RM Format(*.rm;*.rmvb;*.ram;)"), "*.rm;*.rmvb;*.ram;"},
+    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "FLV Format(*.flv;)"), "*.flv;"},
 };
 
-constexpr DialogFilter kAllFilesFilter = {"All File(*.*)", "*.*;"};
+constexpr DialogFilter kAllFilesFilter = {QT_TRANSLATE_NOOP("kdo::IntakeRules", "All File(*.*)"), "*.*;"};
 
 // The extensions a folder scan takes from the start, in the order a scan tests them.
 const QStringList kFolderExtensions = {".avi", ".mpg", ".vob", ".mpeg", ".3gp", ".mp4", ".flv",
@@ -43,29 +45,30 @@ struct CurrentSource {
 
 constexpr CurrentSource kCurrentSources[] = {
     {".mov", ""},
-    {".mkv", "Matroska Format(*.mkv;)"},
-    {".webm", "WebM Format(*.webm;)"},
-    {".ts", "MPEG-TS Format(*.ts;)"},
-    {".mts", "AVCHD Format(*.mts;)"},
-    {".m2ts", "Blu-ray Format(*.m2ts;)"},
-    {".ogv", "Ogg Video Format(*.ogv;)"},
-    {".mp3", "MP3 Audio(*.mp3;)"},
+    {".mkv", QT_TRANSLATE_NOOP("kdo::IntakeRules", "Matroska Format(*.mkv;)")},
+    {".webm", QT_TRANSLATE_NOOP("kdo::IntakeRules", "WebM Format(*.webm;)")},
+    {".ts", QT_TRANSLATE_NOOP("kdo::IntakeRules", "MPEG-TS Format(*.ts;)")},
+    {".mts", QT_TRANSLATE_NOOP("kdo::IntakeRules", "AVCHD Format(*.mts;)")},
+    {".m2ts", QT_TRANSLATE_NOOP("kdo::IntakeRules", "Blu-ray Format(*.m2ts;)")},
+    {".ogv", QT_TRANSLATE_NOOP("kdo::IntakeRules", "Ogg Video Format(*.ogv;)")},
+    {".mp3", QT_TRANSLATE_NOOP("kdo::IntakeRules", "MP3 Audio(*.mp3;)")},
     {".m4a", ""},
-    {".aac", "AAC Audio(*.aac;)"},
-    {".wav", "WAV Audio(*.wav;)"},
-    {".flac", "FLAC Audio(*.flac;)"},
-    {".ogg", "Ogg Audio(*.ogg;)"},
-    {".opus", "Opus Audio(*.opus;)"},
-    {".wma", "WMA Audio(*.wma;)"},
+    {".aac", QT_TRANSLATE_NOOP("kdo::IntakeRules", "AAC Audio(*.aac;)")},
+    {".wav", QT_TRANSLATE_NOOP("kdo::IntakeRules", "WAV Audio(*.wav;)")},
+    {".flac", QT_TRANSLATE_NOOP("kdo::IntakeRules", "FLAC Audio(*.flac;)")},
+    {".ogg", QT_TRANSLATE_NOOP("kdo::IntakeRules", "Ogg Audio(*.ogg;)")},
+    {".opus", QT_TRANSLATE_NOOP("kdo::IntakeRules", "Opus Audio(*.opus;)")},
+    {".wma", QT_TRANSLATE_NOOP("kdo::IntakeRules", "WMA Audio(*.wma;)")},
 };
 
 // Qt reads the patterns from the last parentheses, blank-separated; "*.*" is "*" here so that files
 // without an extension show too.
-QString qtNameFilter(const QString& label, const QString& patterns)
+QString qtNameFilter(const char* label, const QString& patterns)
 {
     QStringList list = patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     list.replaceInStrings(QStringLiteral("*.*"), QStringLiteral("*"));
-    return label + QStringLiteral(" (") + list.join(QLatin1Char(' ')) + QLatin1Char(')');
+    return QCoreApplication::translate("kdo::IntakeRules", label) + QStringLiteral(" (") + list.join(QLatin1Char(' '))
+         + QLatin1Char(')');
 }
 
 const QString kPlayerDownloadPage = QStringLiteral("https://www.apple.com/quicktime/download");
@@ -84,13 +87,13 @@ QStringList openDialogFilters()
     for (const CurrentSource& source : kCurrentSources)
         if (!olderPatterns.contains(pattern(source)))
             allSupported += pattern(source) + QLatin1Char(';');
-    QStringList filters{qtNameFilter(QString::fromLatin1(kDialogFilters[0].label), allSupported)};
+    QStringList filters{qtNameFilter(kDialogFilters[0].label, allSupported)};
     for (const DialogFilter& f : std::span(kDialogFilters).subspan(1))
-        filters << qtNameFilter(QString::fromLatin1(f.label), QString::fromLatin1(f.patterns));
+        filters << qtNameFilter(f.label, QString::fromLatin1(f.patterns));
     for (const CurrentSource& source : kCurrentSources)
         if (*source.label)
-            filters << qtNameFilter(QString::fromLatin1(source.label), pattern(source));
-    filters << qtNameFilter(QString::fromLatin1(kAllFilesFilter.label), QString::fromLatin1(kAllFilesFilter.patterns));
+            filters << qtNameFilter(source.label, pattern(source));
+    filters << qtNameFilter(kAllFilesFilter.label, QString::fromLatin1(kAllFilesFilter.patterns));
     return filters;
 }
 
@@ -122,8 +125,9 @@ QString fileCaption(const QString& fileName)
 QString refusalQuestion(const QString& fileName)
 {
     return fileName
-         + QStringLiteral(" can not be supported, this problem may be solved by download and install free "
-                          "video encode and reinstall our software . Will you download it?");
+         + QCoreApplication::translate("kdo::IntakeRules",
+                                       " can not be supported, this problem may be solved by download and install "
+                                       "free video encode and reinstall our software . Will you download it?");
 }
 
 QString refusalPage(IntakeRoad road, const QString& extension)

@@ -47,7 +47,8 @@ struct OutputFormatInfo {
 // The format at `index`, null outside 0..11. Any thread.
 const OutputFormatInfo* outputFormatInfo(int index);
 
-// The entry text of the format list ("AVI- Audio Video Interleaved (*.avi)"); empty outside 0..11.
+// The entry text of the format list ("AVI- Audio Video Interleaved (*.avi)") in the user's language;
+// empty outside 0..11.
 // Any thread.
 QString outputFormatText(int index);
 
