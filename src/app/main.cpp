@@ -12,9 +12,11 @@
 #include "platform/paths.h"
 #include "platform/pump.h"
 #include "platform/qtdialogs.h"
+#include "platform/translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QTimer>
 
 #include <cstdio>
@@ -50,6 +52,8 @@ int main(int argc, char** argv)
         return code;
 
     kdo::Application app(argc, argv);
+    // The translations are embedded in the program; English needs none.
+    kdo::installTranslations(app, QLocale::system(), QStringLiteral(":/i18n"));
     kdo::Application::setApplicationName(QStringLiteral("KIV Dezud Oriduzaze V1.00"));
     kdo::Application::setDesktopFileName(QString::fromLatin1(kdo::kApplicationId));
     kdo::Application::setWindowIcon(kdo::applicationIcon());

@@ -18,7 +18,7 @@ Tfm_about::Tfm_about(Dialogs& dialogs, QWidget* mainWindow)
       m_dialogs(dialogs), m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("fm_about"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFixedSize(293, 208);
     buildHeading();
     buildLinks();
@@ -42,7 +42,7 @@ void Tfm_about::buildHeading()
 
 void Tfm_about::buildLinks()
 {
-    auto* web = new WebLabel(QStringLiteral("Visit our web"), this);
+    auto* web = new WebLabel(tr("Visit our web"), this);
     web->setObjectName(QStringLiteral("lbl_web"));
     web->move(187, 125);
     web->adjustSize();
@@ -53,13 +53,13 @@ void Tfm_about::buildLinks()
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(14, 150, 270, 2);
 
-    auto* contact = new QPushButton(QStringLiteral("Contact us "), this);
+    auto* contact = new QPushButton(tr("Contact us "), this);
     contact->setObjectName(QStringLiteral("btn_contact"));
     contact->setGeometry(41, 165, 75, 25);
     contact->setAutoDefault(false);
     connect(contact, &QPushButton::clicked, this, &Tfm_about::btn_contactClick);
 
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("btn_close"));
     close->setGeometry(180, 165, 75, 25);
     close->setAutoDefault(false);

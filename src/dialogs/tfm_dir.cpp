@@ -14,7 +14,7 @@ Tfm_dir::Tfm_dir(QWidget* mainWindow)
       m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("fm_dir"));
-    setWindowTitle(QStringLiteral("Output Directory"));
+    setWindowTitle(tr("Output Directory"));
     setFixedSize(287, 248);
     buildTree();
     buildButtons();
@@ -42,13 +42,13 @@ void Tfm_dir::buildTree()
 
 void Tfm_dir::buildButtons()
 {
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    auto* ok = new QPushButton(tr("Ok"), this);
     ok->setObjectName(QStringLiteral("btn_ok"));
     ok->setGeometry(36, 216, 75, 25);
     ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &Tfm_dir::btn_okClick);
 
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("btn_cancel"));
     cancel->setGeometry(172, 216, 75, 25);
     cancel->setAutoDefault(false);

@@ -24,7 +24,7 @@ QString Tfm_hint::sectionName()
 
 QString Tfm_hint::baseText()
 {
-    return QStringLiteral("Processing the output file. please wait");
+    return tr("Processing the output file. please wait");
 }
 
 QString Tfm_hint::dots(int step)
@@ -38,7 +38,7 @@ Tfm_hint::Tfm_hint(Skin& skin, QWidget* mainWindow)
       m_skin(skin), m_mainWindow(mainWindow), m_timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("fm_hint"));
-    setWindowTitle(QStringLiteral("Hint"));
+    setWindowTitle(tr("Hint"));
     setFixedSize(374, 45);
     m_timer1->setInterval(kTickMs);
     connect(m_timer1, &QTimer::timeout, this, &Tfm_hint::Timer1Timer);

@@ -2,6 +2,7 @@
 
 #include "main/skinbinding.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace kdo {
@@ -46,7 +47,7 @@ void BatchStatusDisplay::showText(const QString& text)
 
 QString batchPlaceText(const ConversionDriver::BatchPlace& place)
 {
-    QString text = QStringLiteral("File %1 of %2").arg(place.fileNumber).arg(place.fileCount);
+    QString text = QCoreApplication::translate("kdo::BatchStatusDisplay", "File %1 of %2").arg(place.fileNumber).arg(place.fileCount);
     if (place.secondsLeft)
         text += QStringLiteral(" \u00b7 ") + timeLeftText(*place.secondsLeft);
     return text;
@@ -56,35 +57,35 @@ QString batchPlaceText(const ConversionDriver::BatchPlace& place)
 QString timeLeftText(int seconds)
 {
     if (seconds <= 0)
-        return QStringLiteral("almost done");
+        return QCoreApplication::translate("kdo::BatchStatusDisplay", "almost done");
     if (seconds < kMinute)
-        return QStringLiteral("about %1 s left").arg(roundedUpTo(seconds, 5));
+        return QCoreApplication::translate("kdo::BatchStatusDisplay", "about %1 s left").arg(roundedUpTo(seconds, 5));
     if (seconds < kHour) {
         const int rounded = roundedUpTo(seconds, 10);
         const int minutes = rounded / kMinute;
         const int rest = rounded % kMinute;
-        return rest == 0 ? QStringLiteral("about %1 min left").arg(minutes)
-                         : QStringLiteral("about %1 min %2 s left").arg(minutes).arg(rest);
+        return rest == 0 ? QCoreApplication::translate("kdo::BatchStatusDisplay", "about %1 min left").arg(minutes)
+                         : QCoreApplication::translate("kdo::BatchStatusDisplay", "about %1 min %2 s left").arg(minutes).arg(rest);
     }
     const int rounded = roundedUpTo(seconds, kMinute);
     const int hours = rounded / kHour;
     const int minutes = rounded % kHour / kMinute;
-    return minutes == 0 ? QStringLiteral("about %1 h left").arg(hours)
-                        : QStringLiteral("about %1 h %2 min left").arg(hours).arg(minutes);
+    return minutes == 0 ? QCoreApplication::translate("kdo::BatchStatusDisplay", "about %1 h left").arg(hours)
+                        : QCoreApplication::translate("kdo::BatchStatusDisplay", "about %1 h %2 min left").arg(hours).arg(minutes);
 }
 
 QString batchEndText(const ConversionDriver::BatchSummary& summary)
 {
-    QString text = (summary.stopped ? QStringLiteral("Stopped: ") : QStringLiteral("Done: "))
-                   + fileCount(summary.converted) + QStringLiteral(" converted");
+    QString text = (summary.stopped ? QCoreApplication::translate("kdo::BatchStatusDisplay", "Stopped: ") : QCoreApplication::translate("kdo::BatchStatusDisplay", "Done: "))
+                   + fileCount(summary.converted) + QCoreApplication::translate("kdo::BatchStatusDisplay", " converted");
     if (summary.failed > 0)
-        text += QStringLiteral(", %1 failed").arg(summary.failed);
+        text += QCoreApplication::translate("kdo::BatchStatusDisplay", ", %1 failed").arg(summary.failed);
     return text;
 }
 
 QString fileCount(int count)
 {
-    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
+    return count == 1 ? QCoreApplication::translate("kdo::BatchStatusDisplay", "1 file") : QCoreApplication::translate("kdo::BatchStatusDisplay", "%1 files").arg(count);
 }
 
 } // namespace kdo

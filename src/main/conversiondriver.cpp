@@ -74,13 +74,14 @@ double clipEnd(const Timerec& job)
     return job.endSet ? double(job.endTime) : kClipToSourceEnd;
 }
 
-// Why a job cannot start at all; empty when it can.
+// Why a job cannot start at all, in English as the saved job list keeps it (the row shows it in the
+// user's language); empty when it can.
 QString jobProblem(const Timerec& job, const QString& outputName)
 {
     if (job.endSet && job.endTime <= clipBegin(job))
-        return QStringLiteral("The end mark is not after the begin mark.");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::ConversionDriver", "The end mark is not after the begin mark."));
     if (outputName.isEmpty())
-        return QStringLiteral("No free output file name is left in the output folder.");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::ConversionDriver", "No free output file name is left in the output folder."));
     return {};
 }
 
@@ -207,8 +208,8 @@ bool ConversionDriver::startBatch(Rows rows)
     QString& folder = m_state.settings.outputFolder;
     // An empty folder would make every output a file of the working folder.
     if (folder.isEmpty()) {
-        m_services.dialogs.messageBox(Dialogs::Icon::Information, QStringLiteral("Information"),
-                                      QStringLiteral("Output folder is empty. Please click settings window to choose "
+        m_services.dialogs.messageBox(Dialogs::Icon::Information, tr("Information"),
+                                      tr("Output folder is empty. Please click settings window to choose "
                                                      "an output folder."),
                                       int(Dialogs::Button::Ok), Dialogs::Button::Ok);
         return false;
@@ -231,17 +232,17 @@ bool ConversionDriver::outputFolderWritable(const QString& folder)
     const QFileInfo info(folder);
     QString problem;
     if (!info.exists()) {
-        problem = QStringLiteral("it does not exist and cannot be created");
+        problem = tr("it does not exist and cannot be created");
     } else if (!info.isDir()) {
-        problem = QStringLiteral("it is not a folder");
+        problem = tr("it is not a folder");
     } else {
         QTemporaryFile probe(withSeparator(folder) + QStringLiteral(".kdo-write-check-XXXXXX"));
         if (probe.open())
             return true;
         problem = probe.errorString();
     }
-    m_services.dialogs.messageBox(Dialogs::Icon::Warning, QStringLiteral("Information"),
-                                  QStringLiteral("The output folder \"%1\" cannot be written: %2. No file was "
+    m_services.dialogs.messageBox(Dialogs::Icon::Warning, tr("Information"),
+                                  tr("The output folder \"%1\" cannot be written: %2. No file was "
                                                  "converted; please choose another output folder in the settings.")
                                       .arg(QDir::toNativeSeparators(folder), problem),
                                   int(Dialogs::Button::Ok), Dialogs::Button::Ok);
@@ -288,11 +289,11 @@ void ConversionDriver::reportFailures()
     if (m_summary.failed == 0)
         return;
     const int ran = m_summary.converted + m_summary.failed;
-    const QString text = ran == 1 ? QStringLiteral("The file could not be converted.")
-                                  : QStringLiteral("%1 of %2 files could not be converted.").arg(m_summary.failed).arg(ran);
-    m_services.dialogs.messageBox(Dialogs::Icon::Warning, QStringLiteral("Information"), text, int(Dialogs::Button::Ok),
+    const QString text = ran == 1 ? tr("The file could not be converted.")
+                                  : tr("%1 of %2 files could not be converted.").arg(m_summary.failed).arg(ran);
+    m_services.dialogs.messageBox(Dialogs::Icon::Warning, tr("Information"), text, int(Dialogs::Button::Ok),
                                   Dialogs::Button::Ok,
-                                  Dialogs::Extras{QStringLiteral("Point at a \"Failed\" row to see its reason."),
+                                  Dialogs::Extras{tr("Point at a \"Failed\" row to see its reason."),
                                                   m_summary.failures.join(QLatin1Char('\n'))});
 }
 
@@ -330,8 +331,8 @@ bool ConversionDriver::convertJobWithEngine(int row)
 
     const int format = setup.formatIndex();
     if (format == FormatWma && !selectWmaProfile()) {
-        m_services.dialogs.messageBox(Dialogs::Icon::Information, QStringLiteral("Information"),
-                                      QStringLiteral("WMA settings error. Please click settings window to reset."),
+        m_services.dialogs.messageBox(Dialogs::Icon::Information, tr("Information"),
+                                      tr("WMA settings error. Please click settings window to reset."),
                                       int(Dialogs::Button::Ok), Dialogs::Button::Ok);
         stopConversion();
         return false;
@@ -544,9 +545,9 @@ void ConversionDriver::offerDecoderDownload()
 {
     const QString fileName = QFileInfo(m_state.jobTable[std::size_t(m_state.convertingRow)].sourcePath).fileName();
     const Dialogs::Button answer = m_services.dialogs.messageBox(
-        Dialogs::Icon::Information, QStringLiteral("Information"),
+        Dialogs::Icon::Information, tr("Information"),
         fileName
-            + QStringLiteral(" can not be supported, this problem may be solved by download and install free video "
+            + tr(" can not be supported, this problem may be solved by download and install free video "
                              "encode. Will you download it?"),
         Dialogs::Button::Yes | Dialogs::Button::No, Dialogs::Button::Yes);
     if (answer == Dialogs::Button::Yes)

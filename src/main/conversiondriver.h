@@ -62,13 +62,13 @@ public:
     };
 
     // The status texts of a row. Any thread.
-    static QString converting() { return QStringLiteral("Converting"); }
-    static QString finished() { return QStringLiteral("Finish"); }
-    static QString failed() { return QStringLiteral("Failed"); }
+    static QString converting() { return QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Converting")); }
+    static QString finished() { return QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Finish")); }
+    static QString failed() { return QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Failed")); }
     // A restored row whose source is gone or was replaced; no batch converts it.
-    static QString missing() { return QStringLiteral("Missing"); }
+    static QString missing() { return QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Missing")); }
     // A restored row whose conversion the end of the program cut off.
-    static QString interrupted() { return QStringLiteral("Interrupted"); }
+    static QString interrupted() { return QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Interrupted")); }
 
     // How a copy through the file server ended.
     using Transcode = kdo::Transcode;

@@ -11,6 +11,8 @@
 #include "settings/settingkeys.h"
 #include "settings/valuelists.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -35,10 +37,10 @@ const std::array<const char*, 9> kWmv9ProfileFiles = {
     "Pocket PC (225kbps).prx",
 };
 
-const QString kVideoCompressorMissing = QStringLiteral(
+const char* const kVideoCompressorMissing = QT_TRANSLATE_NOOP("kdo::FormatSetup",
     " video encoder. The program will convert without compression. You can specify a new AVI encoder on settings "
     "window.");
-const QString kAudioCompressorMissing = QStringLiteral(
+const char* const kAudioCompressorMissing = QT_TRANSLATE_NOOP("kdo::FormatSetup",
     " audio encoder. The program will convert without compression. You can specify a new AVI encoder on settings "
     "window.");
 
@@ -173,10 +175,10 @@ void FormatSetup::applyAviCompressors(bool reportMissing)
     IniFile& ini = m_state.settings.ini();
     const EngineLists& lists = m_state.valueLists;
     const int video = reportMissing ? reconcileCompressorChoice(ini, lists.avicb_vc, CompressorKind::Video,
-                                                                m_services.dialogs, kVideoCompressorMissing)
+                                                                m_services.dialogs, QCoreApplication::translate("kdo::FormatSetup", kVideoCompressorMissing))
                                     : reconcileCompressorChoice(ini, lists.avicb_vc, CompressorKind::Video);
     const int audio = reportMissing ? reconcileCompressorChoice(ini, lists.avicb_ac, CompressorKind::Audio,
-                                                                m_services.dialogs, kAudioCompressorMissing)
+                                                                m_services.dialogs, QCoreApplication::translate("kdo::FormatSetup", kAudioCompressorMissing))
                                     : reconcileCompressorChoice(ini, lists.avicb_ac, CompressorKind::Audio);
     DVideoEdit& engine = m_services.videoEdit;
     engine.setUseVideoCompressor(video != 0);

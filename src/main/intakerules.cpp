@@ -2,11 +2,13 @@
 
 #include "dialogs/makerpages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 
 #include <cmath>
+#include <span>
 
 namespace kdo {
 
@@ -18,45 +20,99 @@ struct DialogFilter {
 };
 
 constexpr DialogFilter kDialogFilters[] = {
-    {"All Support Format", "*.avi;*.mpg;*.mpeg;*.wmv;*.asf;*.asx;*.mov;*.dat;*.qt;*.vob;*.3gp;*.mp4;*.rm;*.rmvb;*.ram;*.flv;"},
-    {"WMV Format(*.wmv;*.asf;*.asx;)", "*.wmv;*.asf;*.asx;"},
-    {"MPEG Format(*.mpg;*.mpeg;)", "*.mpg;*.mpeg;"},
-    {"AVI Format(*.avi;)", "*.avi;"},
-    {"Quick Time Format(*.qt;*.mov;)", "*.qt;*.mov;"},
-    {"VCD Format(*.dat;)", "*.dat;"},
-    {"MP4 Format(*.mp4;*.m4v;*.m4a)", "*.mp4;*.m4v;*.m4a;"},
-    {"DVD Format(*.vob)", "*.vob;"},
-    {"3GP Format(*.3gp)", "*.3gp;"},
-    {"RM Format(*.rm;*.rmvb;*.ram;)", "*.rm;*.rmvb;*.ram;"},
-    {"FLV Format(*.flv;)", "*.flv;"},
-    {"All File(*.*)", "*.*;"},
+    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "All Support Format"), "*.avi;*.mpg;*.mpeg;*.wmv;*.asf;*.asx;*.mov;*.dat;*.qt;*.vob;*.3gp;*.mp4;*.rm;*.rmvb;*.ram;*.flv;"},
+    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "WMV Format(*.wmv;*.asf;*.asx;)"), "*.wmv;*.asf;*.asx;"},
+    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "MPEG Format(*.mpg;*.mpeg;)"), "*.mpg;*.mpeg;"},
+    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "AVI Format(*.avi;)"), "*.avi;"},
+    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "Quick Time Format(*.qt;*.mov;)"), "*.qt;*.mov;"},
+    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "VCD Format(*.dat;)"), "*.dat;"},
+    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "MP4 Format(*.mp4;*.m4v;*.m4a)"), "*.mp4;*.m4v;*.m4a;"},
+    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "DVD Format(*.vob)"), "*.vob;"},
+    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "3GP Format(*.3gp)"), "*.3gp;"},
+    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "RM Format(*.rm;*.rmvb;*.ram;)"), "*.rm;*.rmvb;*.ram;"},
+    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "FLV Format(*.flv;)"), "*.flv;"},
 };
 
-// In the order a scan tests them.
+constexpr DialogFilter kAllFilesFilter = {QT_TRANSLATE_NOOP("kdo::IntakeRules", "All File(*.*)"), "*.*;"};
+
+// The extensions a folder scan takes from the start, in the order a scan tests them.
 const QStringList kFolderExtensions = {".avi", ".mpg", ".vob", ".mpeg", ".3gp", ".mp4", ".flv",
                                        ".rm", ".m4v", ".rmvb", ".wmv", ".asf", ".qt", ".asx"};
 
+// Today's camera, phone, web and music files. Each is one more pattern of "All Support Format",
+// one more extension of the folder scan and, unless an older entry already names it (label empty),
+// a filter entry of its own after the older entries and before "All File(*.*)".
+struct CurrentSource {
+    const char* extension;
+    const char* label;
+};
+
+constexpr CurrentSource kCurrentSources[] = {
+    {".mov", ""},
+    {".mkv", QT_TRANSLATE_NOOP("kdo::IntakeRules", "Matroska Format(*.mkv;)")},
+    {".webm", QT_TRANSLATE_NOOP("kdo::IntakeRules", "WebM Format(*.webm;)")},
+    {".ts", QT_TRANSLATE_NOOP("kdo::IntakeRules", "MPEG-TS Format(*.ts;)")},
+    {".mts", QT_TRANSLATE_NOOP("kdo::IntakeRules", "AVCHD Format(*.mts;)")},
+    {".m2ts", QT_TRANSLATE_NOOP("kdo::IntakeRules", "Blu-ray Format(*.m2ts;)")},
+    {".ogv", QT_TRANSLATE_NOOP("kdo::IntakeRules", "Ogg Video Format(*.ogv;)")},
+    {".mp3", QT_TRANSLATE_NOOP("kdo::IntakeRules", "MP3 Audio(*.mp3;)")},
+    {".m4a", ""},
+    {".aac", QT_TRANSLATE_NOOP("kdo::IntakeRules", "AAC Audio(*.aac;)")},
+    {".wav", QT_TRANSLATE_NOOP("kdo::IntakeRules", "WAV Audio(*.wav;)")},
+    {".flac", QT_TRANSLATE_NOOP("kdo::IntakeRules", "FLAC Audio(*.flac;)")},
+    {".ogg", QT_TRANSLATE_NOOP("kdo::IntakeRules", "Ogg Audio(*.ogg;)")},
+    {".opus", QT_TRANSLATE_NOOP("kdo::IntakeRules", "Opus Audio(*.opus;)")},
+    {".wma", QT_TRANSLATE_NOOP("kdo::IntakeRules", "WMA Audio(*.wma;)")},
+};
+
+// Qt reads the patterns from the last parentheses, blank-separated; "*.*" is "*" here so that files
+// without an extension show too.
+QString qtNameFilter(const char* label, const QString& patterns)
+{
+    QStringList list = patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    list.replaceInStrings(QStringLiteral("*.*"), QStringLiteral("*"));
+    return QCoreApplication::translate("kdo::IntakeRules", label) + QStringLiteral(" (") + list.join(QLatin1Char(' '))
+         + QLatin1Char(')');
+}
+
 const QString kPlayerDownloadPage = QStringLiteral("https://www.apple.com/quicktime/download");
+
+QString pattern(const CurrentSource& source)
+{
+    return QLatin1Char('*') + QLatin1String(source.extension);
+}
 
 } // namespace
 
 QStringList openDialogFilters()
 {
-    QStringList filters;
-    for (const DialogFilter& f : kDialogFilters) {
-        // Qt reads the patterns from the last parentheses, blank-separated; "*.*" is "*" here so
-        // that files without an extension show too.
-        QStringList patterns = QString::fromLatin1(f.patterns).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        patterns.replaceInStrings(QStringLiteral("*.*"), QStringLiteral("*"));
-        filters << QString::fromLatin1(f.label) + QStringLiteral(" (") + patterns.join(QLatin1Char(' '))
-                       + QLatin1Char(')');
-    }
+    QString allSupported = QString::fromLatin1(kDialogFilters[0].patterns);
+    const QStringList olderPatterns = allSupported.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const CurrentSource& source : kCurrentSources)
+        if (!olderPatterns.contains(pattern(source)))
+            allSupported += pattern(source) + QLatin1Char(';');
+    QStringList filters{qtNameFilter(kDialogFilters[0].label, allSupported)};
+    for (const DialogFilter& f : std::span(kDialogFilters).subspan(1))
+        filters << qtNameFilter(f.label, QString::fromLatin1(f.patterns));
+    for (const CurrentSource& source : kCurrentSources)
+        if (*source.label)
+            filters << qtNameFilter(source.label, pattern(source));
+    filters << qtNameFilter(kAllFilesFilter.label, QString::fromLatin1(kAllFilesFilter.patterns));
     return filters;
+}
+
+QStringList folderMediaExtensions()
+{
+    QStringList extensions = kFolderExtensions;
+    for (const CurrentSource& source : kCurrentSources)
+        extensions << QString::fromLatin1(source.extension);
+    return extensions;
 }
 
 bool isFolderMediaExtension(const QString& extension)
 {
-    return kFolderExtensions.contains(extension);
+    static const QStringList extensions = folderMediaExtensions();
+    return extensions.contains(extension);
 }
 
 QStringList folderMediaFiles(const QString& folder)
@@ -87,17 +143,20 @@ QString fileCaption(const QString& fileName)
 QString shortSourceReason(double seconds, const QString& probeError)
 {
     if (seconds > 0 && seconds < kShortestAccepted)
-        return QStringLiteral("It lasts %1 seconds; files shorter than %2 seconds are not added.")
+        return QCoreApplication::translate("kdo::IntakeRules",
+                                           "It lasts %1 seconds; files shorter than %2 seconds are not added.")
             .arg(QString::number(std::floor(seconds * 10) / 10, 'f', 1))
             .arg(kShortestAccepted);
-    return probeError.isEmpty() ? QStringLiteral("It is not a file the program can read.") : probeError;
+    return probeError.isEmpty() ? QCoreApplication::translate("kdo::IntakeRules", "It is not a file the program can read.")
+                                : probeError;
 }
 
 QString refusalQuestion(const QString& fileName)
 {
     return fileName
-         + QStringLiteral(" can not be supported, this problem may be solved by download and install free "
-                          "video encode and reinstall our software . Will you download it?");
+         + QCoreApplication::translate("kdo::IntakeRules",
+                                       " can not be supported, this problem may be solved by download and install "
+                                       "free video encode and reinstall our software . Will you download it?");
 }
 
 QString refusalPage(IntakeRoad road, const QString& extension)
@@ -107,7 +166,7 @@ QString refusalPage(IntakeRoad road, const QString& extension)
         static const QStringList playerTypes = {".3gp", ".mp4", ".qt", ".mov"};
         return playerTypes.contains(extension) ? kPlayerDownloadPage : maker + QStringLiteral("/down/ffdshow.exe");
     }
-    static const QStringList windowsMediaTypes = {".wmv", ".asx", ".asf"};
+    static const QStringList windowsMediaTypes = {".wmv", ".asx", ".asf", ".wma"};
     return windowsMediaTypes.contains(extension) ? maker + QStringLiteral("/download/wmfdist.exe") : kPlayerDownloadPage;
 }
 

@@ -10,10 +10,13 @@ namespace kdo {
 
 enum class IntakeRoad { AddFiles, AddFolder };
 
-// The twelve filters of the file-open dialog in order, as Qt name filters whose visible label is
-// the one the user knows ("AVI Format(*.avi;)") followed by its patterns.
+// The filters of the file-open dialog in order, "All Support Format" first and "All File(*.*)"
+// last, as Qt name filters whose visible label is the one the user knows ("AVI Format(*.avi;)")
+// followed by its patterns.
 QStringList openDialogFilters();
 
+// The lower-cased extensions, with their dots, that a folder scan takes, in the order it tests them.
+QStringList folderMediaExtensions();
 // Whether a folder scan takes a file with this extension (lower-cased, with its dot).
 bool isFolderMediaExtension(const QString& extension);
 

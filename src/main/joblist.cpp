@@ -13,6 +13,7 @@
 #include "platform/pump.h"
 #include "settings/settingkeys.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -23,6 +24,17 @@
 namespace kdo {
 
 namespace {
+
+constexpr int kStatusColumn = 3;
+constexpr int kStatusKeyRole = Qt::UserRole;
+
+// A row's status is kept by its key, the English text, which the batch and the saved job list
+// compare and store; the cell shows it in the user's language.
+void setStatusCell(QTreeWidgetItem* item, const QString& status)
+{
+    item->setData(kStatusColumn, kStatusKeyRole, status);
+    item->setText(kStatusColumn, QCoreApplication::translate("kdo::JobList", status.toUtf8().constData()));
+}
 
 // The probe's seconds truncated toward zero; durations beyond the 32-bit range are held at its top.
 int wholeSeconds(double seconds)
@@ -71,7 +83,7 @@ void JobList::addFiles()
     if (m_state.converting)
         return;
     const QPoint dialogPlace = m_lv->window()->frameGeometry().topLeft() + QPoint(50, 30);
-    const QStringList paths = m_services.dialogs.openFiles(QStringLiteral("Open"), rememberedFolder(),
+    const QStringList paths = m_services.dialogs.openFiles(tr("Open"), rememberedFolder(),
                                                            openDialogFilters(), dialogPlace);
     if (paths.isEmpty())
         return;
@@ -89,7 +101,7 @@ void JobList::addFolder()
 {
     if (m_state.converting)
         return;
-    const QString folder = m_services.chooseFolder(QStringLiteral("File Directory"));
+    const QString folder = m_services.chooseFolder(tr("File Directory"));
     if (folder.isEmpty())
         return;
     RepaintThrottle throttle(m_lv);
@@ -159,7 +171,7 @@ void JobList::appendRow(const QString& path, int seconds)
     item->setText(0, fileCaption(QFileInfo(path).fileName()));
     item->setText(1, QStringLiteral("00:00:00 - ") + secondsToText(seconds));
     item->setText(2, secondsToText(seconds));
-    item->setText(3, QStringLiteral("Ready"));
+    setStatusCell(item, QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Ready")));
     m_state.jobTable[std::size_t(rowCount() - 1)] = Timerec{0, seconds, seconds, path, false, false, {}};
     emit jobsChanged();
 }
@@ -168,7 +180,7 @@ void JobList::restoreRow(const Timerec& job, const QString& status)
 {
     auto* item = new QTreeWidgetItem(m_lv);
     item->setText(0, fileCaption(QFileInfo(job.sourcePath).fileName()));
-    item->setText(3, status);
+    setStatusCell(item, status);
     const int row = rowCount() - 1;
     m_state.jobTable[std::size_t(row)] = job;
     showTrimTimes(row);
@@ -179,7 +191,7 @@ void JobList::refuse(const QString& path, IntakeRoad road, const QString& reason
 {
     const QString fileName = QFileInfo(path).fileName();
     const Dialogs::Button answer = m_services.dialogs.messageBox(
-        Dialogs::Icon::Information, QStringLiteral("Information"), refusalQuestion(fileName),
+        Dialogs::Icon::Information, tr("Information"), refusalQuestion(fileName),
         Dialogs::Button::Yes | Dialogs::Button::No, Dialogs::Button::Yes,
         Dialogs::Extras{reason, QDir::toNativeSeparators(path)});
     if (answer == Dialogs::Button::Yes)
@@ -221,8 +233,8 @@ void JobList::clearJobs()
     if (m_state.converting || rowCount() == 0)
         return;
     const Dialogs::Button answer = m_services.dialogs.messageBox(
-        Dialogs::Icon::Question, QStringLiteral("Confirm"),
-        QStringLiteral("Are you sure to remove all the files from filelist?\rNot delete from your computer."),
+        Dialogs::Icon::Question, tr("Confirm"),
+        tr("Are you sure to remove all the files from filelist?\rNot delete from your computer."),
         Dialogs::Button::Yes | Dialogs::Button::No, Dialogs::Button::Yes);
     if (answer == Dialogs::Button::Yes) {
         m_lv->clear();
@@ -272,8 +284,8 @@ void JobList::repaintRows()
 void JobList::setStatus(int row, const QString& status, const QString& toolTip)
 {
     if (QTreeWidgetItem* item = m_lv->topLevelItem(row)) {
-        item->setText(3, status);
-        item->setToolTip(3, toolTip);
+        setStatusCell(item, status);
+        item->setToolTip(kStatusColumn, toolTip);
         emit jobsChanged();
     }
 }
@@ -281,7 +293,7 @@ void JobList::setStatus(int row, const QString& status, const QString& toolTip)
 QString JobList::status(int row) const
 {
     const QTreeWidgetItem* item = m_lv->topLevelItem(row);
-    return item ? item->text(3) : QString();
+    return item ? item->data(kStatusColumn, kStatusKeyRole).toString() : QString();
 }
 
 void JobList::showTrimTimes(int row)

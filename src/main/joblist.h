@@ -73,7 +73,8 @@ public:
     // Row updates of the preview and the conversion; a row that no longer exists is skipped. The
     // status cell shows `toolTip` (a failed job's reason) when the pointer rests on it.
     void setStatus(int row, const QString& status, const QString& toolTip = {});
-    // The status text of a row, empty when it does not exist.
+    // The status of a row by its key, the English text ("Ready", "Finish"), whatever language the
+    // cell shows; empty when the row does not exist.
     QString status(int row) const;
     // Appends a row of a saved list with its record, marks and status.
     void restoreRow(const Timerec& job, const QString& status);

@@ -5,6 +5,7 @@
 #include "main/mainstate.h"
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QtDebug>
 
@@ -14,14 +15,14 @@ namespace {
 
 QString restoreQuestion(std::size_t rows)
 {
-    return rows == 1 ? QStringLiteral("Restore the 1 file of your last session?")
-                     : QStringLiteral("Restore the %1 files of your last session?").arg(rows);
+    return rows == 1 ? QCoreApplication::translate("kdo::JobListSession", "Restore the 1 file of your last session?")
+                     : QCoreApplication::translate("kdo::JobListSession", "Restore the %1 files of your last session?").arg(rows);
 }
 
 QString damagedNotice(const QString& keptAs)
 {
-    const QString notice = QStringLiteral("The file list of your last session could not be read");
-    return keptAs.isEmpty() ? notice + QLatin1Char('.') : notice + QStringLiteral("; it was kept as ") + keptAs + QLatin1Char('.');
+    const QString notice = QCoreApplication::translate("kdo::JobListSession", "The file list of your last session could not be read");
+    return keptAs.isEmpty() ? notice + QLatin1Char('.') : notice + QCoreApplication::translate("kdo::JobListSession", "; it was kept as ") + keptAs + QLatin1Char('.');
 }
 
 } // namespace
@@ -42,14 +43,14 @@ void JobListSession::restoreAtStart()
 {
     const JobListStore::ReadResult saved = m_store.read();
     if (saved.damaged) {
-        m_dialogs.messageBox(Dialogs::Icon::Information, QStringLiteral("Information"), damagedNotice(saved.keptAs),
+        m_dialogs.messageBox(Dialogs::Icon::Information, tr("Information"), damagedNotice(saved.keptAs),
                              int(Dialogs::Button::Ok), Dialogs::Button::Ok);
         return;
     }
     if (saved.jobs.empty())
         return;
     const Dialogs::Button answer =
-        m_dialogs.messageBox(Dialogs::Icon::Question, QStringLiteral("Confirm"), restoreQuestion(saved.jobs.size()),
+        m_dialogs.messageBox(Dialogs::Icon::Question, tr("Confirm"), restoreQuestion(saved.jobs.size()),
                              Dialogs::Button::Yes | Dialogs::Button::No, Dialogs::Button::Yes);
     if (answer == Dialogs::Button::Yes)
         restore(saved.jobs);
@@ -81,7 +82,7 @@ QString JobListSession::restoredStatus(const StoredJob& saved) const
     if (saved.status == ConversionDriver::converting())
         return ConversionDriver::interrupted();
     if (saved.status == ConversionDriver::missing())
-        return QStringLiteral("Ready");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Ready"));
     return saved.status;
 }
 

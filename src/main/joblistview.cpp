@@ -67,8 +67,8 @@ JobListView::JobListView(QWidget* parent) : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("LV"));
     setColumnCount(4);
-    setHeaderLabels({QStringLiteral("File Name"), QStringLiteral("Begin time - End time"), QStringLiteral("Time"),
-                     QStringLiteral("Status")});
+    setHeaderLabels({tr("File Name"), tr("Begin time - End time"), tr("Time"),
+                     tr("Status")});
     const int widths[] = {105, 112, 58, 70};
     for (int column = 0; column < 4; ++column)
         setColumnWidth(column, widths[column]);

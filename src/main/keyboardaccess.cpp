@@ -31,13 +31,13 @@ void KeyboardAccess::nameControls()
     for (const QString& name : kTabOrder)
         if (QWidget* c = control(name))
             c->setObjectName(name);
-    m_jobs.LV()->setAccessibleName(QStringLiteral("Source files"));
-    m_formats.ed_format()->setAccessibleName(QStringLiteral("Output format"));
-    m_formats.cb_format()->setAccessibleName(QStringLiteral("Output formats"));
-    m_formats.rb_original()->setAccessibleName(QStringLiteral("Original frame size"));
-    m_formats.rb_custom()->setAccessibleName(QStringLiteral("Custom frame size"));
-    m_formats.ed_width()->setAccessibleName(QStringLiteral("Width"));
-    m_formats.ed_height()->setAccessibleName(QStringLiteral("Height"));
+    m_jobs.LV()->setAccessibleName(tr("Source files"));
+    m_formats.ed_format()->setAccessibleName(tr("Output format"));
+    m_formats.cb_format()->setAccessibleName(tr("Output formats"));
+    m_formats.rb_original()->setAccessibleName(tr("Original frame size"));
+    m_formats.rb_custom()->setAccessibleName(tr("Custom frame size"));
+    m_formats.ed_width()->setAccessibleName(tr("Width"));
+    m_formats.ed_height()->setAccessibleName(tr("Height"));
 }
 
 QWidget* KeyboardAccess::control(const QString& name) const

@@ -27,9 +27,9 @@ MainMenus::MainMenus(QWidget* window, MainCommands& commands, HandlerGuard guard
     activateShortcuts();
 }
 
-QAction* MainMenus::addItem(QMenu* menu, const char* text, const char* handlerName, void (*command)(MainCommands&))
+QAction* MainMenus::addItem(QMenu* menu, const QString& text, const char* handlerName, void (*command)(MainCommands&))
 {
-    QAction* action = menu->addAction(QString::fromLatin1(text));
+    QAction* action = menu->addAction(text);
     action->setObjectName(QString::fromLatin1(handlerName));
     connect(action, &QAction::triggered, this, [this, command] { m_guard([this, command] { command(m_commands); }); });
     return action;
@@ -49,23 +49,23 @@ void MainMenus::activateShortcuts()
 // beside "Remove Files" but left to the key hook, which acts on it in every window.
 void MainMenus::addJobItems(QMenu* m)
 {
-    addItem(m, "&Add File", "AddFile1Click", [](MainCommands& c) { c.addFiles(); })
+    addItem(m, tr("&Add File"), "AddFile1Click", [](MainCommands& c) { c.addFiles(); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    addItem(m, "Add &Directory", "AddDirctory1Click", [](MainCommands& c) { c.addFolder(); })
+    addItem(m, tr("Add &Directory"), "AddDirctory1Click", [](MainCommands& c) { c.addFolder(); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     m->addSeparator();
-    addItem(m, "&Remove Files\tDel", "RemoveFiles1Click", [](MainCommands& c) { c.removeJobs(); });
-    addItem(m, "&Clear List", "ClearFiles1Click", [](MainCommands& c) { c.clearJobs(); });
+    addItem(m, tr("&Remove Files\tDel"), "RemoveFiles1Click", [](MainCommands& c) { c.removeJobs(); });
+    addItem(m, tr("&Clear List"), "ClearFiles1Click", [](MainCommands& c) { c.clearJobs(); });
     m->addSeparator();
 }
 
 void MainMenus::addConversionItems(QMenu* m)
 {
-    addItem(m, "Co&nvert", "Convert1Click", [](MainCommands& c) { convertByFormat(c); })
+    addItem(m, tr("Co&nvert"), "Convert1Click", [](MainCommands& c) { convertByFormat(c); })
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-    QAction* convertFailed = addItem(m, "Convert &Failed and Interrupted Files", "ConvertFailed1Click",
+    QAction* convertFailed = addItem(m, tr("Convert &Failed and Interrupted Files"), "ConvertFailed1Click",
                                      [](MainCommands& c) { c.convertFailedAndInterrupted(); });
-    addItem(m, "&Stop", "Stop3Click", [](MainCommands& c) { c.stopConversion(); })
+    addItem(m, tr("&Stop"), "Stop3Click", [](MainCommands& c) { c.stopConversion(); })
         ->setShortcut(QKeySequence(Qt::Key_Escape));
     // Offered only while some row failed or was interrupted.
     convertFailed->setEnabled(false);
@@ -77,12 +77,12 @@ void MainMenus::buildJobListMenu()
 {
     QMenu* m = m_popupMenu1;
     addJobItems(m);
-    addItem(m, "&Play", "Play1Click", [](MainCommands& c) { c.play(); });
-    addItem(m, "Pa&use", "Pause1Click", [](MainCommands& c) { c.pause(); });
-    addItem(m, "St&op", "Stop2Click", [](MainCommands& c) { c.stopPreview(); });
+    addItem(m, tr("&Play"), "Play1Click", [](MainCommands& c) { c.play(); });
+    addItem(m, tr("Pa&use"), "Pause1Click", [](MainCommands& c) { c.pause(); });
+    addItem(m, tr("St&op"), "Stop2Click", [](MainCommands& c) { c.stopPreview(); });
     m->addSeparator();
-    addItem(m, "Set &Begin time", "Converter1Click", [](MainCommands& c) { c.setBegin(); });
-    addItem(m, "Set &End time", "Stop1Click", [](MainCommands& c) { c.setEnd(); });
+    addItem(m, tr("Set &Begin time"), "Converter1Click", [](MainCommands& c) { c.setBegin(); });
+    addItem(m, tr("Set &End time"), "Stop1Click", [](MainCommands& c) { c.setEnd(); });
     m->addSeparator();
     addConversionItems(m);
 }
@@ -94,9 +94,9 @@ void MainMenus::buildFileMenu()
     addJobItems(m);
     addConversionItems(m);
     m->addSeparator();
-    addItem(m, "Se&ttings", "Settings1Click", [](MainCommands& c) { c.showSettings(); })
+    addItem(m, tr("Se&ttings"), "Settings1Click", [](MainCommands& c) { c.showSettings(); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    addItem(m, "E&xit", "Exit1Click", [](MainCommands& c) { c.exitProgram(); })
+    addItem(m, tr("E&xit"), "Exit1Click", [](MainCommands& c) { c.exitProgram(); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
@@ -104,11 +104,11 @@ void MainMenus::buildFileMenu()
 void MainMenus::buildHelpMenu()
 {
     QMenu* m = m_popupMenuHelp;
-    addItem(m, "&Content", "N6Click", [](MainCommands& c) { c.openHelpContents(); });
-    addItem(m, "&Keys\tF1", "Keys1Click", [](MainCommands& c) { c.openKeyHelp(); });
-    addItem(m, "Contact &us ", "Countus1Click", [](MainCommands& c) { c.openContactPage(); });
+    addItem(m, tr("&Content"), "N6Click", [](MainCommands& c) { c.openHelpContents(); });
+    addItem(m, tr("&Keys\tF1"), "Keys1Click", [](MainCommands& c) { c.openKeyHelp(); });
+    addItem(m, tr("Contact &us "), "Countus1Click", [](MainCommands& c) { c.openContactPage(); });
     m->addSeparator();
-    addItem(m, "&About", "About1Click", [](MainCommands& c) { c.showAbout(); });
+    addItem(m, tr("&About"), "About1Click", [](MainCommands& c) { c.showAbout(); });
 }
 
 void MainMenus::popupJobListMenu(QPoint globalPos)

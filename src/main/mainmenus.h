@@ -49,7 +49,7 @@ private:
     void buildHelpMenu();
     void addJobItems(QMenu* menu);
     void addConversionItems(QMenu* menu);
-    QAction* addItem(QMenu* menu, const char* text, const char* handlerName, void (*command)(MainCommands&));
+    QAction* addItem(QMenu* menu, const QString& text, const char* handlerName, void (*command)(MainCommands&));
     void activateShortcuts();
 
     QWidget* m_window;

@@ -25,9 +25,9 @@ namespace kdo {
 
 namespace {
 
-const QString kPlaying = QStringLiteral("Playing");
-const QString kPause = QStringLiteral("Pause");
-const QString kReady = QStringLiteral("Ready");
+const QString kPlaying = QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Playing"));
+const QString kPause = QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Pause"));
+const QString kReady = QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Ready"));
 const QString kBar = QStringLiteral("bar");
 const QString kFormat = QStringLiteral("format");
 

@@ -158,7 +158,7 @@ void Tfm_main::batchEnded(const QString& endText, bool stopped)
 {
     showControlStates();
     if (isVisible() && !isActiveWindow())
-        DesktopNotifier::notify(stopped ? QStringLiteral("Conversion stopped") : QStringLiteral("Conversion finished"),
+        DesktopNotifier::notify(stopped ? tr("Conversion stopped") : tr("Conversion finished"),
                                 endText);
 }
 
@@ -285,8 +285,8 @@ void Tfm_main::ApplicationEvents1Exception()
     if (m_restarting)
         return;
     const Dialogs::Button answer = m_services.dialogs.messageBox(
-        Dialogs::Icon::Information, QStringLiteral("Information"),
-        QStringLiteral("A system error occurs,do you want to restart this program?"),
+        Dialogs::Icon::Information, tr("Information"),
+        tr("A system error occurs,do you want to restart this program?"),
         Dialogs::Button::Yes | Dialogs::Button::No, Dialogs::Button::Yes);
     if (answer == Dialogs::Button::No)
         return;

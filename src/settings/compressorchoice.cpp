@@ -6,6 +6,8 @@
 #include "settings/settingkeys.h"
 #include "settings/valuelists.h"
 
+#include <QCoreApplication>
+
 #include <initializer_list>
 
 namespace kdo {
@@ -51,8 +53,8 @@ int reconcile(IniFile& ini, const QStringList& list, CompressorKind kind, Dialog
     }
     if (!found) {
         if (dialogs)
-            dialogs->messageBox(Dialogs::Icon::Information, QStringLiteral("Information"),
-                                "Can't find " + storedName + messageTail, int(Dialogs::Button::Ok),
+            dialogs->messageBox(Dialogs::Icon::Information, QCoreApplication::translate("kdo::CompressorChoice", "Information"),
+                                QCoreApplication::translate("kdo::CompressorChoice", "Can't find ") + storedName + messageTail, int(Dialogs::Button::Ok),
                                 Dialogs::Button::Ok);
         writeSetting(ini, keys.number, 0);
         writeSetting(ini, keys.name, QString::fromLatin1(kFullUncompressed));

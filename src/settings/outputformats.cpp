@@ -1,5 +1,7 @@
 #include "settings/outputformats.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace kdo {
@@ -11,18 +13,18 @@ using enum SettingsPage;
 constexpr std::optional<EngineOutputType> kNoOutputType;
 
 constexpr std::array<OutputFormatInfo, kOutputFormatCount> kFormats{{
-    {"AVI- Audio Video Interleaved (*.avi)", "avi", ".avi", Engine, OutputTypeAvi, &key::AviSize, false, AviRm},
-    {"MPEG-1 Movie (*.mpg)", "mpeg1", ".mpg", FileServer, kNoOutputType, &key::MpegSize, false, Mpeg1},
-    {"MPEG-2 Movie (*.mpg)", "mpeg2", ".mpg", FileServer, kNoOutputType, &key::Mpeg2Size, false, Mpeg2},
-    {"MPEG-4 Movie (*.mp4)", "mp4", ".mp4", Engine, OutputTypeMp4, nullptr, false, Mp4M4a},
-    {"Mobile Phone (*.3GP)", "3gp", ".3gp", Engine, OutputType3gp, &key::ThreeGpSize, false, ThreeGp},
-    {"Windows Media Video (*.wmv)", "wmv", ".wmv", Engine, OutputTypeWmv, nullptr, false, WmvWma},
-    {"Real Media (*.rm)", "rm", ".rm", FileServer, kNoOutputType, nullptr, false, AviRm},
-    {"Flash Video Format (*.flv)", "flv", ".flv", Engine, OutputTypeFlv, &key::FlvSize, false, Flv},
-    {"M4A - MPEG-4 Audio (*.m4a)", "m4a", ".m4a", Engine, OutputTypeMp4, nullptr, true, Mp4M4a},
-    {"MP3 - MPEG Layer-3 Audio (*.mp3)", "mp3", ".mp3", Engine, kNoOutputType, nullptr, true, Mp3},
-    {"WMA - Windows Media Audio (*.wma)", "wma", ".wma", Engine, kNoOutputType, nullptr, true, WmvWma},
-    {"WAV - WAVEFORM Audio (*.wav)", "wav", ".wav", Engine, kNoOutputType, nullptr, true, Wav},
+    {QT_TRANSLATE_NOOP("kdo::OutputFormats", "AVI- Audio Video Interleaved (*.avi)"), "avi", ".avi", Engine, OutputTypeAvi, &key::AviSize, false, AviRm},
+    {QT_TRANSLATE_NOOP("kdo::OutputFormats", "MPEG-1 Movie (*.mpg)"), "mpeg1", ".mpg", FileServer, kNoOutputType, &key::MpegSize, false, Mpeg1},
+    {QT_TRANSLATE_NOOP("kdo::OutputFormats", "MPEG-2 Movie (*.mpg)"), "mpeg2", ".mpg", FileServer, kNoOutputType, &key::Mpeg2Size, false, Mpeg2},
+    {QT_TRANSLATE_NOOP("kdo::OutputFormats", "MPEG-4 Movie (*.mp4)"), "mp4", ".mp4", Engine, OutputTypeMp4, nullptr, false, Mp4M4a},
+    {QT_TRANSLATE_NOOP("kdo::OutputFormats", "Mobile Phone (*.3GP)"), "3gp", ".3gp", Engine, OutputType3gp, &key::ThreeGpSize, false, ThreeGp},
+    {QT_TRANSLATE_NOOP("kdo::OutputFormats", "Windows Media Video (*.wmv)"), "wmv", ".wmv", Engine, OutputTypeWmv, nullptr, false, WmvWma},
+    {QT_TRANSLATE_NOOP("kdo::OutputFormats", "Real Media (*.rm)"), "rm", ".rm", FileServer, kNoOutputType, nullptr, false, AviRm},
+    {QT_TRANSLATE_NOOP("kdo::OutputFormats", "Flash Video Format (*.flv)"), "flv", ".flv", Engine, OutputTypeFlv, &key::FlvSize, false, Flv},
+    {QT_TRANSLATE_NOOP("kdo::OutputFormats", "M4A - MPEG-4 Audio (*.m4a)"), "m4a", ".m4a", Engine, OutputTypeMp4, nullptr, true, Mp4M4a},
+    {QT_TRANSLATE_NOOP("kdo::OutputFormats", "MP3 - MPEG Layer-3 Audio (*.mp3)"), "mp3", ".mp3", Engine, kNoOutputType, nullptr, true, Mp3},
+    {QT_TRANSLATE_NOOP("kdo::OutputFormats", "WMA - Windows Media Audio (*.wma)"), "wma", ".wma", Engine, kNoOutputType, nullptr, true, WmvWma},
+    {QT_TRANSLATE_NOOP("kdo::OutputFormats", "WAV - WAVEFORM Audio (*.wav)"), "wav", ".wav", Engine, kNoOutputType, nullptr, true, Wav},
 }};
 
 } // namespace
@@ -47,7 +49,7 @@ int outputFormatByName(const QString& name)
 QString outputFormatText(int index)
 {
     const OutputFormatInfo* info = outputFormatInfo(index);
-    return info ? QString::fromLatin1(info->listText) : QString();
+    return info ? QCoreApplication::translate("kdo::OutputFormats", info->listText) : QString();
 }
 
 const FrameSizeKeys* frameSizeSection(int index)

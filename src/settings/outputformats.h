@@ -52,7 +52,8 @@ const OutputFormatInfo* outputFormatInfo(int index);
 // -1 when none is. Any thread.
 int outputFormatByName(const QString& name);
 
-// The entry text of the format list ("AVI- Audio Video Interleaved (*.avi)"); empty outside 0..11.
+// The entry text of the format list ("AVI- Audio Video Interleaved (*.avi)") in the user's language;
+// empty outside 0..11.
 // Any thread.
 QString outputFormatText(int index);
 

@@ -9,6 +9,8 @@
 
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
+
 namespace kdo {
 
 namespace {
@@ -35,13 +37,13 @@ QString reasonText(IniFile::Unreadable reason)
 {
     switch (reason) {
     case IniFile::Unreadable::NotARegularFile:
-        return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("kdo::SettingsStore", "it is not a regular file");
     case IniFile::Unreadable::TooLarge:
-        return QStringLiteral("it is larger than %1 MB").arg(IniFile::kMaxFileSize / (1024 * 1024));
+        return QCoreApplication::translate("kdo::SettingsStore", "it is larger than %1 MB").arg(IniFile::kMaxFileSize / (1024 * 1024));
     case IniFile::Unreadable::ReadFailed:
         break;
     }
-    return QStringLiteral("it could not be read");
+    return QCoreApplication::translate("kdo::SettingsStore", "it could not be read");
 }
 
 // Tells the user that the file cannot be read; the session then keeps its settings in memory.
@@ -50,8 +52,8 @@ void reportUnreadable(IniFile& ini, Dialogs& dialogs)
     const std::optional<IniFile::Unreadable> reason = ini.unreadable();
     if (!reason)
         return;
-    dialogs.messageBox(Dialogs::Icon::Warning, QStringLiteral("Settings"),
-                       QStringLiteral("The settings file %1 cannot be read: %2. The program starts with the "
+    dialogs.messageBox(Dialogs::Icon::Warning, QCoreApplication::translate("kdo::SettingsStore", "Settings"),
+                       QCoreApplication::translate("kdo::SettingsStore", "The settings file %1 cannot be read: %2. The program starts with the "
                                       "default settings and leaves that file as it is.")
                            .arg(ini.path(), reasonText(*reason)),
                        int(Dialogs::Button::Ok), Dialogs::Button::Ok);

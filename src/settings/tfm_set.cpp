@@ -40,22 +40,22 @@ struct Page {
     const char* caption; // the dialog's caption while the page shows
 };
 constexpr std::array<Page, SetPages::kPageCount> kPages{{
-    {"AVI/RM", "AVI and RM Settings"},
-    {"MPEG-1", "MPEG Settings"},
-    {"MPEG-2", "MPEG-2 Settings"},
-    {"MP4/M4A", "MPEG-4 Settings"},
-    {"WMV/WMA", "WMV and WMA Settings"},
-    {"3GP", "3GP Settings"},
-    {"FLV", "FLV Settings"},
-    {"MP3", "MP3 Settings"},
-    {"WAV", "WAV Settings"},
+    {"AVI/RM", QT_TRANSLATE_NOOP("kdo::Tfm_set", "AVI and RM Settings")},
+    {"MPEG-1", QT_TRANSLATE_NOOP("kdo::Tfm_set", "MPEG Settings")},
+    {"MPEG-2", QT_TRANSLATE_NOOP("kdo::Tfm_set", "MPEG-2 Settings")},
+    {"MP4/M4A", QT_TRANSLATE_NOOP("kdo::Tfm_set", "MPEG-4 Settings")},
+    {"WMV/WMA", QT_TRANSLATE_NOOP("kdo::Tfm_set", "WMV and WMA Settings")},
+    {"3GP", QT_TRANSLATE_NOOP("kdo::Tfm_set", "3GP Settings")},
+    {"FLV", QT_TRANSLATE_NOOP("kdo::Tfm_set", "FLV Settings")},
+    {"MP3", QT_TRANSLATE_NOOP("kdo::Tfm_set", "MP3 Settings")},
+    {"WAV", QT_TRANSLATE_NOOP("kdo::Tfm_set", "WAV Settings")},
 }};
 
 // What follows the compressor's name in the message about a compressor that is gone.
-constexpr char kVideoCompressorTail[] =
-    " video encoder. The default setting is converting with no compression. You can reset a new AVI encoder. ";
-constexpr char kAudioCompressorTail[] =
-    " audio encoder. The default setting is converting with no compression. You can reset a new AVI encoder. ";
+constexpr char kVideoCompressorTail[] = QT_TRANSLATE_NOOP("kdo::Tfm_set",
+    " video encoder. The default setting is converting with no compression. You can reset a new AVI encoder. ");
+constexpr char kAudioCompressorTail[] = QT_TRANSLATE_NOOP("kdo::Tfm_set",
+    " audio encoder. The default setting is converting with no compression. You can reset a new AVI encoder. ");
 
 // Whether `text` names a folder the conversions can write into, creating it when it is missing
 // and its parent exists (one level only). Relative paths are refused: where they lead would
@@ -107,7 +107,7 @@ Tfm_set::~Tfm_set() = default;
 void Tfm_set::buildWindow()
 {
     setObjectName(QStringLiteral("fm_set"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
@@ -140,7 +140,7 @@ void Tfm_set::buildTree()
 
 void Tfm_set::buildOutputGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("File Output Path:"), this);
+    auto* group = new QGroupBox(tr("File Output Path:"), this);
     group->setGeometry(7, 218, 335, 56);
     auto* row = new QHBoxLayout(group);
     row->setContentsMargins(8, 4, 8, 8);
@@ -150,7 +150,7 @@ void Tfm_set::buildOutputGroup()
     m_edOutput->setObjectName(QStringLiteral("ed_output"));
     m_button4 = newButton(group, "Button4", QStringLiteral("..."), {});
     m_button4->setFixedWidth(26);
-    m_ckAp = new QCheckBox(QStringLiteral("Auto Open"), group);
+    m_ckAp = new QCheckBox(tr("Auto Open"), group);
     m_ckAp->setObjectName(QStringLiteral("ck_ap"));
 
     row->addWidget(m_edOutput, 1);
@@ -162,9 +162,9 @@ void Tfm_set::buildOutputGroup()
 
 void Tfm_set::buildButtons()
 {
-    auto* ok = newButton(this, "Button1", QStringLiteral("OK"), {53, 290, 75, 25});
-    auto* defaults = newButton(this, "Button2", QStringLiteral("Default"), {140, 290, 75, 25});
-    auto* cancel = newButton(this, "Button3", QStringLiteral("Cancel"), {227, 290, 75, 25});
+    auto* ok = newButton(this, "Button1", tr("OK"), {53, 290, 75, 25});
+    auto* defaults = newButton(this, "Button2", tr("Default"), {140, 290, 75, 25});
+    auto* cancel = newButton(this, "Button3", tr("Cancel"), {227, 290, 75, 25});
     connect(ok, &QPushButton::clicked, this, [this] { m_guard([this] { Button1Click(); }); });
     connect(defaults, &QPushButton::clicked, this, [this] { m_guard([this] { Button2Click(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -237,9 +237,9 @@ void Tfm_set::FormShow()
     m_ckAp->setChecked(readSetting(ini, key::VideoOpen));
 
     loadCompressorChoice(m_pages->avicb_vc, m_lists.avicb_vc, key::AviVc, key::AviVcStr, CompressorKind::Video,
-                         QString::fromLatin1(kVideoCompressorTail));
+                         tr(kVideoCompressorTail));
     loadCompressorChoice(m_pages->avicb_ac, m_lists.avicb_ac, key::AviAc, key::AviAcStr, CompressorKind::Audio,
-                         QString::fromLatin1(kAudioCompressorTail));
+                         tr(kAudioCompressorTail));
     loadLists(m_listsBeforeMp4);
     showMp4Family(readSetting(ini, key::Mp4Mp4));
     selectM4aButton(readSetting(ini, key::M4aFormat));
@@ -348,7 +348,7 @@ void Tfm_set::showSettingsPage(int node)
     if (node < 0 || node >= SetPages::kPageCount)
         return;
     m_pages->setCurrentIndex(node);
-    setWindowTitle(QLatin1String(kPages[size_t(node)].caption));
+    setWindowTitle(tr(kPages[size_t(node)].caption));
 }
 
 void Tfm_set::selectPageForFormat(int outputFormat)
@@ -433,7 +433,7 @@ void Tfm_set::wmvcb_formatChange()
 
 void Tfm_set::Button4Click()
 {
-    m_fmDir.setWindowTitle(QStringLiteral("Output Directory"));
+    m_fmDir.setWindowTitle(tr("Output Directory"));
     m_fmDir.exec();
     const QString chosen = m_fmDir.chosenFolder();
     if (!chosen.isEmpty())
@@ -452,8 +452,8 @@ void Tfm_set::ed_outputExit()
 {
     if (makeOutputFolderUsable(m_edOutput->text()))
         return;
-    m_dialogs.messageBox(Dialogs::Icon::Information, QStringLiteral("Information"),
-                         QStringLiteral("Can't create this directory."), int(Dialogs::Button::Ok),
+    m_dialogs.messageBox(Dialogs::Icon::Information, tr("Information"),
+                         tr("Can't create this directory."), int(Dialogs::Button::Ok),
                          Dialogs::Button::Ok);
     m_edOutput->setText(m_record.outputFolder);
 }

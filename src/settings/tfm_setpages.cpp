@@ -181,22 +181,22 @@ void SetPages::buildAviPage()
 {
     QFrame* panel = addPanel("pl_avi");
 
-    QGroupBox* avi = newGroup(panel, QStringLiteral("AVI Settings "));
+    QGroupBox* avi = newGroup(panel, tr("AVI Settings "));
     auto* grid = new QGridLayout(avi);
     grid->setContentsMargins(6, 2, 6, 4);
     grid->setVerticalSpacing(2);
-    avibt_vc = new QPushButton(QStringLiteral("Configure..."), avi);
+    avibt_vc = new QPushButton(tr("Configure..."), avi);
     avibt_vc->setObjectName(QStringLiteral("avibt_vc"));
     avibt_vc->setAutoDefault(false);
     avicb_vc = newList(avi, "avicb_vc");
     avicb_ac = newList(avi, "avicb_ac");
-    grid->addWidget(new QLabel(QStringLiteral("Video Codec:"), avi), 0, 0);
+    grid->addWidget(new QLabel(tr("Video Codec:"), avi), 0, 0);
     grid->addWidget(avibt_vc, 0, 1, Qt::AlignRight);
     grid->addWidget(avicb_vc, 1, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Audio Codec:"), avi), 2, 0);
+    grid->addWidget(new QLabel(tr("Audio Codec:"), avi), 2, 0);
     grid->addWidget(avicb_ac, 3, 0, 1, 2);
 
-    rmcb_format = listGroup(panel, QStringLiteral("RM Settings"), "rmcb_format");
+    rmcb_format = listGroup(panel, tr("RM Settings"), "rmcb_format");
     endPanel(panel);
 }
 
@@ -205,14 +205,14 @@ std::array<QComboBox*, 5> SetPages::buildMpegPage(const char* panelName, const Q
     QFrame* panel = addPanel(panelName);
     const auto name = [&prefix](const char* suffix) { return (prefix + QLatin1String(suffix)).toLatin1(); };
 
-    QFormLayout* video = formOf(newGroup(panel, QStringLiteral("Video Format")));
-    QComboBox* fr = addListRow(video, QStringLiteral("FrameRate:"), name("cb_fr").constData(), mpegFrameRateList());
-    QComboBox* vb = addListRow(video, QStringLiteral("VideoBitrate:"), name("cb_vb").constData(), mpegVideoBitrateList());
+    QFormLayout* video = formOf(newGroup(panel, tr("Video Format")));
+    QComboBox* fr = addListRow(video, tr("FrameRate:"), name("cb_fr").constData(), mpegFrameRateList());
+    QComboBox* vb = addListRow(video, tr("VideoBitrate:"), name("cb_vb").constData(), mpegVideoBitrateList());
 
-    QFormLayout* audio = formOf(newGroup(panel, QStringLiteral("Audio Format")));
-    QComboBox* ac = addListRow(audio, QStringLiteral("Cnannels:"), name("cb_ac").constData(), channelList());
-    QComboBox* ab = addListRow(audio, QStringLiteral("Bitrate:"), name("cb_ab").constData(), mpegAudioBitrateList());
-    QComboBox* ar = addListRow(audio, QStringLiteral("Frequency:"), name("cb_ar").constData(), sampleRateList());
+    QFormLayout* audio = formOf(newGroup(panel, tr("Audio Format")));
+    QComboBox* ac = addListRow(audio, tr("Cnannels:"), name("cb_ac").constData(), channelList());
+    QComboBox* ab = addListRow(audio, tr("Bitrate:"), name("cb_ab").constData(), mpegAudioBitrateList());
+    QComboBox* ar = addListRow(audio, tr("Frequency:"), name("cb_ar").constData(), sampleRateList());
     alignLabelColumns({video, audio});
     endPanel(panel);
     return {fr, vb, ac, ab, ar};
@@ -221,12 +221,12 @@ std::array<QComboBox*, 5> SetPages::buildMpegPage(const char* panelName, const Q
 void SetPages::buildMp4Page()
 {
     QFrame* panel = addPanel("pl_mp4");
-    mp4rb_mp4 = newRadio(panel, "mp4rb_mp4", QStringLiteral("MPEG-4 Code"));
-    mp4rb_h264 = newRadio(panel, "mp4rb_h264", QStringLiteral("H.264 Code"));
-    mp4cb_format = familyGroup(panel, QStringLiteral("MP4 Settings"), mp4rb_mp4, mp4rb_h264, "mp4cb_format");
+    mp4rb_mp4 = newRadio(panel, "mp4rb_mp4", tr("MPEG-4 Code"));
+    mp4rb_h264 = newRadio(panel, "mp4rb_h264", tr("H.264 Code"));
+    mp4cb_format = familyGroup(panel, tr("MP4 Settings"), mp4rb_mp4, mp4rb_h264, "mp4cb_format");
 
     // Two columns filled top to bottom: 48K and 96K on the left, 128K and 256K on the right.
-    QGroupBox* m4a = newGroup(panel, QStringLiteral("M4A Settings:"));
+    QGroupBox* m4a = newGroup(panel, tr("M4A Settings:"));
     m4a->setObjectName(QStringLiteral("m4acb_format"));
     auto* grid = new QGridLayout(m4a);
     grid->setContentsMargins(6, 2, 6, 4);
@@ -245,52 +245,52 @@ void SetPages::buildMp4Page()
 void SetPages::buildWmvPage()
 {
     QFrame* panel = addPanel("pl_wmv");
-    wmvrb_w8 = newRadio(panel, "wmvrb_w8", QStringLiteral("WMV8"));
-    wmvrb_w9 = newRadio(panel, "wmvrb_w9", QStringLiteral(" WMV9"));
-    wmvcb_format = familyGroup(panel, QStringLiteral("WMV Settings"), wmvrb_w8, wmvrb_w9, "wmvcb_format");
-    wmacb_format = listGroup(panel, QStringLiteral("WMA Settings"), "wmacb_format");
+    wmvrb_w8 = newRadio(panel, "wmvrb_w8", tr("WMV8"));
+    wmvrb_w9 = newRadio(panel, "wmvrb_w9", tr(" WMV9"));
+    wmvcb_format = familyGroup(panel, tr("WMV Settings"), wmvrb_w8, wmvrb_w9, "wmvcb_format");
+    wmacb_format = listGroup(panel, tr("WMA Settings"), "wmacb_format");
     endPanel(panel);
 }
 
 void SetPages::build3gpPage()
 {
     QFrame* panel = addPanel("pl_3gp");
-    QFormLayout* form = formOf(newGroup(panel, QStringLiteral("3GP Settings")));
-    cb_3gpvc = addListRow(form, QStringLiteral("Video Codec: "), "cb_3gpvc", threeGpVideoCodecList());
-    cb3gp_vb = addListRow(form, QStringLiteral("Video Bitrate: "), "cb3gp_vb", bitrateList());
-    cb3gp_ac = addListRow(form, QStringLiteral("Audio Codec:"), "cb3gp_ac", threeGpAudioCodecList());
-    cb3gp_as = addListRow(form, QStringLiteral("Audio Sample:"), "cb3gp_as", sampleRateList());
+    QFormLayout* form = formOf(newGroup(panel, tr("3GP Settings")));
+    cb_3gpvc = addListRow(form, tr("Video Codec: "), "cb_3gpvc", threeGpVideoCodecList());
+    cb3gp_vb = addListRow(form, tr("Video Bitrate: "), "cb3gp_vb", bitrateList());
+    cb3gp_ac = addListRow(form, tr("Audio Codec:"), "cb3gp_ac", threeGpAudioCodecList());
+    cb3gp_as = addListRow(form, tr("Audio Sample:"), "cb3gp_as", sampleRateList());
     endPanel(panel);
 }
 
 void SetPages::buildFlvPage()
 {
     QFrame* panel = addPanel("pl_flv");
-    QFormLayout* form = formOf(newGroup(panel, QStringLiteral("FLV Settings")));
-    flvcb_vb = addListRow(form, QStringLiteral("Video Bitrate:"), "flvcb_vb", flvVideoBitrateList());
-    flvcb_ac = addListRow(form, QStringLiteral("Audio Channel: "), "flvcb_ac", channelList());
-    flvcb_ab = addListRow(form, QStringLiteral("Audio Bitrate: "), "flvcb_ab", bitrateList());
-    flvcb_as = addListRow(form, QStringLiteral("Audio Sample:"), "flvcb_as", sampleRateList());
+    QFormLayout* form = formOf(newGroup(panel, tr("FLV Settings")));
+    flvcb_vb = addListRow(form, tr("Video Bitrate:"), "flvcb_vb", flvVideoBitrateList());
+    flvcb_ac = addListRow(form, tr("Audio Channel: "), "flvcb_ac", channelList());
+    flvcb_ab = addListRow(form, tr("Audio Bitrate: "), "flvcb_ab", bitrateList());
+    flvcb_as = addListRow(form, tr("Audio Sample:"), "flvcb_as", sampleRateList());
     endPanel(panel);
 }
 
 void SetPages::buildMp3Page()
 {
     QFrame* panel = addPanel("Pl_mp3");
-    QFormLayout* form = formOf(newGroup(panel, QStringLiteral("MP3 Settings")));
-    mp3cb_fr = addListRow(form, QStringLiteral("Frequency:"), "mp3cb_fr", sampleRateList());
-    mp3cb_bt = addListRow(form, QStringLiteral("Bitrate:: "), "mp3cb_bt", bitrateList());
-    mp3cb_nc = addListRow(form, QStringLiteral("nChannels: "), "mp3cb_nc", channelList());
+    QFormLayout* form = formOf(newGroup(panel, tr("MP3 Settings")));
+    mp3cb_fr = addListRow(form, tr("Frequency:"), "mp3cb_fr", sampleRateList());
+    mp3cb_bt = addListRow(form, tr("Bitrate:: "), "mp3cb_bt", bitrateList());
+    mp3cb_nc = addListRow(form, tr("nChannels: "), "mp3cb_nc", channelList());
     endPanel(panel);
 }
 
 void SetPages::buildWavPage()
 {
     QFrame* panel = addPanel("Pl_wav");
-    QFormLayout* form = formOf(newGroup(panel, QStringLiteral("WAV Settings")));
-    wavcb_sr = addListRow(form, QStringLiteral("Sample Rate:"), "wavcb_sr", sampleRateList());
-    wavcb_bs = addListRow(form, QStringLiteral("Bits per sample: "), "wavcb_bs", wavSampleSizeList());
-    wavcb_wc = addListRow(form, QStringLiteral("WAV Channels: "), "wavcb_wc", channelList());
+    QFormLayout* form = formOf(newGroup(panel, tr("WAV Settings")));
+    wavcb_sr = addListRow(form, tr("Sample Rate:"), "wavcb_sr", sampleRateList());
+    wavcb_bs = addListRow(form, tr("Bits per sample: "), "wavcb_bs", wavSampleSizeList());
+    wavcb_wc = addListRow(form, tr("WAV Channels: "), "wavcb_wc", channelList());
     endPanel(panel);
 }
 

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -138,6 +139,71 @@ TEST_F(Intake, AwkwardNamesAreProbedAndListedExactly)
         EXPECT_EQ(jobs().LV()->topLevelItem(i)->text(2), "00:00:02");
     }
     EXPECT_EQ(log.matching("openFiles"), QStringList{"openFiles(" + videosFolder() + ")"});
+}
+
+// Today's camera, web and music files, each made by ffmpeg in its usual codecs, are probed by the
+// real engine and taken by every road: the folder chooser, the file dialog, and the paths of the
+// command line and of drops (a folder and single files). A short one is refused as any source is.
+TEST_F(Intake, TodaysKindsAreReadByTheEngineOnEveryRoad)
+{
+    const QList<std::pair<QString, QStringList>> kinds = {
+        {"phone.mov", {"-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac"}},
+        {"film.mkv", {"-c:v", "libx264", "-preset", "ultrafast", "-c:a", "libopus"}},
+        {"web.webm", {"-c:v", "libvpx", "-deadline", "realtime", "-cpu-used", "8", "-c:a", "libopus"}},
+        {"broadcast.ts", {"-c:v", "mpeg2video", "-c:a", "mp2"}},
+        {"camera.mts", {"-c:v", "libx264", "-preset", "ultrafast", "-c:a", "ac3"}},
+        {"disc.m2ts", {"-c:v", "libx264", "-preset", "ultrafast", "-c:a", "ac3"}},
+        {"free.ogv", {"-c:v", "libtheora", "-c:a", "libvorbis"}},
+        {"song.mp3", {"-c:a", "libmp3lame"}},
+        {"tune.m4a", {"-c:a", "aac"}},
+        {"raw.aac", {"-c:a", "aac"}},
+        {"take.wav", {"-c:a", "pcm_s16le"}},
+        {"lossless.flac", {"-c:a", "flac"}},
+        {"vorbis.ogg", {"-c:a", "libvorbis"}},
+        {"voice.opus", {"-c:a", "libopus"}},
+        {"windows.wma", {"-c:a", "wmav2"}},
+    };
+    QStringList paths;
+    QStringList expectedRows;
+    for (const auto& [name, codecs] : kinds) {
+        const bool audioOnly = !codecs.contains("-c:v");
+        test::ClipSpec clip = clipSpec(3.5, !audioOnly, codecs);
+        clip.width = 160;
+        clip.height = 120;
+        ASSERT_TRUE(test::makeClip(path(name), clip));
+        paths << path(name);
+        expectedRows << QString(name).section('.', 0, 0) + " 00:00:03";
+    }
+    expectedRows.sort();
+    ASSERT_TRUE(test::makeClip(path("short.webm"), clipSpec(1.0, true, {"-c:v", "libvpx", "-c:a", "libopus"})));
+    const QString refusal = "messageBox(Information|short.webm can not be supported";
+    dialogs.answers = {Dialogs::Button::No};
+
+    test::answerNextModal([&](QWidget* w) {
+        auto* dir = qobject_cast<Tfm_dir*>(w);
+        ASSERT_TRUE(dir);
+        ASSERT_TRUE(dir->selectFolder(media.path()));
+        dir->btn_okClick();
+    });
+    window->addFolder();
+    EXPECT_EQ(sortedRows(), expectedRows) << log.matching("messageBox").join('\n').toStdString();
+    EXPECT_EQ(log.matching(refusal).size(), 1);
+
+    const auto rowsAfter = [&](const char* road, const std::function<void()>& add) {
+        dialogs.answers = {Dialogs::Button::Yes, Dialogs::Button::No};
+        window->clearJobs();
+        ASSERT_EQ(jobs().rowCount(), 0);
+        log.clear();
+        add();
+        EXPECT_EQ(sortedRows(), expectedRows) << road << "\n" << log.matching("messageBox").join('\n').toStdString();
+        EXPECT_EQ(log.matching(refusal).size(), 1) << road;
+    };
+    rowsAfter("file dialog", [&] {
+        dialogs.fileSelections << paths + QStringList{path("short.webm")};
+        window->addFiles();
+    });
+    rowsAfter("folder argument", [&] { window->openPaths({media.path()}); });
+    rowsAfter("file arguments", [&] { window->openPaths(paths + QStringList{path("short.webm")}); });
 }
 
 } // namespace

@@ -188,12 +188,19 @@ TEST_F(JobListTest, FileDialogStartsInTheRememberedFolderWhichIsWrittenBeforePro
     EXPECT_EQ(folderAtProbe, "/picked");
     EXPECT_EQ(list->rowCount(), 0);
     EXPECT_EQ(dialogs.lastTopLeft, window.frameGeometry().topLeft() + QPoint(50, 30));
-    ASSERT_EQ(dialogs.lastFilters.size(), 12);
+    // The older entries keep their places; today's kinds follow, each under its own entry, and
+    // "All File(*.*)" stays last.
+    ASSERT_EQ(dialogs.lastFilters.size(), 25);
     EXPECT_EQ(dialogs.lastFilters.first(),
               "All Support Format (*.avi *.mpg *.mpeg *.wmv *.asf *.asx *.mov *.dat *.qt *.vob *.3gp *.mp4 *.rm "
-              "*.rmvb *.ram *.flv)");
+              "*.rmvb *.ram *.flv *.mkv *.webm *.ts *.mts *.m2ts *.ogv *.mp3 *.m4a *.aac *.wav *.flac *.ogg "
+              "*.opus *.wma)");
+    EXPECT_EQ(dialogs.lastFilters[4], "Quick Time Format(*.qt;*.mov;) (*.qt *.mov)");
     EXPECT_EQ(dialogs.lastFilters[6], "MP4 Format(*.mp4;*.m4v;*.m4a) (*.mp4 *.m4v *.m4a)");
-    EXPECT_EQ(dialogs.lastFilters[11], "All File(*.*) (*)");
+    EXPECT_EQ(dialogs.lastFilters[10], "FLV Format(*.flv;) (*.flv)");
+    EXPECT_EQ(dialogs.lastFilters[11], "Matroska Format(*.mkv;) (*.mkv)");
+    EXPECT_EQ(dialogs.lastFilters[23], "WMA Audio(*.wma;) (*.wma)");
+    EXPECT_EQ(dialogs.lastFilters[24], "All File(*.*) (*)");
 
     // A file in the root remembers the root; a cancelled dialog changes nothing.
     addFiles({"/root.avi"}, 1.0);
@@ -250,21 +257,25 @@ TEST_F(JobListTest, IntakeStopsSilentlyAtFiveHundredRows)
 TEST_F(JobListTest, FolderScanTakesOneLevelOfTheMediaExtensions)
 {
     const QDir dir(temp.path());
-    for (const char* name : {"A.AVI", "b.mov", "c.m4v", "d.txt", "e.RMVB", "noext"})
+    const QStringList taken = {"A.AVI", "b.mov", "c.m4v", "e.RMVB", "f.mkv", "g.M2TS", "h.ts", "i.opus", "j.Wma"};
+    for (const QString& name : taken + QStringList{"d.txt", "k.dat", "l.ram", "m.tsx", "noext"})
         touch(dir.filePath(name));
     ASSERT_TRUE(dir.mkpath("sub"));
     touch(dir.filePath("sub/deep.avi"));
-    engine.durations = {{dir.filePath("A.AVI"), 5}, {dir.filePath("c.m4v"), 6}, {dir.filePath("e.RMVB"), 7}};
+    QStringList expected;
+    for (const QString& name : taken) {
+        engine.durations[dir.filePath(name)] = 5;
+        expected << "GetFileDuration(" + dir.filePath(name) + ")";
+    }
     chosenFolder = temp.path();
     list->addFolder();
 
     EXPECT_EQ(chooserCaptions, QStringList{"File Directory"});
     QStringList probed = log.matching("GetFileDuration");
     probed.sort();
-    EXPECT_EQ(probed, (QStringList{"GetFileDuration(" + dir.filePath("A.AVI") + ")",
-                                   "GetFileDuration(" + dir.filePath("c.m4v") + ")",
-                                   "GetFileDuration(" + dir.filePath("e.RMVB") + ")"}));
-    EXPECT_EQ(list->rowCount(), 3);
+    expected.sort();
+    EXPECT_EQ(probed, expected);
+    EXPECT_EQ(list->rowCount(), taken.size());
     EXPECT_TRUE(log.matching("messageBox").isEmpty());
     EXPECT_EQ(list->selectedRow(), 0);
 }
@@ -322,6 +333,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{false, "noextension", "https://kivdezud.example.org/down/ffdshow.exe"},
                       RefusalCase{true, "clip.wmv", "https://kivdezud.example.org/download/wmfdist.exe"},
                       RefusalCase{true, "clip.ASF", "https://kivdezud.example.org/download/wmfdist.exe"},
+                      RefusalCase{true, "clip.wma", "https://kivdezud.example.org/download/wmfdist.exe"},
+                      RefusalCase{false, "clip.wma", "https://kivdezud.example.org/down/ffdshow.exe"},
+                      RefusalCase{true, "clip.mkv", "https://www.apple.com/quicktime/download"},
                       RefusalCase{true, "clip.avi", "https://www.apple.com/quicktime/download"}));
 
 TEST_F(JobListTest, RemoveShiftsRecordsInStepAndSelectsAtTheLastRemovedPlace)

@@ -3,6 +3,7 @@
 #include "engine/av/avdecoder.h"
 #include "engine/av/avinput.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -69,12 +70,12 @@ bool looksLikeKnownContainer(const QString& path)
 QString openFailure(const QString& path, const QString& error)
 {
     if (error.contains(QLatin1String("Permission denied")))
-        return QStringLiteral("The file cannot be read: permission denied.");
+        return QCoreApplication::translate("kdo::av::Probe", "The file cannot be read: permission denied.");
     if (error.contains(QLatin1String("Immediate exit requested")))
-        return QStringLiteral("It took too long to read.");
+        return QCoreApplication::translate("kdo::av::Probe", "It took too long to read.");
     if (error.startsWith(QLatin1String("read stream information")) || looksLikeKnownContainer(path))
-        return QStringLiteral("Its data is damaged or incomplete (%1).").arg(error);
-    return QStringLiteral("It is not a file the program can read.");
+        return QCoreApplication::translate("kdo::av::Probe", "Its data is damaged or incomplete (%1).").arg(error);
+    return QCoreApplication::translate("kdo::av::Probe", "It is not a file the program can read.");
 }
 
 } // namespace
@@ -83,27 +84,27 @@ ProbeResult probeMedia(const QString& path, std::chrono::milliseconds timeout)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return refused(QStringLiteral("It is a folder."));
+        return refused(QCoreApplication::translate("kdo::av::Probe", "It is a folder."));
     if (!info.exists())
-        return refused(QStringLiteral("The file does not exist."));
+        return refused(QCoreApplication::translate("kdo::av::Probe", "The file does not exist."));
     if (!info.isFile())
-        return refused(QStringLiteral("It is not a regular file."));
+        return refused(QCoreApplication::translate("kdo::av::Probe", "It is not a regular file."));
     if (info.size() == 0)
-        return refused(QStringLiteral("The file is empty."));
+        return refused(QCoreApplication::translate("kdo::av::Probe", "The file is empty."));
     ProbeResult result;
     try {
         InputFile input(path, timeout);
         AVStream* video = input.bestStream(AVMEDIA_TYPE_VIDEO);
         AVStream* audio = input.bestStream(AVMEDIA_TYPE_AUDIO);
         if (!video && !audio)
-            return refused(QStringLiteral("No video or audio stream was found."));
+            return refused(QCoreApplication::translate("kdo::av::Probe", "No video or audio stream was found."));
         const bool videoOk = video && decodesFrame(input, video);
         const bool audioOk = audio && decodesFrame(input, audio);
         if (!videoOk && !audioOk)
-            return refused(QStringLiteral("Its data is damaged or incomplete: no picture or sound could be decoded."));
+            return refused(QCoreApplication::translate("kdo::av::Probe", "Its data is damaged or incomplete: no picture or sound could be decoded."));
         result.duration = input.durationSeconds();
         if (!(result.duration > 0))
-            return refused(QStringLiteral("Its length cannot be told."));
+            return refused(QCoreApplication::translate("kdo::av::Probe", "Its length cannot be told."));
         if (videoOk) {
             result.width = video->codecpar->width;
             result.height = video->codecpar->height;

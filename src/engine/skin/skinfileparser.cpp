@@ -2,6 +2,7 @@
 
 #include "engine/engineerror.h"
 #include "engine/skin/skinicons.h"
+#include "engine/skin/skintexts.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -296,9 +297,9 @@ void SkinFileParser::applyAttribute(SkinElementSpec& def, const QString& key, co
             fail(QStringLiteral("unknown icon \"%1\"").arg(value));
         look.icon = value;
     } else if (key == QLatin1String("text")) {
-        def.text = value;
+        def.text = translatedSkinText(value);
     } else if (key == QLatin1String("tip")) {
-        def.tip = value;
+        def.tip = translatedSkinText(value);
     } else if (key == QLatin1String("style")) {
         const auto style = m_styles.constFind(value);
         if (style == m_styles.constEnd())
