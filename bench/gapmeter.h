@@ -59,8 +59,8 @@ public:
     void print(std::size_t count = 5) const
     {
         std::printf("meter_start_monotonic_ms %lld\npauses %d paused_ms %lld\nlongest_gap_ms %lld\nlongest_gaps_ms",
-                    static_cast<long long>(m_clock.msecsSinceReference()), m_pauses,
-                    static_cast<long long>(m_pausedMs), static_cast<long long>(longest(1)[0].first));
+                    static_cast<long long>(m_clock.msecsSinceReference()), m_pauses, static_cast<long long>(m_pausedMs),
+                    static_cast<long long>(longest(1)[0].first));
         for (const auto& [length, at] : longest(count))
             std::printf(" %lld@%lld", static_cast<long long>(length), static_cast<long long>(at));
         std::printf("\n");
