@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, [&] { player.play(clips, clips); });
     app.exec();
     meter.stop();
-    const qint64 longestStallMs = meter.longest(1)[0].first;
+    const qint64 longestStallMs = meter.longest(1)[0].lengthMs;
     const double wallSeconds = wall.elapsed() / 1000.0;
     const kdo::PlaybackStats s = player.stats();
     const int decoded = s.presentedFrames + s.droppedFrames;
