@@ -41,7 +41,7 @@ for format in $formats; do
     result=$("$bench" "$format" "$work/out" "${sources[@]}" 2>/dev/null)
     ours+=("$(echo "$result" | awk '/^wall_ms/ {print $2}')")
     gaps+=("$(echo "$result" | awk '/^longest_gap_ms/ {print $2}')")
-    echo "$result" | grep -E '^(statuses|avi_compressors|longest_gaps_ms|pauses_of|longest_gap_below)' | sed "s/^/format $format: /"
+    echo "$result" | grep -E '^(statuses|avi_compressors|longest_gaps_ms|pauses|meter_start)' | sed "s/^/format $format: /"
     rm -rf "$work/cli" && mkdir "$work/cli"
     start=$(date +%s%N)
     for s in "${sources[@]}"; do

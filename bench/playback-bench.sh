@@ -26,7 +26,7 @@ ffmpeg -v error -nostdin -f lavfi -i "testsrc2=size=1280x720:rate=25:duration=$s
 
 export XDG_RUNTIME_DIR="$work/xdg"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-run() { echo "$1: $("$bench" "$src" "$2" 2>/dev/null | tail -1)"; }
+run() { "$bench" "$src" "$2" 2>/dev/null | grep -E '^(surface|longest_gaps_ms)' | sed "s/^/$1: /"; }
 
 # No server: Qt lists no audio device.
 run "silent " 247x149

@@ -1,8 +1,8 @@
 // batchbench FORMAT OUTPUT_FOLDER SOURCE...: converts the sources as one batch in output format
 // FORMAT (0..11) with the settings a first start stores, through the conversion driver, the real
 // engine and the real file server, as the program does; prints the wall time, the rows' statuses
-// and the longest time the event loop went without running while the batch ran (how long the
-// window could not react).
+// and the longest times the event loop went without running while the batch ran (how long the
+// window could not react), the wait window's deliberate pauses left out.
 #include "dialogs/tfm_hint.h"
 #include "engine/convert/ffmpegvideoedit.h"
 #include "engine/fileserver/videofile.h"
@@ -18,19 +18,19 @@
 #include "platform/pump.h"
 #include "platform/qtdialogs.h"
 #include "settings/enginelists.h"
+#include "settings/outputformats.h"
 #include "settings/settingsstore.h"
+
+#include "../gapmeter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 namespace {
 
@@ -96,38 +96,27 @@ int main(int argc, char** argv)
                                   {}, guard});
     jobs.addFiles();
 
-    // A 5 ms timer measures the gaps between event-loop runs during the batch.
-    // The wait-window timer's 2 s pause, which blocks on purpose, shows among them: the gaps of a
-    // second or more are counted apart, and the longest other gap is what a user waits otherwise.
-    QElapsedTimer sinceTick;
-    std::vector<qint64> gaps;
-    QTimer ticker;
-    ticker.setInterval(5);
-    QObject::connect(&ticker, &QTimer::timeout, [&] { gaps.push_back(sinceTick.restart()); });
+    // The wait-window timer's 2 s pause blocks on purpose; it tells where it begins and ends.
+    GapMeter meter;
+    QObject::connect(&timer1, &kdo::WaitWindowTimer::pauseStarted, [&] { meter.pauseStarted(); });
+    QObject::connect(&timer1, &kdo::WaitWindowTimer::pauseEnded, [&] { meter.pauseEnded(); });
 
     QElapsedTimer clock;
     clock.start();
-    sinceTick.start();
-    ticker.start();
-    if (format == 1 || format == 2 || format == 6)
+    meter.start();
+    const kdo::OutputFormatInfo* info = kdo::outputFormatInfo(format);
+    if (info && info->road == kdo::FormatRoad::FileServer)
         driver.convertWithFileServer();
     else
         driver.convertWithEngine();
     const qint64 elapsed = clock.elapsed();
-    ticker.stop();
+    meter.stop();
 
     QStringList statuses;
     for (int row = 0; row < jobs.rowCount(); ++row)
         statuses << jobs.LV()->topLevelItem(row)->text(3);
-    std::sort(gaps.begin(), gaps.end(), std::greater<>());
-    gaps.resize(std::max<std::size_t>(gaps.size(), 3));
-    const auto firstShort = std::find_if(gaps.begin(), gaps.end(), [](qint64 gap) { return gap < 1000; });
-    std::printf("pauses_of_a_second_or_more %lld\nlongest_gap_below_a_second_ms %lld\n",
-                static_cast<long long>(firstShort - gaps.begin()),
-                static_cast<long long>(firstShort == gaps.end() ? 0 : *firstShort));
-    std::printf("rows %d\nwall_ms %lld\nlongest_gap_ms %lld\nlongest_gaps_ms %lld %lld %lld\nstatuses %s\n",
-                jobs.rowCount(), static_cast<long long>(elapsed), static_cast<long long>(gaps[0]),
-                static_cast<long long>(gaps[0]), static_cast<long long>(gaps[1]), static_cast<long long>(gaps[2]),
+    meter.print();
+    std::printf("rows %d\nwall_ms %lld\nstatuses %s\n", jobs.rowCount(), static_cast<long long>(elapsed),
                 qPrintable(statuses.join(' ')));
     std::printf("avi_compressors %s / %s\n",
                 qPrintable(state.valueLists.avicb_vc.value(state.settings.ini().readInteger("AVI", "VC", 0))),

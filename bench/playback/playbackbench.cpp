@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "../cputime.h"
+#include "../gapmeter.h"
 
 #include <cstdio>
 
@@ -44,22 +45,17 @@ int main(int argc, char** argv)
     });
     QObject::connect(&player, &kdo::ClipPlayer::completed, &app, &QApplication::quit);
 
-    // The longest stretch in which the GUI thread's event loop did not run, seen by a 5 ms timer.
-    QElapsedTimer sinceBeat;
-    qint64 longestStallMs = 0;
-    QTimer beat;
-    QObject::connect(&beat, &QTimer::timeout, [&] {
-        if (sinceBeat.isValid())
-            longestStallMs = std::max(longestStallMs, sinceBeat.elapsed());
-        sinceBeat.start();
-    });
-    beat.start(5);
+    // Playing makes no deliberate pause: every gap of the event loop counts.
+    GapMeter meter;
+    meter.start();
 
     const double cpuBefore = cpuSeconds();
     wall.start();
     const std::vector<kdo::ClipSpan> clips{{file, begin, 1e9}};
     QTimer::singleShot(0, [&] { player.play(clips, clips); });
     app.exec();
+    meter.stop();
+    const qint64 longestStallMs = meter.longest(1)[0].lengthMs;
     const double wallSeconds = wall.elapsed() / 1000.0;
     const kdo::PlaybackStats s = player.stats();
     const int decoded = s.presentedFrames + s.droppedFrames;
@@ -71,5 +67,6 @@ int main(int argc, char** argv)
                 decoded ? 100.0 * s.droppedFrames / decoded : 0.0, s.unseenFrames, s.driftSamples, s.driftMeanSeconds * 1000,
                 s.driftMaxSeconds * 1000, s.framesOutOfSync, static_cast<long long>(longestStallMs), player.lastError().isEmpty() ? "" : " error: ",
                 qPrintable(player.lastError()));
+    meter.print();
     return player.lastError().isEmpty() ? 0 : 1;
 }

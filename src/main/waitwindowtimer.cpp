@@ -37,7 +37,9 @@ void WaitWindowTimer::closeWaitWindow()
 void WaitWindowTimer::Timer1Timer()
 {
     m_timer1->stop();
+    emit pauseStarted();
     blockingSleep(kPauseMs);
+    emit pauseEnded();
     if (m_state.progressValue != kProgressHeld)
         return;
     m_waitWindow.prepareWaitWindow();

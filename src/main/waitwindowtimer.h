@@ -33,6 +33,12 @@ public:
     // The handler of Timer1. GUI thread.
     void Timer1Timer();
 
+signals:
+    // Around the two-second pause, so that whoever measures the window's responsiveness can tell
+    // this deliberate block from an unwanted one. GUI thread.
+    void pauseStarted();
+    void pauseEnded();
+
 private:
     const MainState& m_state;
     Tfm_hint& m_waitWindow;

@@ -17,6 +17,7 @@
 #include "settings/inifile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -650,6 +651,11 @@ TEST_F(DriverTest, CompletionWithinASecondShowsNoWaitWindow)
         QTimer::singleShot(0, &engine, [this] { emit engine.OnProcessing(10, 10); });
         QTimer::singleShot(200, &engine, [this] { emit engine.OnComplete(); });
     };
+    // The timer tells where its blocking pause begins and ends (the benches leave it out).
+    QElapsedTimer pause;
+    qint64 pausedMs = -1;
+    QObject::connect(timer1.get(), &WaitWindowTimer::pauseStarted, [&] { pause.start(); });
+    QObject::connect(timer1.get(), &WaitWindowTimer::pauseEnded, [&] { pausedMs = pause.elapsed(); });
     driver->convertWithEngine();
     EXPECT_TRUE(timer1->isArmed());
     ASSERT_TRUE(QTest::qWaitFor([this] { return !timer1->isArmed(); }, 3000));
@@ -657,6 +663,7 @@ TEST_F(DriverTest, CompletionWithinASecondShowsNoWaitWindow)
     EXPECT_FALSE(hint->isVisible());
     EXPECT_TRUE(log.matching("Shint").isEmpty());
     EXPECT_EQ(progress.count(9999), 1);
+    EXPECT_GE(pausedMs, WaitWindowTimer::kPauseMs);
 }
 
 TEST_F(DriverTest, LateCompletionClosesTheWaitWindowItOpened)
