@@ -52,9 +52,10 @@ public:
 };
 
 // The video editing control: probes files, converts a clip list into one output file, previews
-// the clip list in its own widget. Every member is called on the GUI thread; the engine does its
-// work on threads of its own and emits the three events on the GUI thread, never nested inside a
-// call of the caller's.
+// the clip list in its own widget. Every member is called on the thread that owns the object (the
+// GUI thread in the window; a batch worker's thread, which runs an event loop, in the batch
+// command); the engine does its work on threads of its own and emits the three events on the
+// owning thread, never nested inside a call of the caller's.
 class DVideoEdit : public QObject {
     Q_OBJECT
 public:

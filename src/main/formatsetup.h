@@ -40,22 +40,22 @@ public:
     // for any other value. Any thread.
     static QString wmv9ProfileFileName(int format);
 
-    // `state` and `panel` must outlive the setup. GUI thread.
+    // `state` and `panel` must outlive the setup. Thread of the setup.
     FormatSetup(MainState& state, FormatChoice& panel, Services services);
 
-    // The selected output format (0..11), -1 when none is selected. GUI thread.
+    // The selected output format, -1 when none is selected. Thread of the setup.
     int formatIndex() const;
 
     // Reads the frame-size fields, then sets outputExt and every engine property or writer call of
     // the selected format for a job on `sourcePath`. For MPEG-1, MPEG-2 and RealMedia the reader
     // must have the source open. Raises IniWriteError when a repaired compressor choice cannot be
     // stored, and std::invalid_argument for an MPEG frame rate or video bitrate text that is no
-    // number. GUI thread.
+    // number. Thread of the setup.
     void applyFormatSettings(const QString& sourcePath);
 
     // The engine set up for the temporary AVI of a two-pass job: the AVI compressors (one that is
     // gone becomes "Full Uncompressed" without a message), outputExt ".avi", and the frame size of
-    // the source or of the last read size fields. GUI thread.
+    // the source or of the last read size fields. Thread of the setup.
     void applyTemporaryAviSettings(const QString& sourcePath);
 
 private:

@@ -12,7 +12,7 @@ inline constexpr int kOutputNameSuffixes = 100;
 // The name of a job's output file: `folder` (ending in a separator) + `caption` + `ext` when no
 // file has that name, else the first of caption + "_1" .. "_100" + ext that is free. Only files on
 // disk count. Empty when every one of those names is taken: the job then has no output name, so
-// no existing file is ever written over. GUI thread (looks at the file system).
+// no existing file is ever written over. Any thread (looks at the file system).
 QString freeOutputName(const QString& folder, const QString& caption, const QString& ext);
 // The same, where `taken` says which names are taken. Any thread.
 QString freeOutputName(const QString& folder, const QString& caption, const QString& ext,

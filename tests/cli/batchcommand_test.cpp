@@ -32,7 +32,7 @@ struct Sources {
     QString tone;  // 3 s, sound only
     QString shortClip; // 1 s
     QString notMedia;  // text named .avi
-    QStringList longClips; // 3 x 20 s, for stopping mid-batch
+    QStringList longClips; // 3 x 40 s, for stopping mid-batch
 };
 Sources* s_sources = nullptr;
 
@@ -58,7 +58,7 @@ protected:
         notes.write("not a film\n");
         QDir().mkpath(root + "/long");
         test::ClipSpec longClip;
-        longClip.seconds = 20;
+        longClip.seconds = 40;
         longClip.width = 640;
         longClip.height = 480;
         for (int i = 1; i <= 3; ++i) {
@@ -304,25 +304,33 @@ TEST_F(BatchCommand, SigintOrSigtermMidBatchLeavesOnlyValidFiles)
         start(process, QStringList{"--format", s.format, "--output", folder, "--json", "--jobs", "2"}
                             + s_sources->longClips);
         // Stop once the first job writes its file.
-        for (int i = 0; i < 600 && QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty(); ++i)
+        for (int i = 0; i < 1000 && QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty(); ++i)
             QThread::msleep(10);
-        QThread::msleep(300);
+        QThread::msleep(100);
         ::kill(pid_t(process.processId()), s.signal);
         const BatchRun run = finish(process);
         EXPECT_EQ(run.exitCode, s.exitCode) << run.err.toStdString();
+        // Every file left is one a result names: a whole one, or a stopped job's shorter one.
+        QSet<QString> reported;
         int stopped = 0;
-        for (const QJsonObject& result : run.results)
-            stopped += result.value("status").toString() == "stopped";
+        for (const QJsonObject& result : run.results) {
+            const QString output = result.value("output").toString();
+            const bool wasStopped = result.value("status").toString() == "stopped";
+            stopped += wasStopped;
+            if (output.isEmpty())
+                continue;
+            reported.insert(QFileInfo(output).fileName());
+            const test::Decoded decoded = test::decodeFully(output);
+            EXPECT_TRUE(decoded.ok) << output.toStdString() << decoded.errors.toStdString();
+            EXPECT_GT(decoded.seconds, 0);
+            if (wasStopped)
+                EXPECT_LT(decoded.seconds, 39);
+            else
+                EXPECT_NEAR(decoded.seconds, 40, 0.15);
+        }
         EXPECT_GE(stopped, 1);
         const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-        EXPECT_LE(left.size(), 2);
-        for (const QString& name : left) {
-            EXPECT_FALSE(name.startsWith(".kdo-partial")) << name.toStdString();
-            const test::Decoded decoded = test::decodeFully(folder + "/" + name);
-            EXPECT_TRUE(decoded.ok) << name.toStdString() << decoded.errors.toStdString();
-            EXPECT_GT(decoded.seconds, 0);
-            EXPECT_LT(decoded.seconds, 20.1);
-        }
+        EXPECT_EQ(QSet<QString>(left.begin(), left.end()), reported);
     }
 }
 
