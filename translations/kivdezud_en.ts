@@ -1097,6 +1097,29 @@
     </message>
 </context>
 <context>
+    <name>kdo::ValueLists</name>
+    <message>
+        <source>Full Uncompressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kdo::av::Probe</name>
     <message>
         <source>The file cannot be read: permission denied.</source>

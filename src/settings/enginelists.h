@@ -8,7 +8,7 @@ class DVideoEdit;
 class IVideoFile;
 
 // The first entry of both AVI compressor lists: no compression.
-inline constexpr char kFullUncompressed[] = "Full Uncompressed";
+inline constexpr char kFullUncompressed[] = QT_TRANSLATE_NOOP("kdo::ValueLists", "Full Uncompressed");
 
 // The value lists filled from the engines, named after the settings-dialog lists that show them.
 // They live from start-up to exit.

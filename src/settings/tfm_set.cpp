@@ -261,7 +261,7 @@ void Tfm_set::fillEngineFilledLists()
     for (const auto& [list, entries] : lists) {
         QStringList shown;
         for (int i = 0; i < list->count(); ++i)
-            shown << list->itemText(i);
+            shown << list->itemData(i).toString();
         if (shown != *entries)
             setListEntries(list, *entries);
     }
@@ -274,7 +274,7 @@ void Tfm_set::loadCompressorChoice(QComboBox* list, const QStringList& entries, 
 {
     IniFile& ini = m_record.ini();
     selectListEntry(list, readSetting(ini, number));
-    if (list->currentText() != readSetting(ini, name))
+    if (currentListEntry(list) != readSetting(ini, name))
         selectListEntry(list, reconcileCompressorChoice(ini, entries, kind, m_dialogs, messageTail));
 }
 
@@ -391,9 +391,9 @@ void Tfm_set::writeAviCompressors()
 {
     IniFile& ini = m_record.ini();
     writeSetting(ini, key::AviVc, m_pages->avicb_vc->currentIndex());
-    writeSetting(ini, key::AviVcStr, m_pages->avicb_vc->currentText());
+    writeSetting(ini, key::AviVcStr, currentListEntry(m_pages->avicb_vc));
     writeSetting(ini, key::AviAc, m_pages->avicb_ac->currentIndex());
-    writeSetting(ini, key::AviAcStr, m_pages->avicb_ac->currentText());
+    writeSetting(ini, key::AviAcStr, currentListEntry(m_pages->avicb_ac));
 }
 
 void Tfm_set::writeLists(const QList<ListSetting>& settings)

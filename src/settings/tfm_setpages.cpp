@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -121,10 +122,16 @@ void endPanel(QFrame* panel)
 void setListEntries(QComboBox* list, const QStringList& entries)
 {
     list->clear();
-    list->addItems(entries);
+    for (const QString& entry : entries)
+        list->addItem(QCoreApplication::translate("kdo::ValueLists", entry.toUtf8().constData()), entry);
     list->setCurrentIndex(-1);
     QAbstractItemView* view = list->view();
     view->setMinimumWidth(entries.isEmpty() ? 0 : view->sizeHintForColumn(0) + 2 * view->frameWidth() + 4);
+}
+
+QString currentListEntry(const QComboBox* list)
+{
+    return list->currentData().toString();
 }
 
 void selectListEntry(QComboBox* list, int entry)

@@ -86,8 +86,12 @@ private:
 };
 
 // Replaces the entries of `list` with `entries`, leaving it without a selection, and widens its
-// drop-down so the longest entry shows whole. GUI thread only.
+// drop-down so the longest entry shows whole. Each entry shows in the user's language and keeps its
+// own text, which is what is stored and compared, as its data. GUI thread only.
 void setListEntries(QComboBox* list, const QStringList& entries);
+// The entry text of the selected entry, whatever language it shows in; empty without a selection.
+// GUI thread only.
+QString currentListEntry(const QComboBox* list);
 // Selects entry `entry`; a number outside the list leaves it without a selection. GUI thread only.
 void selectListEntry(QComboBox* list, int entry);
 

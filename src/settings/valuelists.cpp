@@ -57,7 +57,7 @@ QStringList mpegVideoBitrateList()
 
 QStringList channelList()
 {
-    return {"Mono", "Stereo"};
+    return {QT_TRANSLATE_NOOP("kdo::ValueLists", "Mono"), QT_TRANSLATE_NOOP("kdo::ValueLists", "Stereo")};
 }
 
 QStringList threeGpVideoCodecList()
@@ -72,7 +72,7 @@ QStringList threeGpAudioCodecList()
 
 QStringList wavSampleSizeList()
 {
-    return {"8 bit", "16 bit"};
+    return {QT_TRANSLATE_NOOP("kdo::ValueLists", "8 bit"), QT_TRANSLATE_NOOP("kdo::ValueLists", "16 bit")};
 }
 
 QStringList m4aFormatList()

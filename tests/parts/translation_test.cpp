@@ -258,6 +258,8 @@ TEST(Translation, TheSettingsDialogWritesTheSameFileInEveryLanguage)
         program.start();
         program.changeSettingsWithTheDialog();
         written[translated] = program.settingsFile();
+        const auto* compressors = program.window->fm_set().findChild<QComboBox*>(QStringLiteral("avicb_vc"));
+        EXPECT_EQ(compressors->itemText(0), translated ? pseudo("Full Uncompressed") : "Full Uncompressed");
         EXPECT_EQ(program.window->fm_set().windowTitle(), translated ? pseudo("AVI and RM Settings") : "AVI and RM Settings");
     }
     ASSERT_FALSE(written[0].isEmpty());
