@@ -185,6 +185,31 @@ TEST_F(BatchCommand, TrimMarksCutTheSpanOnBothRoads)
     }
 }
 
+// A size is used where the format has one; where the profile sets it, the command says it is not used.
+TEST_F(BatchCommand, SizeIsUsedWhereTheFormatHasOneAndOtherwiseAWarningSaysSo)
+{
+    const struct {
+        const char* format;
+        const char* output;
+        int width;
+        bool warned;
+    } cases[] = {
+        {"flv", "clip.flv", 176, false},
+        {"mpeg2", "clip.mpg", 176, false},
+        {"wmv", "clip.wmv", 320, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        const BatchRun run = batch({"--format", c.format, "--output", out, "--size", "176x144", "--quiet",
+                                    s_sources->clip});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.err.contains("--size does not apply"), c.warned) << run.err.toStdString();
+        const test::Probed probed = test::probe(out + "/" + c.output);
+        ASSERT_TRUE(probed.first("video"));
+        EXPECT_EQ(probed.first("video")->width, c.width);
+    }
+}
+
 // Folders are taken one level deep with the window's extensions; files too short or unreadable are
 // listed with their reasons, and the rest of the batch converts.
 TEST_F(BatchCommand, RefusedFilesAreListedWithTheirReasonsAndTheRestConverts)
