@@ -29,7 +29,7 @@ public:
     // `state` and `panel` must outlive the setup. GUI thread.
     FormatSetup(MainState& state, OutputFormatPanel& panel, Services services);
 
-    // The selected output format (0..11), -1 when none is selected. GUI thread.
+    // The selected output format (an index of the format table), -1 when none is selected. GUI thread.
     int formatIndex() const;
 
     // Reads the frame-size fields, then sets outputExt and every engine property or writer call of
@@ -54,6 +54,7 @@ private:
     void apply3gp(const QString& sourcePath);
     void applyWmv();
     void applyFlv(const QString& sourcePath);
+    void applyEncodedVideo(int format, const QString& sourcePath);
     void applyMpegWriter(int mpegType);
     void applyRealMediaWriter();
 

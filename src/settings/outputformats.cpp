@@ -1,5 +1,7 @@
 #include "settings/outputformats.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace kdo {
@@ -23,6 +25,16 @@ constexpr std::array<OutputFormatInfo, kOutputFormatCount> kFormats{{
     {"MP3 - MPEG Layer-3 Audio (*.mp3)", ".mp3", Engine, kNoOutputType, nullptr, true, Mp3},
     {"WMA - Windows Media Audio (*.wma)", ".wma", Engine, kNoOutputType, nullptr, true, WmvWma},
     {"WAV - WAVEFORM Audio (*.wav)", ".wav", Engine, kNoOutputType, nullptr, true, Wav},
+    {QT_TRANSLATE_NOOP("kdo::OutputFormats", "MP4 - H.265/HEVC Video (*.mp4)"), ".mp4", Engine, OutputTypeHevcMp4,
+     &key::HevcSize, false, HevcMp4},
+    {QT_TRANSLATE_NOOP("kdo::OutputFormats", "MKV - Matroska Video (*.mkv)"), ".mkv", Engine, OutputTypeMkv,
+     &key::MkvSize, false, Mkv},
+    {QT_TRANSLATE_NOOP("kdo::OutputFormats", "WebM - VP9/AV1 Video (*.webm)"), ".webm", Engine, OutputTypeWebm,
+     &key::WebmSize, false, Webm},
+    {QT_TRANSLATE_NOOP("kdo::OutputFormats", "FLAC - Lossless Audio (*.flac)"), ".flac", Engine, OutputTypeFlac,
+     nullptr, true, Flac},
+    {QT_TRANSLATE_NOOP("kdo::OutputFormats", "Opus - Audio (*.opus)"), ".opus", Engine, OutputTypeOpus, nullptr, true,
+     Opus},
 }};
 
 } // namespace
@@ -35,7 +47,7 @@ const OutputFormatInfo* outputFormatInfo(int index)
 QString outputFormatText(int index)
 {
     const OutputFormatInfo* info = outputFormatInfo(index);
-    return info ? QString::fromLatin1(info->listText) : QString();
+    return info ? QCoreApplication::translate("kdo::OutputFormats", info->listText) : QString();
 }
 
 const FrameSizeKeys* frameSizeSection(int index)

@@ -224,6 +224,146 @@ TEST_F(ConvertTest, EveryOutputTypeMakesAFileThatProbesAndDecodes)
     }
 }
 
+// The quality-encoded outputs: each codec choice on a 2 s cut of the small source.
+TEST_F(ConvertTest, EncodedOutputTypesMakeFilesThatProbeAndDecode)
+{
+    auto encoded = [](int type, VideoCodec video, AudioCodec audio, std::function<void(EncodingSettings&)> change = {}) {
+        return [=](FfmpegVideoEdit& e) {
+            EncodingSettings s;
+            s.videoCodec = video;
+            s.audioCodec = audio;
+            if (change)
+                change(s);
+            e.setOutputType(type);
+            e.setOutputFileWidth(0);
+            e.setOutputFileHeight(0);
+            e.setEncodingSettings(s);
+        };
+    };
+    const auto bitrateMode = [](EncodingSettings& s) {
+        s.constantQuality = false;
+        s.videoBitrate = 300000;
+        s.speed = EncoderSpeed::Faster;
+    };
+    const std::vector<FileCase> cases{
+        {"hevc mp4", "h.mp4", encoded(OutputTypeHevcMp4, VideoCodec::H265, AudioCodec::Aac), false,
+         {"hevc", 320, 240, "aac", 44100, 2}},
+        {"mkv h.264 + aac", "a.mkv", encoded(OutputTypeMkv, VideoCodec::H264, AudioCodec::Aac), false,
+         {"h264", 320, 240, "aac", 44100, 2}},
+        {"mkv h.265 + opus, bitrate mode, odd 4:4:4 source", "b.mkv",
+         encoded(OutputTypeMkv, VideoCodec::H265, AudioCodec::Opus, bitrateMode), true, {"hevc", 320, 240, "opus", 48000, 1}},
+        {"mkv av1 + flac at 48k mono", "c.mkv", encoded(OutputTypeMkv, VideoCodec::Av1, AudioCodec::Flac), true,
+         {"av1", 320, 240, "flac", 48000, 1}},
+        {"webm vp9 takes opus whatever the audio choice", "a.webm", encoded(OutputTypeWebm, VideoCodec::Vp9, AudioCodec::Aac), false,
+         {"vp9", 320, 240, "opus", 48000, 2}},
+        {"webm av1, bitrate mode", "b.webm", encoded(OutputTypeWebm, VideoCodec::Av1, AudioCodec::Opus, bitrateMode),
+         false, {"av1", 320, 240, "opus", 48000, 2}},
+    };
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set(m_edit);
+        ASSERT_TRUE(convertFile(c.oddSource ? s_sources->oddAv : s_sources->av, out(c.output), 0.5, 2.5))
+            << m_edit.lastJobError().toStdString();
+        EXPECT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
+        judge(out(c.output), c.expect, 2.0);
+    }
+
+    // H.265 in MP4 carries the tag Apple's players need, and its index comes before the data.
+    EXPECT_EQ(test::probe(out("h.mp4")).first("video")->tag, "hvc1");
+    QFile mp4(out("h.mp4"));
+    ASSERT_TRUE(mp4.open(QIODevice::ReadOnly));
+    const QByteArray bytes = mp4.readAll();
+    ASSERT_GE(bytes.indexOf("mdat"), 0);
+    EXPECT_LT(bytes.indexOf("moov"), bytes.indexOf("mdat"));
+    EXPECT_EQ(filesInOutput().filter(".tmp").size(), 0) << filesInOutput().join(' ').toStdString();
+}
+
+TEST_F(ConvertTest, EncodedOutputsKeepTheSourceFrameRateAndPickTheirSize)
+{
+    const QString ntsc = out("ntsc.avi");
+    test::ClipSpec spec = clip(2, 200, 150);
+    spec.frameRate = QStringLiteral("30000/1001");
+    ASSERT_TRUE(test::makeClip(ntsc, spec));
+    EncodingSettings s;
+    s.videoCodec = VideoCodec::Vp9;
+    m_edit.setEncodingSettings(s);
+    m_edit.setOutputType(OutputTypeWebm);
+    m_edit.setOutputFileWidth(0);
+    m_edit.setOutputFileHeight(0);
+    ASSERT_TRUE(convertFile(ntsc, out("ntsc.webm"), 0, 2));
+    ASSERT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
+    const test::Probed p = test::probe(out("ntsc.webm"));
+    ASSERT_EQ(p.count("video"), 1);
+    EXPECT_NEAR(p.first("video")->frameRate, 30000.0 / 1001, 0.01);
+
+    // A chosen size, odd, is rounded down to even for 4:2:0.
+    s.videoCodec = VideoCodec::H264;
+    m_edit.setEncodingSettings(s);
+    m_edit.setOutputType(OutputTypeMkv);
+    m_edit.setOutputFileWidth(161);
+    m_edit.setOutputFileHeight(121);
+    ASSERT_TRUE(convertFile(s_sources->av, out("sized.mkv"), 0, 1));
+    ASSERT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
+    EXPECT_EQ(test::probe(out("sized.mkv")).first("video")->width, 160);
+    EXPECT_EQ(test::probe(out("sized.mkv")).first("video")->height, 120);
+}
+
+TEST_F(ConvertTest, FlacAndOpusMakeAudioFilesAndRefuseSourcesWithoutSound)
+{
+    struct AudioCase {
+        const char* name;
+        int type;
+        const char* output;
+        Expect expect;
+    };
+    const AudioCase cases[] = {
+        {"flac keeps 44.1 kHz stereo", OutputTypeFlac, "a.flac", {"", 0, 0, "flac", 44100, 2}},
+        {"opus is always 48 kHz", OutputTypeOpus, "a.opus", {"", 0, 0, "opus", 48000, 2}},
+    };
+    std::vector<std::pair<double, double>> events;
+    QObject::connect(&m_edit, &DVideoEdit::OnProcessing, [&](double pos, double span) { events.emplace_back(pos, span); });
+    for (const AudioCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        m_edit.setOutputType(c.type);
+        m_edit.setEncodingSettings({});
+        m_edit.ClearClips();
+        m_edit.AddAudioClip(s_sources->av, 1.0, 2.5);
+        ASSERT_TRUE(run([&] { return m_edit.ConvertToFile(out(c.output)); })) << m_edit.lastJobError().toStdString();
+        EXPECT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
+        judge(out(c.output), c.expect, 1.5);
+        // Audio-only files report on a fifth of the scale, as the audio methods do.
+        ASSERT_FALSE(events.empty());
+        EXPECT_DOUBLE_EQ(events.back().first, 1.5 / 5);
+
+        m_edit.ClearClips();
+        m_edit.AddAudioClip(s_sources->videoOnly, 0, 3);
+        const QString none = out(QStringLiteral("none-") + c.output);
+        EXPECT_TRUE(run([&] { return m_edit.ConvertToFile(none); }));
+        EXPECT_FALSE(m_edit.lastJobSucceeded());
+        EXPECT_TRUE(m_edit.lastJobError().contains("no audio or video")) << m_edit.lastJobError().toStdString();
+        EXPECT_FALSE(QFile::exists(none));
+    }
+
+    // A source without video gives an audio-only Matroska file.
+    EncodingSettings opus;
+    opus.videoCodec = VideoCodec::H264;
+    opus.audioCodec = AudioCodec::Opus;
+    m_edit.setEncodingSettings(opus);
+    m_edit.setOutputType(OutputTypeMkv);
+    ASSERT_TRUE(convertFile(s_sources->audioOnly, out("audio.mkv"), 0, 3));
+    EXPECT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
+    judge(out("audio.mkv"), {"", 0, 0, "opus", 48000, 2}, 3.0);
+
+    // WebM holds no H.264: the job fails and leaves nothing behind.
+    m_edit.setOutputType(OutputTypeWebm);
+    const QStringList before = filesInOutput();
+    EXPECT_TRUE(convertFile(s_sources->av, out("h264.webm"), 0, 1));
+    EXPECT_FALSE(m_edit.lastJobSucceeded());
+    EXPECT_TRUE(m_edit.lastJobError().contains("VP9 or AV1")) << m_edit.lastJobError().toStdString();
+    EXPECT_EQ(filesInOutput(), before);
+}
+
 TEST_F(ConvertTest, AudioMethodsAdaptRatesAndBitrates)
 {
     struct AudioCase {

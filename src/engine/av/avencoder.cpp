@@ -90,7 +90,8 @@ std::unique_ptr<Encoder> openVideoEncoder(OutputFile& output, const VideoPlan& p
     ctx->time_base = av_inv_q(plan.frameRate);
     ctx->framerate = plan.frameRate;
     ctx->sample_aspect_ratio = plan.sampleAspect;
-    ctx->max_b_frames = 0;
+    if (plan.maxBFrames >= 0)
+        ctx->max_b_frames = plan.maxBFrames;
     if (plan.bitRate > 0)
         ctx->bit_rate = plan.bitRate;
     if (plan.quality > 0) {
@@ -116,6 +117,8 @@ std::unique_ptr<Encoder> openAudioEncoder(OutputFile& output, const AudioPlan& p
     ctx->time_base = {1, plan.sampleRate};
     if (plan.bitRate > 0)
         ctx->bit_rate = plan.bitRate;
+    if (plan.compressionLevel >= 0)
+        ctx->compression_level = plan.compressionLevel;
     return openAndBind(output, std::move(ctx), codec, {}, {});
 }
 

@@ -26,9 +26,9 @@ constexpr std::chrono::milliseconds kProbeKept{5000};
 // Progress is posted at most this often; the GUI sees the latest value.
 constexpr std::chrono::milliseconds kProgressInterval{40};
 
-bool isAudioOnlyKind(JobKind kind)
+bool isAudioOnlyJob(const JobRequest& request)
 {
-    return kind != JobKind::File;
+    return request.kind != JobKind::File || isAudioOnlyOutputType(request.properties.outputType);
 }
 
 // The profile file named by WMVCustomFileName; the system builds it with '\' before the file name.
@@ -89,6 +89,7 @@ void FfmpegVideoEdit::setFLVVideoBitrate(int bitsPerSecond) { m_properties.flvVi
 void FfmpegVideoEdit::setFLVAudioBitrate(int bitsPerSecond) { m_properties.flvAudioBitrate = bitsPerSecond; }
 void FfmpegVideoEdit::setFLVAudioSampleRate(int hertz) { m_properties.flvAudioSampleRate = hertz; }
 void FfmpegVideoEdit::setFLVAudioChannels(int channelListIndex) { m_properties.flvAudioChannels = channelListIndex; }
+void FfmpegVideoEdit::setEncodingSettings(const EncodingSettings& settings) { m_properties.encoding = settings; }
 
 VideoCompressorList& FfmpegVideoEdit::VideoCompressors() { return m_videoCompressors; }
 EngineNameList& FfmpegVideoEdit::AudioCompressors() { return m_audioCompressors; }
@@ -209,7 +210,7 @@ bool FfmpegVideoEdit::refuse(const QString& reason)
 QString FfmpegVideoEdit::checkRequest(const JobRequest& request) const
 {
     if (request.videoClips.empty() && request.audioClips.empty())
-        return isAudioOnlyKind(request.kind) ? QStringLiteral("The clip list has no audio clip.")
+        return isAudioOnlyJob(request) ? QStringLiteral("The clip list has no audio clip.")
                                              : QStringLiteral("The clip list is empty.");
     for (const auto* clips : {&request.videoClips, &request.audioClips})
         for (const ClipSpan& clip : *clips)
@@ -238,7 +239,7 @@ bool FfmpegVideoEdit::startJob(JobRequest request)
     // A stopped job may still be finishing its file; the next one starts after it.
     joinWorker();
     const int generation = ++m_generation;
-    const double scale = isAudioOnlyKind(request.kind) ? 0.2 : 1.0;
+    const double scale = isAudioOnlyJob(request) ? 0.2 : 1.0;
     auto channel = std::make_shared<JobChannel>();
     m_channel = channel;
     m_running = true;
