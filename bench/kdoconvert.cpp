@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <functional>
@@ -98,13 +99,15 @@ int main(int argc, char** argv)
     const double begin = extra.value("begin", "0").toDouble();
     const double end = extra.value("end", QString::number(duration)).toDouble();
     edit.ClearClips();
-    if (method == QLatin1String("File"))
+    // FLAC and Opus files take the audio clip only, as the program gives them.
+    const int outputType = args.filter(QRegularExpression(QStringLiteral("^OutputType="))).value(0).section('=', 1).toInt();
+    if (method == QLatin1String("File") && !kdo::isAudioOnlyOutputType(outputType))
         edit.AddVideoClip(input, begin, end, 0);
     edit.AddAudioClip(input, begin, end);
 
     int lastPercent = -1;
     QObject::connect(&edit, &kdo::DVideoEdit::OnProcessing, [&](double pos, double span) {
-        const double scale = method == QLatin1String("File") ? 1.0 : 5.0;
+        const double scale = method == QLatin1String("File") && !kdo::isAudioOnlyOutputType(outputType) ? 1.0 : 5.0;
         const int percent = span > 0 ? int(100 * pos * scale / span) : 0;
         if (percent / 10 != lastPercent / 10)
             out << "progress " << percent << "%\n" << Qt::flush;
