@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from run import measure  # noqa: E402
+from run import make_source, measure  # noqa: E402
 
 build = sys.argv[1] if len(sys.argv) > 1 else "build"
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
@@ -69,10 +69,7 @@ def cli(options, source, out):
 
 def main():
     work = tempfile.mkdtemp(prefix="kdo-encoded-")
-    source = os.path.join(work, "source.avi")
-    subprocess.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", f"testsrc2=size=1280x720:rate=25:duration={seconds}",
-                    "-f", "lavfi", "-i", f"sine=frequency=440:sample_rate=44100:duration={seconds}", "-ac", "2",
-                    "-c:v", "mpeg4", "-q:v", "4", "-c:a", "libmp3lame", "-b:a", "192k", source], check=True)
+    source = make_source(work, seconds)
     load = os.getloadavg()
     print(f"Source: {seconds} s testsrc2 1280x720 25 fps (mpeg4 q4) + 44.1 kHz stereo sine (mp3) in AVI. "
           f"{runs} interleaved runs per side; load average at the start {load[0]:.1f} {load[1]:.1f} {load[2]:.1f}.\n")

@@ -100,7 +100,8 @@ int main(int argc, char** argv)
     const double end = extra.value("end", QString::number(duration)).toDouble();
     edit.ClearClips();
     // FLAC and Opus files take the audio clip only, as the program gives them.
-    const int outputType = args.filter(QRegularExpression(QStringLiteral("^OutputType="))).value(0).section('=', 1).toInt();
+    const QString typeArgument = args.filter(QRegularExpression(QStringLiteral("^OutputType="))).value(0);
+    const int outputType = typeArgument.section(QLatin1Char('='), 1).toInt();
     if (method == QLatin1String("File") && !kdo::isAudioOnlyOutputType(outputType))
         edit.AddVideoClip(input, begin, end, 0);
     edit.AddAudioClip(input, begin, end);

@@ -200,8 +200,8 @@ void FormatSetup::applyAviCompressors(bool reportMissing)
         engine.setAudioCompressor(audio - 1);
 }
 
-// AVI, 3GP, FLV, H.265 MP4, Matroska and WebM take the source's own size or the fields' size; the other engine formats' presets
-// carry theirs.
+// AVI, 3GP, FLV, H.265 MP4, Matroska and WebM take the source's own size or the fields' size; the
+// other engine formats' presets carry theirs.
 void FormatSetup::applyFrameSize(const QString& sourcePath)
 {
     DVideoEdit& engine = m_services.videoEdit;

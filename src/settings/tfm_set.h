@@ -51,9 +51,9 @@ public:
     // Brings the page of tree node `node` to the front and shows its title as the caption; an
     // index outside the tree changes nothing. GUI thread only.
     void showSettingsPage(int node);
-    // Selects the tree node of output format `outputFormat` (an index of the format table), shows its page and gives the
-    // tree the focus; for any other index the selection stays and the selected node's page shows.
-    // GUI thread only.
+    // Selects the tree node of output format `outputFormat` (an index of the format table), shows
+    // its page and gives the tree the focus; for any other index the selection stays and the
+    // selected node's page shows. GUI thread only.
     void selectPageForFormat(int outputFormat);
 
 protected:

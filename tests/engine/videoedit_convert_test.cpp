@@ -39,6 +39,54 @@ test::ClipSpec clip(double seconds, int width = 320, int height = 240)
     return s;
 }
 
+struct Expect {
+    QString video; // empty: no video stream
+    int width = 0;
+    int height = 0;
+    QString audio; // empty: no audio stream
+    int sampleRate = 0;
+    int channels = 0;
+};
+
+void judge(const QString& file, const Expect& e, double seconds)
+{
+    const test::Probed p = test::probe(file);
+    ASSERT_TRUE(p.ok) << file.toStdString();
+    if (e.video.isEmpty()) {
+        EXPECT_EQ(p.count("video"), 0);
+    } else {
+        ASSERT_EQ(p.count("video"), 1);
+        EXPECT_EQ(p.first("video")->codec, e.video);
+        EXPECT_EQ(p.first("video")->width, e.width);
+        EXPECT_EQ(p.first("video")->height, e.height);
+    }
+    if (e.audio.isEmpty()) {
+        EXPECT_EQ(p.count("audio"), 0);
+    } else {
+        ASSERT_EQ(p.count("audio"), 1);
+        EXPECT_EQ(p.first("audio")->codec, e.audio);
+        EXPECT_EQ(p.first("audio")->sampleRate, e.sampleRate);
+        EXPECT_EQ(p.first("audio")->channels, e.channels);
+    }
+    // Containers add codec delay and last-frame padding to their duration; the decode shows the
+    // trim itself, and the frame count shows it to the frame.
+    EXPECT_NEAR(p.duration, seconds, 0.2);
+    const test::Decoded d = test::decodeFully(file);
+    EXPECT_TRUE(d.ok) << d.errors.toStdString();
+    EXPECT_NEAR(d.seconds, seconds, 0.1);
+    if (!e.video.isEmpty()) {
+        EXPECT_NEAR(d.videoFrames, seconds * p.first("video")->frameRate, 1.0);
+    }
+}
+
+struct FileCase {
+    const char* name;
+    const char* output;
+    std::function<void(FfmpegVideoEdit&)> set;
+    bool oddSource;
+    Expect expect;
+};
+
 class ConvertTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -97,6 +145,19 @@ protected:
         return run([&] { return m_edit.ConvertToFile(output); });
     }
 
+    // Converts 0.5..2.5 s of the small source (or of the odd one) with each case's settings.
+    void convertCuts(const std::vector<FileCase>& cases)
+    {
+        for (const FileCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            c.set(m_edit);
+            ASSERT_TRUE(convertFile(c.oddSource ? s_sources->oddAv : s_sources->av, out(c.output), 0.5, 2.5))
+                << m_edit.lastJobError().toStdString();
+            EXPECT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
+            judge(out(c.output), c.expect, 2.0);
+        }
+    }
+
     QStringList filesInOutput() const { return QDir(m_out.path()).entryList(QDir::Files | QDir::Hidden); }
 
     // Made once for the whole suite: generating media is the slow part.
@@ -105,53 +166,6 @@ protected:
     FfmpegVideoEdit m_edit;
 };
 
-struct Expect {
-    QString video; // empty: no video stream
-    int width = 0;
-    int height = 0;
-    QString audio; // empty: no audio stream
-    int sampleRate = 0;
-    int channels = 0;
-};
-
-void judge(const QString& file, const Expect& e, double seconds)
-{
-    const test::Probed p = test::probe(file);
-    ASSERT_TRUE(p.ok) << file.toStdString();
-    if (e.video.isEmpty()) {
-        EXPECT_EQ(p.count("video"), 0);
-    } else {
-        ASSERT_EQ(p.count("video"), 1);
-        EXPECT_EQ(p.first("video")->codec, e.video);
-        EXPECT_EQ(p.first("video")->width, e.width);
-        EXPECT_EQ(p.first("video")->height, e.height);
-    }
-    if (e.audio.isEmpty()) {
-        EXPECT_EQ(p.count("audio"), 0);
-    } else {
-        ASSERT_EQ(p.count("audio"), 1);
-        EXPECT_EQ(p.first("audio")->codec, e.audio);
-        EXPECT_EQ(p.first("audio")->sampleRate, e.sampleRate);
-        EXPECT_EQ(p.first("audio")->channels, e.channels);
-    }
-    // Containers add codec delay and last-frame padding to their duration; the decode shows the
-    // trim itself, and the frame count shows it to the frame.
-    EXPECT_NEAR(p.duration, seconds, 0.2);
-    const test::Decoded d = test::decodeFully(file);
-    EXPECT_TRUE(d.ok) << d.errors.toStdString();
-    EXPECT_NEAR(d.seconds, seconds, 0.1);
-    if (!e.video.isEmpty()) {
-        EXPECT_NEAR(d.videoFrames, seconds * p.first("video")->frameRate, 1.0);
-    }
-}
-
-struct FileCase {
-    const char* name;
-    const char* output;
-    std::function<void(FfmpegVideoEdit&)> set;
-    bool oddSource;
-    Expect expect;
-};
 
 TEST_F(ConvertTest, EveryOutputTypeMakesAFileThatProbesAndDecodes)
 {
@@ -214,14 +228,7 @@ TEST_F(ConvertTest, EveryOutputTypeMakesAFileThatProbesAndDecodes)
          },
          false, {"mpeg4", 176, 144, "aac", 8000, 2}},
     };
-    for (const FileCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.set(m_edit);
-        ASSERT_TRUE(convertFile(c.oddSource ? s_sources->oddAv : s_sources->av, out(c.output), 0.5, 2.5))
-            << m_edit.lastJobError().toStdString();
-        EXPECT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
-        judge(out(c.output), c.expect, 2.0);
-    }
+    convertCuts(cases);
 }
 
 // The quality-encoded outputs: each codec choice on a 2 s cut of the small source.
@@ -259,14 +266,7 @@ TEST_F(ConvertTest, EncodedOutputTypesMakeFilesThatProbeAndDecode)
         {"webm av1, bitrate mode", "b.webm", encoded(OutputTypeWebm, VideoCodec::Av1, AudioCodec::Opus, bitrateMode),
          false, {"av1", 320, 240, "opus", 48000, 2}},
     };
-    for (const FileCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.set(m_edit);
-        ASSERT_TRUE(convertFile(c.oddSource ? s_sources->oddAv : s_sources->av, out(c.output), 0.5, 2.5))
-            << m_edit.lastJobError().toStdString();
-        EXPECT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
-        judge(out(c.output), c.expect, 2.0);
-    }
+    convertCuts(cases);
 
     // H.265 in MP4 carries the tag Apple's players need, and its index comes before the data.
     EXPECT_EQ(test::probe(out("h.mp4")).first("video")->tag, "hvc1");

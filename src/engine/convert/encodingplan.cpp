@@ -182,7 +182,8 @@ OutputPlan planEncodedOutput(const JobRequest& request, const SourceInfo& source
     case OutputTypeWebm: return planWebm(request, source);
     case OutputTypeFlac: return audioOutput("flac", AudioCodec::Flac, request, source);
     case OutputTypeOpus: return audioOutput("opus", AudioCodec::Opus, request, source);
-    default: throw EngineError("output type " + std::to_string(request.properties.outputType) + " has no encoding settings");
+    default:
+        throw EngineError("output type " + std::to_string(request.properties.outputType) + " has no encoding settings");
     }
 }
 
