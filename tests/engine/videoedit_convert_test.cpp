@@ -345,6 +345,25 @@ TEST_F(ConvertTest, FlacAndOpusMakeAudioFilesAndRefuseSourcesWithoutSound)
         EXPECT_FALSE(QFile::exists(none));
     }
 
+    // Lossless keeps a 24-bit source's depth; a 16-bit one stays 16-bit.
+    const QString deep = out("deep.wav");
+    test::ClipSpec deepSpec = clip(2);
+    deepSpec.video = false;
+    deepSpec.codecArgs = {"-c:a", "pcm_s24le"};
+    ASSERT_TRUE(test::makeClip(deep, deepSpec));
+    for (const auto& [source, output, format, bits] :
+         {std::tuple{deep, "deep.flac", "s32", 24}, std::tuple{s_sources->audioOnly, "plain.flac", "s16", 16}}) {
+        m_edit.setOutputType(OutputTypeFlac);
+        m_edit.ClearClips();
+        m_edit.AddAudioClip(source, 0, 2);
+        ASSERT_TRUE(run([&] { return m_edit.ConvertToFile(out(output)); }));
+        ASSERT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
+        const test::Probed p = test::probe(out(output));
+        ASSERT_EQ(p.count("audio"), 1);
+        EXPECT_EQ(p.first("audio")->sampleFormat, format) << output;
+        EXPECT_EQ(p.first("audio")->bitsPerRawSample, bits) << output;
+    }
+
     // A source without video gives an audio-only Matroska file.
     EncodingSettings opus;
     opus.videoCodec = VideoCodec::H264;

@@ -1,5 +1,6 @@
 #include "engine/av/avencoder.h"
 
+#include <algorithm>
 #include <cstring>
 
 extern "C" {
@@ -47,6 +48,14 @@ std::unique_ptr<Encoder> openAndBind(OutputFile& output, CodecContextPtr ctx, co
         std::memcpy(copy, data.data, data.size);
     }
     return std::make_unique<Encoder>(output, std::move(ctx), st);
+}
+
+bool takesSampleFormat(const AVCodec* codec, AVSampleFormat format)
+{
+    for (const AVSampleFormat* f = codec->sample_fmts; f && *f != AV_SAMPLE_FMT_NONE; ++f)
+        if (*f == format)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -112,6 +121,10 @@ std::unique_ptr<Encoder> openAudioEncoder(OutputFile& output, const AudioPlan& p
     const AVCodec* codec = findEncoder(plan.encoder);
     CodecContextPtr ctx = allocContext(codec, output);
     ctx->sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_S16;
+    if (plan.bitsPerSample > 16 && takesSampleFormat(codec, AV_SAMPLE_FMT_S32)) {
+        ctx->sample_fmt = AV_SAMPLE_FMT_S32;
+        ctx->bits_per_raw_sample = std::min(plan.bitsPerSample, 24);
+    }
     ctx->sample_rate = plan.sampleRate;
     av_channel_layout_default(&ctx->ch_layout, plan.channels);
     ctx->time_base = {1, plan.sampleRate};

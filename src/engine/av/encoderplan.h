@@ -36,6 +36,9 @@ struct AudioPlan {
     int channels = 2;
     long long bitRate = 0;
     int compressionLevel = -1; // -1: the encoder's default
+    // Above 16, 32-bit samples holding this many significant bits (at most 24) where the encoder
+    // takes them; otherwise the encoder's first sample format.
+    int bitsPerSample = 0;
 };
 
 } // namespace kdo

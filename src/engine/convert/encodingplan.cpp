@@ -84,8 +84,9 @@ AudioPlan encodedAudio(AudioCodec codec, const EncodingSettings& settings, const
         a.bitRate = std::clamp(settings.audioBitrate, 6000, 510000);
         break;
     case AudioCodec::Flac:
-        // Lossless keeps the source's rate and channels.
+        // Lossless keeps the source's rate, channels and sample depth.
         a.encoder = "flac";
+        a.bitsPerSample = source.bitsPerSample;
         a.sampleRate = std::clamp(source.sampleRate, 1, kMaxFlacRate);
         a.channels = std::clamp(source.channels, 1, kMaxFlacChannels);
         a.compressionLevel = std::clamp(settings.flacLevel, 0, 12);
