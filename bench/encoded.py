@@ -5,7 +5,9 @@ size, audio) on the generated 720p source, interleaved run by run (ours, ffmpeg,
 Prints min and median wall and CPU time per side with the ratios, then the size and the SSIM
 against the source of each video output beside the old MPEG-4 outputs of the same source.
 
-usage: bench/encoded.py <build-dir> [runs] [seconds]
+usage: bench/encoded.py <build-dir> [runs] [seconds] [cases]
+cases: the numbers of the CASES rows to run, comma-separated (all when omitted); "none" runs only
+the size and quality comparison.
 """
 import os
 import re
@@ -20,6 +22,7 @@ from run import make_source, measure  # noqa: E402
 build = sys.argv[1] if len(sys.argv) > 1 else "build"
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
 seconds = sys.argv[3] if len(sys.argv) > 3 else "60"
+picked = sys.argv[4] if len(sys.argv) > 4 else ""
 tool = os.path.join(build, "bin", "kdoconvert")
 
 # name, our properties, the ffmpeg options doing the same, extension, is video
@@ -78,6 +81,12 @@ def main():
     print("|---|---|---|---|---|---|---|")
     kept = {}
     for i, (name, props, options, ext, video) in enumerate(CASES):
+        if picked and str(i) not in picked.split(","):
+            if video:
+                out = os.path.join(work, f"ours{i}.{ext}")
+                ours(props, source, out)
+                kept[name] = out
+            continue
         o_runs, c_runs = [], []
         for r in range(runs):
             out_o = os.path.join(work, f"ours{i}-{r}.{ext}")
