@@ -281,9 +281,9 @@ TEST_F(ConvertTest, EncodedOutputTypesMakeFilesThatProbeAndDecode)
 TEST_F(ConvertTest, EncodedOutputsKeepTheSourceFrameRateAndPickTheirSize)
 {
     const QString ntsc = out("ntsc.avi");
-    test::ClipSpec spec = clip(2, 200, 150);
-    spec.frameRate = QStringLiteral("30000/1001");
-    ASSERT_TRUE(test::makeClip(ntsc, spec));
+    test::ClipSpec ntscClip = clip(2, 200, 150);
+    ntscClip.frameRate = QStringLiteral("30000/1001");
+    ASSERT_TRUE(test::makeClip(ntsc, ntscClip));
     EncodingSettings s;
     s.videoCodec = VideoCodec::Vp9;
     m_edit.setEncodingSettings(s);
@@ -347,10 +347,10 @@ TEST_F(ConvertTest, FlacAndOpusMakeAudioFilesAndRefuseSourcesWithoutSound)
 
     // Lossless keeps a 24-bit source's depth; a 16-bit one stays 16-bit.
     const QString deep = out("deep.wav");
-    test::ClipSpec deepSpec = clip(2);
-    deepSpec.video = false;
-    deepSpec.codecArgs = {"-c:a", "pcm_s24le"};
-    ASSERT_TRUE(test::makeClip(deep, deepSpec));
+    test::ClipSpec deepClip = clip(2);
+    deepClip.video = false;
+    deepClip.codecArgs = {"-c:a", "pcm_s24le"};
+    ASSERT_TRUE(test::makeClip(deep, deepClip));
     for (const auto& [source, output, format, bits] :
          {std::tuple{deep, "deep.flac", "s32", 24}, std::tuple{s_sources->audioOnly, "plain.flac", "s16", 16}}) {
         m_edit.setOutputType(OutputTypeFlac);
