@@ -1,13 +1,15 @@
 // Converts one file through the FFmpeg engine, for benchmarks and tests (not for users):
 //   kdoconvert <method> <input> <output> [Property=value ...] [begin=s] [end=s]
 // <method> is File, MP3, WMA or WAV; the properties are the engine's (OutputType, VideoCompressor,
-// iPodProfile, ...); MP3 takes rate= and kbps=, WAV channels=, rate= and bytes=. Prints progress
+// iPodProfile, ...; VideoCodec, Crf, VideoBitrate, Speed, AudioCodec, AudioBitrate, FlacLevel of the
+// encoding settings); MP3 takes rate= and kbps=, WAV channels=, rate= and bytes=. Prints progress
 // and the outcome; exits 0 when the file was made.
 #include "engine/convert/ffmpegvideoedit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <functional>
@@ -16,9 +18,20 @@ namespace {
 
 using Setter = std::function<void(kdo::FfmpegVideoEdit&, const QString&)>;
 
-QHash<QString, Setter> propertySetters()
+// The encoding settings are one engine property; each of their fields is set on its own here.
+Setter encodingField(kdo::EncodingSettings& encoding, std::function<void(kdo::EncodingSettings&, int)> set)
+{
+    return [&encoding, set](kdo::FfmpegVideoEdit& e, const QString& v) {
+        set(encoding, v.toInt());
+        e.setEncodingSettings(encoding);
+    };
+}
+
+QHash<QString, Setter> propertySetters(kdo::EncodingSettings& encoding)
 {
     using E = kdo::FfmpegVideoEdit;
+    using S = kdo::EncodingSettings;
+    const auto field = [&encoding](std::function<void(S&, int)> set) { return encodingField(encoding, set); };
     auto integer = [](void (E::*set)(int)) { return Setter([set](E& e, const QString& v) { (e.*set)(v.toInt()); }); };
     auto flag = [](void (E::*set)(bool)) { return Setter([set](E& e, const QString& v) { (e.*set)(v.toInt() != 0); }); };
     return {
@@ -41,6 +54,13 @@ QHash<QString, Setter> propertySetters()
         {"FLVAudioBitrate", integer(&E::setFLVAudioBitrate)},
         {"FLVAudioSampleRate", integer(&E::setFLVAudioSampleRate)},
         {"FLVAudioChannels", integer(&E::setFLVAudioChannels)},
+        {"VideoCodec", field([](S& s, int v) { s.videoCodec = kdo::VideoCodec(v); })},
+        {"AudioCodec", field([](S& s, int v) { s.audioCodec = kdo::AudioCodec(v); })},
+        {"Crf", field([](S& s, int v) { s.constantQuality = true; s.crf = v; })},
+        {"VideoBitrate", field([](S& s, int v) { s.constantQuality = false; s.videoBitrate = v; })},
+        {"Speed", field([](S& s, int v) { s.speed = kdo::EncoderSpeed(v); })},
+        {"AudioBitrate", field([](S& s, int v) { s.audioBitrate = v; })},
+        {"FlacLevel", field([](S& s, int v) { s.flacLevel = v; })},
     };
 }
 
@@ -60,7 +80,8 @@ int main(int argc, char** argv)
     const QString output = args[2];
 
     kdo::FfmpegVideoEdit edit;
-    const auto setters = propertySetters();
+    kdo::EncodingSettings encoding;
+    const auto setters = propertySetters(encoding);
     QHash<QString, QString> extra;
     for (const QString& a : args.mid(3)) {
         const QString key = a.section(QLatin1Char('='), 0, 0);
@@ -78,13 +99,16 @@ int main(int argc, char** argv)
     const double begin = extra.value("begin", "0").toDouble();
     const double end = extra.value("end", QString::number(duration)).toDouble();
     edit.ClearClips();
-    if (method == QLatin1String("File"))
+    // FLAC and Opus files take the audio clip only, as the program gives them.
+    const QString typeArgument = args.filter(QRegularExpression(QStringLiteral("^OutputType="))).value(0);
+    const int outputType = typeArgument.section(QLatin1Char('='), 1).toInt();
+    if (method == QLatin1String("File") && !kdo::isAudioOnlyOutputType(outputType))
         edit.AddVideoClip(input, begin, end, 0);
     edit.AddAudioClip(input, begin, end);
 
     int lastPercent = -1;
     QObject::connect(&edit, &kdo::DVideoEdit::OnProcessing, [&](double pos, double span) {
-        const double scale = method == QLatin1String("File") ? 1.0 : 5.0;
+        const double scale = method == QLatin1String("File") && !kdo::isAudioOnlyOutputType(outputType) ? 1.0 : 5.0;
         const int percent = span > 0 ? int(100 * pos * scale / span) : 0;
         if (percent / 10 != lastPercent / 10)
             out << "progress " << percent << "%\n" << Qt::flush;

@@ -55,12 +55,18 @@ def measure(argv):
     return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024
 
 
-def main():
-    work = tempfile.mkdtemp(prefix="kdo-bench-")
+def make_source(work, seconds):
+    """Writes the 720p source of every engine bench into work; returns its path."""
     source = os.path.join(work, "source.avi")
     subprocess.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", f"testsrc2=size=1280x720:rate=25:duration={seconds}",
                     "-f", "lavfi", "-i", f"sine=frequency=440:sample_rate=44100:duration={seconds}", "-ac", "2",
                     "-c:v", "mpeg4", "-q:v", "4", "-c:a", "libmp3lame", "-b:a", "192k", source], check=True)
+    return source
+
+
+def main():
+    work = tempfile.mkdtemp(prefix="kdo-bench-")
+    source = make_source(work, seconds)
     print(f"Source: {seconds} s testsrc2 1280x720 25 fps (mpeg4 q4) + 44.1 kHz stereo sine (mp3) in AVI.\n")
     print("| Output | ours wall s | ffmpeg wall s | wall ratio | ours CPU s | ffmpeg CPU s | CPU ratio | ours RSS MB | ffmpeg RSS MB |")
     print("|---|---|---|---|---|---|---|---|---|")

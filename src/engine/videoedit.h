@@ -19,14 +19,44 @@ enum EngineOutputType : int {
     OutputTypeMp4 = 2, // MP4 video, or M4A when the clip list has no video
     OutputTypeFlv = 4,
     OutputType3gp = 5,
+    OutputTypeHevcMp4 = 6, // H.265 + AAC in MP4
+    OutputTypeMkv = 7,
+    OutputTypeWebm = 8,
+    OutputTypeFlac = 9, // audio only
+    OutputTypeOpus = 10, // audio only, in Ogg
 };
 
 // Whether `outputType` is one of the EngineOutputType values. Any thread.
 constexpr bool isEngineOutputType(int outputType)
 {
     return outputType == OutputTypeAvi || outputType == OutputTypeWmv || outputType == OutputTypeMp4
-        || outputType == OutputTypeFlv || outputType == OutputType3gp;
+        || (outputType >= OutputTypeFlv && outputType <= OutputTypeOpus);
 }
+
+// Whether ConvertToFile makes an audio-only file of this type; its progress comes on a fifth of
+// the scale, as that of the audio methods. Any thread.
+constexpr bool isAudioOnlyOutputType(int outputType)
+{
+    return outputType == OutputTypeFlac || outputType == OutputTypeOpus;
+}
+
+// The codecs and rate control of the H.265 MP4, Matroska, WebM, FLAC and Opus outputs. Each output
+// type takes what it can hold: H.265 MP4 is always H.265 + AAC, WebM takes VP9 or AV1 with Opus.
+enum class VideoCodec : int { H264 = 0, H265 = 1, Av1 = 2, Vp9 = 3 };
+enum class AudioCodec : int { Aac = 0, Opus = 1, Flac = 2 };
+// Faster encodes sooner, Smaller spends more time for a smaller file at the same quality.
+enum class EncoderSpeed : int { Faster = 0, Balanced = 1, Smaller = 2 };
+
+struct EncodingSettings {
+    VideoCodec videoCodec = VideoCodec::H265;
+    AudioCodec audioCodec = AudioCodec::Aac;
+    bool constantQuality = true; // a CRF; otherwise an average bitrate
+    int crf = 26;
+    int videoBitrate = 2500000; // bits/s, when not constantQuality
+    EncoderSpeed speed = EncoderSpeed::Balanced;
+    int audioBitrate = 160000; // bits/s, AAC and Opus
+    int flacLevel = 5;         // 0..12
+};
 
 // A read-only, engine-filled list of names (compressors, profiles). GUI thread only.
 class EngineNameList {
@@ -85,6 +115,7 @@ public:
     virtual void setFLVAudioBitrate(int bitsPerSecond) = 0;
     virtual void setFLVAudioSampleRate(int hertz) = 0;
     virtual void setFLVAudioChannels(int channelListIndex) = 0; // 0 mono, 1 stereo
+    virtual void setEncodingSettings(const EncodingSettings& settings) = 0;
 
     // Engine-filled collections; they live as long as the engine.
     virtual VideoCompressorList& VideoCompressors() = 0;

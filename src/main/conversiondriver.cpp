@@ -502,7 +502,7 @@ void ConversionDriver::VideoEdit1Processing(double iCurPos, double iDuration)
 {
     const int format = m_services.formatSetup.formatIndex();
     if (iDuration > 0) {
-        // MP3, WMA and WAV jobs report on a fifth of the scale.
+        // MP3, WMA, WAV, FLAC and Opus jobs report on a fifth of the scale.
         const bool fifthScale = isAudioOnlyFormat(format) && format != FormatM4a;
         const double done = std::clamp(iCurPos / iDuration * (fifthScale ? kAudioSpeedUp : 1), 0.0, 1.0);
         reportJobProgress(m_singlePass ? done : done / 2);

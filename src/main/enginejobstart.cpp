@@ -34,6 +34,8 @@ bool startEngineConversion(DVideoEdit& engine, const IniFile& ini, int format, c
     }
     switch (format) {
     case FormatM4a:
+    case FormatFlac:
+    case FormatOpus:
         engine.ClearClips();
         engine.AddAudioClip(job.source, job.begin, job.end);
         return engine.ConvertToFile(job.output);

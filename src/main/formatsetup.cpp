@@ -6,6 +6,7 @@
 #include "main/mainstate.h"
 #include "platform/paths.h"
 #include "settings/compressorchoice.h"
+#include "settings/encodingchoice.h"
 #include "settings/integertext.h"
 #include "settings/outputformats.h"
 #include "settings/settingkeys.h"
@@ -134,6 +135,15 @@ void FormatSetup::applyFormatSettings(const QString& sourcePath)
     case FormatM4a:
         applyM4a();
         break;
+    case FormatHevcMp4:
+    case FormatMkv:
+    case FormatWebm:
+        applyEncodedVideo(format, sourcePath);
+        break;
+    case FormatFlac:
+    case FormatOpus:
+        m_services.videoEdit.setEncodingSettings(readEncodingSettings(m_state.settings.ini(), format));
+        break;
     default: // MP3, WMA and WAV take their settings when the job starts; no format selected: nothing changes
         break;
     }
@@ -189,8 +199,8 @@ void FormatSetup::applyAviCompressors(bool reportMissing)
         engine.setAudioCompressor(audio - 1);
 }
 
-// AVI, 3GP and FLV take the source's own size or the fields' size; the other engine formats' presets
-// carry theirs.
+// AVI, 3GP, FLV, H.265 MP4, Matroska and WebM take the source's own size or the fields' size; the
+// other engine formats' presets carry theirs.
 void FormatSetup::applyFrameSize(const QString& sourcePath)
 {
     DVideoEdit& engine = m_services.videoEdit;
@@ -253,6 +263,12 @@ void FormatSetup::applyFlv(const QString& sourcePath)
     engine.setFLVAudioSampleRate(parseSampleRate(entryText(sampleRateList(), readSetting(ini, key::FlvAs))));
     engine.setFLVAudioBitrate(parseBitrate(entryText(bitrateList(), readSetting(ini, key::FlvAb))));
     engine.setFLVAudioChannels(readSetting(ini, key::FlvAc));
+    applyFrameSize(sourcePath);
+}
+
+void FormatSetup::applyEncodedVideo(int format, const QString& sourcePath)
+{
+    m_services.videoEdit.setEncodingSettings(readEncodingSettings(m_state.settings.ini(), format));
     applyFrameSize(sourcePath);
 }
 

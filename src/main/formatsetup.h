@@ -43,7 +43,8 @@ public:
     // `state` and `panel` must outlive the setup. Thread of the setup.
     FormatSetup(MainState& state, FormatChoice& panel, Services services);
 
-    // The selected output format, -1 when none is selected. Thread of the setup.
+    // The selected output format (an index of the format table), -1 when none is selected. Thread of
+    // the setup.
     int formatIndex() const;
 
     // Reads the frame-size fields, then sets outputExt and every engine property or writer call of
@@ -68,6 +69,7 @@ private:
     void apply3gp(const QString& sourcePath);
     void applyWmv();
     void applyFlv(const QString& sourcePath);
+    void applyEncodedVideo(int format, const QString& sourcePath);
     void applyMpegWriter(int mpegType);
     void applyRealMediaWriter();
 

@@ -25,6 +25,16 @@ constexpr std::array<OutputFormatInfo, kOutputFormatCount> kFormats{{
     {QT_TRANSLATE_NOOP("kdo::OutputFormats", "MP3 - MPEG Layer-3 Audio (*.mp3)"), "mp3", ".mp3", Engine, kNoOutputType, nullptr, true, Mp3},
     {QT_TRANSLATE_NOOP("kdo::OutputFormats", "WMA - Windows Media Audio (*.wma)"), "wma", ".wma", Engine, kNoOutputType, nullptr, true, WmvWma},
     {QT_TRANSLATE_NOOP("kdo::OutputFormats", "WAV - WAVEFORM Audio (*.wav)"), "wav", ".wav", Engine, kNoOutputType, nullptr, true, Wav},
+    {QT_TRANSLATE_NOOP("kdo::OutputFormats", "MP4 - H.265/HEVC Video (*.mp4)"), "hevc", ".mp4", Engine, OutputTypeHevcMp4,
+     &key::HevcSize, false, HevcMp4},
+    {QT_TRANSLATE_NOOP("kdo::OutputFormats", "MKV - Matroska Video (*.mkv)"), "mkv", ".mkv", Engine, OutputTypeMkv,
+     &key::MkvSize, false, Mkv},
+    {QT_TRANSLATE_NOOP("kdo::OutputFormats", "WebM - VP9/AV1 Video (*.webm)"), "webm", ".webm", Engine, OutputTypeWebm,
+     &key::WebmSize, false, Webm},
+    {QT_TRANSLATE_NOOP("kdo::OutputFormats", "FLAC - Lossless Audio (*.flac)"), "flac", ".flac", Engine, OutputTypeFlac,
+     nullptr, true, Flac},
+    {QT_TRANSLATE_NOOP("kdo::OutputFormats", "Opus - Audio (*.opus)"), "opus", ".opus", Engine, OutputTypeOpus, nullptr, true,
+     Opus},
 }};
 
 } // namespace

@@ -10,7 +10,8 @@
 namespace kdo {
 
 // The output format index: the entry of the format list cb_format that every conversion
-// branches on. 0..7 are video formats, 8..11 audio formats.
+// branches on. 0..7 are video formats, 8..11 audio formats; 12..14 are the video formats encoded by
+// quality (H.265 MP4, Matroska, WebM), 15 and 16 their audio formats.
 enum OutputFormat : int {
     FormatAvi = 0,
     FormatMpeg1 = 1,
@@ -24,14 +25,21 @@ enum OutputFormat : int {
     FormatMp3 = 9,
     FormatWma = 10,
     FormatWav = 11,
+    FormatHevcMp4 = 12,
+    FormatMkv = 13,
+    FormatWebm = 14,
+    FormatFlac = 15,
+    FormatOpus = 16,
 };
-inline constexpr int kOutputFormatCount = 12;
+inline constexpr int kOutputFormatCount = 17;
 
 // Which part makes a format's file: the conversion engine, or the file server's reader and writer.
 enum class FormatRoad { Engine, FileServer };
 
 // The settings dialog's pages, in the order of its tree.
-enum class SettingsPage : int { AviRm, Mpeg1, Mpeg2, Mp4M4a, WmvWma, ThreeGp, Flv, Mp3, Wav };
+enum class SettingsPage : int {
+    AviRm, Mpeg1, Mpeg2, Mp4M4a, WmvWma, ThreeGp, Flv, Mp3, Wav, HevcMp4, Mkv, Webm, Flac, Opus
+};
 
 // What one output format is.
 struct OutputFormatInfo {
@@ -45,7 +53,7 @@ struct OutputFormatInfo {
     SettingsPage page;
 };
 
-// The format at `index`, null outside 0..11. Any thread.
+// The format at `index`, null outside 0..kOutputFormatCount - 1. Any thread.
 const OutputFormatInfo* outputFormatInfo(int index);
 
 // The format the batch command names by `name` (its name, any case) or by its index in decimal;
@@ -53,11 +61,12 @@ const OutputFormatInfo* outputFormatInfo(int index);
 int outputFormatByName(const QString& name);
 
 // The entry text of the format list ("AVI- Audio Video Interleaved (*.avi)") in the user's language;
-// empty outside 0..11.
+// empty outside the table.
 // Any thread.
 QString outputFormatText(int index);
 
-// The frame-size section of AVI, MPEG-1, MPEG-2, 3GP and FLV; null for the other formats.
+// The frame-size section of AVI, MPEG-1, MPEG-2, 3GP, FLV, H.265 MP4, Matroska and WebM; null for
+// the other formats.
 // Any thread.
 const FrameSizeKeys* frameSizeSection(int index);
 

@@ -8,7 +8,8 @@ class OutputFormatTarget {
 public:
     virtual ~OutputFormatTarget() = default;
 
-    // Selects entry `index` (0..11) of the format list and shows its text in the format field.
+    // Selects entry `index` (an index of the format table) of the format list and shows its text
+    // in the format field.
     virtual void selectOutputFormat(int index) = 0;
     // The selected entry of the format list, -1 when none is.
     virtual int selectedOutputFormat() const = 0;

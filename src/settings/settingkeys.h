@@ -106,6 +106,37 @@ inline constexpr IntKey WavSr{"WAV", "SR", 6};
 inline constexpr IntKey WavBs{"WAV", "BS", 1};
 inline constexpr IntKey WavWc{"WAV", "WC", 1};
 
+// [HEVC], [MKV], [WEBM]: the H.265 MP4, Matroska and WebM outputs. Their frame size is kept like
+// the other video formats'. RC 0 encodes at constant quality (CRF, the value itself), 1 at an
+// average bitrate (VB, an entry of the encoded video bitrate list); Speed 0 faster, 1 balanced,
+// 2 smaller; AB an entry of the bitrate list. [MKV] VC 0 H.264, 1 H.265, 2 AV1 and AC 0 AAC,
+// 1 Opus, 2 FLAC; [WEBM] VC 0 VP9, 1 AV1.
+inline constexpr FrameSizeKeys HevcSize{{"HEVC", "Boriginal", true}, {"HEVC", "width", 1280}, {"HEVC", "height", 720}};
+inline constexpr IntKey HevcRc{"HEVC", "RC", 0};
+inline constexpr IntKey HevcCrf{"HEVC", "CRF", 26};
+inline constexpr IntKey HevcVb{"HEVC", "VB", 5};
+inline constexpr IntKey HevcSpeed{"HEVC", "Speed", 1};
+inline constexpr IntKey HevcAb{"HEVC", "AB", 13};
+inline constexpr FrameSizeKeys MkvSize{{"MKV", "Boriginal", true}, {"MKV", "width", 1280}, {"MKV", "height", 720}};
+inline constexpr IntKey MkvVc{"MKV", "VC", 0};
+inline constexpr IntKey MkvAc{"MKV", "AC", 0};
+inline constexpr IntKey MkvRc{"MKV", "RC", 0};
+inline constexpr IntKey MkvCrf{"MKV", "CRF", 22};
+inline constexpr IntKey MkvVb{"MKV", "VB", 5};
+inline constexpr IntKey MkvSpeed{"MKV", "Speed", 1};
+inline constexpr IntKey MkvAb{"MKV", "AB", 13};
+inline constexpr FrameSizeKeys WebmSize{{"WEBM", "Boriginal", true}, {"WEBM", "width", 1280}, {"WEBM", "height", 720}};
+inline constexpr IntKey WebmVc{"WEBM", "VC", 0};
+inline constexpr IntKey WebmRc{"WEBM", "RC", 0};
+inline constexpr IntKey WebmCrf{"WEBM", "CRF", 32};
+inline constexpr IntKey WebmVb{"WEBM", "VB", 5};
+inline constexpr IntKey WebmSpeed{"WEBM", "Speed", 1};
+inline constexpr IntKey WebmAb{"WEBM", "AB", 11};
+
+// [FLAC] compression level 0..8; [OPUS] AB an entry of the bitrate list.
+inline constexpr IntKey FlacLevel{"FLAC", "Level", 5};
+inline constexpr IntKey OpusAb{"OPUS", "AB", 11};
+
 // [zororarerud]: the folder the file-open dialog starts in.
 inline constexpr TextKey ZororarerudOpenfiles{"zororarerud", "openfiles", &videosFolder};
 

@@ -13,9 +13,9 @@ struct SettingsRecord;
 // a refused write raises IniWriteError.
 
 // Opens the settings file at `path` and restores the record and the format panel from it,
-// applying the stored format to the panel. A stored format outside 0..11 selects entry 0. A file
-// that cannot be read (not a regular file, too large, refused) gives the defaults and a message
-// that names it; the session then keeps its settings in memory and leaves the file as it is.
+// applying the stored format to the panel. A stored format outside the format table selects entry
+// 0. A file that cannot be read (not a regular file, too large, refused) gives the defaults and a
+// message that names it; the session then keeps its settings in memory and leaves the file as it is.
 void loadSettings(SettingsRecord& record, const QString& path, OutputFormatTarget& panel, Dialogs& dialogs);
 
 // For a start without a settings file: the same reads (all yield their defaults) without applying

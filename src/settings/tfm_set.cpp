@@ -5,6 +5,7 @@
 #include "engine/videoedit.h"
 #include "platform/dialogs.h"
 #include "settings/compressorchoice.h"
+#include "settings/encodingchoice.h"
 #include "settings/enginelists.h"
 #include "settings/outputformats.h"
 #include "settings/outputformattarget.h"
@@ -49,6 +50,11 @@ constexpr std::array<Page, SetPages::kPageCount> kPages{{
     {"FLV", QT_TRANSLATE_NOOP("kdo::Tfm_set", "FLV Settings")},
     {"MP3", QT_TRANSLATE_NOOP("kdo::Tfm_set", "MP3 Settings")},
     {"WAV", QT_TRANSLATE_NOOP("kdo::Tfm_set", "WAV Settings")},
+    {"MP4 HEVC", QT_TRANSLATE_NOOP("kdo::Tfm_set", "H.265/HEVC MP4 Settings")},
+    {"MKV", QT_TRANSLATE_NOOP("kdo::Tfm_set", "MKV Settings")},
+    {"WebM", QT_TRANSLATE_NOOP("kdo::Tfm_set", "WebM Settings")},
+    {"FLAC", QT_TRANSLATE_NOOP("kdo::Tfm_set", "FLAC Settings")},
+    {"Opus", QT_TRANSLATE_NOOP("kdo::Tfm_set", "Opus Settings")},
 }};
 
 // What follows the compressor's name in the message about a compressor that is gone.
@@ -135,7 +141,7 @@ void Tfm_set::buildTree()
     colours.setColor(QPalette::Base, QColor(238, 237, 246));
     m_tv->setPalette(colours);
     for (const Page& page : kPages)
-        new QTreeWidgetItem(m_tv, QStringList{QLatin1String(page.node)});
+        new QTreeWidgetItem(m_tv, QStringList{tr(page.node)});
 }
 
 void Tfm_set::buildOutputGroup()
@@ -190,6 +196,39 @@ void Tfm_set::connectControls()
 
     // activated: only a user's pick, never a selection made by the program.
     connect(m_pages->wmvcb_format, &QComboBox::activated, this, [this] { m_guard([this] { wmvcb_formatChange(); }); });
+    connectEncodedVideoControls();
+}
+
+// A user's pick of a codec moves the quality or the audio bitrate to that codec's own default, as
+// the scales differ between codecs; only the list of the chosen rate control takes a choice.
+void Tfm_set::connectEncodedVideoControls()
+{
+    for (const EncodedPage& page : encodedPages()) {
+        const SetPages::EncodedVideoControls& c = *page.controls;
+        const int format = page.format;
+        if (c.videoCodec)
+            connect(c.videoCodec, &QComboBox::activated, this, [c, format](int entry) {
+                selectListEntry(c.crf, defaultCrf(listedVideoCodec(format, entry)));
+            });
+        if (c.audioCodec)
+            connect(c.audioCodec, &QComboBox::activated, this, [c](int entry) {
+                if (AudioCodec(entry) != AudioCodec::Flac)
+                    selectListEntry(c.audioBitrate, defaultAudioBitrateEntry(AudioCodec(entry)));
+            });
+        if (c.audioCodec)
+            connect(c.audioCodec, &QComboBox::currentIndexChanged, this, [c](int entry) {
+                c.audioBitrate->setEnabled(AudioCodec(entry) != AudioCodec::Flac);
+            });
+        connect(c.quality, &QRadioButton::toggled, this, [c](bool quality) {
+            c.crf->setEnabled(quality);
+            c.videoBitrate->setEnabled(!quality);
+        });
+    }
+}
+
+std::array<Tfm_set::EncodedPage, 3> Tfm_set::encodedPages() const
+{
+    return {{{FormatHevcMp4, &m_pages->hevc}, {FormatMkv, &m_pages->mkv}, {FormatWebm, &m_pages->webm}}};
 }
 
 void Tfm_set::bindListSettings()
@@ -210,6 +249,17 @@ void Tfm_set::bindListSettings()
         {p.mp3cb_fr, key::Mp3Fr}, {p.mp3cb_bt, key::Mp3Bt}, {p.mp3cb_nc, key::Mp3Nc},
         {p.wavcb_sr, key::WavSr}, {p.wavcb_bs, key::WavBs}, {p.wavcb_wc, key::WavWc},
     };
+    for (const EncodedPage& page : encodedPages()) {
+        const SetPages::EncodedVideoControls& c = *page.controls;
+        const EncodedVideoKeys& keys = *encodedVideoKeys(page.format);
+        if (c.videoCodec)
+            m_encodedLists.append({c.videoCodec, *keys.videoCodec});
+        m_encodedLists.append({{c.crf, keys.crf}, {c.videoBitrate, keys.videoBitrate}, {c.speed, keys.speed}});
+        if (c.audioCodec)
+            m_encodedLists.append({c.audioCodec, *keys.audioCodec});
+        m_encodedLists.append({c.audioBitrate, keys.audioBitrate});
+    }
+    m_encodedLists.append({{p.flaccb_level, key::FlacLevel}, {p.opuscb_ab, key::OpusAb}});
 }
 
 bool Tfm_set::showModal()
@@ -245,6 +295,9 @@ void Tfm_set::FormShow()
     selectM4aButton(readSetting(ini, key::M4aFormat));
     showWmvFamily(readSetting(ini, key::WmvW8));
     loadLists(m_listsAfterWmv);
+    loadLists(m_encodedLists);
+    for (const EncodedPage& page : encodedPages())
+        checkRateControl(*page.controls, readSetting(ini, encodedVideoKeys(page.format)->rateControl) == 0);
 
     selectPageForFormat(m_formatPanel.selectedOutputFormat());
 }
@@ -381,6 +434,9 @@ void Tfm_set::Button1Click()
     writeSetting(ini, key::M4aFormat, selectedM4aButton());
     writeSetting(ini, key::WmvW8, m_pages->wmvrb_w8->isChecked());
     writeLists(m_listsAfterWmv);
+    writeLists(m_encodedLists);
+    for (const EncodedPage& page : encodedPages())
+        writeSetting(ini, encodedVideoKeys(page.format)->rateControl, page.controls->quality->isChecked() ? 0 : 1);
 
     // A changed MP4 preset shows its frame size on the main window at once.
     m_formatPanel.applyOutputFormat();
@@ -416,6 +472,17 @@ void Tfm_set::Button2Click()
     m_pages->wmvrb_w8->setChecked(true);
     selectListEntry(m_pages->wmvcb_format, key::Wmv8Format.defaultValue);
     defaultLists(m_listsAfterWmv);
+    defaultLists(m_encodedLists);
+    for (const EncodedPage& page : encodedPages())
+        checkRateControl(*page.controls, encodedVideoKeys(page.format)->rateControl.defaultValue == 0);
+}
+
+// Any stored value other than constant quality chooses the bitrate.
+void Tfm_set::checkRateControl(const SetPages::EncodedVideoControls& controls, bool quality)
+{
+    (quality ? controls.quality : controls.bitrate)->setChecked(true);
+    controls.crf->setEnabled(quality);
+    controls.videoBitrate->setEnabled(!quality);
 }
 
 void Tfm_set::defaultLists(const QList<ListSetting>& settings)

@@ -2,10 +2,12 @@
 
 #include "platform/handlerguard.h"
 #include "settings/settingkeys.h"
+#include "settings/tfm_setpages.h"
 
 #include <QDialog>
 #include <QList>
 
+#include <array>
 #include <functional>
 
 class QCheckBox;
@@ -20,13 +22,12 @@ namespace kdo {
 class DVideoEdit;
 class Dialogs;
 class OutputFormatTarget;
-class SetPages;
 class Tfm_dir;
 enum class CompressorKind;
 struct EngineLists;
 struct SettingsRecord;
 
-// The settings dialog fm_set: a tree of nine pages of per-format settings, the output folder and
+// The settings dialog fm_set: a tree of pages of per-format settings, the output folder and
 // "Auto Open". Every show reloads every control from the settings file; OK writes them back and
 // re-applies the main window's output format; Default puts default values into the controls;
 // Cancel and the close box write nothing. Only a user's pick of a WMV profile and the repair of a
@@ -48,11 +49,11 @@ public:
     bool showModal();
 
     // Brings the page of tree node `node` to the front and shows its title as the caption; an
-    // index outside 0..8 changes nothing. GUI thread only.
+    // index outside the tree changes nothing. GUI thread only.
     void showSettingsPage(int node);
-    // Selects the tree node of output format `outputFormat` (0..11), shows its page and gives the
-    // tree the focus; for any other index the selection stays and the selected node's page shows.
-    // GUI thread only.
+    // Selects the tree node of output format `outputFormat` (an index of the format table), shows
+    // its page and gives the tree the focus; for any other index the selection stays and the
+    // selected node's page shows. GUI thread only.
     void selectPageForFormat(int outputFormat);
 
 protected:
@@ -66,12 +67,21 @@ private:
         IntKey key;
     };
 
+    // An encoded video format and its page's controls.
+    struct EncodedPage {
+        int format;
+        const SetPages::EncodedVideoControls* controls;
+    };
+
     void buildWindow();
     void buildTree();
     void buildOutputGroup();
     void buildButtons();
     void connectControls();
     void bindListSettings();
+    void connectEncodedVideoControls();
+    std::array<EncodedPage, 3> encodedPages() const;
+    static void checkRateControl(const SetPages::EncodedVideoControls& controls, bool quality);
 
     void FormShow();
     void Button1Click();
@@ -114,6 +124,8 @@ private:
     // (WMA, 3GP, FLV, MP3, WAV), in the order they are written.
     QList<ListSetting> m_listsBeforeMp4;
     QList<ListSetting> m_listsAfterWmv;
+    // Stored last: the lists of the H.265 MP4, Matroska, WebM, FLAC and Opus pages.
+    QList<ListSetting> m_encodedLists;
 };
 
 } // namespace kdo

@@ -1,5 +1,6 @@
 #include "settings/tfm_setpages.h"
 
+#include "settings/encodingchoice.h"
 #include "settings/valuelists.h"
 
 #include <QAbstractItemView>
@@ -160,6 +161,12 @@ SetPages::SetPages(QWidget* parent) : QStackedWidget(parent)
     buildFlvPage();
     buildMp3Page();
     buildWavPage();
+    hevc = buildEncodedVideoPage("pl_hevc", tr("H.265/HEVC MP4 Settings"), QStringLiteral("hevc"), {}, {});
+    mkv = buildEncodedVideoPage("pl_mkv", tr("MKV Settings"), QStringLiteral("mkv"), mkvVideoCodecList(),
+                                mkvAudioCodecList());
+    webm = buildEncodedVideoPage("pl_webm", tr("WebM Settings"), QStringLiteral("webm"), webmVideoCodecList(), {});
+    buildFlacPage();
+    buildOpusPage();
 }
 
 QFrame* SetPages::panel(int node) const
@@ -298,6 +305,46 @@ void SetPages::buildWavPage()
     wavcb_sr = addListRow(form, tr("Sample Rate:"), "wavcb_sr", sampleRateList());
     wavcb_bs = addListRow(form, tr("Bits per sample: "), "wavcb_bs", wavSampleSizeList());
     wavcb_wc = addListRow(form, tr("WAV Channels: "), "wavcb_wc", channelList());
+    endPanel(panel);
+}
+
+SetPages::EncodedVideoControls SetPages::buildEncodedVideoPage(const char* panelName, const QString& title,
+                                                              const QString& prefix, const QStringList& videoCodecs,
+                                                              const QStringList& audioCodecs)
+{
+    QFrame* panel = addPanel(panelName);
+    const auto name = [&prefix](const char* suffix) { return (prefix + QLatin1String(suffix)).toLatin1(); };
+    QFormLayout* form = formOf(newGroup(panel, title));
+    EncodedVideoControls c;
+    if (!videoCodecs.isEmpty())
+        c.videoCodec = addListRow(form, tr("Video Codec:"), name("cb_vc").constData(), videoCodecs);
+    c.quality = newRadio(form->parentWidget(), name("rb_crf").constData(), tr("Quality (CRF):"));
+    c.crf = newList(form->parentWidget(), name("cb_crf").constData(), crfList());
+    form->addRow(c.quality, c.crf);
+    c.bitrate = newRadio(form->parentWidget(), name("rb_vb").constData(), tr("Bitrate:"));
+    c.videoBitrate = newList(form->parentWidget(), name("cb_vb").constData(), encodedVideoBitrateList());
+    form->addRow(c.bitrate, c.videoBitrate);
+    c.speed = addListRow(form, tr("Speed:"), name("cb_speed").constData(), encoderSpeedList());
+    if (!audioCodecs.isEmpty())
+        c.audioCodec = addListRow(form, tr("Audio Codec:"), name("cb_ac").constData(), audioCodecs);
+    c.audioBitrate = addListRow(form, tr("Audio Bitrate:"), name("cb_ab").constData(), bitrateList());
+    endPanel(panel);
+    return c;
+}
+
+void SetPages::buildFlacPage()
+{
+    QFrame* panel = addPanel("pl_flac");
+    QFormLayout* form = formOf(newGroup(panel, tr("FLAC Settings")));
+    flaccb_level = addListRow(form, tr("Compression Level:"), "flaccb_level", flacLevelList());
+    endPanel(panel);
+}
+
+void SetPages::buildOpusPage()
+{
+    QFrame* panel = addPanel("pl_opus");
+    QFormLayout* form = formOf(newGroup(panel, tr("Opus Settings")));
+    opuscb_ab = addListRow(form, tr("Bitrate:"), "opuscb_ab", bitrateList());
     endPanel(panel);
 }
 

@@ -13,18 +13,31 @@ class QRadioButton;
 
 namespace kdo {
 
-// The nine page panels of the settings dialog, stacked at one place, and every per-format control
+// The page panels of the settings dialog, stacked at one place, and every per-format control
 // on them with its label. The fixed value lists are filled here; the engine-filled lists are left
 // empty for the dialog to fill. Controls carry their names as object names. GUI thread only.
 class SetPages final : public QStackedWidget {
     Q_OBJECT
 public:
-    static constexpr int kPageCount = 9;
+    static constexpr int kPageCount = 14;
+
+    // The controls of an H.265 MP4, Matroska or WebM page. The two radios choose constant quality
+    // (the CRF list) or an average bitrate (the bitrate list).
+    struct EncodedVideoControls {
+        QComboBox* videoCodec = nullptr; // null where the format's video codec is fixed
+        QRadioButton* quality = nullptr;
+        QComboBox* crf = nullptr;
+        QRadioButton* bitrate = nullptr;
+        QComboBox* videoBitrate = nullptr;
+        QComboBox* speed = nullptr;
+        QComboBox* audioCodec = nullptr; // null where the format's audio codec is fixed
+        QComboBox* audioBitrate = nullptr;
+    };
 
     // Builds every page on `parent`'s stack. GUI thread only.
     explicit SetPages(QWidget* parent);
 
-    // The panel of tree node `node` (0..8). GUI thread only.
+    // The panel of tree node `node` (0..kPageCount - 1). GUI thread only.
     QFrame* panel(int node) const;
 
     // Page 0: AVI and RealMedia.
@@ -71,6 +84,12 @@ public:
     QComboBox* wavcb_sr = nullptr;
     QComboBox* wavcb_bs = nullptr;
     QComboBox* wavcb_wc = nullptr;
+    // Pages 9..13: H.265 MP4, Matroska, WebM, FLAC, Opus.
+    EncodedVideoControls hevc;
+    EncodedVideoControls mkv;
+    EncodedVideoControls webm;
+    QComboBox* flaccb_level = nullptr;
+    QComboBox* opuscb_ab = nullptr;
 
 private:
     QFrame* addPanel(const char* name);
@@ -83,6 +102,12 @@ private:
     void buildFlvPage();
     void buildMp3Page();
     void buildWavPage();
+    // `prefix` names the controls ("mkv" gives mkvcb_vc, mkvrb_crf, ...); the codec lists are
+    // built where their entries are given.
+    EncodedVideoControls buildEncodedVideoPage(const char* panelName, const QString& title, const QString& prefix,
+                                               const QStringList& videoCodecs, const QStringList& audioCodecs);
+    void buildFlacPage();
+    void buildOpusPage();
 };
 
 // Replaces the entries of `list` with `entries`, leaving it without a selection, and widens its

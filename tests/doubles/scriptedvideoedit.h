@@ -58,6 +58,19 @@ public:
     void setFLVAudioBitrate(int v) override { rec("FLVAudioBitrate", v); }
     void setFLVAudioSampleRate(int v) override { rec("FLVAudioSampleRate", v); }
     void setFLVAudioChannels(int v) override { rec("FLVAudioChannels", v); }
+    // Recorded as "EncodingSettings=video 1 audio 0 crf 26 bitrate 0 speed 1 audiobitrate 160000 flac 5";
+    // bitrate is 0 in constant-quality mode.
+    void setEncodingSettings(const EncodingSettings& e) override
+    {
+        m_log.add(QStringLiteral("EncodingSettings=video %1 audio %2 crf %3 bitrate %4 speed %5 audiobitrate %6 flac %7")
+                      .arg(int(e.videoCodec))
+                      .arg(int(e.audioCodec))
+                      .arg(e.crf)
+                      .arg(e.constantQuality ? 0 : e.videoBitrate)
+                      .arg(int(e.speed))
+                      .arg(e.audioBitrate)
+                      .arg(e.flacLevel));
+    }
 
     VideoCompressorList& VideoCompressors() override { return m_video; }
     EngineNameList& AudioCompressors() override { return m_audio; }

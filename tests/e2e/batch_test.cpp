@@ -264,7 +264,12 @@ INSTANTIATE_TEST_SUITE_P(Table, EveryFormat,
                                            FormatCase{"M4a", 8, ".m4a", "mp4", 0, 0},
                                            FormatCase{"Mp3", 9, ".mp3", "mp3", 0, 0},
                                            FormatCase{"Wma", 10, ".wma", "asf", 0, 0},
-                                           FormatCase{"Wav", 11, ".wav", "wav", 0, 0}),
+                                           FormatCase{"Wav", 11, ".wav", "wav", 0, 0},
+                                           FormatCase{"HevcMp4", 12, ".mp4", "mp4", 160, 120},
+                                           FormatCase{"Mkv", 13, ".mkv", "matroska", 160, 120},
+                                           FormatCase{"Webm", 14, ".webm", "webm", 160, 120},
+                                           FormatCase{"Flac", 15, ".flac", "flac", 0, 0},
+                                           FormatCase{"Opus", 16, ".opus", "ogg", 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class StopMidBatch : public BatchTest, public ::testing::WithParamInterface<int> {};

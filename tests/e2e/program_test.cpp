@@ -8,10 +8,13 @@
 #include "main/tfm_main.h"
 #include "platform/paths.h"
 #include "settings/inifile.h"
+#include "settings/outputformats.h"
+#include "settings/settingkeys.h"
 #include "support/media.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -101,6 +104,49 @@ TEST_F(Program, ConvertClickConvertsTheListAndOpensTheFolder)
         EXPECT_NEAR(decoded.seconds, 3, 0.5) << file.toStdString();
     }
     EXPECT_EQ(log.matching("openPath").size(), 2);
+    EXPECT_TRUE(log.matching("messageBox").isEmpty());
+}
+
+// The formats after the twelve go through the window's format list, their stored settings and the
+// real engine like the others.
+TEST_F(Program, EncodedFormatsConvertWithTheirStoredSettings)
+{
+    QListWidget* list = window->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), kOutputFormatCount);
+    EXPECT_EQ(list->item(FormatMkv)->text(), "MKV - Matroska Video (*.mkv)");
+
+    IniFile& ini = window->state().settings.ini();
+    writeSetting(ini, key::MkvVc, 2);  // AV1
+    writeSetting(ini, key::MkvAc, 2);  // FLAC
+    writeSetting(ini, key::OpusAb, 9); // 96 kbit/s
+    addFiles({"short.avi"});
+    struct Case {
+        int format;
+        const char* file;
+        const char* video;
+        const char* audio;
+    };
+    for (const Case& c : {Case{FormatHevcMp4, "short.mp4", "hevc", "aac"}, Case{FormatMkv, "short.mkv", "av1", "flac"},
+                          Case{FormatOpus, "short.opus", "", "opus"}}) {
+        SCOPED_TRACE(c.file);
+        pickFormat(c.format);
+        emit skin.OnClick("convert");
+        EXPECT_EQ(statuses(), QStringList{"Finish"});
+        const QString file = out + "/" + c.file;
+        const test::Probed probed = test::probe(file);
+        ASSERT_TRUE(probed.ok);
+        EXPECT_EQ(probed.count("video"), QString(c.video).isEmpty() ? 0 : 1);
+        if (probed.first("video")) {
+            EXPECT_EQ(probed.first("video")->codec, c.video);
+            EXPECT_EQ(probed.first("video")->width, 160);
+        }
+        ASSERT_NE(probed.first("audio"), nullptr);
+        EXPECT_EQ(probed.first("audio")->codec, c.audio);
+        const test::Decoded decoded = test::decodeFully(file);
+        EXPECT_TRUE(decoded.ok) << decoded.errors.toStdString();
+        EXPECT_NEAR(decoded.seconds, 3, 0.5);
+    }
     EXPECT_TRUE(log.matching("messageBox").isEmpty());
 }
 

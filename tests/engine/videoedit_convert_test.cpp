@@ -39,6 +39,54 @@ test::ClipSpec clip(double seconds, int width = 320, int height = 240)
     return s;
 }
 
+struct Expect {
+    QString video; // empty: no video stream
+    int width = 0;
+    int height = 0;
+    QString audio; // empty: no audio stream
+    int sampleRate = 0;
+    int channels = 0;
+};
+
+void judge(const QString& file, const Expect& e, double seconds)
+{
+    const test::Probed p = test::probe(file);
+    ASSERT_TRUE(p.ok) << file.toStdString();
+    if (e.video.isEmpty()) {
+        EXPECT_EQ(p.count("video"), 0);
+    } else {
+        ASSERT_EQ(p.count("video"), 1);
+        EXPECT_EQ(p.first("video")->codec, e.video);
+        EXPECT_EQ(p.first("video")->width, e.width);
+        EXPECT_EQ(p.first("video")->height, e.height);
+    }
+    if (e.audio.isEmpty()) {
+        EXPECT_EQ(p.count("audio"), 0);
+    } else {
+        ASSERT_EQ(p.count("audio"), 1);
+        EXPECT_EQ(p.first("audio")->codec, e.audio);
+        EXPECT_EQ(p.first("audio")->sampleRate, e.sampleRate);
+        EXPECT_EQ(p.first("audio")->channels, e.channels);
+    }
+    // Containers add codec delay and last-frame padding to their duration; the decode shows the
+    // trim itself, and the frame count shows it to the frame.
+    EXPECT_NEAR(p.duration, seconds, 0.2);
+    const test::Decoded d = test::decodeFully(file);
+    EXPECT_TRUE(d.ok) << d.errors.toStdString();
+    EXPECT_NEAR(d.seconds, seconds, 0.1);
+    if (!e.video.isEmpty()) {
+        EXPECT_NEAR(d.videoFrames, seconds * p.first("video")->frameRate, 1.0);
+    }
+}
+
+struct FileCase {
+    const char* name;
+    const char* output;
+    std::function<void(FfmpegVideoEdit&)> set;
+    bool oddSource;
+    Expect expect;
+};
+
 class ConvertTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -97,6 +145,19 @@ protected:
         return run([&] { return m_edit.ConvertToFile(output); });
     }
 
+    // Converts 0.5..2.5 s of the small source (or of the odd one) with each case's settings.
+    void convertCuts(const std::vector<FileCase>& cases)
+    {
+        for (const FileCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            c.set(m_edit);
+            ASSERT_TRUE(convertFile(c.oddSource ? s_sources->oddAv : s_sources->av, out(c.output), 0.5, 2.5))
+                << m_edit.lastJobError().toStdString();
+            EXPECT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
+            judge(out(c.output), c.expect, 2.0);
+        }
+    }
+
     QStringList filesInOutput() const { return QDir(m_out.path()).entryList(QDir::Files | QDir::Hidden); }
 
     // Made once for the whole suite: generating media is the slow part.
@@ -105,53 +166,6 @@ protected:
     FfmpegVideoEdit m_edit;
 };
 
-struct Expect {
-    QString video; // empty: no video stream
-    int width = 0;
-    int height = 0;
-    QString audio; // empty: no audio stream
-    int sampleRate = 0;
-    int channels = 0;
-};
-
-void judge(const QString& file, const Expect& e, double seconds)
-{
-    const test::Probed p = test::probe(file);
-    ASSERT_TRUE(p.ok) << file.toStdString();
-    if (e.video.isEmpty()) {
-        EXPECT_EQ(p.count("video"), 0);
-    } else {
-        ASSERT_EQ(p.count("video"), 1);
-        EXPECT_EQ(p.first("video")->codec, e.video);
-        EXPECT_EQ(p.first("video")->width, e.width);
-        EXPECT_EQ(p.first("video")->height, e.height);
-    }
-    if (e.audio.isEmpty()) {
-        EXPECT_EQ(p.count("audio"), 0);
-    } else {
-        ASSERT_EQ(p.count("audio"), 1);
-        EXPECT_EQ(p.first("audio")->codec, e.audio);
-        EXPECT_EQ(p.first("audio")->sampleRate, e.sampleRate);
-        EXPECT_EQ(p.first("audio")->channels, e.channels);
-    }
-    // Containers add codec delay and last-frame padding to their duration; the decode shows the
-    // trim itself, and the frame count shows it to the frame.
-    EXPECT_NEAR(p.duration, seconds, 0.2);
-    const test::Decoded d = test::decodeFully(file);
-    EXPECT_TRUE(d.ok) << d.errors.toStdString();
-    EXPECT_NEAR(d.seconds, seconds, 0.1);
-    if (!e.video.isEmpty()) {
-        EXPECT_NEAR(d.videoFrames, seconds * p.first("video")->frameRate, 1.0);
-    }
-}
-
-struct FileCase {
-    const char* name;
-    const char* output;
-    std::function<void(FfmpegVideoEdit&)> set;
-    bool oddSource;
-    Expect expect;
-};
 
 TEST_F(ConvertTest, EveryOutputTypeMakesAFileThatProbesAndDecodes)
 {
@@ -214,14 +228,159 @@ TEST_F(ConvertTest, EveryOutputTypeMakesAFileThatProbesAndDecodes)
          },
          false, {"mpeg4", 176, 144, "aac", 8000, 2}},
     };
-    for (const FileCase& c : cases) {
+    convertCuts(cases);
+}
+
+// The quality-encoded outputs: each codec choice on a 2 s cut of the small source.
+TEST_F(ConvertTest, EncodedOutputTypesMakeFilesThatProbeAndDecode)
+{
+    auto encoded = [](int type, VideoCodec video, AudioCodec audio, std::function<void(EncodingSettings&)> change = {}) {
+        return [=](FfmpegVideoEdit& e) {
+            EncodingSettings s;
+            s.videoCodec = video;
+            s.audioCodec = audio;
+            if (change)
+                change(s);
+            e.setOutputType(type);
+            e.setOutputFileWidth(0);
+            e.setOutputFileHeight(0);
+            e.setEncodingSettings(s);
+        };
+    };
+    const auto bitrateMode = [](EncodingSettings& s) {
+        s.constantQuality = false;
+        s.videoBitrate = 300000;
+        s.speed = EncoderSpeed::Faster;
+    };
+    const std::vector<FileCase> cases{
+        {"hevc mp4", "h.mp4", encoded(OutputTypeHevcMp4, VideoCodec::H265, AudioCodec::Aac), false,
+         {"hevc", 320, 240, "aac", 44100, 2}},
+        {"mkv h.264 + aac", "a.mkv", encoded(OutputTypeMkv, VideoCodec::H264, AudioCodec::Aac), false,
+         {"h264", 320, 240, "aac", 44100, 2}},
+        {"mkv h.265 + opus, bitrate mode, odd 4:4:4 source", "b.mkv",
+         encoded(OutputTypeMkv, VideoCodec::H265, AudioCodec::Opus, bitrateMode), true, {"hevc", 320, 240, "opus", 48000, 1}},
+        {"mkv av1 + flac at 48k mono", "c.mkv", encoded(OutputTypeMkv, VideoCodec::Av1, AudioCodec::Flac), true,
+         {"av1", 320, 240, "flac", 48000, 1}},
+        {"webm vp9 takes opus whatever the audio choice", "a.webm", encoded(OutputTypeWebm, VideoCodec::Vp9, AudioCodec::Aac), false,
+         {"vp9", 320, 240, "opus", 48000, 2}},
+        {"webm av1, bitrate mode", "b.webm", encoded(OutputTypeWebm, VideoCodec::Av1, AudioCodec::Opus, bitrateMode),
+         false, {"av1", 320, 240, "opus", 48000, 2}},
+    };
+    convertCuts(cases);
+
+    // H.265 in MP4 carries the tag Apple's players need, and its index comes before the data.
+    EXPECT_EQ(test::probe(out("h.mp4")).first("video")->tag, "hvc1");
+    QFile mp4(out("h.mp4"));
+    ASSERT_TRUE(mp4.open(QIODevice::ReadOnly));
+    const QByteArray bytes = mp4.readAll();
+    ASSERT_GE(bytes.indexOf("mdat"), 0);
+    EXPECT_LT(bytes.indexOf("moov"), bytes.indexOf("mdat"));
+    EXPECT_EQ(filesInOutput().filter(".tmp").size(), 0) << filesInOutput().join(' ').toStdString();
+}
+
+TEST_F(ConvertTest, EncodedOutputsKeepTheSourceFrameRateAndPickTheirSize)
+{
+    const QString ntsc = out("ntsc.avi");
+    test::ClipSpec ntscClip = clip(2, 200, 150);
+    ntscClip.frameRate = QStringLiteral("30000/1001");
+    ASSERT_TRUE(test::makeClip(ntsc, ntscClip));
+    EncodingSettings s;
+    s.videoCodec = VideoCodec::Vp9;
+    m_edit.setEncodingSettings(s);
+    m_edit.setOutputType(OutputTypeWebm);
+    m_edit.setOutputFileWidth(0);
+    m_edit.setOutputFileHeight(0);
+    ASSERT_TRUE(convertFile(ntsc, out("ntsc.webm"), 0, 2));
+    ASSERT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
+    const test::Probed p = test::probe(out("ntsc.webm"));
+    ASSERT_EQ(p.count("video"), 1);
+    EXPECT_NEAR(p.first("video")->frameRate, 30000.0 / 1001, 0.01);
+
+    // A chosen size, odd, is rounded down to even for 4:2:0.
+    s.videoCodec = VideoCodec::H264;
+    m_edit.setEncodingSettings(s);
+    m_edit.setOutputType(OutputTypeMkv);
+    m_edit.setOutputFileWidth(161);
+    m_edit.setOutputFileHeight(121);
+    ASSERT_TRUE(convertFile(s_sources->av, out("sized.mkv"), 0, 1));
+    ASSERT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
+    EXPECT_EQ(test::probe(out("sized.mkv")).first("video")->width, 160);
+    EXPECT_EQ(test::probe(out("sized.mkv")).first("video")->height, 120);
+}
+
+TEST_F(ConvertTest, FlacAndOpusMakeAudioFilesAndRefuseSourcesWithoutSound)
+{
+    struct AudioCase {
+        const char* name;
+        int type;
+        const char* output;
+        Expect expect;
+    };
+    const AudioCase cases[] = {
+        {"flac keeps 44.1 kHz stereo", OutputTypeFlac, "a.flac", {"", 0, 0, "flac", 44100, 2}},
+        {"opus is always 48 kHz", OutputTypeOpus, "a.opus", {"", 0, 0, "opus", 48000, 2}},
+    };
+    std::vector<std::pair<double, double>> events;
+    QObject::connect(&m_edit, &DVideoEdit::OnProcessing, [&](double pos, double span) { events.emplace_back(pos, span); });
+    for (const AudioCase& c : cases) {
         SCOPED_TRACE(c.name);
-        c.set(m_edit);
-        ASSERT_TRUE(convertFile(c.oddSource ? s_sources->oddAv : s_sources->av, out(c.output), 0.5, 2.5))
-            << m_edit.lastJobError().toStdString();
+        events.clear();
+        m_edit.setOutputType(c.type);
+        m_edit.setEncodingSettings({});
+        m_edit.ClearClips();
+        m_edit.AddAudioClip(s_sources->av, 1.0, 2.5);
+        ASSERT_TRUE(run([&] { return m_edit.ConvertToFile(out(c.output)); })) << m_edit.lastJobError().toStdString();
         EXPECT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
-        judge(out(c.output), c.expect, 2.0);
+        judge(out(c.output), c.expect, 1.5);
+        // Audio-only files report on a fifth of the scale, as the audio methods do.
+        ASSERT_FALSE(events.empty());
+        EXPECT_DOUBLE_EQ(events.back().first, 1.5 / 5);
+
+        m_edit.ClearClips();
+        m_edit.AddAudioClip(s_sources->videoOnly, 0, 3);
+        const QString none = out(QStringLiteral("none-") + c.output);
+        EXPECT_TRUE(run([&] { return m_edit.ConvertToFile(none); }));
+        EXPECT_FALSE(m_edit.lastJobSucceeded());
+        EXPECT_TRUE(m_edit.lastJobError().contains("no audio or video")) << m_edit.lastJobError().toStdString();
+        EXPECT_FALSE(QFile::exists(none));
     }
+
+    // Lossless keeps a 24-bit source's depth; a 16-bit one stays 16-bit.
+    const QString deep = out("deep.wav");
+    test::ClipSpec deepClip = clip(2);
+    deepClip.video = false;
+    deepClip.codecArgs = {"-c:a", "pcm_s24le"};
+    ASSERT_TRUE(test::makeClip(deep, deepClip));
+    for (const auto& [source, output, format, bits] :
+         {std::tuple{deep, "deep.flac", "s32", 24}, std::tuple{s_sources->audioOnly, "plain.flac", "s16", 16}}) {
+        m_edit.setOutputType(OutputTypeFlac);
+        m_edit.ClearClips();
+        m_edit.AddAudioClip(source, 0, 2);
+        ASSERT_TRUE(run([&] { return m_edit.ConvertToFile(out(output)); }));
+        ASSERT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
+        const test::Probed p = test::probe(out(output));
+        ASSERT_EQ(p.count("audio"), 1);
+        EXPECT_EQ(p.first("audio")->sampleFormat, format) << output;
+        EXPECT_EQ(p.first("audio")->bitsPerRawSample, bits) << output;
+    }
+
+    // A source without video gives an audio-only Matroska file.
+    EncodingSettings opus;
+    opus.videoCodec = VideoCodec::H264;
+    opus.audioCodec = AudioCodec::Opus;
+    m_edit.setEncodingSettings(opus);
+    m_edit.setOutputType(OutputTypeMkv);
+    ASSERT_TRUE(convertFile(s_sources->audioOnly, out("audio.mkv"), 0, 3));
+    EXPECT_TRUE(m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
+    judge(out("audio.mkv"), {"", 0, 0, "opus", 48000, 2}, 3.0);
+
+    // WebM holds no H.264: the job fails and leaves nothing behind.
+    m_edit.setOutputType(OutputTypeWebm);
+    const QStringList before = filesInOutput();
+    EXPECT_TRUE(convertFile(s_sources->av, out("h264.webm"), 0, 1));
+    EXPECT_FALSE(m_edit.lastJobSucceeded());
+    EXPECT_TRUE(m_edit.lastJobError().contains("VP9 or AV1")) << m_edit.lastJobError().toStdString();
+    EXPECT_EQ(filesInOutput(), before);
 }
 
 TEST_F(ConvertTest, AudioMethodsAdaptRatesAndBitrates)

@@ -1,5 +1,6 @@
 // The engine's adaptations of settings that a codec or container cannot take.
 #include "engine/engineerror.h"
+#include "engine/convert/encodingplan.h"
 #include "engine/convert/outputplan.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,103 @@ TEST(OutputPlan, LowVideoBitratesGetALongGopAndAtMostFifteenFps)
     ASSERT_TRUE(plan.video);
     EXPECT_EQ(av_q2d(plan.video->frameRate), 15.0);
     EXPECT_EQ(plan.video->gopSize, 150);
+}
+
+std::string option(const OptionList& options, const std::string& name)
+{
+    for (const auto& [key, value] : options)
+        if (key == name)
+            return value;
+    return "(none)";
+}
+
+// Each speed picks its encoder's own preset; a CRF beyond the encoder's scale is clamped, and the
+// bitrate mode passes no CRF at all (a CRF would override the bitrate).
+TEST(OutputPlan, EncoderSpeedsAndRateControlMapPerEncoder)
+{
+    struct Case {
+        VideoCodec codec;
+        EncoderSpeed speed;
+        const char* option;
+        const char* value;
+    };
+    const Case cases[] = {
+        {VideoCodec::H264, EncoderSpeed::Faster, "preset", "veryfast"},
+        {VideoCodec::H264, EncoderSpeed::Smaller, "preset", "slow"},
+        {VideoCodec::H265, EncoderSpeed::Balanced, "preset", "medium"},
+        {VideoCodec::Av1, EncoderSpeed::Balanced, "preset", "9"},
+        {VideoCodec::Av1, EncoderSpeed::Faster, "preset", "11"},
+        {VideoCodec::Vp9, EncoderSpeed::Smaller, "cpu-used", "2"},
+        {VideoCodec::Vp9, EncoderSpeed::Balanced, "deadline", "good"},
+    };
+    for (const Case& c : cases) {
+        EncodingSettings s;
+        s.speed = c.speed;
+        EXPECT_EQ(option(videoEncoderOptions(c.codec, s), c.option), c.value) << int(c.codec) << " " << int(c.speed);
+    }
+    EncodingSettings s;
+    s.crf = 60;
+    EXPECT_EQ(option(videoEncoderOptions(VideoCodec::H265, s), "crf"), "51");
+    EXPECT_EQ(option(videoEncoderOptions(VideoCodec::Av1, s), "crf"), "60");
+    s.constantQuality = false;
+    EXPECT_EQ(option(videoEncoderOptions(VideoCodec::Vp9, s), "crf"), "(none)");
+
+    JobRequest r;
+    r.properties.outputType = OutputTypeMkv;
+    r.properties.encoding = s;
+    r.properties.encoding.videoCodec = VideoCodec::H264;
+    const OutputPlan plan = planOutput(r, avSource());
+    ASSERT_TRUE(plan.video);
+    EXPECT_EQ(plan.video->bitRate, 2500000);
+    EXPECT_EQ(plan.video->maxBFrames, -1); // the encoder's own B-frames, as its presets intend
+}
+
+TEST(OutputPlan, EncodedOutputsChooseTheirContainersAndAudio)
+{
+    JobRequest r;
+    r.properties.outputType = OutputTypeHevcMp4;
+    r.properties.encoding.videoCodec = VideoCodec::Vp9; // H.265 MP4 is always H.265 + AAC
+    r.properties.encoding.audioCodec = AudioCodec::Flac;
+    OutputPlan plan = planOutput(r, avSource(321, 241, 48000, 6));
+    EXPECT_EQ(plan.muxer, "mp4");
+    ASSERT_TRUE(plan.video && plan.audio);
+    EXPECT_EQ(plan.video->encoder, "libx265");
+    EXPECT_EQ(plan.video->tag, "hvc1");
+    EXPECT_EQ(std::make_pair(plan.video->width, plan.video->height), std::make_pair(320, 240));
+    EXPECT_EQ(option(plan.muxerOptions, "movflags"), "+faststart");
+    EXPECT_EQ(plan.audio->encoder, "aac");
+    EXPECT_EQ(plan.audio->sampleRate, 48000);
+    EXPECT_EQ(plan.audio->channels, 2);
+    EXPECT_EQ(plan.audio->bitRate, 160000);
+
+    // FLAC keeps the source's rate and channels; Opus is 48 kHz stereo at most.
+    r.properties.outputType = OutputTypeFlac;
+    plan = planOutput(r, avSource(320, 240, 96000, 6));
+    EXPECT_EQ(plan.muxer, "flac");
+    EXPECT_FALSE(plan.video);
+    ASSERT_TRUE(plan.audio);
+    EXPECT_EQ(plan.audio->sampleRate, 96000);
+    EXPECT_EQ(plan.audio->channels, 6);
+    EXPECT_EQ(plan.audio->compressionLevel, 5);
+    r.properties.outputType = OutputTypeOpus;
+    plan = planOutput(r, avSource(320, 240, 22050, 6));
+    EXPECT_EQ(plan.muxer, "opus");
+    ASSERT_TRUE(plan.audio);
+    EXPECT_EQ(plan.audio->encoder, "libopus");
+    EXPECT_EQ(plan.audio->sampleRate, 48000);
+    EXPECT_EQ(plan.audio->channels, 2);
+
+    // Tiny pictures grow to what SVT-AV1 takes.
+    r.properties.outputType = OutputTypeWebm;
+    r.properties.encoding.videoCodec = VideoCodec::Av1;
+    plan = planOutput(r, avSource(32, 17));
+    ASSERT_TRUE(plan.video);
+    EXPECT_EQ(plan.muxer, "webm");
+    EXPECT_EQ(std::make_pair(plan.video->width, plan.video->height), std::make_pair(64, 64));
+    ASSERT_TRUE(plan.audio);
+    EXPECT_EQ(plan.audio->encoder, "libopus");
+    r.properties.encoding.videoCodec = VideoCodec::H265;
+    EXPECT_THROW(planOutput(r, avSource()), EngineError);
 }
 
 } // namespace

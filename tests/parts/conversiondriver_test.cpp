@@ -269,7 +269,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "ConvertToWMA(OUT/a.wma)"}},
         EngineJobCase{"FlvVideo", 7, {},
                       {"ClearClips", "AddVideoClip(/src/a.avi,0,inf,0)", "AddAudioClip(/src/a.avi,0,inf)",
-                       "ConvertToFile(OUT/a.flv)"}}),
+                       "ConvertToFile(OUT/a.flv)"}},
+        EngineJobCase{"MkvVideo", 13, {},
+                      {"ClearClips", "AddVideoClip(/src/a.avi,0,inf,0)", "AddAudioClip(/src/a.avi,0,inf)",
+                       "ConvertToFile(OUT/a.mkv)"}},
+        EngineJobCase{"FlacAudioOnly", 15, {},
+                      {"ClearClips", "AddAudioClip(/src/a.avi,0,inf)", "ConvertToFile(OUT/a.flac)"}},
+        EngineJobCase{"OpusAudioOnly", 16, {},
+                      {"ClearClips", "AddAudioClip(/src/a.avi,0,inf)", "ConvertToFile(OUT/a.opus)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DriverTest, WmaEntryThatNoProfileContainsEndsTheBatchAtOnce)
@@ -584,6 +591,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProgressCase{"AudioRunsFiveTimesFasterAndWraps", 9, 0, {{0.5, 10}, {1.9998, 10}, {2, 10}}, {2500, 9995, 0},
                      false},
         ProgressCase{"WavAlsoFiveTimes", 11, 0, {{1, 10}}, {5000}, false},
+        ProgressCase{"OpusAlsoFiveTimes", 16, 0, {{1, 10}}, {5000}, false},
+        ProgressCase{"WebmAsVideo", 14, 0, {{5, 10}}, {5000}, false},
         ProgressCase{"NoDurationShowsNothingDone", 0, 0, {{5, 0}, {5, -3}, {NAN, 10}, {5, NAN}}, {0, 0, 0, 0}, false},
         ProgressCase{"M4aCountsEventsAndWraps", 8, 9998, {{1, 10}, {7, 10}, {0, 0}}, {9999, 0, 1}, false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -116,7 +116,7 @@ TEST_F(FormatPanelStartup, AStoredSizeSurvivesRestartsThatDoNotChangeIt)
 
 TEST_F(FormatPanelStartup, AStoredFormatOutsideTheListSelectsAvi)
 {
-    writeIni("[Video]\nOutFormat=12\n");
+    writeIni("[Video]\nOutFormat=17\n");
     start();
     EXPECT_EQ(panel().selectedOutputFormat(), 0);
     EXPECT_EQ(panel().ed_format()->text(), "AVI- Audio Video Interleaved (*.avi)");

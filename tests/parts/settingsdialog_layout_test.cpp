@@ -100,7 +100,7 @@ TEST_F(SettingsDialogLayout, WindowHoldsTreePagesFolderGroupAndButtons)
     EXPECT_EQ(dlg.size(), QSize(355, 328));
     EXPECT_EQ(dlg.findChild<QTreeWidget*>("tv")->geometry(), QRect(7, 9, 115, 203));
     EXPECT_EQ(pages()->geometry(), QRect(122, 9, 220, 204));
-    EXPECT_EQ(pages()->count(), 9);
+    EXPECT_EQ(pages()->count(), 14);
 
     auto* output = dlg.findChild<QLineEdit*>("ed_output");
     auto* group = qobject_cast<QGroupBox*>(output->parentWidget());

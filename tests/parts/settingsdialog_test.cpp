@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "settings/enginelists.h"
 #include "settings/inifile.h"
+#include "settings/outputformats.h"
 #include "settings/outputformattarget.h"
 #include "settings/settingkeys.h"
 #include "settings/settingsrecord.h"
@@ -213,6 +214,8 @@ TEST_F(SettingsDialogTest, OpensOnThePageOfTheMainWindowsFormat)
         {3, "pl_mp4", "MPEG-4 Settings"},      {4, "pl_3gp", "3GP Settings"},        {5, "pl_wmv", "WMV and WMA Settings"},
         {6, "pl_avi", "AVI and RM Settings"},  {7, "pl_flv", "FLV Settings"},        {8, "pl_mp4", "MPEG-4 Settings"},
         {9, "Pl_mp3", "MP3 Settings"},         {10, "pl_wmv", "WMV and WMA Settings"}, {11, "Pl_wav", "WAV Settings"},
+        {12, "pl_hevc", "H.265/HEVC MP4 Settings"}, {13, "pl_mkv", "MKV Settings"}, {14, "pl_webm", "WebM Settings"},
+        {15, "pl_flac", "FLAC Settings"}, {16, "pl_opus", "Opus Settings"},
     };
     for (const Case& c : cases) {
         panel.format = c.format;
@@ -225,25 +228,27 @@ TEST_F(SettingsDialogTest, OpensOnThePageOfTheMainWindowsFormat)
     // No format selected: the node chosen last stays with its page.
     panel.format = -1;
     showDialog();
-    EXPECT_EQ(shownPage(), "Pl_wav");
-    EXPECT_EQ(dlg.windowTitle(), "WAV Settings");
+    EXPECT_EQ(shownPage(), "pl_opus");
+    EXPECT_EQ(dlg.windowTitle(), "Opus Settings");
 }
 
 TEST_F(SettingsDialogTest, TreeClicksBringTheirPageToTheFront)
 {
     showDialog();
     auto* tv = control<QTreeWidget>("tv");
-    ASSERT_EQ(tv->topLevelItemCount(), 9);
-    const QStringList nodes{"AVI/RM", "MPEG-1", "MPEG-2", "MP4/M4A", "WMV/WMA", "3GP", "FLV", "MP3", "WAV"};
+    ASSERT_EQ(tv->topLevelItemCount(), 14);
+    const QStringList nodes{"AVI/RM", "MPEG-1", "MPEG-2", "MP4/M4A", "WMV/WMA", "3GP", "FLV", "MP3", "WAV",
+                            "MP4 HEVC", "MKV", "WebM", "FLAC", "Opus"};
     for (int i = 0; i < nodes.size(); ++i) {
         QTreeWidgetItem* item = tv->topLevelItem(i);
         EXPECT_EQ(item->text(0), nodes[i]);
+        tv->scrollToItem(item);
         QTest::mouseClick(tv->viewport(), Qt::LeftButton, {}, tv->visualItemRect(item).center());
         EXPECT_EQ(pages()->currentIndex(), i);
     }
-    EXPECT_EQ(dlg.windowTitle(), "WAV Settings");
-    dlg.showSettingsPage(9);
-    EXPECT_EQ(dlg.windowTitle(), "WAV Settings");
+    EXPECT_EQ(dlg.windowTitle(), "Opus Settings");
+    dlg.showSettingsPage(14);
+    EXPECT_EQ(dlg.windowTitle(), "Opus Settings");
 }
 
 TEST_F(SettingsDialogTest, StoredH264FamilyShowsItsPresets)
@@ -390,6 +395,68 @@ TEST_F(SettingsDialogTest, AWmvPickIsStoredAtOnceAndSurvivesCancel)
         EXPECT_EQ(selected("wmvcb_format"), c.picked) << c.key.section;
         click("Button3");
     }
+}
+
+// The pages of the H.265 MP4, Matroska, WebM, FLAC and Opus formats: their defaults on a file that
+// has no section of theirs, a user's codec pick moving the quality to that codec's scale, OK storing
+// every choice, and Default bringing the defaults back.
+TEST_F(SettingsDialogTest, EncodedFormatPagesShowStoreAndResetTheirChoices)
+{
+    showDialog();
+    const std::pair<const char*, const char*> shown[] = {
+        {"hevccb_crf", "26"},      {"hevccb_vb", "2500 Kbps"}, {"hevccb_speed", "Balanced"}, {"hevccb_ab", "160 Kbps"},
+        {"mkvcb_vc", "H.264"},     {"mkvcb_crf", "22"},        {"mkvcb_ac", "AAC"},          {"mkvcb_ab", "160 Kbps"},
+        {"webmcb_vc", "VP9"},      {"webmcb_crf", "32"},       {"webmcb_ab", "128 Kbps"},    {"flaccb_level", "5"},
+        {"opuscb_ab", "128 Kbps"},
+    };
+    for (const auto& [name, text] : shown)
+        EXPECT_EQ(list(name)->currentText(), text) << name;
+    for (const char* prefix : {"hevc", "mkv", "webm"}) {
+        const auto name = [prefix](const char* suffix) { return QByteArray(prefix) + suffix; };
+        EXPECT_TRUE(control<QRadioButton>(name("rb_crf").constData())->isChecked()) << prefix;
+        EXPECT_TRUE(list(name("cb_crf").constData())->isEnabled()) << prefix;
+        EXPECT_FALSE(list(name("cb_vb").constData())->isEnabled()) << prefix;
+    }
+
+    dlg.selectPageForFormat(FormatMkv);
+    pickNext("mkvcb_vc"); // H.265
+    EXPECT_EQ(list("mkvcb_crf")->currentText(), "26");
+    pickNext("mkvcb_vc"); // AV1
+    EXPECT_EQ(list("mkvcb_crf")->currentText(), "35");
+    pickNext("mkvcb_ac"); // Opus
+    EXPECT_EQ(list("mkvcb_ab")->currentText(), "128 Kbps");
+    pickNext("mkvcb_ac"); // FLAC has no bitrate
+    EXPECT_FALSE(list("mkvcb_ab")->isEnabled());
+    control<QRadioButton>("mkvrb_vb")->click();
+    EXPECT_FALSE(list("mkvcb_crf")->isEnabled());
+    pickNext("mkvcb_vb");
+    dlg.selectPageForFormat(FormatWebm);
+    pickNext("webmcb_vc"); // AV1
+    EXPECT_EQ(list("webmcb_crf")->currentText(), "35");
+    list("flaccb_level")->setCurrentIndex(8);
+    click("Button1");
+
+    const std::pair<IntKey, int> written[] = {
+        {key::MkvVc, 2},   {key::MkvCrf, 35},  {key::MkvAc, 2},   {key::MkvRc, 1},     {key::MkvVb, 6},
+        {key::MkvAb, 11},  {key::WebmVc, 1},   {key::WebmCrf, 35}, {key::WebmRc, 0},   {key::HevcCrf, 26},
+        {key::HevcRc, 0},  {key::HevcSpeed, 1}, {key::FlacLevel, 8}, {key::OpusAb, 11},
+    };
+    for (const auto& [k, value] : written)
+        EXPECT_EQ(IniFile(iniPath()).readInteger(k.section, k.name, -999), value) << k.section << " " << k.name;
+
+    showDialog();
+    EXPECT_TRUE(control<QRadioButton>("mkvrb_vb")->isChecked());
+    EXPECT_EQ(list("mkvcb_vc")->currentText(), "AV1");
+    EXPECT_EQ(list("mkvcb_vb")->currentText(), "3000 Kbps");
+    click("Button2");
+    EXPECT_TRUE(control<QRadioButton>("mkvrb_crf")->isChecked());
+    EXPECT_EQ(list("mkvcb_vc")->currentText(), "H.264");
+    EXPECT_EQ(list("mkvcb_crf")->currentText(), "22");
+    EXPECT_EQ(list("flaccb_level")->currentText(), "5");
+    // Default changes the controls only.
+    EXPECT_EQ(stored(key::MkvVc), 2);
+    click("Button3");
+    EXPECT_EQ(stored(key::MkvVc), 2);
 }
 
 TEST_F(SettingsDialogTest, DefaultSetsControlsOnlyAndOkStoresThem)

@@ -113,6 +113,8 @@ Probed probe(const QString& path)
         ps.frameRate = parseRate(s.value("avg_frame_rate").toString());
         ps.sampleRate = s.value("sample_rate").toString().toInt();
         ps.channels = s.value("channels").toInt();
+        ps.sampleFormat = s.value("sample_fmt").toString();
+        ps.bitsPerRawSample = s.value("bits_per_raw_sample").toString().toInt();
         ps.duration = s.value("duration").toString().toDouble();
         result.streams.push_back(ps);
     }

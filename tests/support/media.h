@@ -37,6 +37,8 @@ struct ProbedStream {
     double frameRate = 0; // avg_frame_rate
     int sampleRate = 0;
     int channels = 0;
+    QString sampleFormat;    // sample_fmt
+    int bitsPerRawSample = 0; // 0 when ffprobe gives none
     double duration = 0; // the stream's duration, 0 when the container gives none
 };
 

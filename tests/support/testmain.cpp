@@ -3,6 +3,15 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// libx265 3.5 keeps a block it allocates in x265_encoder_open after the encoder is closed; the
+// leak checker skips blocks allocated inside libx265 and still reports every allocation of ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libx265.so\n";
+}
+#endif
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -113,8 +113,8 @@ TEST_P(StoredFormatTest, AFormatOutsideTheListSelectsEntryZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StoredFormatTest,
-                         ::testing::Values(std::pair{"11", 11}, std::pair{"0", 0}, std::pair{"12", 0},
-                                           std::pair{"-1", 0}, std::pair{"0x5", 5}, std::pair{"five", 0}));
+                         ::testing::Values(std::pair{"11", 11}, std::pair{"0", 0}, std::pair{"12", 12},
+                                           std::pair{"16", 16}, std::pair{"17", 0}, std::pair{"-1", 0}, std::pair{"0x5", 5}, std::pair{"five", 0}));
 
 TEST_F(SettingsStoreTest, SaveWritesTheFourVideoKeysAndReleasesTheFile)
 {

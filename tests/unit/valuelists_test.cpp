@@ -34,7 +34,7 @@ TEST(ValueLists, EntryTextIsEmptyOutsideTheList)
     EXPECT_EQ(h264PresetList().size(), 26);
     EXPECT_EQ(outputFormatText(0), "AVI- Audio Video Interleaved (*.avi)");
     EXPECT_EQ(outputFormatText(11), "WAV - WAVEFORM Audio (*.wav)");
-    EXPECT_EQ(outputFormatText(12), "");
+    EXPECT_EQ(outputFormatText(kOutputFormatCount), "");
 }
 
 TEST(ValueLists, EveryListEntryParsesToItsValue)

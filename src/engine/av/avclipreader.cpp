@@ -32,6 +32,14 @@ ClipFormat formatOf(const AVStream* st)
     f.frameRate = st->avg_frame_rate.num > 0 ? st->avg_frame_rate : st->r_frame_rate;
     f.sampleRate = st->codecpar->sample_rate;
     f.channels = st->codecpar->ch_layout.nb_channels;
+    if (f.type == AVMEDIA_TYPE_AUDIO) {
+        const auto format = AVSampleFormat(st->codecpar->format);
+        const bool integer = format != AV_SAMPLE_FMT_NONE && av_get_packed_sample_fmt(format) != AV_SAMPLE_FMT_FLT
+            && av_get_packed_sample_fmt(format) != AV_SAMPLE_FMT_DBL;
+        if (integer)
+            f.bitsPerSample = st->codecpar->bits_per_raw_sample > 0 ? st->codecpar->bits_per_raw_sample
+                                                                     : av_get_bytes_per_sample(format) * 8;
+    }
     return f;
 }
 

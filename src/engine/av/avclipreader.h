@@ -22,6 +22,8 @@ struct ClipFormat {
     AVRational frameRate{0, 1};
     int sampleRate = 0;
     int channels = 0;
+    // Significant bits of the source's integer samples; 0 for float samples (lossy decoders).
+    int bitsPerSample = 0;
 };
 
 class ClipReader {

@@ -1,5 +1,6 @@
 #include "engine/av/avencoder.h"
 
+#include <algorithm>
 #include <cstring>
 
 extern "C" {
@@ -49,6 +50,14 @@ std::unique_ptr<Encoder> openAndBind(OutputFile& output, CodecContextPtr ctx, co
     return std::make_unique<Encoder>(output, std::move(ctx), st);
 }
 
+bool takesSampleFormat(const AVCodec* codec, AVSampleFormat format)
+{
+    for (const AVSampleFormat* f = codec->sample_fmts; f && *f != AV_SAMPLE_FMT_NONE; ++f)
+        if (*f == format)
+            return true;
+    return false;
+}
+
 } // namespace
 
 Encoder::Encoder(OutputFile& output, CodecContextPtr context, AVStream* stream)
@@ -90,7 +99,8 @@ std::unique_ptr<Encoder> openVideoEncoder(OutputFile& output, const VideoPlan& p
     ctx->time_base = av_inv_q(plan.frameRate);
     ctx->framerate = plan.frameRate;
     ctx->sample_aspect_ratio = plan.sampleAspect;
-    ctx->max_b_frames = 0;
+    if (plan.maxBFrames >= 0)
+        ctx->max_b_frames = plan.maxBFrames;
     if (plan.bitRate > 0)
         ctx->bit_rate = plan.bitRate;
     if (plan.quality > 0) {
@@ -111,11 +121,17 @@ std::unique_ptr<Encoder> openAudioEncoder(OutputFile& output, const AudioPlan& p
     const AVCodec* codec = findEncoder(plan.encoder);
     CodecContextPtr ctx = allocContext(codec, output);
     ctx->sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_S16;
+    if (plan.bitsPerSample > 16 && takesSampleFormat(codec, AV_SAMPLE_FMT_S32)) {
+        ctx->sample_fmt = AV_SAMPLE_FMT_S32;
+        ctx->bits_per_raw_sample = std::min(plan.bitsPerSample, 24);
+    }
     ctx->sample_rate = plan.sampleRate;
     av_channel_layout_default(&ctx->ch_layout, plan.channels);
     ctx->time_base = {1, plan.sampleRate};
     if (plan.bitRate > 0)
         ctx->bit_rate = plan.bitRate;
+    if (plan.compressionLevel >= 0)
+        ctx->compression_level = plan.compressionLevel;
     return openAndBind(output, std::move(ctx), codec, {}, {});
 }
 

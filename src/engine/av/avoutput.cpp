@@ -19,7 +19,9 @@ OutputFile::OutputFile(const QString& finalPath, const char* muxer)
         throw EngineError(std::string("no muxer ") + muxer);
     m_temporaryPath = createTemporaryBeside(finalPath);
     AVFormatContext* ctx = nullptr;
-    check(avformat_alloc_output_context2(&ctx, format, nullptr, nullptr), "allocate output");
+    // The file's own name: MP4's fast start reads the file back by it to move the index forward.
+    check(avformat_alloc_output_context2(&ctx, format, nullptr, QFile::encodeName(m_temporaryPath).constData()),
+          "allocate output");
     m_context.reset(ctx);
     check(avio_open(&ctx->pb, QFile::encodeName(m_temporaryPath).constData(), AVIO_FLAG_WRITE), "open output");
 }

@@ -25,6 +25,7 @@ struct VideoPlan {
     long long bitRate = 0; // 0: not bitrate-controlled
     int quality = 0;       // fixed qscale when > 0
     int gopSize = 0;       // 0: the encoder's default
+    int maxBFrames = 0;    // -1: the encoder's default
     AVRational sampleAspect{1, 1};
     OptionList options;
 };
@@ -34,6 +35,10 @@ struct AudioPlan {
     int sampleRate = 44100;
     int channels = 2;
     long long bitRate = 0;
+    int compressionLevel = -1; // -1: the encoder's default
+    // Above 16, 32-bit samples holding this many significant bits (at most 24) where the encoder
+    // takes them; otherwise the encoder's first sample format.
+    int bitsPerSample = 0;
 };
 
 } // namespace kdo

@@ -40,6 +40,7 @@ SourceInfo describeSources(const av::ClipReader* video, const av::ClipReader& au
         s.hasAudio = true;
         s.sampleRate = audio.format().sampleRate;
         s.channels = audio.format().channels;
+        s.bitsPerSample = audio.format().bitsPerSample;
     }
     return s;
 }

@@ -23,9 +23,9 @@ constexpr std::chrono::milliseconds kProbeKept{5000};
 // Progress is posted at most this often; the GUI sees the latest value.
 constexpr std::chrono::milliseconds kProgressInterval{40};
 
-bool isAudioOnlyKind(JobKind kind)
+bool isAudioOnlyJob(const JobRequest& request)
 {
-    return kind != JobKind::File;
+    return request.kind != JobKind::File || isAudioOnlyOutputType(request.properties.outputType);
 }
 
 // The profile file named by WMVCustomFileName; the system builds it with '\' before the file name.
@@ -82,6 +82,7 @@ void FfmpegConverter::setFLVVideoBitrate(int bitsPerSecond) { m_properties.flvVi
 void FfmpegConverter::setFLVAudioBitrate(int bitsPerSecond) { m_properties.flvAudioBitrate = bitsPerSecond; }
 void FfmpegConverter::setFLVAudioSampleRate(int hertz) { m_properties.flvAudioSampleRate = hertz; }
 void FfmpegConverter::setFLVAudioChannels(int channelListIndex) { m_properties.flvAudioChannels = channelListIndex; }
+void FfmpegConverter::setEncodingSettings(const EncodingSettings& settings) { m_properties.encoding = settings; }
 
 VideoCompressorList& FfmpegConverter::VideoCompressors() { return m_videoCompressors; }
 EngineNameList& FfmpegConverter::AudioCompressors() { return m_audioCompressors; }
@@ -202,7 +203,7 @@ bool FfmpegConverter::refuse(const QString& reason)
 QString FfmpegConverter::checkRequest(const JobRequest& request) const
 {
     if (request.videoClips.empty() && request.audioClips.empty())
-        return isAudioOnlyKind(request.kind) ? QStringLiteral("The clip list has no audio clip.")
+        return isAudioOnlyJob(request) ? QStringLiteral("The clip list has no audio clip.")
                                              : QStringLiteral("The clip list is empty.");
     for (const auto* clips : {&request.videoClips, &request.audioClips})
         for (const ClipSpan& clip : *clips)
@@ -231,7 +232,7 @@ bool FfmpegConverter::startJob(JobRequest request)
     // A stopped job may still be finishing its file; the next one starts after it.
     joinWorker();
     const int generation = ++m_generation;
-    const double scale = isAudioOnlyKind(request.kind) ? 0.2 : 1.0;
+    const double scale = isAudioOnlyJob(request) ? 0.2 : 1.0;
     auto channel = std::make_shared<JobChannel>();
     m_channel = channel;
     m_running = true;

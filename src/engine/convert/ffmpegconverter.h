@@ -1,10 +1,10 @@
 #pragma once
 
 // The conversion side of the video editing engine over the FFmpeg libraries: probes files,
-// converts the clip list into AVI, WMV, MP4/M4A, FLV, 3GP, MP3, WMA and WAV files on a worker
-// thread, and reports progress and completion on the thread that owns it. It links no widgets, so
-// a program without a display converts through it; FfmpegVideoEdit adds the preview and the
-// compressor dialog.
+// converts the clip list into AVI, WMV, MP4/M4A, FLV, 3GP, H.265 MP4, Matroska, WebM, FLAC, Opus,
+// MP3, WMA and WAV files on a worker thread, and reports progress and completion on the thread that
+// owns it. It links no widgets, so a program without a display converts through it; FfmpegVideoEdit
+// adds the preview and the compressor dialog.
 
 #include "engine/av/avprobe.h"
 #include "engine/convert/compressorsettings.h"
@@ -51,6 +51,7 @@ public:
     void setFLVAudioBitrate(int bitsPerSecond) override;
     void setFLVAudioSampleRate(int hertz) override;
     void setFLVAudioChannels(int channelListIndex) override;
+    void setEncodingSettings(const EncodingSettings& settings) override;
 
     VideoCompressorList& VideoCompressors() override;
     EngineNameList& AudioCompressors() override;

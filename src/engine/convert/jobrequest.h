@@ -35,6 +35,7 @@ struct EditProperties {
     int flvAudioBitrate = 128000;
     int flvAudioSampleRate = 44100;
     int flvAudioChannels = 1; // list index: 0 mono, 1 stereo
+    EncodingSettings encoding;
 };
 
 enum class JobKind { File, Mp3, Wma, Wav };

@@ -2,6 +2,7 @@
 
 #include "engine/engineerror.h"
 #include "engine/convert/compressorcatalog.h"
+#include "engine/convert/encodingplan.h"
 #include "engine/convert/ipodpresets.h"
 
 #include <QFileInfo>
@@ -374,6 +375,11 @@ OutputPlan planOutput(const JobRequest& request, const SourceInfo& source)
         case OutputTypeMp4: plan = planMp4(request, source); break;
         case OutputTypeFlv: plan = planFlv(request, source); break;
         case OutputType3gp: plan = plan3gp(request, source); break;
+        case OutputTypeHevcMp4:
+        case OutputTypeMkv:
+        case OutputTypeWebm:
+        case OutputTypeFlac:
+        case OutputTypeOpus: plan = planEncodedOutput(request, source); break;
         default: throw EngineError("output type " + std::to_string(request.properties.outputType) + " is not supported");
         }
         break;

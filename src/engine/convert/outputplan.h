@@ -26,6 +26,7 @@ struct SourceInfo {
     bool hasAudio = false;
     int sampleRate = 0;
     int channels = 0;
+    int bitsPerSample = 0; // of integer samples; 0 for float or unknown
 };
 
 struct OutputPlan {

@@ -1,0 +1,191 @@
+#include "engine/convert/encodingplan.h"
+
+#include "engine/engineerror.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kdo {
+
+namespace {
+
+// The AAC encoder's sampling rates; another source rate goes to the nearest of them.
+constexpr std::array kAacRates{8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000, 64000, 88200, 96000};
+constexpr int kOpusRate = 48000;
+constexpr int kMaxFlacRate = 655350;
+constexpr int kMaxFlacChannels = 8;
+// x264 and x265 take a CRF up to 51, libvpx and SVT-AV1 up to 63.
+constexpr int kMaxX26xCrf = 51;
+constexpr int kMaxAomCrf = 63;
+
+// Presets per speed (Faster, Balanced, Smaller). SVT-AV1's balanced preset 9 takes less CPU and wall
+// time than x265's medium on 720p here (preset 8 takes more CPU); VP9's cpu-used trades the same
+// way within the "good" deadline.
+constexpr std::array<const char*, 3> kX264Presets{"veryfast", "medium", "slow"};
+constexpr std::array<const char*, 3> kX265Presets{"veryfast", "medium", "slow"};
+constexpr std::array<const char*, 3> kSvtAv1Presets{"11", "9", "7"};
+constexpr std::array<const char*, 3> kVp9CpuUsed{"5", "4", "2"};
+
+size_t speedIndex(EncoderSpeed speed)
+{
+    return size_t(std::clamp(int(speed), 0, 2));
+}
+
+const char* encoderName(VideoCodec codec)
+{
+    switch (codec) {
+    case VideoCodec::H264: return "libx264";
+    case VideoCodec::H265: return "libx265";
+    case VideoCodec::Av1: return "libsvtav1";
+    case VideoCodec::Vp9: return "libvpx-vp9";
+    }
+    throw EngineError("video codec " + std::to_string(int(codec)) + " does not exist");
+}
+
+std::pair<int, int> outputSize(const EditProperties& p, const SourceInfo& source)
+{
+    const int w = p.outputWidth > 0 ? p.outputWidth : source.width;
+    const int h = p.outputHeight > 0 ? p.outputHeight : source.height;
+    // 4:2:0 needs even sides; SVT-AV1 refuses pictures smaller than 64 x 64 (kept by scaling up).
+    return {roundDownTo(std::clamp(w, 64, 8192), 2), roundDownTo(std::clamp(h, 64, 8192), 2)};
+}
+
+VideoPlan encodedVideo(VideoCodec codec, const EditProperties& p, const SourceInfo& source)
+{
+    VideoPlan v;
+    v.encoder = encoderName(codec);
+    std::tie(v.width, v.height) = outputSize(p, source);
+    v.frameRate = source.frameRate.den > 0 && av_q2d(source.frameRate) >= 1.0 && av_q2d(source.frameRate) <= 240.0
+        ? source.frameRate
+        : AVRational{25, 1};
+    v.maxBFrames = -1;
+    v.options = videoEncoderOptions(codec, p.encoding);
+    if (!p.encoding.constantQuality)
+        v.bitRate = std::max(p.encoding.videoBitrate, 16000);
+    return v;
+}
+
+AudioPlan encodedAudio(AudioCodec codec, const EncodingSettings& settings, const SourceInfo& source)
+{
+    AudioPlan a;
+    a.channels = std::clamp(source.channels, 1, 2);
+    switch (codec) {
+    case AudioCodec::Aac: {
+        a.encoder = "aac";
+        const int rate = std::clamp(source.sampleRate, kAacRates.front(), kAacRates.back());
+        a.sampleRate = *std::min_element(kAacRates.begin(), kAacRates.end(),
+                                         [rate](int x, int y) { return std::abs(x - rate) < std::abs(y - rate); });
+        a.bitRate = std::clamp(settings.audioBitrate, 16000, 512000);
+        break;
+    }
+    case AudioCodec::Opus:
+        a.encoder = "libopus";
+        a.sampleRate = kOpusRate;
+        a.bitRate = std::clamp(settings.audioBitrate, 6000, 510000);
+        break;
+    case AudioCodec::Flac:
+        // Lossless keeps the source's rate, channels and sample depth.
+        a.encoder = "flac";
+        a.bitsPerSample = source.bitsPerSample;
+        a.sampleRate = std::clamp(source.sampleRate, 1, kMaxFlacRate);
+        a.channels = std::clamp(source.channels, 1, kMaxFlacChannels);
+        a.compressionLevel = std::clamp(settings.flacLevel, 0, 12);
+        break;
+    default:
+        throw EngineError("audio codec " + std::to_string(int(codec)) + " does not exist");
+    }
+    return a;
+}
+
+OutputPlan videoOutput(const char* muxer, VideoCodec video, AudioCodec audio, const JobRequest& r,
+                       const SourceInfo& source)
+{
+    OutputPlan plan;
+    plan.muxer = muxer;
+    if (source.hasVideo)
+        plan.video = encodedVideo(video, r.properties, source);
+    if (source.hasAudio)
+        plan.audio = encodedAudio(audio, r.properties.encoding, source);
+    return plan;
+}
+
+OutputPlan audioOutput(const char* muxer, AudioCodec audio, const JobRequest& r, const SourceInfo& source)
+{
+    OutputPlan plan;
+    plan.muxer = muxer;
+    if (source.hasAudio)
+        plan.audio = encodedAudio(audio, r.properties.encoding, source);
+    return plan;
+}
+
+OutputPlan planHevcMp4(const JobRequest& r, const SourceInfo& source)
+{
+    OutputPlan plan = videoOutput("mp4", VideoCodec::H265, AudioCodec::Aac, r, source);
+    // Apple's players take H.265 in MP4 only under the hvc1 tag; fast start lets a player begin
+    // before the whole file has arrived.
+    if (plan.video)
+        plan.video->tag = "hvc1";
+    plan.muxerOptions.emplace_back("movflags", "+faststart");
+    return plan;
+}
+
+OutputPlan planWebm(const JobRequest& r, const SourceInfo& source)
+{
+    const VideoCodec video = r.properties.encoding.videoCodec;
+    if (video != VideoCodec::Vp9 && video != VideoCodec::Av1)
+        throw EngineError("WebM holds VP9 or AV1 video only");
+    return videoOutput("webm", video, AudioCodec::Opus, r, source);
+}
+
+} // namespace
+
+OptionList videoEncoderOptions(VideoCodec codec, const EncodingSettings& settings)
+{
+    const size_t speed = speedIndex(settings.speed);
+    const bool quality = settings.constantQuality;
+    OptionList options;
+    switch (codec) {
+    case VideoCodec::H264:
+        options.emplace_back("preset", kX264Presets[speed]);
+        if (quality)
+            options.emplace_back("crf", std::to_string(std::clamp(settings.crf, 0, kMaxX26xCrf)));
+        break;
+    case VideoCodec::H265:
+        options.emplace_back("preset", kX265Presets[speed]);
+        if (quality)
+            options.emplace_back("crf", std::to_string(std::clamp(settings.crf, 0, kMaxX26xCrf)));
+        // x265 reports every setting on stderr otherwise; the engine reports failures itself.
+        options.emplace_back("x265-params", "log-level=error");
+        break;
+    case VideoCodec::Av1:
+        options.emplace_back("preset", kSvtAv1Presets[speed]);
+        if (quality)
+            options.emplace_back("crf", std::to_string(std::clamp(settings.crf, 1, kMaxAomCrf)));
+        break;
+    case VideoCodec::Vp9:
+        options.emplace_back("deadline", "good");
+        options.emplace_back("cpu-used", kVp9CpuUsed[speed]);
+        // Rows in parallel: without it libvpx keeps one of two cores idle at 720p.
+        options.emplace_back("row-mt", "1");
+        if (quality)
+            options.emplace_back("crf", std::to_string(std::clamp(settings.crf, 0, kMaxAomCrf)));
+        break;
+    }
+    return options;
+}
+
+OutputPlan planEncodedOutput(const JobRequest& request, const SourceInfo& source)
+{
+    const EncodingSettings& e = request.properties.encoding;
+    switch (request.properties.outputType) {
+    case OutputTypeHevcMp4: return planHevcMp4(request, source);
+    case OutputTypeMkv: return videoOutput("matroska", e.videoCodec, e.audioCodec, request, source);
+    case OutputTypeWebm: return planWebm(request, source);
+    case OutputTypeFlac: return audioOutput("flac", AudioCodec::Flac, request, source);
+    case OutputTypeOpus: return audioOutput("opus", AudioCodec::Opus, request, source);
+    default:
+        throw EngineError("output type " + std::to_string(request.properties.outputType) + " has no encoding settings");
+    }
+}
+
+} // namespace kdo
