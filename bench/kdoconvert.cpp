@@ -33,7 +33,9 @@ QHash<QString, Setter> propertySetters(kdo::EncodingSettings& encoding)
     using S = kdo::EncodingSettings;
     const auto field = [&encoding](std::function<void(S&, int)> set) { return encodingField(encoding, set); };
     auto integer = [](void (E::*set)(int)) { return Setter([set](E& e, const QString& v) { (e.*set)(v.toInt()); }); };
-    auto flag = [](void (E::*set)(bool)) { return Setter([set](E& e, const QString& v) { (e.*set)(v.toInt() != 0); }); };
+    auto flag = [](void (E::*set)(bool)) {
+        return Setter([set](E& e, const QString& v) { (e.*set)(v.toInt() != 0); });
+    };
     return {
         {"OutputType", integer(&E::setOutputType)},
         {"UseVideoCompressor", flag(&E::setUseVideoCompressor)},
@@ -56,8 +58,14 @@ QHash<QString, Setter> propertySetters(kdo::EncodingSettings& encoding)
         {"FLVAudioChannels", integer(&E::setFLVAudioChannels)},
         {"VideoCodec", field([](S& s, int v) { s.videoCodec = kdo::VideoCodec(v); })},
         {"AudioCodec", field([](S& s, int v) { s.audioCodec = kdo::AudioCodec(v); })},
-        {"Crf", field([](S& s, int v) { s.constantQuality = true; s.crf = v; })},
-        {"VideoBitrate", field([](S& s, int v) { s.constantQuality = false; s.videoBitrate = v; })},
+        {"Crf", field([](S& s, int v) {
+             s.constantQuality = true;
+             s.crf = v;
+         })},
+        {"VideoBitrate", field([](S& s, int v) {
+             s.constantQuality = false;
+             s.videoBitrate = v;
+         })},
         {"Speed", field([](S& s, int v) { s.speed = kdo::EncoderSpeed(v); })},
         {"AudioBitrate", field([](S& s, int v) { s.audioBitrate = v; })},
         {"FlacLevel", field([](S& s, int v) { s.flacLevel = v; })},

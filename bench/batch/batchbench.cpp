@@ -37,7 +37,10 @@ namespace {
 // Answers the file dialog of the intake with the sources; everything else as the real dialogs do.
 class SourceDialogs final : public kdo::Dialogs {
 public:
-    explicit SourceDialogs(QStringList sources) : m_sources(std::move(sources)) {}
+    explicit SourceDialogs(QStringList sources)
+        : m_sources(std::move(sources))
+    {
+    }
     Button messageBox(Icon, const QString&, const QString& text, Buttons, Button defaultButton) override
     {
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
@@ -87,13 +90,14 @@ int main(int argc, char** argv)
     panel.selectOutputFormat(format);
     panel.applyOutputFormat();
 
-    kdo::JobList jobs(&host, state, {videoEdit, dialogs, [](const QString&) { return QString(); }, elements, {}, guard});
+    kdo::JobList jobs(&host, state,
+                      {videoEdit, dialogs, [](const QString&) { return QString(); }, elements, {}, guard});
     kdo::Tfm_hint hint(skin, &host);
     kdo::WaitWindowTimer timer1(nullptr, state, hint, guard);
     kdo::FormatSetup setup(state, panel, {videoEdit, videoFileRead, videoFileWrite, dialogs});
-    kdo::ConversionDriver driver(nullptr, state,
-                                 {videoEdit, videoFileRead, videoFileWrite, dialogs, jobs, [](int) {}, setup, timer1,
-                                  {}, guard});
+    kdo::ConversionDriver driver(
+        nullptr, state,
+        {videoEdit, videoFileRead, videoFileWrite, dialogs, jobs, [](int) {}, setup, timer1, {}, guard});
     jobs.addFiles();
 
     // The wait-window timer's 2 s pause blocks on purpose; it tells where it begins and ends.

@@ -49,7 +49,10 @@ struct Measure {
 // Counts the paint events a widget receives.
 class PaintCounter final : public QObject {
 public:
-    explicit PaintCounter(int& count) : m_count(count) {}
+    explicit PaintCounter(int& count)
+        : m_count(count)
+    {
+    }
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint)
@@ -69,7 +72,8 @@ Measure measure(const std::function<void(const std::function<void()>& started)>&
     Measure m;
     QTimer ticker;
     ticker.setInterval(5);
-    QObject::connect(&ticker, &QTimer::timeout, [&] { m.longestGapMs = std::max(m.longestGapMs, sinceTick.restart()); });
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { m.longestGapMs = std::max(m.longestGapMs, sinceTick.restart()); });
     QElapsedTimer clock;
     double cpuStart = 0;
     intake([&] {
@@ -114,7 +118,11 @@ int intakeWithoutWindow(const QString& folder, const QString& jobListFile, Measu
     state.settings.settingsIni = std::make_unique<kdo::IniFile>(config.filePath("settings.ini"));
     kdo::BoundSkinElements skin;
     kdo::JobList jobs(&host, state,
-                      kdo::JobList::Services{videoEdit, dialogs, [&](const QString&) { return folder; }, skin, {},
+                      kdo::JobList::Services{videoEdit,
+                                             dialogs,
+                                             [&](const QString&) { return folder; },
+                                             skin,
+                                             {},
                                              [](const std::function<void()>& body) { body(); }});
     dialogs.setParent(&host);
     std::unique_ptr<kdo::JobListSession> session;

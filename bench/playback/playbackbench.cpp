@@ -59,14 +59,15 @@ int main(int argc, char** argv)
     const double wallSeconds = wall.elapsed() / 1000.0;
     const kdo::PlaybackStats s = player.stats();
     const int decoded = s.presentedFrames + s.droppedFrames;
-    std::printf("surface %dx%d wall %.2f s cpu %.2f s last-report %.2f s reports %d longest-gap %lld ms "
-                "frames %d shown %d dropped %d (%.2f %%, unseen %d) drift-samples %d drift-mean %.1f ms drift-max %.1f ms "
-                "over-40ms %d gui-stall %lld ms%s%s\n",
-                surface->width(), surface->height(), wallSeconds, cpuSeconds() - cpuBefore, lastReport, reports,
-                static_cast<long long>(longestGapMs), decoded, s.presentedFrames, s.droppedFrames,
-                decoded ? 100.0 * s.droppedFrames / decoded : 0.0, s.unseenFrames, s.driftSamples, s.driftMeanSeconds * 1000,
-                s.driftMaxSeconds * 1000, s.framesOutOfSync, static_cast<long long>(longestStallMs), player.lastError().isEmpty() ? "" : " error: ",
-                qPrintable(player.lastError()));
+    std::printf(
+        "surface %dx%d wall %.2f s cpu %.2f s last-report %.2f s reports %d longest-gap %lld ms "
+        "frames %d shown %d dropped %d (%.2f %%, unseen %d) drift-samples %d drift-mean %.1f ms drift-max %.1f ms "
+        "over-40ms %d gui-stall %lld ms%s%s\n",
+        surface->width(), surface->height(), wallSeconds, cpuSeconds() - cpuBefore, lastReport, reports,
+        static_cast<long long>(longestGapMs), decoded, s.presentedFrames, s.droppedFrames,
+        decoded ? 100.0 * s.droppedFrames / decoded : 0.0, s.unseenFrames, s.driftSamples, s.driftMeanSeconds * 1000,
+        s.driftMaxSeconds * 1000, s.framesOutOfSync, static_cast<long long>(longestStallMs),
+        player.lastError().isEmpty() ? "" : " error: ", qPrintable(player.lastError()));
     meter.print();
     return player.lastError().isEmpty() ? 0 : 1;
 }

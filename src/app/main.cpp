@@ -35,9 +35,9 @@ QStringList argumentList(int argc, char** argv)
 int settleCommandLine(const kdo::CommandLine& line)
 {
     std::FILE* out = line.action == kdo::CommandLine::Action::ShowHelp
-                             || line.action == kdo::CommandLine::Action::ShowVersion
-                         ? stdout
-                         : stderr;
+                          || line.action == kdo::CommandLine::Action::ShowVersion
+                       ? stdout
+                       : stderr;
     std::fputs(line.text.toLocal8Bit().constData(), out);
     return line.action == kdo::CommandLine::Action::Run ? -1 : line.exitCode();
 }
@@ -72,8 +72,9 @@ int main(int argc, char** argv)
     kdo::Tfm_main fm_main({videoEdit, videoFileRead, videoFileWrite, dialogs, skin});
     dialogs.setParent(&fm_main);
     app.setErrorHandler([&fm_main] { fm_main.ApplicationEvents1Exception(); });
-    QObject::connect(&channel, &kdo::InstanceChannel::pathsReceived, &fm_main,
-                     [&fm_main](const QStringList& paths) { fm_main.openPaths(paths); }, Qt::QueuedConnection);
+    QObject::connect(
+        &channel, &kdo::InstanceChannel::pathsReceived, &fm_main,
+        [&fm_main](const QStringList& paths) { fm_main.openPaths(paths); }, Qt::QueuedConnection);
     fm_main.show();
     // The first show has run; the paths go in once the window is on the screen.
     QTimer::singleShot(0, &fm_main, [&fm_main, paths = line.paths] { fm_main.openPaths(paths); });

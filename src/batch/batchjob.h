@@ -36,7 +36,7 @@ struct BatchJobOutcome {
     enum class Status { Converted, Failed, Stopped, Skipped };
     int id = 0;
     Status status = Status::Failed;
-    QString reason;  // why it failed or was skipped, in words for the user; empty otherwise
+    QString reason;     // why it failed or was skipped, in words for the user; empty otherwise
     double seconds = 0; // wall time of the job
 };
 

@@ -83,7 +83,8 @@ QString readValues(const QCommandLineParser& parser, BatchOptions& options, cons
     if (parser.isSet(QStringLiteral("output")))
         options.outputFolder = QDir::cleanPath(workingFolder.absoluteFilePath(parser.value(QStringLiteral("output"))));
     if (parser.isSet(QStringLiteral("settings")))
-        options.settingsPath = QDir::cleanPath(workingFolder.absoluteFilePath(parser.value(QStringLiteral("settings"))));
+        options.settingsPath = QDir::cleanPath(
+            workingFolder.absoluteFilePath(parser.value(QStringLiteral("settings"))));
     options.quiet = parser.isSet(QStringLiteral("quiet"));
     options.json = parser.isSet(QStringLiteral("json"));
     options.skipExisting = parser.isSet(QStringLiteral("skip-existing"));
@@ -114,7 +115,8 @@ BatchOptions parseBatchOptions(const QStringList& arguments, const QString& work
          QStringLiteral("WxH|original")},
         {QStringLiteral("begin"), QStringLiteral("Start each file at this second."), QStringLiteral("S")},
         {QStringLiteral("end"), QStringLiteral("End each file at this second."), QStringLiteral("S")},
-        {QStringLiteral("jobs"), QStringLiteral("Conversions at once (default: the number of cores, %1).").arg(defaultJobs),
+        {QStringLiteral("jobs"),
+         QStringLiteral("Conversions at once (default: the number of cores, %1).").arg(defaultJobs),
          QStringLiteral("N")},
         {QStringLiteral("settings"),
          QStringLiteral("Settings file to read (default: the user's); it is never written."), QStringLiteral("FILE")},

@@ -29,7 +29,12 @@ void write(std::FILE* stream, const QByteArray& bytes)
 
 } // namespace
 
-BatchReport::BatchReport(Streams streams, bool quiet, bool json) : m_streams(streams), m_quiet(quiet), m_json(json) {}
+BatchReport::BatchReport(Streams streams, bool quiet, bool json)
+    : m_streams(streams)
+    , m_quiet(quiet)
+    , m_json(json)
+{
+}
 
 QString BatchReport::progressText(int finished, int total, int percent, std::optional<int> secondsLeft)
 {
@@ -92,8 +97,9 @@ void BatchReport::jobEnded(const QString& source, const QString& output, const B
         return;
     case BatchJobOutcome::Status::Stopped:
         if (!m_quiet)
-            say(output.isEmpty() ? QStringLiteral("stopped %1: no output").arg(from)
-                                 : QStringLiteral("stopped %1 -> %2 (shorter)").arg(from, QDir::toNativeSeparators(output)));
+            say(output.isEmpty()
+                    ? QStringLiteral("stopped %1: no output").arg(from)
+                    : QStringLiteral("stopped %1 -> %2 (shorter)").arg(from, QDir::toNativeSeparators(output)));
         return;
     case BatchJobOutcome::Status::Skipped:
         if (!m_quiet)
@@ -106,7 +112,8 @@ void BatchReport::progress(int finished, int total, int percent, std::optional<i
 {
     if (m_quiet || !m_streams.terminal)
         return;
-    write(m_streams.err, ("\r" + progressText(finished, total, percent, secondsLeft) + QStringLiteral("\x1b[K")).toUtf8());
+    write(m_streams.err,
+          ("\r" + progressText(finished, total, percent, secondsLeft) + QStringLiteral("\x1b[K")).toUtf8());
     m_progressShown = true;
 }
 

@@ -30,7 +30,8 @@ double spanSeconds(double sourceSeconds, const std::optional<double>& begin, con
 } // namespace
 
 BatchRunner::BatchRunner(const BatchSettings& settings, int workers, BatchReport& report)
-    : m_settings(settings), m_report(report)
+    : m_settings(settings)
+    , m_report(report)
 {
     qRegisterMetaType<kdo::BatchJob>();
     qRegisterMetaType<kdo::BatchJobOutcome>();
@@ -43,7 +44,8 @@ BatchRunner::BatchRunner(const BatchSettings& settings, int workers, BatchReport
         connect(worker->worker.get(), &BatchWorker::finished, this,
                 [this, place](const BatchJobOutcome& outcome) { jobFinished(*place, outcome); });
         connect(worker->worker.get(), &BatchWorker::progressed, this, &BatchRunner::jobProgressed);
-        connect(worker->worker.get(), &BatchWorker::warned, this, [this](const QString& text) { m_report.warning(text); });
+        connect(worker->worker.get(), &BatchWorker::warned, this,
+                [this](const QString& text) { m_report.warning(text); });
         worker->thread->start();
         m_workers.push_back(std::move(worker));
     }
@@ -53,7 +55,8 @@ BatchRunner::~BatchRunner()
 {
     for (const auto& worker : m_workers) {
         BatchWorker* w = worker->worker.get();
-        QMetaObject::invokeMethod(w, [w] { w->shutdown(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            w, [w] { w->shutdown(); }, Qt::BlockingQueuedConnection);
         worker->thread->quit();
         worker->thread->wait();
     }
@@ -85,7 +88,8 @@ void BatchRunner::stop()
     m_pending.clear();
     for (const auto& worker : m_workers) {
         BatchWorker* w = worker->worker.get();
-        QMetaObject::invokeMethod(w, [w] { w->stop(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            w, [w] { w->stop(); }, Qt::QueuedConnection);
     }
     if (m_loop && idle())
         m_loop->quit();
@@ -125,7 +129,8 @@ void BatchRunner::startNext(Worker& worker)
         worker.busy = true;
         BatchWorker* w = worker.worker.get();
         const BatchJob job = m_jobs.back().job;
-        QMetaObject::invokeMethod(w, [w, job] { w->convert(job); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            w, [w, job] { w->convert(job); }, Qt::QueuedConnection);
         return;
     }
     if (m_loop && idle())

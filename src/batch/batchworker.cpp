@@ -30,7 +30,12 @@ namespace {
 // The format and frame size the batch's options chose, as the setup reads them from the window's panel.
 class BatchFormatChoice final : public FormatChoice {
 public:
-    BatchFormatChoice(int format, int width, int height) : m_format(format), m_width(width), m_height(height) {}
+    BatchFormatChoice(int format, int width, int height)
+        : m_format(format)
+        , m_width(width)
+        , m_height(height)
+    {
+    }
     int selectedOutputFormat() const override { return m_format; }
     QString widthText() const override { return QString::number(m_width); }
     QString heightText() const override { return QString::number(m_height); }
@@ -114,7 +119,8 @@ struct BatchWorker::Parts {
 };
 
 BatchWorker::BatchWorker(const BatchSettings& settings, ReaderFactory makeReader)
-    : m_settings(settings), m_makeReader(std::move(makeReader))
+    : m_settings(settings)
+    , m_makeReader(std::move(makeReader))
 {
 }
 
@@ -216,8 +222,8 @@ bool BatchWorker::convertWithFileServer(const BatchJob& job, QString& reason)
         emit progressed(m_jobId, m_passStart + m_passShare * fraction);
     };
     const FileServerParts files{*p.reader, p.writer, p.setup};
-    TranscodeResult result =
-        transcodeThroughFileServer(files, job.source, job.output, SpanMarks{job.begin, job.end}, goOn, showPosition);
+    TranscodeResult result = transcodeThroughFileServer(files, job.source, job.output, SpanMarks{job.begin, job.end},
+                                                        goOn, showPosition);
     // A source the server cannot read goes through a temporary AVI of the span first; a failed
     // output would fail the same way after it.
     if (result.outcome == Transcode::SourceFailed && !m_stopped) {

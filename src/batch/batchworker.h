@@ -56,8 +56,8 @@ private:
     bool m_stopped = false;
     bool m_engineDone = false;
     int m_jobId = 0;
-    double m_passShare = 1;  // the share of the job the running pass is
-    double m_passStart = 0;  // the share of the job done before it
+    double m_passShare = 1; // the share of the job the running pass is
+    double m_passStart = 0; // the share of the job done before it
 };
 
 } // namespace kdo

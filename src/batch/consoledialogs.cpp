@@ -2,7 +2,10 @@
 
 namespace kdo {
 
-ConsoleDialogs::ConsoleDialogs(std::function<void(const QString& text)> say) : m_say(std::move(say)) {}
+ConsoleDialogs::ConsoleDialogs(std::function<void(const QString& text)> say)
+    : m_say(std::move(say))
+{
+}
 
 Dialogs::Button ConsoleDialogs::messageBox(Icon, const QString&, const QString& text, Buttons buttons, Button)
 {

@@ -68,15 +68,16 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kivdezud"));
-    const kdo::BatchOptions options =
-        kdo::parseBatchOptions(QCoreApplication::arguments(), QDir::currentPath(), QThread::idealThreadCount());
+    const kdo::BatchOptions options = kdo::parseBatchOptions(QCoreApplication::arguments(), QDir::currentPath(),
+                                                             QThread::idealThreadCount());
     if (options.outcome != kdo::CommandStart::Outcome::Go) {
         printTo(options.outcome == kdo::CommandStart::Outcome::Refused ? stderr : stdout, options.text);
         return options.exitCode();
     }
     kdo::BatchReport report({stdout, stderr, ::isatty(STDERR_FILENO) == 1}, options.quiet, options.json);
     if (!options.settingsPath.isEmpty() && !QFileInfo(options.settingsPath).isFile()) {
-        printTo(stderr, QStringLiteral("kivdezud-batch: the settings file %1 does not exist\n").arg(options.settingsPath));
+        printTo(stderr,
+                QStringLiteral("kivdezud-batch: the settings file %1 does not exist\n").arg(options.settingsPath));
         return kUsageError;
     }
     kdo::StopSignals stopSignals;

@@ -14,8 +14,9 @@
 namespace kdo {
 
 Tfm_about::Tfm_about(Dialogs& dialogs, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_dialogs(dialogs), m_mainWindow(mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_dialogs(dialogs)
+    , m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("fm_about"));
     setWindowTitle(tr("About"));

@@ -10,8 +10,8 @@
 namespace kdo {
 
 Tfm_dir::Tfm_dir(QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_mainWindow(mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("fm_dir"));
     setWindowTitle(tr("Output Directory"));

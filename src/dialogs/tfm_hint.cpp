@@ -34,8 +34,10 @@ QString Tfm_hint::dots(int step)
 
 Tfm_hint::Tfm_hint(Skin& skin, QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                              | Qt::WindowMinimizeButtonHint),
-      m_skin(skin), m_mainWindow(mainWindow), m_timer1(new QTimer(this))
+                              | Qt::WindowMinimizeButtonHint)
+    , m_skin(skin)
+    , m_mainWindow(mainWindow)
+    , m_timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("fm_hint"));
     setWindowTitle(tr("Hint"));
@@ -51,9 +53,8 @@ void Tfm_hint::prepareWaitWindow()
     SkinElement* root = m_skin.windowRoot(this);
     m_shint = root ? root->findElement(QStringLiteral("Shint")) : nullptr;
     if (!m_shint)
-        throw EngineError(QStringLiteral("the skin's section \"%1\" has no element \"Shint\"")
-                              .arg(sectionName())
-                              .toStdString());
+        throw EngineError(
+            QStringLiteral("the skin's section \"%1\" has no element \"Shint\"").arg(sectionName()).toStdString());
 }
 
 void Tfm_hint::Timer1Timer()

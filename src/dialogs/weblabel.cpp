@@ -4,7 +4,8 @@
 
 namespace kdo {
 
-WebLabel::WebLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+WebLabel::WebLabel(const QString& text, QWidget* parent)
+    : QLabel(text, parent)
 {
     setCursor(Qt::PointingHandCursor);
     setTextColor(Qt::blue);

@@ -22,7 +22,7 @@ enum EngineOutputType : int {
     OutputTypeHevcMp4 = 6, // H.265 + AAC in MP4
     OutputTypeMkv = 7,
     OutputTypeWebm = 8,
-    OutputTypeFlac = 9, // audio only
+    OutputTypeFlac = 9,  // audio only
     OutputTypeOpus = 10, // audio only, in Ogg
 };
 

@@ -17,7 +17,10 @@ std::size_t slot(BatchEstimate::Kind kind)
 
 } // namespace
 
-BatchEstimate::BatchEstimate(Clock clock) : m_clock(std::move(clock)) {}
+BatchEstimate::BatchEstimate(Clock clock)
+    : m_clock(std::move(clock))
+{
+}
 
 void BatchEstimate::start(std::vector<Job> jobs)
 {

@@ -58,7 +58,7 @@ private:
     double m_currentFraction = 0;
     qint64 m_lastTick = 0;
     double m_totalSeconds = 0;
-    double m_endedSeconds = 0;       // spans of ended jobs
+    double m_endedSeconds = 0;          // spans of ended jobs
     std::array<double, 2> m_spentMs{};  // converting time per kind
     std::array<double, 2> m_measured{}; // source seconds actually converted per kind
     std::array<double, 2> m_left{};     // source seconds of jobs not yet ended, per kind

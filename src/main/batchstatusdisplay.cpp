@@ -20,7 +20,8 @@ int roundedUpTo(int value, int step)
 } // namespace
 
 BatchStatusDisplay::BatchStatusDisplay(QWidget* window, const BoundSkinElements& elements)
-    : m_window(window), m_elements(elements)
+    : m_window(window)
+    , m_elements(elements)
 {
 }
 
@@ -47,7 +48,9 @@ void BatchStatusDisplay::showText(const QString& text)
 
 QString batchPlaceText(const ConversionDriver::BatchPlace& place)
 {
-    QString text = QCoreApplication::translate("kdo::BatchStatusDisplay", "File %1 of %2").arg(place.fileNumber).arg(place.fileCount);
+    QString text = QCoreApplication::translate("kdo::BatchStatusDisplay", "File %1 of %2")
+                       .arg(place.fileNumber)
+                       .arg(place.fileCount);
     if (place.secondsLeft)
         text += QStringLiteral(" \u00b7 ") + timeLeftText(*place.secondsLeft);
     return text;
@@ -65,19 +68,23 @@ QString timeLeftText(int seconds)
         const int minutes = rounded / kMinute;
         const int rest = rounded % kMinute;
         return rest == 0 ? QCoreApplication::translate("kdo::BatchStatusDisplay", "about %1 min left").arg(minutes)
-                         : QCoreApplication::translate("kdo::BatchStatusDisplay", "about %1 min %2 s left").arg(minutes).arg(rest);
+                         : QCoreApplication::translate("kdo::BatchStatusDisplay", "about %1 min %2 s left")
+                               .arg(minutes)
+                               .arg(rest);
     }
     const int rounded = roundedUpTo(seconds, kMinute);
     const int hours = rounded / kHour;
     const int minutes = rounded % kHour / kMinute;
-    return minutes == 0 ? QCoreApplication::translate("kdo::BatchStatusDisplay", "about %1 h left").arg(hours)
-                        : QCoreApplication::translate("kdo::BatchStatusDisplay", "about %1 h %2 min left").arg(hours).arg(minutes);
+    return minutes == 0
+             ? QCoreApplication::translate("kdo::BatchStatusDisplay", "about %1 h left").arg(hours)
+             : QCoreApplication::translate("kdo::BatchStatusDisplay", "about %1 h %2 min left").arg(hours).arg(minutes);
 }
 
 QString batchEndText(const ConversionDriver::BatchSummary& summary)
 {
-    QString text = (summary.stopped ? QCoreApplication::translate("kdo::BatchStatusDisplay", "Stopped: ") : QCoreApplication::translate("kdo::BatchStatusDisplay", "Done: "))
-                   + fileCount(summary.converted) + QCoreApplication::translate("kdo::BatchStatusDisplay", " converted");
+    QString text = (summary.stopped ? QCoreApplication::translate("kdo::BatchStatusDisplay", "Stopped: ")
+                                    : QCoreApplication::translate("kdo::BatchStatusDisplay", "Done: "))
+                 + fileCount(summary.converted) + QCoreApplication::translate("kdo::BatchStatusDisplay", " converted");
     if (summary.failed > 0)
         text += QCoreApplication::translate("kdo::BatchStatusDisplay", ", %1 failed").arg(summary.failed);
     return text;
@@ -85,7 +92,8 @@ QString batchEndText(const ConversionDriver::BatchSummary& summary)
 
 QString fileCount(int count)
 {
-    return count == 1 ? QCoreApplication::translate("kdo::BatchStatusDisplay", "1 file") : QCoreApplication::translate("kdo::BatchStatusDisplay", "%1 files").arg(count);
+    return count == 1 ? QCoreApplication::translate("kdo::BatchStatusDisplay", "1 file")
+                      : QCoreApplication::translate("kdo::BatchStatusDisplay", "%1 files").arg(count);
 }
 
 } // namespace kdo

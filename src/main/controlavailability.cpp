@@ -7,14 +7,22 @@ namespace kdo {
 namespace {
 
 constexpr std::array kSkinElements{
-    ControlNeed{"addfile", CommandNeed::NoBatch},         ControlNeed{"addfolder", CommandNeed::NoBatch},
-    ControlNeed{"settings", CommandNeed::NoBatch},        ControlNeed{"set", CommandNeed::NoBatch},
-    ControlNeed{"remove", CommandNeed::NoBatchAndJobs},   ControlNeed{"clear", CommandNeed::NoBatchAndJobs},
-    ControlNeed{"convert", CommandNeed::NoBatchAndJobs},  ControlNeed{"play", CommandNeed::NoBatchAndJobs},
-    ControlNeed{"pause", CommandNeed::NoBatchAndJobs},    ControlNeed{"playstop", CommandNeed::NoBatchAndJobs},
-    ControlNeed{"timestop", CommandNeed::NoBatchAndJobs}, ControlNeed{"begin", CommandNeed::NoBatchAndJobs},
-    ControlNeed{"end", CommandNeed::NoBatchAndJobs},      ControlNeed{"stop", CommandNeed::Batch},
-    ControlNeed{"bardown", CommandNeed::Jobs},            ControlNeed{"barup", CommandNeed::Jobs},
+    ControlNeed{"addfile", CommandNeed::NoBatch},
+    ControlNeed{"addfolder", CommandNeed::NoBatch},
+    ControlNeed{"settings", CommandNeed::NoBatch},
+    ControlNeed{"set", CommandNeed::NoBatch},
+    ControlNeed{"remove", CommandNeed::NoBatchAndJobs},
+    ControlNeed{"clear", CommandNeed::NoBatchAndJobs},
+    ControlNeed{"convert", CommandNeed::NoBatchAndJobs},
+    ControlNeed{"play", CommandNeed::NoBatchAndJobs},
+    ControlNeed{"pause", CommandNeed::NoBatchAndJobs},
+    ControlNeed{"playstop", CommandNeed::NoBatchAndJobs},
+    ControlNeed{"timestop", CommandNeed::NoBatchAndJobs},
+    ControlNeed{"begin", CommandNeed::NoBatchAndJobs},
+    ControlNeed{"end", CommandNeed::NoBatchAndJobs},
+    ControlNeed{"stop", CommandNeed::Batch},
+    ControlNeed{"bardown", CommandNeed::Jobs},
+    ControlNeed{"barup", CommandNeed::Jobs},
 };
 
 constexpr std::array kMenuItems{
@@ -37,10 +45,14 @@ constexpr std::array kMenuItems{
 bool commandCanAct(CommandNeed need, bool batchRunning, bool hasJobs)
 {
     switch (need) {
-    case CommandNeed::NoBatch: return !batchRunning;
-    case CommandNeed::NoBatchAndJobs: return !batchRunning && hasJobs;
-    case CommandNeed::Batch: return batchRunning;
-    case CommandNeed::Jobs: return hasJobs;
+    case CommandNeed::NoBatch:
+        return !batchRunning;
+    case CommandNeed::NoBatchAndJobs:
+        return !batchRunning && hasJobs;
+    case CommandNeed::Batch:
+        return batchRunning;
+    case CommandNeed::Jobs:
+        return hasJobs;
     }
     return true;
 }

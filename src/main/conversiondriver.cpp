@@ -53,8 +53,7 @@ int scaledPosition(double position, double duration, int scale)
 
 QString withSeparator(const QString& folder)
 {
-    return folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator()) ? folder
-                                                                                   : folder + QLatin1Char('/');
+    return folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator()) ? folder : folder + QLatin1Char('/');
 }
 
 bool isAudioOnlyFormat(int format)
@@ -79,9 +78,11 @@ double clipEnd(const Timerec& job)
 QString jobProblem(const Timerec& job, const QString& outputName)
 {
     if (job.endSet && job.endTime <= clipBegin(job))
-        return QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::ConversionDriver", "The end mark is not after the begin mark."));
+        return QString::fromLatin1(
+            QT_TRANSLATE_NOOP("kdo::ConversionDriver", "The end mark is not after the begin mark."));
     if (outputName.isEmpty())
-        return QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::ConversionDriver", "No free output file name is left in the output folder."));
+        return QString::fromLatin1(
+            QT_TRANSLATE_NOOP("kdo::ConversionDriver", "No free output file name is left in the output folder."));
     return {};
 }
 
@@ -96,8 +97,8 @@ qint64 steadyMilliseconds()
 // kind a source is without opening it.
 bool isAudioSource(const QString& path)
 {
-    static const QStringList audio{QStringLiteral(".mp3"), QStringLiteral(".wav"), QStringLiteral(".wma"),
-                                   QStringLiteral(".m4a"), QStringLiteral(".aac"), QStringLiteral(".ogg"),
+    static const QStringList audio{QStringLiteral(".mp3"),  QStringLiteral(".wav"), QStringLiteral(".wma"),
+                                   QStringLiteral(".m4a"),  QStringLiteral(".aac"), QStringLiteral(".ogg"),
                                    QStringLiteral(".flac"), QStringLiteral(".amr"), QStringLiteral(".ac3")};
     return audio.contains(fileExtension(QFileInfo(path).fileName()).toLower());
 }
@@ -113,7 +114,10 @@ double spanSeconds(const Timerec& job)
 } // namespace
 
 ConversionDriver::ConversionDriver(QObject* parent, MainState& state, Services services)
-    : QObject(parent), m_state(state), m_services(std::move(services)), m_estimate(steadyMilliseconds)
+    : QObject(parent)
+    , m_state(state)
+    , m_services(std::move(services))
+    , m_estimate(steadyMilliseconds)
 {
     DVideoEdit* engine = &m_services.videoEdit;
     connect(engine, &DVideoEdit::OnProcessing, this, [this](double position, double duration) {
@@ -210,7 +214,7 @@ bool ConversionDriver::startBatch(Rows rows)
     if (folder.isEmpty()) {
         m_services.dialogs.messageBox(Dialogs::Icon::Information, tr("Information"),
                                       tr("Output folder is empty. Please click settings window to choose "
-                                                     "an output folder."),
+                                         "an output folder."),
                                       int(Dialogs::Button::Ok), Dialogs::Button::Ok);
         return false;
     }
@@ -243,7 +247,7 @@ bool ConversionDriver::outputFolderWritable(const QString& folder)
     }
     m_services.dialogs.messageBox(Dialogs::Icon::Warning, tr("Information"),
                                   tr("The output folder \"%1\" cannot be written: %2. No file was "
-                                                 "converted; please choose another output folder in the settings.")
+                                     "converted; please choose another output folder in the settings.")
                                       .arg(QDir::toNativeSeparators(folder), problem),
                                   int(Dialogs::Button::Ok), Dialogs::Button::Ok);
     return false;
@@ -279,8 +283,8 @@ void ConversionDriver::reportJobProgress(double fraction)
     if (!m_state.converting)
         return;
     m_estimate.setJobProgress(std::isfinite(fraction) ? fraction : 0.0);
-    emit batchMoved(BatchPlace{m_estimate.jobNumber(), m_estimate.jobCount(), m_estimate.percent(),
-                               m_estimate.secondsLeft()});
+    emit batchMoved(
+        BatchPlace{m_estimate.jobNumber(), m_estimate.jobCount(), m_estimate.percent(), m_estimate.secondsLeft()});
 }
 
 // Said once per batch, with every failed file and its reason in the box's details.
@@ -443,9 +447,9 @@ ConversionDriver::Transcode ConversionDriver::transcodeFile(const QString& sourc
         m_services.showProgress(progress);
         reportJobProgress(double(progress) / kProgressFull);
     };
-    const TranscodeResult result =
-        transcodeThroughFileServer({m_services.videoFileRead, m_services.videoFileWrite, m_services.formatSetup},
-                                   source, output, marks, pumpAndGoOn, showPosition);
+    const TranscodeResult result = transcodeThroughFileServer({m_services.videoFileRead, m_services.videoFileWrite,
+                                                               m_services.formatSetup},
+                                                              source, output, marks, pumpAndGoOn, showPosition);
     if (result.outcome != Transcode::Done)
         m_failureReason = result.reason;
     return result.outcome;
@@ -548,7 +552,7 @@ void ConversionDriver::offerDecoderDownload()
         Dialogs::Icon::Information, tr("Information"),
         fileName
             + tr(" can not be supported, this problem may be solved by download and install free video "
-                             "encode. Will you download it?"),
+                 "encode. Will you download it?"),
         Dialogs::Button::Yes | Dialogs::Button::No, Dialogs::Button::Yes);
     if (answer == Dialogs::Button::Yes)
         m_services.dialogs.openUrl(refusalPage(IntakeRoad::AddFiles, fileExtension(fileName).toLower()));

@@ -37,7 +37,7 @@ public:
     struct BatchPlace {
         int fileNumber = 0; // 1-based
         int fileCount = 0;
-        int percent = 0; // of the batch's source seconds
+        int percent = 0;                // of the batch's source seconds
         std::optional<int> secondsLeft; // empty while not yet meaningful
     };
     // How a batch ended: every job that ran is counted once.
@@ -148,11 +148,11 @@ private:
     bool m_waitWindowArmed = false; // Timer1 was armed for the current job
     int m_processingEvents = 0;     // progress events of the current engine job
     bool m_jobCompleted = false;    // the engine reported the current job's completion
-    QString m_failureReason;     // why the current file-server job's last step failed
+    QString m_failureReason;        // why the current file-server job's last step failed
     BatchEstimate m_estimate;
     BatchSummary m_summary;
     std::vector<int> m_batchRows; // the rows the running batch converts, in order
-    QString m_tempAvi;           // the temporary AVI's path once a job has made one
+    QString m_tempAvi;            // the temporary AVI's path once a job has made one
 };
 
 } // namespace kdo

@@ -10,7 +10,9 @@
 namespace kdo {
 
 DropIntake::DropIntake(QWidget* window, const MainState& state, Intake intake)
-    : QObject(window), m_state(state), m_intake(std::move(intake))
+    : QObject(window)
+    , m_state(state)
+    , m_intake(std::move(intake))
 {
     window->setAcceptDrops(true);
     window->installEventFilter(this);
@@ -53,7 +55,8 @@ bool DropIntake::eventFilter(QObject* watched, QEvent* event)
         const QStringList paths = localPaths(drop->mimeData());
         drop->acceptProposedAction();
         // The intake may ask questions; the file manager that dragged waits until the drop returns.
-        QMetaObject::invokeMethod(this, [this, paths] { m_intake(paths); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, paths] { m_intake(paths); }, Qt::QueuedConnection);
         return true;
     }
     default:

@@ -38,10 +38,12 @@ const std::array<const char*, 9> kWmv9ProfileFiles = {
     "Pocket PC (225kbps).prx",
 };
 
-const char* const kVideoCompressorMissing = QT_TRANSLATE_NOOP("kdo::FormatSetup",
+const char* const kVideoCompressorMissing = QT_TRANSLATE_NOOP(
+    "kdo::FormatSetup",
     " video encoder. The program will convert without compression. You can specify a new AVI encoder on settings "
     "window.");
-const char* const kAudioCompressorMissing = QT_TRANSLATE_NOOP("kdo::FormatSetup",
+const char* const kAudioCompressorMissing = QT_TRANSLATE_NOOP(
+    "kdo::FormatSetup",
     " audio encoder. The program will convert without compression. You can specify a new AVI encoder on settings "
     "window.");
 
@@ -89,7 +91,9 @@ QString FormatSetup::wmv9ProfileFileName(int format)
 }
 
 FormatSetup::FormatSetup(MainState& state, FormatChoice& panel, Services services)
-    : m_state(state), m_panel(panel), m_services(services)
+    : m_state(state)
+    , m_panel(panel)
+    , m_services(services)
 {
 }
 
@@ -184,12 +188,16 @@ void FormatSetup::applyAviCompressors(bool reportMissing)
 {
     IniFile& ini = m_state.settings.ini();
     const EngineLists& lists = m_state.valueLists;
-    const int video = reportMissing ? reconcileCompressorChoice(ini, lists.avicb_vc, CompressorKind::Video,
-                                                                m_services.dialogs, QCoreApplication::translate("kdo::FormatSetup", kVideoCompressorMissing))
-                                    : reconcileCompressorChoice(ini, lists.avicb_vc, CompressorKind::Video);
-    const int audio = reportMissing ? reconcileCompressorChoice(ini, lists.avicb_ac, CompressorKind::Audio,
-                                                                m_services.dialogs, QCoreApplication::translate("kdo::FormatSetup", kAudioCompressorMissing))
-                                    : reconcileCompressorChoice(ini, lists.avicb_ac, CompressorKind::Audio);
+    const int video = reportMissing
+                        ? reconcileCompressorChoice(ini, lists.avicb_vc, CompressorKind::Video, m_services.dialogs,
+                                                    QCoreApplication::translate("kdo::FormatSetup",
+                                                                                kVideoCompressorMissing))
+                        : reconcileCompressorChoice(ini, lists.avicb_vc, CompressorKind::Video);
+    const int audio = reportMissing
+                        ? reconcileCompressorChoice(ini, lists.avicb_ac, CompressorKind::Audio, m_services.dialogs,
+                                                    QCoreApplication::translate("kdo::FormatSetup",
+                                                                                kAudioCompressorMissing))
+                        : reconcileCompressorChoice(ini, lists.avicb_ac, CompressorKind::Audio);
     DVideoEdit& engine = m_services.videoEdit;
     engine.setUseVideoCompressor(video != 0);
     if (video != 0)
@@ -292,8 +300,8 @@ void FormatSetup::applyMpegWriter(int mpegType)
     const int width = original ? reader.VideoWidth() : m_state.settings.outputWidth;
     const int height = original ? reader.VideoHeight() : m_state.settings.outputHeight;
     const double frameRate = parseMpegFrameRate(entryText(mpegFrameRateList(), readSetting(ini, keys.frameRate)));
-    const int videoBitrate =
-        parseMpegVideoBitrate(entryText(mpegVideoBitrateList(), readSetting(ini, keys.videoBitrate)));
+    const int videoBitrate = parseMpegVideoBitrate(
+        entryText(mpegVideoBitrateList(), readSetting(ini, keys.videoBitrate)));
     writer.SetMPEGVideo(mpegType, videoBitrate, width, height, frameRate);
 }
 

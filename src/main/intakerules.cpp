@@ -20,7 +20,8 @@ struct DialogFilter {
 };
 
 constexpr DialogFilter kDialogFilters[] = {
-    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "All Support Format"), "*.avi;*.mpg;*.mpeg;*.wmv;*.asf;*.asx;*.mov;*.dat;*.qt;*.vob;*.3gp;*.mp4;*.rm;*.rmvb;*.ram;*.flv;"},
+    {QT_TRANSLATE_NOOP("kdo::IntakeRules", "All Support Format"),
+     "*.avi;*.mpg;*.mpeg;*.wmv;*.asf;*.asx;*.mov;*.dat;*.qt;*.vob;*.3gp;*.mp4;*.rm;*.rmvb;*.ram;*.flv;"},
     {QT_TRANSLATE_NOOP("kdo::IntakeRules", "WMV Format(*.wmv;*.asf;*.asx;)"), "*.wmv;*.asf;*.asx;"},
     {QT_TRANSLATE_NOOP("kdo::IntakeRules", "MPEG Format(*.mpg;*.mpeg;)"), "*.mpg;*.mpeg;"},
     {QT_TRANSLATE_NOOP("kdo::IntakeRules", "AVI Format(*.avi;)"), "*.avi;"},
@@ -36,8 +37,8 @@ constexpr DialogFilter kDialogFilters[] = {
 constexpr DialogFilter kAllFilesFilter = {QT_TRANSLATE_NOOP("kdo::IntakeRules", "All File(*.*)"), "*.*;"};
 
 // The extensions a folder scan takes from the start, in the order a scan tests them.
-const QStringList kFolderExtensions = {".avi", ".mpg", ".vob", ".mpeg", ".3gp", ".mp4", ".flv",
-                                       ".rm", ".m4v", ".rmvb", ".wmv", ".asf", ".qt", ".asx"};
+const QStringList kFolderExtensions = {".avi", ".mpg", ".vob",  ".mpeg", ".3gp", ".mp4", ".flv",
+                                       ".rm",  ".m4v", ".rmvb", ".wmv",  ".asf", ".qt",  ".asx"};
 
 // Today's camera, phone, web and music files. Each is one more pattern of "All Support Format",
 // one more extension of the folder scan and, unless an older entry already names it (label empty),
@@ -147,8 +148,9 @@ QString shortSourceReason(double seconds, const QString& probeError)
                                            "It lasts %1 seconds; files shorter than %2 seconds are not added.")
             .arg(QString::number(std::floor(seconds * 10) / 10, 'f', 1))
             .arg(kShortestAccepted);
-    return probeError.isEmpty() ? QCoreApplication::translate("kdo::IntakeRules", "It is not a file the program can read.")
-                                : probeError;
+    return probeError.isEmpty()
+             ? QCoreApplication::translate("kdo::IntakeRules", "It is not a file the program can read.")
+             : probeError;
 }
 
 QString refusalQuestion(const QString& fileName)
@@ -167,7 +169,8 @@ QString refusalPage(IntakeRoad road, const QString& extension)
         return playerTypes.contains(extension) ? kPlayerDownloadPage : maker + QStringLiteral("/down/ffdshow.exe");
     }
     static const QStringList windowsMediaTypes = {".wmv", ".asx", ".asf", ".wma"};
-    return windowsMediaTypes.contains(extension) ? maker + QStringLiteral("/download/wmfdist.exe") : kPlayerDownloadPage;
+    return windowsMediaTypes.contains(extension) ? maker + QStringLiteral("/download/wmfdist.exe")
+                                                 : kPlayerDownloadPage;
 }
 
 } // namespace kdo

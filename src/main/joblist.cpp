@@ -49,7 +49,10 @@ int wholeSeconds(double seconds)
 const QColor JobList::kHighlightColour = QColor(166, 202, 240);
 
 JobList::JobList(QWidget* host, MainState& state, Services services)
-    : QObject(host), m_state(state), m_services(std::move(services)), m_lv(new JobListView(host))
+    : QObject(host)
+    , m_state(state)
+    , m_services(std::move(services))
+    , m_lv(new JobListView(host))
 {
     m_lv->setGeometry(8, 72, 350, 289);
     m_lv->setRowBackground([this](int row) { return LVCustomDrawItem(row); });
@@ -83,8 +86,8 @@ void JobList::addFiles()
     if (m_state.converting)
         return;
     const QPoint dialogPlace = m_lv->window()->frameGeometry().topLeft() + QPoint(50, 30);
-    const QStringList paths = m_services.dialogs.openFiles(tr("Open"), rememberedFolder(),
-                                                           openDialogFilters(), dialogPlace);
+    const QStringList paths = m_services.dialogs.openFiles(tr("Open"), rememberedFolder(), openDialogFilters(),
+                                                           dialogPlace);
     if (paths.isEmpty())
         return;
     rememberFolder(paths.first());

@@ -38,7 +38,7 @@ public:
         FolderChooser chooseFolder;
         const BoundSkinElements& skin;
         std::function<void()> hideFormatList; // a press on the list closes the format list
-        HandlerGuard guard;                    // runs the list's own mouse handlers
+        HandlerGuard guard;                   // runs the list's own mouse handlers
     };
 
     static const QColor kHighlightColour;

@@ -16,20 +16,28 @@ namespace {
 QString restoreQuestion(std::size_t rows)
 {
     return rows == 1 ? QCoreApplication::translate("kdo::JobListSession", "Restore the 1 file of your last session?")
-                     : QCoreApplication::translate("kdo::JobListSession", "Restore the %1 files of your last session?").arg(rows);
+                     : QCoreApplication::translate("kdo::JobListSession", "Restore the %1 files of your last session?")
+                           .arg(rows);
 }
 
 QString damagedNotice(const QString& keptAs)
 {
-    const QString notice = QCoreApplication::translate("kdo::JobListSession", "The file list of your last session could not be read");
-    return keptAs.isEmpty() ? notice + QLatin1Char('.') : notice + QCoreApplication::translate("kdo::JobListSession", "; it was kept as ") + keptAs + QLatin1Char('.');
+    const QString notice = QCoreApplication::translate("kdo::JobListSession",
+                                                       "The file list of your last session could not be read");
+    return keptAs.isEmpty() ? notice + QLatin1Char('.')
+                            : notice + QCoreApplication::translate("kdo::JobListSession", "; it was kept as ") + keptAs
+                                  + QLatin1Char('.');
 }
 
 } // namespace
 
 JobListSession::JobListSession(QObject* parent, JobList& jobList, MainState& state, Dialogs& dialogs,
                                const QString& filePath)
-    : QObject(parent), m_jobList(jobList), m_state(state), m_dialogs(dialogs), m_store(filePath)
+    : QObject(parent)
+    , m_jobList(jobList)
+    , m_state(state)
+    , m_dialogs(dialogs)
+    , m_store(filePath)
 {
     // The timer is not restarted by later changes, so a stream of changes is written every
     // kSaveDelayMs rather than only after it ends.
@@ -49,9 +57,10 @@ void JobListSession::restoreAtStart()
     }
     if (saved.jobs.empty())
         return;
-    const Dialogs::Button answer =
-        m_dialogs.messageBox(Dialogs::Icon::Question, tr("Confirm"), restoreQuestion(saved.jobs.size()),
-                             Dialogs::Button::Yes | Dialogs::Button::No, Dialogs::Button::Yes);
+    const Dialogs::Button answer = m_dialogs.messageBox(Dialogs::Icon::Question, tr("Confirm"),
+                                                        restoreQuestion(saved.jobs.size()),
+                                                        Dialogs::Button::Yes | Dialogs::Button::No,
+                                                        Dialogs::Button::Yes);
     if (answer == Dialogs::Button::Yes)
         restore(saved.jobs);
     else

@@ -20,14 +20,10 @@ QJsonObject encodeJob(const StoredJob& stored)
 {
     const Timerec& job = stored.job;
     return QJsonObject{
-        {QStringLiteral("source"), job.sourcePath},
-        {QStringLiteral("size"), double(stored.sourceSize)},
-        {QStringLiteral("duration"), job.duration},
-        {QStringLiteral("begin"), job.beginTime},
-        {QStringLiteral("beginSet"), job.beginSet},
-        {QStringLiteral("end"), job.endTime},
-        {QStringLiteral("endSet"), job.endSet},
-        {QStringLiteral("status"), stored.status},
+        {QStringLiteral("source"), job.sourcePath},     {QStringLiteral("size"), double(stored.sourceSize)},
+        {QStringLiteral("duration"), job.duration},     {QStringLiteral("begin"), job.beginTime},
+        {QStringLiteral("beginSet"), job.beginSet},     {QStringLiteral("end"), job.endTime},
+        {QStringLiteral("endSet"), job.endSet},         {QStringLiteral("status"), stored.status},
         {QStringLiteral("failure"), job.failureReason},
     };
 }
@@ -69,15 +65,18 @@ bool decodeJob(const QJsonValue& value, StoredJob& stored)
     if (rawSize < -1 || rawSize != double(qint64(rawSize)))
         return false;
     stored.sourceSize = qint64(rawSize);
-    return readString(o, "source", job.sourcePath) && !job.sourcePath.isEmpty()
-        && readInt(o, "duration", job.duration) && readInt(o, "begin", job.beginTime)
-        && readInt(o, "end", job.endTime) && readBool(o, "beginSet", job.beginSet) && readBool(o, "endSet", job.endSet)
-        && readString(o, "status", stored.status) && readString(o, "failure", job.failureReason);
+    return readString(o, "source", job.sourcePath) && !job.sourcePath.isEmpty() && readInt(o, "duration", job.duration)
+        && readInt(o, "begin", job.beginTime) && readInt(o, "end", job.endTime) && readBool(o, "beginSet", job.beginSet)
+        && readBool(o, "endSet", job.endSet) && readString(o, "status", stored.status)
+        && readString(o, "failure", job.failureReason);
 }
 
 } // namespace
 
-JobListStore::JobListStore(QString filePath) : m_filePath(std::move(filePath)) {}
+JobListStore::JobListStore(QString filePath)
+    : m_filePath(std::move(filePath))
+{
+}
 
 QByteArray JobListStore::encode(const std::vector<StoredJob>& jobs)
 {

@@ -63,12 +63,12 @@ private:
 
 } // namespace
 
-JobListView::JobListView(QWidget* parent) : QTreeWidget(parent)
+JobListView::JobListView(QWidget* parent)
+    : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("LV"));
     setColumnCount(4);
-    setHeaderLabels({tr("File Name"), tr("Begin time - End time"), tr("Time"),
-                     tr("Status")});
+    setHeaderLabels({tr("File Name"), tr("Begin time - End time"), tr("Time"), tr("Status")});
     const int widths[] = {105, 112, 58, 70};
     for (int column = 0; column < 4; ++column)
         setColumnWidth(column, widths[column]);

@@ -14,7 +14,9 @@
 namespace kdo {
 
 KeyHook::KeyHook(std::function<void()> onF1, std::function<void()> onDelete, QObject* parent)
-    : QObject(parent), m_onF1(std::move(onF1)), m_onDelete(std::move(onDelete))
+    : QObject(parent)
+    , m_onF1(std::move(onF1))
+    , m_onDelete(std::move(onDelete))
 {
 }
 

@@ -10,13 +10,13 @@
 namespace kdo {
 
 MainMenus::MainMenus(QWidget* window, MainCommands& commands, HandlerGuard guard)
-    : QObject(window),
-      m_window(window),
-      m_commands(commands),
-      m_guard(std::move(guard)),
-      m_popupMenu1(new QMenu(window)),
-      m_popupMenuFile(new QMenu(window)),
-      m_popupMenuHelp(new QMenu(window))
+    : QObject(window)
+    , m_window(window)
+    , m_commands(commands)
+    , m_guard(std::move(guard))
+    , m_popupMenu1(new QMenu(window))
+    , m_popupMenuFile(new QMenu(window))
+    , m_popupMenuHelp(new QMenu(window))
 {
     m_popupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     m_popupMenuFile->setObjectName(QStringLiteral("PopupMenu_file"));
@@ -49,10 +49,12 @@ void MainMenus::activateShortcuts()
 // beside "Remove Files" but left to the key hook, which acts on it in every window.
 void MainMenus::addJobItems(QMenu* m)
 {
-    addItem(m, tr("&Add File"), "AddFile1Click", [](MainCommands& c) { c.addFiles(); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    addItem(m, tr("Add &Directory"), "AddDirctory1Click", [](MainCommands& c) { c.addFolder(); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    addItem(m, tr("&Add File"), "AddFile1Click", [](MainCommands& c) {
+        c.addFiles();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    addItem(m, tr("Add &Directory"), "AddDirctory1Click", [](MainCommands& c) {
+        c.addFolder();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     m->addSeparator();
     addItem(m, tr("&Remove Files\tDel"), "RemoveFiles1Click", [](MainCommands& c) { c.removeJobs(); });
     addItem(m, tr("&Clear List"), "ClearFiles1Click", [](MainCommands& c) { c.clearJobs(); });
@@ -61,12 +63,14 @@ void MainMenus::addJobItems(QMenu* m)
 
 void MainMenus::addConversionItems(QMenu* m)
 {
-    addItem(m, tr("Co&nvert"), "Convert1Click", [](MainCommands& c) { convertByFormat(c); })
-        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    addItem(m, tr("Co&nvert"), "Convert1Click", [](MainCommands& c) {
+        convertByFormat(c);
+    })->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     QAction* convertFailed = addItem(m, tr("Convert &Failed and Interrupted Files"), "ConvertFailed1Click",
                                      [](MainCommands& c) { c.convertFailedAndInterrupted(); });
-    addItem(m, tr("&Stop"), "Stop3Click", [](MainCommands& c) { c.stopConversion(); })
-        ->setShortcut(QKeySequence(Qt::Key_Escape));
+    addItem(m, tr("&Stop"), "Stop3Click", [](MainCommands& c) {
+        c.stopConversion();
+    })->setShortcut(QKeySequence(Qt::Key_Escape));
     // Offered only while some row failed or was interrupted.
     convertFailed->setEnabled(false);
     connect(m, &QMenu::aboutToShow, this,
@@ -94,10 +98,12 @@ void MainMenus::buildFileMenu()
     addJobItems(m);
     addConversionItems(m);
     m->addSeparator();
-    addItem(m, tr("Se&ttings"), "Settings1Click", [](MainCommands& c) { c.showSettings(); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    addItem(m, tr("E&xit"), "Exit1Click", [](MainCommands& c) { c.exitProgram(); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addItem(m, tr("Se&ttings"), "Settings1Click", [](MainCommands& c) {
+        c.showSettings();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    addItem(m, tr("E&xit"), "Exit1Click", [](MainCommands& c) {
+        c.exitProgram();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 // F1 is shown beside "Keys" but left to the key hook, which acts on it in every window.

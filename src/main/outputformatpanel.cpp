@@ -44,7 +44,9 @@ bool isDigitText(const QString& text)
 } // namespace
 
 OutputFormatPanel::OutputFormatPanel(QWidget* host, SettingsRecord& record, HandlerGuard guard)
-    : QObject(host), m_record(record), m_guard(std::move(guard))
+    : QObject(host)
+    , m_record(record)
+    , m_guard(std::move(guard))
 {
     createControls(host);
     connectControls();
@@ -227,8 +229,9 @@ void OutputFormatPanel::showMp4FrameSize()
     m_edWidth->setEnabled(false);
     m_edHeight->setEnabled(false);
     const IniFile& ini = m_record.ini();
-    const QString preset = readSetting(ini, key::Mp4Mp4) ? entryText(mp4PresetList(), readSetting(ini, key::Mp4Format))
-                                                         : entryText(h264PresetList(), readSetting(ini, key::H264Format));
+    const QString preset = readSetting(ini, key::Mp4Mp4)
+                             ? entryText(mp4PresetList(), readSetting(ini, key::Mp4Format))
+                             : entryText(h264PresetList(), readSetting(ini, key::H264Format));
     const QSize size = presetFrameSize(preset).value_or(QSize(320, 240));
     setFrameSizeTexts(size.width(), size.height());
 }

@@ -91,7 +91,7 @@ private:
     QButtonGroup* m_sizeRadios = nullptr;
     QLineEdit* m_edWidth = nullptr;
     QLineEdit* m_edHeight = nullptr;
-    int m_shownFormat = -1; // the format whose size controls are shown, for the store on a switch
+    int m_shownFormat = -1;         // the format whose size controls are shown, for the store on a switch
     bool m_sizeFromSection = false; // the size fields show the shown format's stored size
 };
 

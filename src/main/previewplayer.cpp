@@ -48,13 +48,15 @@ int wholeSeconds(double seconds)
 int saturatedSum(int a, int b)
 {
     return int(std::clamp<std::int64_t>(std::int64_t(a) + b, std::numeric_limits<int>::min(),
-                                         std::numeric_limits<int>::max()));
+                                        std::numeric_limits<int>::max()));
 }
 
 } // namespace
 
 PreviewPlayer::PreviewPlayer(QObject* parent, MainState& state, Services services)
-    : QObject(parent), m_state(state), m_services(std::move(services))
+    : QObject(parent)
+    , m_state(state)
+    , m_services(std::move(services))
 {
     connect(&m_services.videoEdit, &DVideoEdit::OnPlaying, this,
             [this](double iCurrent) { m_services.guard([this, iCurrent] { VideoEdit1Playing(iCurrent); }); });
@@ -64,8 +66,7 @@ PreviewPlayer::PreviewPlayer(QObject* parent, MainState& state, Services service
 // Double-clicks anywhere in the list count, below the last row too.
 bool PreviewPlayer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    if (event->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         m_services.guard([this] { LVDblClick(); });
     return QObject::eventFilter(watched, event);
 }

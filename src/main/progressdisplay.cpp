@@ -13,7 +13,9 @@ namespace kdo {
 
 ProgressDisplay::ProgressDisplay(const MainState& state, const BoundSkinElements& elements,
                                  const OutputFormatTarget& formats)
-    : m_state(state), m_elements(elements), m_formats(formats)
+    : m_state(state)
+    , m_elements(elements)
+    , m_formats(formats)
 {
     m_held.setSingleShot(true);
     m_held.callOnTimeout([this] { showProgress(m_heldValue); });

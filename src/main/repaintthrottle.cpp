@@ -5,7 +5,9 @@
 namespace kdo {
 
 RepaintThrottle::RepaintThrottle(QWidget* widget)
-    : m_widget(widget), m_window(widget->window()), m_throttles(widget->updatesEnabled())
+    : m_widget(widget)
+    , m_window(widget->window())
+    , m_throttles(widget->updatesEnabled())
 {
     m_window->installEventFilter(this);
     m_sinceDrawn.start();

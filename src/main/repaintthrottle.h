@@ -34,7 +34,7 @@ private:
     QElapsedTimer m_sinceDrawn;
     bool m_throttles = false; // false when the widget's updates were off already
     bool m_held = false;
-    bool m_blocked = false;   // a modal window blocks the widget's window
+    bool m_blocked = false; // a modal window blocks the widget's window
 };
 
 } // namespace kdo

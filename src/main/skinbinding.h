@@ -18,8 +18,8 @@ struct MainState;
 // do nothing instead of failing. GUI thread only.
 class BoundSkinElements {
 public:
-    static constexpr std::array<const char*, 7> kNames = {"time", "begintime", "endtime", "bar",
-                                                          "pbpos", "pb", "batchinfo"};
+    static constexpr std::array<const char*, 7> kNames = {"time",  "begintime", "endtime",  "bar",
+                                                          "pbpos", "pb",        "batchinfo"};
 
     // Looks each name up in the window's applied section, asking for the root anew for each.
     void bind(Skin& skin, QWidget* window);

@@ -44,8 +44,8 @@ const QString kContentsPage = QStringLiteral("help/ruriruvorod.html");
 
 Tfm_main::Tfm_main(MainServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint),
-      m_services(services)
+                          | Qt::WindowCloseButtonHint)
+    , m_services(services)
 {
     setObjectName(QStringLiteral("fm_main"));
     setWindowTitle(BatchStatusDisplay::programTitle());
@@ -77,11 +77,10 @@ void Tfm_main::createParts()
                                               m_skinElements, [this] { m_formatPanel->hideFormatList(); },
                                               handlerGuard});
     m_menus = new MainMenus(this, *this, handlerGuard);
-    connect(m_jobList->LV(), &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
-        m_menus->popupJobListMenu(m_jobList->LV()->viewport()->mapToGlobal(pos));
-    });
-    m_keyHook = new KeyHook([this] { guard([this] { openKeyHelp(); }); },
-                            [this] { guard([this] { removeJobs(); }); }, this);
+    connect(m_jobList->LV(), &QWidget::customContextMenuRequested, this,
+            [this](QPoint pos) { m_menus->popupJobListMenu(m_jobList->LV()->viewport()->mapToGlobal(pos)); });
+    m_keyHook = new KeyHook([this] { guard([this] { openKeyHelp(); }); }, [this] { guard([this] { removeJobs(); }); },
+                            this);
     QCoreApplication::instance()->installEventFilter(m_keyHook);
     m_keyboard = new KeyboardAccess(this, *m_jobList, *m_formatPanel);
     new DropIntake(this, m_state,
@@ -112,15 +111,15 @@ void Tfm_main::createConversion()
 {
     const HandlerGuard handlerGuard = [this](const std::function<void()>& body) { guard(body); };
     m_timer1 = new WaitWindowTimer(this, m_state, *m_fmHint, handlerGuard);
-    m_formatSetup = std::make_unique<FormatSetup>(
-        m_state, *m_formatPanel,
-        FormatSetup::Services{m_services.videoEdit, m_services.videoFileRead, m_services.videoFileWrite,
-                              m_services.dialogs});
+    m_formatSetup = std::make_unique<FormatSetup>(m_state, *m_formatPanel,
+                                                  FormatSetup::Services{m_services.videoEdit, m_services.videoFileRead,
+                                                                        m_services.videoFileWrite, m_services.dialogs});
     m_driver = new ConversionDriver(
         this, m_state,
         ConversionDriver::Services{m_services.videoEdit, m_services.videoFileRead, m_services.videoFileWrite,
-                                   m_services.dialogs, *m_jobList, [this](int value) { m_progress->showJobProgress(value); },
-                                   *m_formatSetup, *m_timer1, [this] { stopPreview(); }, handlerGuard});
+                                   m_services.dialogs, *m_jobList,
+                                   [this](int value) { m_progress->showJobProgress(value); }, *m_formatSetup, *m_timer1,
+                                   [this] { stopPreview(); }, handlerGuard});
     m_jobListSession = new JobListSession(this, *m_jobList, m_state, m_services.dialogs, jobListFilePath());
     m_batchStatus = std::make_unique<BatchStatusDisplay>(this, m_skinElements);
     connect(m_driver, &ConversionDriver::batchStarted, this, [this] { showControlStates(); });
@@ -158,8 +157,7 @@ void Tfm_main::batchEnded(const QString& endText, bool stopped)
 {
     showControlStates();
     if (isVisible() && !isActiveWindow())
-        DesktopNotifier::notify(stopped ? tr("Conversion stopped") : tr("Conversion finished"),
-                                endText);
+        DesktopNotifier::notify(stopped ? tr("Conversion stopped") : tr("Conversion finished"), endText);
 }
 
 void Tfm_main::convertWithEngine()
@@ -191,13 +189,34 @@ bool Tfm_main::hasFailedOrInterruptedJobs() const
     return !m_state.converting && m_driver->hasFailedOrInterruptedJobs();
 }
 
-void Tfm_main::play() { m_player->play(); }
-void Tfm_main::pause() { m_player->pause(); }
-void Tfm_main::stopPreview() { m_player->stopPreview(); }
-void Tfm_main::setBegin() { m_player->setBegin(); }
-void Tfm_main::setEnd() { m_player->setEnd(); }
-void Tfm_main::stepBack() { m_player->stepBack(); }
-void Tfm_main::stepForward() { m_player->stepForward(); }
+void Tfm_main::play()
+{
+    m_player->play();
+}
+void Tfm_main::pause()
+{
+    m_player->pause();
+}
+void Tfm_main::stopPreview()
+{
+    m_player->stopPreview();
+}
+void Tfm_main::setBegin()
+{
+    m_player->setBegin();
+}
+void Tfm_main::setEnd()
+{
+    m_player->setEnd();
+}
+void Tfm_main::stepBack()
+{
+    m_player->stepBack();
+}
+void Tfm_main::stepForward()
+{
+    m_player->stepForward();
+}
 
 void Tfm_main::connectSkin()
 {
@@ -285,8 +304,7 @@ void Tfm_main::ApplicationEvents1Exception()
     if (m_restarting)
         return;
     const Dialogs::Button answer = m_services.dialogs.messageBox(
-        Dialogs::Icon::Information, tr("Information"),
-        tr("A system error occurs,do you want to restart this program?"),
+        Dialogs::Icon::Information, tr("Information"), tr("A system error occurs,do you want to restart this program?"),
         Dialogs::Button::Yes | Dialogs::Button::No, Dialogs::Button::Yes);
     if (answer == Dialogs::Button::No)
         return;
@@ -323,22 +341,52 @@ void Tfm_main::openPaths(const QStringList& paths)
     guard([this, paths] { m_jobList->addPaths(paths); });
 }
 
-void Tfm_main::addFiles() { m_jobList->addFiles(); }
-void Tfm_main::addFolder() { m_jobList->addFolder(); }
-void Tfm_main::removeJobs() { m_jobList->removeJobs(); }
-void Tfm_main::clearJobs() { m_jobList->clearJobs(); }
+void Tfm_main::addFiles()
+{
+    m_jobList->addFiles();
+}
+void Tfm_main::addFolder()
+{
+    m_jobList->addFolder();
+}
+void Tfm_main::removeJobs()
+{
+    m_jobList->removeJobs();
+}
+void Tfm_main::clearJobs()
+{
+    m_jobList->clearJobs();
+}
 
 int Tfm_main::selectedOutputFormat() const
 {
     return m_formatPanel->selectedOutputFormat();
 }
 
-void Tfm_main::showSettings() { m_fmSet->showModal(); }
-void Tfm_main::showAbout() { m_fmAbout->exec(); }
-void Tfm_main::popupFileMenu() { m_menus->popupFileMenu(); }
-void Tfm_main::popupHelpMenu() { m_menus->popupHelpMenu(); }
-void Tfm_main::openHomePage() { m_services.dialogs.openUrl(QString::fromLatin1(kMakerHomePage)); }
-void Tfm_main::openContactPage() { m_services.dialogs.openUrl(QString::fromLatin1(kMakerContactPage)); }
+void Tfm_main::showSettings()
+{
+    m_fmSet->showModal();
+}
+void Tfm_main::showAbout()
+{
+    m_fmAbout->exec();
+}
+void Tfm_main::popupFileMenu()
+{
+    m_menus->popupFileMenu();
+}
+void Tfm_main::popupHelpMenu()
+{
+    m_menus->popupHelpMenu();
+}
+void Tfm_main::openHomePage()
+{
+    m_services.dialogs.openUrl(QString::fromLatin1(kMakerHomePage));
+}
+void Tfm_main::openContactPage()
+{
+    m_services.dialogs.openUrl(QString::fromLatin1(kMakerContactPage));
+}
 
 void Tfm_main::openHelpContents()
 {

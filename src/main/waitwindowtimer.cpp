@@ -10,7 +10,11 @@
 namespace kdo {
 
 WaitWindowTimer::WaitWindowTimer(QObject* parent, const MainState& state, Tfm_hint& waitWindow, HandlerGuard guard)
-    : QObject(parent), m_state(state), m_waitWindow(waitWindow), m_guard(std::move(guard)), m_timer1(new QTimer(this))
+    : QObject(parent)
+    , m_state(state)
+    , m_waitWindow(waitWindow)
+    , m_guard(std::move(guard))
+    , m_timer1(new QTimer(this))
 {
     m_timer1->setInterval(kIntervalMs);
     connect(m_timer1, &QTimer::timeout, this, [this] { m_guard([this] { Timer1Timer(); }); });

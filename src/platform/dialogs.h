@@ -21,7 +21,8 @@ public:
     // A modal message box; returns the button chosen (the default one when the box is dismissed
     // without a choice is the implementation's Escape rule: No, Cancel or Ok, whichever is present).
     virtual Button messageBox(Icon icon, const QString& title, const QString& text, Buttons buttons,
-                              Button defaultButton) = 0;
+                              Button defaultButton)
+        = 0;
     // More for a message box: a second, smaller paragraph under its text and a details area the
     // user can open. Either may be empty.
     struct Extras {
@@ -42,8 +43,9 @@ public:
 
     // A modal multi-select file-open dialog. `filters` are Qt name filters ("Video (*.avi *.mpg)"),
     // `topLeft` the dialog's screen position. Returns the chosen paths, empty on Cancel.
-    virtual QStringList openFiles(const QString& title, const QString& startFolder,
-                                  const QStringList& filters, QPoint topLeft) = 0;
+    virtual QStringList openFiles(const QString& title, const QString& startFolder, const QStringList& filters,
+                                  QPoint topLeft)
+        = 0;
 
     // Opens a web address in the desktop's browser; the result is not checked.
     virtual void openUrl(const QString& url) = 0;

@@ -56,8 +56,8 @@ qint64 partialFileWriter(const QString& fileName)
 void removeStalePartials(const QString& folder)
 {
     const QDir dir(folder);
-    const QStringList candidates =
-        dir.entryList({kPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    const QStringList candidates = dir.entryList({kPrefix + QLatin1Char('*')},
+                                                 QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& name : candidates) {
         const qint64 writer = partialFileWriter(name);
         const QString path = dir.filePath(name);

@@ -14,11 +14,16 @@ namespace {
 QMessageBox::StandardButton toQt(Dialogs::Button b)
 {
     switch (b) {
-    case Dialogs::Button::Ok: return QMessageBox::Ok;
-    case Dialogs::Button::Yes: return QMessageBox::Yes;
-    case Dialogs::Button::No: return QMessageBox::No;
-    case Dialogs::Button::Cancel: return QMessageBox::Cancel;
-    case Dialogs::Button::None: break;
+    case Dialogs::Button::Ok:
+        return QMessageBox::Ok;
+    case Dialogs::Button::Yes:
+        return QMessageBox::Yes;
+    case Dialogs::Button::No:
+        return QMessageBox::No;
+    case Dialogs::Button::Cancel:
+        return QMessageBox::Cancel;
+    case Dialogs::Button::None:
+        break;
     }
     return QMessageBox::NoButton;
 }
@@ -26,11 +31,16 @@ QMessageBox::StandardButton toQt(Dialogs::Button b)
 Dialogs::Button fromQt(int b)
 {
     switch (b) {
-    case QMessageBox::Ok: return Dialogs::Button::Ok;
-    case QMessageBox::Yes: return Dialogs::Button::Yes;
-    case QMessageBox::No: return Dialogs::Button::No;
-    case QMessageBox::Cancel: return Dialogs::Button::Cancel;
-    default: return Dialogs::Button::None;
+    case QMessageBox::Ok:
+        return Dialogs::Button::Ok;
+    case QMessageBox::Yes:
+        return Dialogs::Button::Yes;
+    case QMessageBox::No:
+        return Dialogs::Button::No;
+    case QMessageBox::Cancel:
+        return Dialogs::Button::Cancel;
+    default:
+        return Dialogs::Button::None;
     }
 }
 
@@ -45,9 +55,9 @@ Dialogs::Button QtDialogs::messageBox(Icon icon, const QString& title, const QSt
 Dialogs::Button QtDialogs::messageBox(Icon icon, const QString& title, const QString& text, Buttons buttons,
                                       Button defaultButton, const Extras& extras)
 {
-    const QMessageBox::Icon qIcon = icon == Icon::Question  ? QMessageBox::Question
-                                    : icon == Icon::Warning ? QMessageBox::Warning
-                                                            : QMessageBox::Information;
+    const QMessageBox::Icon qIcon = icon == Icon::Question ? QMessageBox::Question
+                                  : icon == Icon::Warning  ? QMessageBox::Warning
+                                                           : QMessageBox::Information;
     QMessageBox::StandardButtons qButtons;
     for (Button b : {Button::Ok, Button::Yes, Button::No, Button::Cancel})
         if (buttons & int(b))

@@ -8,7 +8,10 @@ namespace kdo {
 class QtDialogs final : public Dialogs {
 public:
     // `parent` is the window the dialogs are modal over (may be null).
-    explicit QtDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
+    explicit QtDialogs(QWidget* parent = nullptr)
+        : m_parent(parent)
+    {
+    }
     void setParent(QWidget* parent) { m_parent = parent; }
 
     Button messageBox(Icon icon, const QString& title, const QString& text, Buttons buttons,

@@ -31,7 +31,8 @@ bool installTranslations(QCoreApplication& app, const QLocale& locale, const QSt
     if (!ours)
         return false;
     // Qt's texts in the language the program was found in, so that one dialog never mixes two.
-    install(app, QLocale(ours->language()), QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    install(app, QLocale(ours->language()), QStringLiteral("qtbase"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return true;
 }
 

@@ -36,8 +36,7 @@ CompressorKeys keysOf(CompressorKind kind)
     return {key::AviAc, key::AviAcStr};
 }
 
-int reconcile(IniFile& ini, const QStringList& list, CompressorKind kind, Dialogs* dialogs,
-              const QString& messageTail)
+int reconcile(IniFile& ini, const QStringList& list, CompressorKind kind, Dialogs* dialogs, const QString& messageTail)
 {
     const CompressorKeys keys = keysOf(kind);
     const QString storedName = readSetting(ini, keys.name);
@@ -53,9 +52,11 @@ int reconcile(IniFile& ini, const QStringList& list, CompressorKind kind, Dialog
     }
     if (!found) {
         if (dialogs)
-            dialogs->messageBox(Dialogs::Icon::Information, QCoreApplication::translate("kdo::CompressorChoice", "Information"),
-                                QCoreApplication::translate("kdo::CompressorChoice", "Can't find ") + storedName + messageTail, int(Dialogs::Button::Ok),
-                                Dialogs::Button::Ok);
+            dialogs->messageBox(Dialogs::Icon::Information,
+                                QCoreApplication::translate("kdo::CompressorChoice", "Information"),
+                                QCoreApplication::translate("kdo::CompressorChoice", "Can't find ") + storedName
+                                    + messageTail,
+                                int(Dialogs::Button::Ok), Dialogs::Button::Ok);
         writeSetting(ini, keys.number, 0);
         writeSetting(ini, keys.name, QString::fromLatin1(kFullUncompressed));
     }

@@ -14,12 +14,12 @@ constexpr int kMaxCrf = 63;
 constexpr int kMaxFlacLevel = 8;
 constexpr int kMaxSpeed = 2;
 
-constexpr EncodedVideoKeys kHevcKeys{nullptr, nullptr, key::HevcRc, key::HevcCrf, key::HevcVb, key::HevcSpeed,
-                                     key::HevcAb};
-constexpr EncodedVideoKeys kMkvKeys{&key::MkvVc, &key::MkvAc, key::MkvRc, key::MkvCrf, key::MkvVb, key::MkvSpeed,
-                                    key::MkvAb};
-constexpr EncodedVideoKeys kWebmKeys{&key::WebmVc, nullptr, key::WebmRc, key::WebmCrf, key::WebmVb, key::WebmSpeed,
-                                     key::WebmAb};
+constexpr EncodedVideoKeys kHevcKeys{nullptr,     nullptr,        key::HevcRc, key::HevcCrf,
+                                     key::HevcVb, key::HevcSpeed, key::HevcAb};
+constexpr EncodedVideoKeys kMkvKeys{&key::MkvVc, &key::MkvAc,   key::MkvRc, key::MkvCrf,
+                                    key::MkvVb,  key::MkvSpeed, key::MkvAb};
+constexpr EncodedVideoKeys kWebmKeys{&key::WebmVc, nullptr,        key::WebmRc, key::WebmCrf,
+                                     key::WebmVb,  key::WebmSpeed, key::WebmAb};
 
 QString translated(const char* text)
 {
@@ -50,8 +50,8 @@ EncodingSettings readEncodedVideo(const IniFile& ini, int format, const EncodedV
 {
     EncodingSettings s;
     s.videoCodec = keys.videoCodec
-        ? listedVideoCodec(format, readEntry(ini, *keys.videoCodec, format == FormatWebm ? 1 : 2))
-        : VideoCodec::H265;
+                     ? listedVideoCodec(format, readEntry(ini, *keys.videoCodec, format == FormatWebm ? 1 : 2))
+                     : VideoCodec::H265;
     s.audioCodec = keys.audioCodec ? AudioCodec(readEntry(ini, *keys.audioCodec, 2))
                                    : (format == FormatWebm ? AudioCodec::Opus : AudioCodec::Aac);
     s.constantQuality = readEntry(ini, keys.rateControl, 1) == 0;
@@ -67,10 +67,14 @@ EncodingSettings readEncodedVideo(const IniFile& ini, int format, const EncodedV
 const EncodedVideoKeys* encodedVideoKeys(int format)
 {
     switch (format) {
-    case FormatHevcMp4: return &kHevcKeys;
-    case FormatMkv: return &kMkvKeys;
-    case FormatWebm: return &kWebmKeys;
-    default: return nullptr;
+    case FormatHevcMp4:
+        return &kHevcKeys;
+    case FormatMkv:
+        return &kMkvKeys;
+    case FormatWebm:
+        return &kWebmKeys;
+    default:
+        return nullptr;
     }
 }
 
@@ -92,10 +96,14 @@ EncodingSettings readEncodingSettings(const IniFile& ini, int format)
 int defaultCrf(VideoCodec codec)
 {
     switch (codec) {
-    case VideoCodec::H264: return 22;
-    case VideoCodec::H265: return 26;
-    case VideoCodec::Vp9: return 32;
-    case VideoCodec::Av1: return 35;
+    case VideoCodec::H264:
+        return 22;
+    case VideoCodec::H265:
+        return 26;
+    case VideoCodec::Vp9:
+        return 32;
+    case VideoCodec::Av1:
+        return 35;
     }
     return 26;
 }

@@ -36,13 +36,13 @@ VideoCodec listedVideoCodec(int format, int entry);
 int defaultAudioBitrateEntry(AudioCodec codec);
 
 // The lists of the encoding settings pages. Any thread.
-QStringList mkvVideoCodecList();      // "H.264", "H.265/HEVC", "AV1"
-QStringList webmVideoCodecList();     // "VP9", "AV1"
-QStringList mkvAudioCodecList();      // "AAC", "Opus", "FLAC"
-QStringList rateControlList();        // constant quality, average bitrate
-QStringList crfList();                // "0" .. "63": the entry number is the CRF
+QStringList mkvVideoCodecList();       // "H.264", "H.265/HEVC", "AV1"
+QStringList webmVideoCodecList();      // "VP9", "AV1"
+QStringList mkvAudioCodecList();       // "AAC", "Opus", "FLAC"
+QStringList rateControlList();         // constant quality, average bitrate
+QStringList crfList();                 // "0" .. "63": the entry number is the CRF
 QStringList encodedVideoBitrateList(); // "500 Kbps" .. "20000 Kbps"
-QStringList encoderSpeedList();       // faster, balanced, smaller file
-QStringList flacLevelList();          // "0" .. "8": the entry number is the level
+QStringList encoderSpeedList();        // faster, balanced, smaller file
+QStringList flacLevelList();           // "0" .. "8": the entry number is the level
 
 } // namespace kdo

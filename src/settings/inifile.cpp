@@ -44,7 +44,10 @@ bool IniFile::Stamp::operator==(const Stamp& other) const
         && sameTime(modified, other.modified) && sameTime(changed, other.changed);
 }
 
-IniFile::IniFile(QString path) : m_path(std::move(path)) {}
+IniFile::IniFile(QString path)
+    : m_path(std::move(path))
+{
+}
 
 // The state of the file behind `status`.
 IniFile::Stamp IniFile::stampOf(const struct stat& status)
@@ -76,7 +79,7 @@ std::optional<IniFile::Stamp> IniFile::lookAtPath(struct stat& status) const
 IniFile::Snapshot IniFile::readSnapshot() const
 {
     Snapshot snap;
-    struct stat status{};
+    struct stat status {};
     const std::optional<Stamp> stamp = lookAtPath(status);
     if (!stamp) {
         snap.stamp.exists = true;
@@ -122,7 +125,7 @@ const IniFile::Snapshot& IniFile::current() const
     if (m_inMemoryOnly)
         return *m_snapshot;
     if (m_snapshot && m_snapshot->trusted) {
-        struct stat status{};
+        struct stat status {};
         if (lookAtPath(status) == m_snapshot->stamp)
             return *m_snapshot;
     }
@@ -133,7 +136,7 @@ const IniFile::Snapshot& IniFile::current() const
 // After a write the copy in memory is what the file holds: the next read need not parse it again.
 void IniFile::remember(IniDocument document)
 {
-    struct stat status{};
+    struct stat status {};
     const std::optional<Stamp> stamp = lookAtPath(status);
     if (!stamp || !stamp->exists) {
         m_snapshot.reset();

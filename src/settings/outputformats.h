@@ -38,7 +38,20 @@ enum class FormatRoad { Engine, FileServer };
 
 // The settings dialog's pages, in the order of its tree.
 enum class SettingsPage : int {
-    AviRm, Mpeg1, Mpeg2, Mp4M4a, WmvWma, ThreeGp, Flv, Mp3, Wav, HevcMp4, Mkv, Webm, Flac, Opus
+    AviRm,
+    Mpeg1,
+    Mpeg2,
+    Mp4M4a,
+    WmvWma,
+    ThreeGp,
+    Flv,
+    Mp3,
+    Wav,
+    HevcMp4,
+    Mkv,
+    Webm,
+    Flac,
+    Opus
 };
 
 // What one output format is.

@@ -54,7 +54,9 @@ inline constexpr TextKey AviAcStr{"AVI", "ACStr", &emptyText};
 // Frame-size sections of the formats that keep their own size.
 inline constexpr FrameSizeKeys AviSize{{"AVI", "Boriginal", true}, {"AVI", "width", 320}, {"AVI", "height", 240}};
 inline constexpr FrameSizeKeys MpegSize{{"MPEG", "Boriginal", true}, {"MPEG", "width", 320}, {"MPEG", "height", 240}};
-inline constexpr FrameSizeKeys Mpeg2Size{{"MPEG2", "Boriginal", true}, {"MPEG2", "width", 320}, {"MPEG2", "height", 240}};
+inline constexpr FrameSizeKeys Mpeg2Size{{"MPEG2", "Boriginal", true},
+                                         {"MPEG2", "width", 320},
+                                         {"MPEG2", "height", 240}};
 inline constexpr FrameSizeKeys ThreeGpSize{{"3GP", "Boriginal", true}, {"3GP", "width", 176}, {"3GP", "height", 144}};
 inline constexpr FrameSizeKeys FlvSize{{"FLV", "Boriginal", true}, {"FLV", "width", 320}, {"FLV", "height", 240}};
 

@@ -39,7 +39,8 @@ QString reasonText(IniFile::Unreadable reason)
     case IniFile::Unreadable::NotARegularFile:
         return QCoreApplication::translate("kdo::SettingsStore", "it is not a regular file");
     case IniFile::Unreadable::TooLarge:
-        return QCoreApplication::translate("kdo::SettingsStore", "it is larger than %1 MB").arg(IniFile::kMaxFileSize / (1024 * 1024));
+        return QCoreApplication::translate("kdo::SettingsStore", "it is larger than %1 MB")
+            .arg(IniFile::kMaxFileSize / (1024 * 1024));
     case IniFile::Unreadable::ReadFailed:
         break;
     }
@@ -53,8 +54,9 @@ void reportUnreadable(IniFile& ini, Dialogs& dialogs)
     if (!reason)
         return;
     dialogs.messageBox(Dialogs::Icon::Warning, QCoreApplication::translate("kdo::SettingsStore", "Settings"),
-                       QCoreApplication::translate("kdo::SettingsStore", "The settings file %1 cannot be read: %2. The program starts with the "
-                                      "default settings and leaves that file as it is.")
+                       QCoreApplication::translate(
+                           "kdo::SettingsStore", "The settings file %1 cannot be read: %2. The program starts with the "
+                                                 "default settings and leaves that file as it is.")
                            .arg(ini.path(), reasonText(*reason)),
                        int(Dialogs::Button::Ok), Dialogs::Button::Ok);
     ini.keepInMemoryOnly();

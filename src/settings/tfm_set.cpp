@@ -58,9 +58,11 @@ constexpr std::array<Page, SetPages::kPageCount> kPages{{
 }};
 
 // What follows the compressor's name in the message about a compressor that is gone.
-constexpr char kVideoCompressorTail[] = QT_TRANSLATE_NOOP("kdo::Tfm_set",
+constexpr char kVideoCompressorTail[] = QT_TRANSLATE_NOOP(
+    "kdo::Tfm_set",
     " video encoder. The default setting is converting with no compression. You can reset a new AVI encoder. ");
-constexpr char kAudioCompressorTail[] = QT_TRANSLATE_NOOP("kdo::Tfm_set",
+constexpr char kAudioCompressorTail[] = QT_TRANSLATE_NOOP(
+    "kdo::Tfm_set",
     " audio encoder. The default setting is converting with no compression. You can reset a new AVI encoder. ");
 
 // Whether `text` names a folder the conversions can write into, creating it when it is missing
@@ -93,15 +95,15 @@ QPushButton* newButton(QWidget* parent, const char* name, const QString& text, c
 
 Tfm_set::Tfm_set(QWidget* mainWindow, SettingsRecord& record, EngineLists& valueLists, DVideoEdit& videoEdit,
                  Dialogs& dialogs, Tfm_dir& fm_dir, OutputFormatTarget& formatPanel, HandlerGuard guard)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_mainWindow(mainWindow),
-      m_record(record),
-      m_lists(valueLists),
-      m_videoEdit(videoEdit),
-      m_dialogs(dialogs),
-      m_fmDir(fm_dir),
-      m_formatPanel(formatPanel),
-      m_guard(std::move(guard))
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_mainWindow(mainWindow)
+    , m_record(record)
+    , m_lists(valueLists)
+    , m_videoEdit(videoEdit)
+    , m_dialogs(dialogs)
+    , m_fmDir(fm_dir)
+    , m_formatPanel(formatPanel)
+    , m_guard(std::move(guard))
 {
     buildWindow();
     bindListSettings();
@@ -207,18 +209,16 @@ void Tfm_set::connectEncodedVideoControls()
         const SetPages::EncodedVideoControls& c = *page.controls;
         const int format = page.format;
         if (c.videoCodec)
-            connect(c.videoCodec, &QComboBox::activated, this, [c, format](int entry) {
-                selectListEntry(c.crf, defaultCrf(listedVideoCodec(format, entry)));
-            });
+            connect(c.videoCodec, &QComboBox::activated, this,
+                    [c, format](int entry) { selectListEntry(c.crf, defaultCrf(listedVideoCodec(format, entry))); });
         if (c.audioCodec)
             connect(c.audioCodec, &QComboBox::activated, this, [c](int entry) {
                 if (AudioCodec(entry) != AudioCodec::Flac)
                     selectListEntry(c.audioBitrate, defaultAudioBitrateEntry(AudioCodec(entry)));
             });
         if (c.audioCodec)
-            connect(c.audioCodec, &QComboBox::currentIndexChanged, this, [c](int entry) {
-                c.audioBitrate->setEnabled(AudioCodec(entry) != AudioCodec::Flac);
-            });
+            connect(c.audioCodec, &QComboBox::currentIndexChanged, this,
+                    [c](int entry) { c.audioBitrate->setEnabled(AudioCodec(entry) != AudioCodec::Flac); });
         connect(c.quality, &QRadioButton::toggled, this, [c](bool quality) {
             c.crf->setEnabled(quality);
             c.videoBitrate->setEnabled(!quality);
@@ -235,19 +235,16 @@ void Tfm_set::bindListSettings()
 {
     const SetPages& p = *m_pages;
     m_listsBeforeMp4 = {
-        {p.rmcb_format, key::RmFormat},
-        {p.mp1cb_fr, key::Mp1Fr}, {p.mp1cb_vb, key::Mp1Vb}, {p.mp1cb_ac, key::Mp1Ac},
-        {p.mp1cb_ab, key::Mp1Ab}, {p.mp1cb_ar, key::Mp1Ar},
-        {p.mp2cb_fr, key::Mp2Fr}, {p.mp2cb_vb, key::Mp2Vb}, {p.mp2cb_ac, key::Mp2Ac},
-        {p.mp2cb_ab, key::Mp2Ab}, {p.mp2cb_ar, key::Mp2Ar},
+        {p.rmcb_format, key::RmFormat}, {p.mp1cb_fr, key::Mp1Fr}, {p.mp1cb_vb, key::Mp1Vb}, {p.mp1cb_ac, key::Mp1Ac},
+        {p.mp1cb_ab, key::Mp1Ab},       {p.mp1cb_ar, key::Mp1Ar}, {p.mp2cb_fr, key::Mp2Fr}, {p.mp2cb_vb, key::Mp2Vb},
+        {p.mp2cb_ac, key::Mp2Ac},       {p.mp2cb_ab, key::Mp2Ab}, {p.mp2cb_ar, key::Mp2Ar},
     };
     m_listsAfterWmv = {
-        {p.wmacb_format, key::WmaFormat},
-        {p.cb_3gpvc, key::ThreeGpVc}, {p.cb3gp_ac, key::ThreeGpAc}, {p.cb3gp_vb, key::ThreeGpVb},
-        {p.cb3gp_as, key::ThreeGpAs},
-        {p.flvcb_vb, key::FlvVb}, {p.flvcb_ac, key::FlvAc}, {p.flvcb_ab, key::FlvAb}, {p.flvcb_as, key::FlvAs},
-        {p.mp3cb_fr, key::Mp3Fr}, {p.mp3cb_bt, key::Mp3Bt}, {p.mp3cb_nc, key::Mp3Nc},
-        {p.wavcb_sr, key::WavSr}, {p.wavcb_bs, key::WavBs}, {p.wavcb_wc, key::WavWc},
+        {p.wmacb_format, key::WmaFormat}, {p.cb_3gpvc, key::ThreeGpVc}, {p.cb3gp_ac, key::ThreeGpAc},
+        {p.cb3gp_vb, key::ThreeGpVb},     {p.cb3gp_as, key::ThreeGpAs}, {p.flvcb_vb, key::FlvVb},
+        {p.flvcb_ac, key::FlvAc},         {p.flvcb_ab, key::FlvAb},     {p.flvcb_as, key::FlvAs},
+        {p.mp3cb_fr, key::Mp3Fr},         {p.mp3cb_bt, key::Mp3Bt},     {p.mp3cb_nc, key::Mp3Nc},
+        {p.wavcb_sr, key::WavSr},         {p.wavcb_bs, key::WavBs},     {p.wavcb_wc, key::WavWc},
     };
     for (const EncodedPage& page : encodedPages()) {
         const SetPages::EncodedVideoControls& c = *page.controls;
@@ -519,9 +516,8 @@ void Tfm_set::ed_outputExit()
 {
     if (makeOutputFolderUsable(m_edOutput->text()))
         return;
-    m_dialogs.messageBox(Dialogs::Icon::Information, tr("Information"),
-                         tr("Can't create this directory."), int(Dialogs::Button::Ok),
-                         Dialogs::Button::Ok);
+    m_dialogs.messageBox(Dialogs::Icon::Information, tr("Information"), tr("Can't create this directory."),
+                         int(Dialogs::Button::Ok), Dialogs::Button::Ok);
     m_edOutput->setText(m_record.outputFolder);
 }
 

@@ -93,8 +93,8 @@ private:
     void ed_outputExit();
 
     void fillEngineFilledLists();
-    void loadCompressorChoice(QComboBox* list, const QStringList& entries, const IntKey& number,
-                              const TextKey& name, CompressorKind kind, const QString& messageTail);
+    void loadCompressorChoice(QComboBox* list, const QStringList& entries, const IntKey& number, const TextKey& name,
+                              CompressorKind kind, const QString& messageTail);
     void showMp4Family(bool mpeg4);
     void fillMp4Presets(bool mpeg4);
     void showWmvFamily(bool wmv8);

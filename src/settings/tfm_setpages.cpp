@@ -140,7 +140,8 @@ void selectListEntry(QComboBox* list, int entry)
     list->setCurrentIndex(entry >= 0 && entry < list->count() ? entry : -1);
 }
 
-SetPages::SetPages(QWidget* parent) : QStackedWidget(parent)
+SetPages::SetPages(QWidget* parent)
+    : QStackedWidget(parent)
 {
     buildAviPage();
     const auto [fr1, vb1, ac1, ab1, ar1] = buildMpegPage("pl_mp1", QStringLiteral("mp1"));
@@ -309,8 +310,8 @@ void SetPages::buildWavPage()
 }
 
 SetPages::EncodedVideoControls SetPages::buildEncodedVideoPage(const char* panelName, const QString& title,
-                                                              const QString& prefix, const QStringList& videoCodecs,
-                                                              const QStringList& audioCodecs)
+                                                               const QString& prefix, const QStringList& videoCodecs,
+                                                               const QStringList& audioCodecs)
 {
     QFrame* panel = addPanel(panelName);
     const auto name = [&prefix](const char* suffix) { return (prefix + QLatin1String(suffix)).toLatin1(); };

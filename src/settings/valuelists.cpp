@@ -29,9 +29,8 @@ QStringList sampleRateList()
 
 QStringList bitrateList()
 {
-    return {"8 Kbps",  "16 Kbps", "24 Kbps",  "32 Kbps",  "40 Kbps",  "48 Kbps",
-            "56 Kbps", "64 Kbps", "80 Kbps",  "96 Kbps",  "112 Kbps", "128 Kbps",
-            "144 Kbps", "160 Kbps", "192 Kbps", "224 Kbps", "256 Kbps", "320 Kbps"};
+    return {"8 Kbps",  "16 Kbps",  "24 Kbps",  "32 Kbps",  "40 Kbps",  "48 Kbps",  "56 Kbps",  "64 Kbps",  "80 Kbps",
+            "96 Kbps", "112 Kbps", "128 Kbps", "144 Kbps", "160 Kbps", "192 Kbps", "224 Kbps", "256 Kbps", "320 Kbps"};
 }
 
 QStringList flvVideoBitrateList()

@@ -28,10 +28,10 @@ struct BatchRun {
 // The sources every test shares, made once.
 struct Sources {
     QTemporaryDir dir;
-    QString clip;  // 3 s, picture and sound
-    QString tone;  // 3 s, sound only
-    QString shortClip; // 1 s
-    QString notMedia;  // text named .avi
+    QString clip;          // 3 s, picture and sound
+    QString tone;          // 3 s, sound only
+    QString shortClip;     // 1 s
+    QString notMedia;      // text named .avi
     QStringList longClips; // 3 x 40 s, for stopping mid-batch
 };
 Sources* s_sources = nullptr;
@@ -112,10 +112,7 @@ protected:
         return finish(process);
     }
 
-    QStringList outputs() const
-    {
-        return QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    }
+    QStringList outputs() const { return QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
     QTemporaryDir home;
     QString out = home.filePath("out");
@@ -136,20 +133,21 @@ TEST_F(BatchCommand, EveryFormatMakesAFileThatDecodesWholeAndTheSettingsStayAsTh
         const char* ext;
         bool picture;
     } formats[] = {
-        {"avi", ".avi", true}, {"mpeg1", ".mpg", true}, {"mpeg2", ".mpg", true}, {"mp4", ".mp4", true},
-        {"3gp", ".3gp", true}, {"wmv", ".wmv", true},   {"rm", ".rm", true},     {"flv", ".flv", true},
-        {"m4a", ".m4a", false}, {"mp3", ".mp3", false}, {"wma", ".wma", false},  {"wav", ".wav", false},
+        {"avi", ".avi", true},  {"mpeg1", ".mpg", true}, {"mpeg2", ".mpg", true}, {"mp4", ".mp4", true},
+        {"3gp", ".3gp", true},  {"wmv", ".wmv", true},   {"rm", ".rm", true},     {"flv", ".flv", true},
+        {"m4a", ".m4a", false}, {"mp3", ".mp3", false},  {"wma", ".wma", false},  {"wav", ".wav", false},
     };
     for (const auto& f : formats) {
         SCOPED_TRACE(f.name);
         const QString folder = out + "/" + f.name;
         const BatchRun run = batch({"--format", f.name, "--output", folder, "--settings", settings, "--json", "--jobs",
-                               "2", s_sources->clip, s_sources->tone});
+                                    "2", s_sources->clip, s_sources->tone});
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         ASSERT_EQ(run.results.size(), 2u) << run.err.toStdString();
         QSet<QString> made;
         for (const QJsonObject& result : run.results) {
-            EXPECT_EQ(result.value("status").toString(), "converted") << result.value("reason").toString().toStdString();
+            EXPECT_EQ(result.value("status").toString(), "converted")
+                << result.value("reason").toString().toStdString();
             made.insert(result.value("output").toString());
             EXPECT_GT(result.value("seconds").toDouble(), 0);
         }
@@ -172,8 +170,8 @@ TEST_F(BatchCommand, TrimMarksCutTheSpanOnBothRoads)
 {
     for (const char* format : {"mp4", "mpeg1"}) {
         SCOPED_TRACE(format);
-        const BatchRun run = batch({"--format", format, "--output", out, "--begin", "1", "--end", "2.5", "--quiet",
-                               s_sources->clip});
+        const BatchRun run = batch(
+            {"--format", format, "--output", out, "--begin", "1", "--end", "2.5", "--quiet", s_sources->clip});
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     }
@@ -200,8 +198,8 @@ TEST_F(BatchCommand, SizeIsUsedWhereTheFormatHasOneAndOtherwiseAWarningSaysSo)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
-        const BatchRun run = batch({"--format", c.format, "--output", out, "--size", "176x144", "--quiet",
-                                    s_sources->clip});
+        const BatchRun run = batch(
+            {"--format", c.format, "--output", out, "--size", "176x144", "--quiet", s_sources->clip});
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(run.err.contains("--size does not apply"), c.warned) << run.err.toStdString();
         const test::Probed probed = test::probe(out + "/" + c.output);
@@ -222,8 +220,9 @@ TEST_F(BatchCommand, RefusedFilesAreListedWithTheirReasonsAndTheRestConverts)
     ASSERT_TRUE(QFile::copy(s_sources->clip, folder + "/clip.txt"));
     const BatchRun run = batch({"--format", "mp3", "--output", out, "--json", folder, home.filePath("gone.avi")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("refused " + folder + "/short.avi: It lasts 1.0 seconds; files shorter than 2 "
-                                 "seconds are not added."))
+    EXPECT_TRUE(run.err.contains("refused " + folder
+                                 + "/short.avi: It lasts 1.0 seconds; files shorter than 2 "
+                                   "seconds are not added."))
         << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("refused " + folder + "/notes.avi: ")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("refused " + home.filePath("gone.avi") + ": ")) << run.err.toStdString();
@@ -301,8 +300,8 @@ TEST_F(BatchCommand, SkipExistingConvertsOnlyWhatHasNoOutputYet)
 {
     ASSERT_EQ(batch({"--format", "wav", "--output", out, "--quiet", s_sources->clip, s_sources->tone}).exitCode, 0);
     ASSERT_TRUE(QFile::remove(out + "/tone.wav"));
-    const BatchRun run = batch({"--format", "wav", "--output", out, "--json", "--skip-existing", s_sources->clip,
-                           s_sources->tone});
+    const BatchRun run = batch(
+        {"--format", "wav", "--output", out, "--json", "--skip-existing", s_sources->clip, s_sources->tone});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     ASSERT_EQ(run.results.size(), 2u);
     QMap<QString, QString> statuses;
@@ -326,8 +325,8 @@ TEST_F(BatchCommand, SigintOrSigtermMidBatchLeavesOnlyValidFiles)
         SCOPED_TRACE(s.format);
         const QString folder = out + "/" + s.format;
         QProcess process;
-        start(process, QStringList{"--format", s.format, "--output", folder, "--json", "--jobs", "2"}
-                            + s_sources->longClips);
+        start(process,
+              QStringList{"--format", s.format, "--output", folder, "--json", "--jobs", "2"} + s_sources->longClips);
         // Stop once the first job writes its file.
         for (int i = 0; i < 1000 && QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty(); ++i)
             QThread::msleep(10);

@@ -13,10 +13,16 @@ namespace kdo::test {
 // two-pass road on a source the engine reads well.
 class RefusingReader final : public IVideoFile {
 public:
-    RefusingReader(IVideoFile& real, QString refused) : m_real(real), m_refused(std::move(refused)) {}
+    RefusingReader(IVideoFile& real, QString refused)
+        : m_real(real)
+        , m_refused(std::move(refused))
+    {
+    }
     // Owning the real server.
     RefusingReader(std::unique_ptr<IVideoFile> real, QString refused)
-        : m_owned(std::move(real)), m_real(*m_owned), m_refused(std::move(refused))
+        : m_owned(std::move(real))
+        , m_real(*m_owned)
+        , m_refused(std::move(refused))
     {
     }
 
@@ -42,7 +48,10 @@ public:
     void SetAudioInput(int b, int a) override { m_real.SetAudioInput(b, a); }
     void SetVideoFormat(int w, int h, double fps) override { m_real.SetVideoFormat(w, h, fps); }
     void SetMPEGAudio(int kbit, int rate, int channels) override { m_real.SetMPEGAudio(kbit, rate, channels); }
-    void SetMPEGVideo(int type, int kbit, int w, int h, double fps) override { m_real.SetMPEGVideo(type, kbit, w, h, fps); }
+    void SetMPEGVideo(int type, int kbit, int w, int h, double fps) override
+    {
+        m_real.SetMPEGVideo(type, kbit, w, h, fps);
+    }
     void SetRMProfile(int n) override { m_real.SetRMProfile(n); }
     void WriteVideoFrame(const QByteArray& frame) override { m_real.WriteVideoFrame(frame); }
     void WriteAudio(const QByteArray& audio) override { m_real.WriteAudio(audio); }

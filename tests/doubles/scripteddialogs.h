@@ -15,7 +15,10 @@ namespace kdo::test {
 // "openPath(<path>)", "startProgram(<program> <args>)".
 class ScriptedDialogs final : public Dialogs {
 public:
-    explicit ScriptedDialogs(CallLog& log) : m_log(log) {}
+    explicit ScriptedDialogs(CallLog& log)
+        : m_log(log)
+    {
+    }
 
     QList<Button> answers;
     QList<QStringList> fileSelections;

@@ -15,7 +15,12 @@ namespace kdo::test {
 // that change them ("pb.setRect(10,20,30,40)").
 class ScriptedSkinElement final : public SkinElement {
 public:
-    ScriptedSkinElement(CallLog& log, QString name, SkinRect rect) : m_log(log), m_name(std::move(name)), m_rect(rect) {}
+    ScriptedSkinElement(CallLog& log, QString name, SkinRect rect)
+        : m_log(log)
+        , m_name(std::move(name))
+        , m_rect(rect)
+    {
+    }
 
     QString elementName() const override { return m_name; }
     SkinElement* findElement(const QString& name) override;
@@ -49,7 +54,11 @@ private:
 class ScriptedSkin final : public Skin {
     Q_OBJECT
 public:
-    explicit ScriptedSkin(CallLog& log, QObject* parent = nullptr) : Skin(parent), m_log(log) {}
+    explicit ScriptedSkin(CallLog& log, QObject* parent = nullptr)
+        : Skin(parent)
+        , m_log(log)
+    {
+    }
 
     bool failLoad = false;
 

@@ -5,8 +5,11 @@
 namespace kdo::test {
 
 ScriptedVideoEdit::ScriptedVideoEdit(CallLog& log, QObject* parent)
-    : DVideoEdit(parent), m_log(log), m_video(videoCompressorNames, log), m_audio(audioCompressorNames, log),
-      m_wmv(wmvProfiles)
+    : DVideoEdit(parent)
+    , m_log(log)
+    , m_video(videoCompressorNames, log)
+    , m_audio(audioCompressorNames, log)
+    , m_wmv(wmvProfiles)
 {
 }
 
@@ -88,7 +91,8 @@ bool ScriptedVideoEdit::ConvertToWMA(const QString& out)
 
 bool ScriptedVideoEdit::ConvertToWAV(const QString& out, int channels, int sampleRate, int bytesPerSample)
 {
-    return started(QStringLiteral("ConvertToWAV(%1,%2,%3,%4)").arg(out).arg(channels).arg(sampleRate).arg(bytesPerSample));
+    return started(
+        QStringLiteral("ConvertToWAV(%1,%2,%3,%4)").arg(out).arg(channels).arg(sampleRate).arg(bytesPerSample));
 }
 
 QWidget* ScriptedVideoEdit::previewSurface()

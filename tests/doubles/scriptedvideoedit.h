@@ -28,14 +28,14 @@ public:
         bool audio = false;
     };
     QVector<Profile> wmvProfiles;
-    QHash<QString, double> durations; // file -> seconds; others probe 0
+    QHash<QString, double> durations;    // file -> seconds; others probe 0
     QHash<QString, QString> probeErrors; // file -> why it probes 0
-    QHash<QString, QSize> sizes;      // file -> frame size; others 0 x 0
-    bool conversionsStart = true;     // what the Convert* methods return with a clip in the list
+    QHash<QString, QSize> sizes;         // file -> frame size; others 0 x 0
+    bool conversionsStart = true;        // what the Convert* methods return with a clip in the list
     bool jobSucceeds = true;
     QString jobError;
-    std::function<void()> onConvert;  // runs after a started Convert* call is recorded
-    std::function<void()> onProbe;    // runs inside GetFileDuration, after it is recorded
+    std::function<void()> onConvert; // runs after a started Convert* call is recorded
+    std::function<void()> onProbe;   // runs inside GetFileDuration, after it is recorded
 
     void setOutputType(int v) override { rec("OutputType", v); }
     void setVideoSampleSize(int v) override { rec("VideoSampleSize", v); }
@@ -62,14 +62,15 @@ public:
     // bitrate is 0 in constant-quality mode.
     void setEncodingSettings(const EncodingSettings& e) override
     {
-        m_log.add(QStringLiteral("EncodingSettings=video %1 audio %2 crf %3 bitrate %4 speed %5 audiobitrate %6 flac %7")
-                      .arg(int(e.videoCodec))
-                      .arg(int(e.audioCodec))
-                      .arg(e.crf)
-                      .arg(e.constantQuality ? 0 : e.videoBitrate)
-                      .arg(int(e.speed))
-                      .arg(e.audioBitrate)
-                      .arg(e.flacLevel));
+        m_log.add(
+            QStringLiteral("EncodingSettings=video %1 audio %2 crf %3 bitrate %4 speed %5 audiobitrate %6 flac %7")
+                .arg(int(e.videoCodec))
+                .arg(int(e.audioCodec))
+                .arg(e.crf)
+                .arg(e.constantQuality ? 0 : e.videoBitrate)
+                .arg(int(e.speed))
+                .arg(e.audioBitrate)
+                .arg(e.flacLevel));
     }
 
     VideoCompressorList& VideoCompressors() override { return m_video; }
@@ -107,7 +108,11 @@ private:
     QString m_lastProbeError;
     class Names : public VideoCompressorList {
     public:
-        Names(const QStringList& names, CallLog& log) : m_names(names), m_log(log) {}
+        Names(const QStringList& names, CallLog& log)
+            : m_names(names)
+            , m_log(log)
+        {
+        }
         int Count() const override { return int(m_names.size()); }
         QString Name(int i) const override { return m_names.value(i); }
         bool Configure(int i) override
@@ -122,7 +127,10 @@ private:
     };
     class Profiles : public WmvProfileList {
     public:
-        explicit Profiles(const QVector<Profile>& p) : m_p(p) {}
+        explicit Profiles(const QVector<Profile>& p)
+            : m_p(p)
+        {
+        }
         int Count() const override { return int(m_p.size()); }
         QString Name(int i) const override { return i >= 0 && i < m_p.size() ? m_p[i].name : QString(); }
         bool IsAudioProfile(int i) const override { return i >= 0 && i < m_p.size() && m_p[i].audio; }
@@ -131,7 +139,10 @@ private:
         const QVector<Profile>& m_p;
     };
 
-    void rec(const char* property, int value) { m_log.add(QStringLiteral("%1=%2").arg(QLatin1String(property)).arg(value)); }
+    void rec(const char* property, int value)
+    {
+        m_log.add(QStringLiteral("%1=%2").arg(QLatin1String(property)).arg(value));
+    }
     bool started(const QString& call);
     static bool acceptsClip(const QString& fileName, double begin, double end);
 

@@ -17,7 +17,11 @@ namespace kdo::test {
 // raise EngineError like the real server.
 class ScriptedVideoFile final : public IVideoFile {
 public:
-    ScriptedVideoFile(CallLog& log, QString name) : m_log(log), m_name(std::move(name)) {}
+    ScriptedVideoFile(CallLog& log, QString name)
+        : m_log(log)
+        , m_name(std::move(name))
+    {
+    }
 
     // Script.
     int frameCount = 100;
@@ -29,10 +33,10 @@ public:
     int paramA = 44100;
     int paramB = 2;
     bool failOpenFile = false;
-    QStringList refusedFiles; // OpenFile raises for these only
+    QStringList refusedFiles;   // OpenFile raises for these only
     bool createsOutput = false; // OpenOutput makes an empty file of that name, as a real writer would
     bool failOpenOutput = false;
-    int failReadAtFrame = -1; // ReadVideoFrame raises when this frame is next
+    int failReadAtFrame = -1;  // ReadVideoFrame raises when this frame is next
     int failWriteAtFrame = -1; // WriteVideoFrame raises (a full disk) when this frame is next; the file goes
     QStringList rmProfiles;
     std::function<void(const QString&)> onOpen; // runs first in OpenFile

@@ -80,7 +80,8 @@ protected:
         s.tone = s.dir.filePath("tone.wav");
         s.longClip = s.dir.filePath("long.avi");
         ASSERT_TRUE(test::makeClip(s.trimmed, clip(3, 160, 120)));
-        ASSERT_TRUE(test::makeClip(s.mp4, clip(3, 160, 120, {"-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac"})));
+        ASSERT_TRUE(
+            test::makeClip(s.mp4, clip(3, 160, 120, {"-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac"})));
         ASSERT_TRUE(test::makeClip(s.mpeg, clip(3, 160, 120, {"-c:v", "mpeg1video", "-c:a", "mp2"})));
         ASSERT_TRUE(test::makeClip(s.broken, clip(3, 160, 120)));
         test::ClipSpec tone = clip(3, 0, 0);
@@ -130,9 +131,9 @@ protected:
         createDefaultSettings(state.settings, temp.filePath("roradurezadadez.ini"), *panel, state.valueLists);
         out = temp.filePath("My Video");
         state.settings.outputFolder = out;
-        list = std::make_unique<JobList>(
-            &window, state,
-            JobList::Services{engine, dialogs, [](const QString&) { return QString(); }, elements, [] {}, guard});
+        list = std::make_unique<JobList>(&window, state,
+                                         JobList::Services{engine, dialogs, [](const QString&) { return QString(); },
+                                                           elements, [] {}, guard});
         hint = std::make_unique<Tfm_hint>(skin, &window);
         timer1 = std::make_unique<WaitWindowTimer>(nullptr, state, *hint, guard);
         makeDriver(videoFileRead);
@@ -151,10 +152,10 @@ protected:
         driver.reset();
         setup = std::make_unique<FormatSetup>(state, *panel,
                                               FormatSetup::Services{engine, reader, videoFileWrite, dialogs});
-        driver = std::make_unique<ConversionDriver>(
-            nullptr, state,
-            ConversionDriver::Services{engine, reader, videoFileWrite, dialogs, *list, [](int) {}, *setup, *timer1,
-                                       [] {}, guard});
+        driver = std::make_unique<ConversionDriver>(nullptr, state,
+                                                    ConversionDriver::Services{engine, reader, videoFileWrite, dialogs,
+                                                                               *list, [](int) {}, *setup, *timer1,
+                                                                               [] {}, guard});
     }
 
     // Picks the format as a click on the format list does.
@@ -252,25 +253,19 @@ TEST_P(EveryFormat, ConvertsTheBatchIntoPlayableFiles)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EveryFormat,
-                         ::testing::Values(FormatCase{"Avi", 0, ".avi", "avi", 160, 120},
-                                           FormatCase{"Mpeg1", 1, ".mpg", "mpeg", 160, 120},
-                                           FormatCase{"Mpeg2", 2, ".mpg", "mpeg", 160, 120},
-                                           FormatCase{"Mpeg4", 3, ".mp4", "mp4", 320, 240},
-                                           FormatCase{"ThreeGp", 4, ".3gp", "3gp", 160, 120},
-                                           FormatCase{"Wmv", 5, ".wmv", "asf", -1, -1},
-                                           FormatCase{"RealMedia", 6, ".rm", "rm", 160, 120},
-                                           FormatCase{"Flv", 7, ".flv", "flv", 160, 120},
-                                           FormatCase{"M4a", 8, ".m4a", "mp4", 0, 0},
-                                           FormatCase{"Mp3", 9, ".mp3", "mp3", 0, 0},
-                                           FormatCase{"Wma", 10, ".wma", "asf", 0, 0},
-                                           FormatCase{"Wav", 11, ".wav", "wav", 0, 0},
-                                           FormatCase{"HevcMp4", 12, ".mp4", "mp4", 160, 120},
-                                           FormatCase{"Mkv", 13, ".mkv", "matroska", 160, 120},
-                                           FormatCase{"Webm", 14, ".webm", "webm", 160, 120},
-                                           FormatCase{"Flac", 15, ".flac", "flac", 0, 0},
-                                           FormatCase{"Opus", 16, ".opus", "ogg", 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, EveryFormat,
+    ::testing::Values(FormatCase{"Avi", 0, ".avi", "avi", 160, 120}, FormatCase{"Mpeg1", 1, ".mpg", "mpeg", 160, 120},
+                      FormatCase{"Mpeg2", 2, ".mpg", "mpeg", 160, 120}, FormatCase{"Mpeg4", 3, ".mp4", "mp4", 320, 240},
+                      FormatCase{"ThreeGp", 4, ".3gp", "3gp", 160, 120}, FormatCase{"Wmv", 5, ".wmv", "asf", -1, -1},
+                      FormatCase{"RealMedia", 6, ".rm", "rm", 160, 120}, FormatCase{"Flv", 7, ".flv", "flv", 160, 120},
+                      FormatCase{"M4a", 8, ".m4a", "mp4", 0, 0}, FormatCase{"Mp3", 9, ".mp3", "mp3", 0, 0},
+                      FormatCase{"Wma", 10, ".wma", "asf", 0, 0}, FormatCase{"Wav", 11, ".wav", "wav", 0, 0},
+                      FormatCase{"HevcMp4", 12, ".mp4", "mp4", 160, 120},
+                      FormatCase{"Mkv", 13, ".mkv", "matroska", 160, 120},
+                      FormatCase{"Webm", 14, ".webm", "webm", 160, 120}, FormatCase{"Flac", 15, ".flac", "flac", 0, 0},
+                      FormatCase{"Opus", 16, ".opus", "ogg", 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class StopMidBatch : public BatchTest, public ::testing::WithParamInterface<int> {};
 

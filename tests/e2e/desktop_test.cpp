@@ -46,7 +46,11 @@ using namespace kdo;
 // window, exit) recorded in place of being run.
 class RecordingMain final : public Tfm_main {
 public:
-    RecordingMain(MainServices services, test::CallLog& log) : Tfm_main(services), m_log(log) {}
+    RecordingMain(MainServices services, test::CallLog& log)
+        : Tfm_main(services)
+        , m_log(log)
+    {
+    }
 
     void addFiles() override { m_log.add("addFiles"); }
     void addFolder() override { m_log.add("addFolder"); }
@@ -91,10 +95,7 @@ protected:
         QWidget* focus = QApplication::focusWidget();
         return focus ? focus->objectName() : QStringLiteral("(none)");
     }
-    QWidget* stop(const char* name) const
-    {
-        return window->findChild<QWidget*>(QString::fromLatin1(name));
-    }
+    QWidget* stop(const char* name) const { return window->findChild<QWidget*>(QString::fromLatin1(name)); }
     QString clip(const QString& name, double seconds)
     {
         test::ClipSpec shape;
@@ -136,10 +137,10 @@ TEST_F(Desktop, TabAndShiftTabWalkTheCommandsInTheOrderOfWork)
 TEST_F(Desktop, SpaceAndEnterRunTheFocusedSkinCommand)
 {
     const std::tuple<const char*, int, const char*> cases[] = {
-        {"addfile", Qt::Key_Space, "addFiles"},       {"addfolder", Qt::Key_Return, "addFolder"},
-        {"remove", Qt::Key_Enter, "removeJobs"},      {"clear", Qt::Key_Space, "clearJobs"},
-        {"convert", Qt::Key_Return, "convert"},       {"stop", Qt::Key_Space, "stopConversion"},
-        {"play", Qt::Key_Space, "play"},              {"settings", Qt::Key_Return, "showSettings"},
+        {"addfile", Qt::Key_Space, "addFiles"},  {"addfolder", Qt::Key_Return, "addFolder"},
+        {"remove", Qt::Key_Enter, "removeJobs"}, {"clear", Qt::Key_Space, "clearJobs"},
+        {"convert", Qt::Key_Return, "convert"},  {"stop", Qt::Key_Space, "stopConversion"},
+        {"play", Qt::Key_Space, "play"},         {"settings", Qt::Key_Return, "showSettings"},
         {"file", Qt::Key_Space, "popupFileMenu"}};
     for (const auto& [name, code, operation] : cases) {
         log.clear();
@@ -220,9 +221,10 @@ TEST_F(Desktop, TheWindowShortcutsRunTheirCommandsAndAreShownInTheMenus)
     for (QAction* a : window->menus().PopupMenu_file()->actions())
         if (!a->isSeparator())
             shown << a->text() + "=" + a->shortcut().toString();
-    EXPECT_EQ(shown, (QStringList{"&Add File=Ctrl+O", "Add &Directory=Ctrl+Shift+O", "&Remove Files\tDel=",
-                                  "&Clear List=", "Co&nvert=Ctrl+Return", "Convert &Failed and Interrupted Files=",
-                                  "&Stop=Esc", "Se&ttings=Ctrl+,", "E&xit=Ctrl+Q"}));
+    EXPECT_EQ(shown,
+              (QStringList{"&Add File=Ctrl+O", "Add &Directory=Ctrl+Shift+O",
+                           "&Remove Files\tDel=", "&Clear List=", "Co&nvert=Ctrl+Return",
+                           "Convert &Failed and Interrupted Files=", "&Stop=Esc", "Se&ttings=Ctrl+,", "E&xit=Ctrl+Q"}));
     EXPECT_EQ(MainMenus::item(window->menus().PopupMenu_help(), "Keys1Click")->text(), "&Keys\tF1");
 }
 
@@ -335,17 +337,25 @@ TEST_F(Desktop, TheAccessibilityTreeNamesEveryCommandAndControl)
 {
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window.get());
     ASSERT_TRUE(root);
-    const std::pair<const char*, QAccessible::Role> expected[] = {
-        {"Add files", QAccessible::Button},          {"Add folder", QAccessible::Button},
-        {"Remove", QAccessible::Button},             {"Clear", QAccessible::Button},
-        {"Convert", QAccessible::Button},            {"Stop", QAccessible::Button},
-        {"Settings", QAccessible::Button},           {"Play", QAccessible::Button},
-        {"Pause or resume", QAccessible::Button},    {"Set the begin time here", QAccessible::Button},
-        {"Choose the output format", QAccessible::Button},
-        {"Position in the clip", QAccessible::Slider}, {"Progress of the current file", QAccessible::ProgressBar},
-        {"Begin time", QAccessible::StaticText},     {"Source files", QAccessible::Tree},
-        {"Output format", QAccessible::EditableText}, {"Width", QAccessible::EditableText},
-        {"Height", QAccessible::EditableText}};
+    const std::pair<const char*, QAccessible::Role> expected[] = {{"Add files", QAccessible::Button},
+                                                                  {"Add folder", QAccessible::Button},
+                                                                  {"Remove", QAccessible::Button},
+                                                                  {"Clear", QAccessible::Button},
+                                                                  {"Convert", QAccessible::Button},
+                                                                  {"Stop", QAccessible::Button},
+                                                                  {"Settings", QAccessible::Button},
+                                                                  {"Play", QAccessible::Button},
+                                                                  {"Pause or resume", QAccessible::Button},
+                                                                  {"Set the begin time here", QAccessible::Button},
+                                                                  {"Choose the output format", QAccessible::Button},
+                                                                  {"Position in the clip", QAccessible::Slider},
+                                                                  {"Progress of the current file",
+                                                                   QAccessible::ProgressBar},
+                                                                  {"Begin time", QAccessible::StaticText},
+                                                                  {"Source files", QAccessible::Tree},
+                                                                  {"Output format", QAccessible::EditableText},
+                                                                  {"Width", QAccessible::EditableText},
+                                                                  {"Height", QAccessible::EditableText}};
     for (const auto& [name, role] : expected)
         EXPECT_TRUE(findAccessible(root, name, role)) << name;
 

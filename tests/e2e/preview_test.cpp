@@ -30,9 +30,10 @@ protected:
     {
         s_media = new QTemporaryDir;
         // A red picture, so a painted frame is told from the surface's black at a glance.
-        ASSERT_TRUE(test::runFfmpeg({"-f", "lavfi", "-i", QStringLiteral("color=c=red:s=320x240:r=25:d=%1").arg(kSeconds),
-                                     "-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:sample_rate=44100:d=%1").arg(kSeconds),
-                                     "-c:v", "mpeg4", "-c:a", "libmp3lame", s_media->filePath("red.avi")}));
+        ASSERT_TRUE(
+            test::runFfmpeg({"-f", "lavfi", "-i", QStringLiteral("color=c=red:s=320x240:r=25:d=%1").arg(kSeconds), "-f",
+                             "lavfi", "-i", QStringLiteral("sine=frequency=440:sample_rate=44100:d=%1").arg(kSeconds),
+                             "-c:v", "mpeg4", "-c:a", "libmp3lame", s_media->filePath("red.avi")}));
     }
     static void TearDownTestSuite()
     {

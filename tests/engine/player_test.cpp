@@ -23,7 +23,7 @@ constexpr int kWaitMs = 15000;
 // Made once for the whole file.
 struct Media {
     QTemporaryDir dir;
-    QString ramp; // 3 s, 160x120 at 25 fps, frame k a flat grey rising with k, key frames 4 s apart; a tone
+    QString ramp;     // 3 s, 160x120 at 25 fps, frame k a flat grey rising with k, key frames 4 s apart; a tone
     QString lateTone; // 3 s mono WAV at 8 kHz: silent for 1 s, then a tone
     std::vector<int> rampGreys; // the grey of each frame of `ramp` as ffmpeg decodes it
 };
@@ -32,9 +32,8 @@ Media* g_media = nullptr;
 std::vector<int> decodeGreys(const QString& path)
 {
     QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-v", "error", "-nostdin", "-i", path, "-an", "-fps_mode", "passthrough", "-vf", "scale=1:1",
-                            "-f", "rawvideo", "-pix_fmt",
-                            "gray", "-"});
+    ffmpeg.start("ffmpeg", {"-v", "error", "-nostdin", "-i", path, "-an", "-fps_mode", "passthrough", "-vf",
+                            "scale=1:1", "-f", "rawvideo", "-pix_fmt", "gray", "-"});
     if (!ffmpeg.waitForFinished(60000))
         return {};
     const QByteArray bytes = ffmpeg.readAllStandardOutput();
@@ -79,12 +78,13 @@ protected:
         g_media = new Media;
         g_media->ramp = g_media->dir.filePath("ramp.avi");
         g_media->lateTone = g_media->dir.filePath("latetone.wav");
-        ASSERT_TRUE(test::runFfmpeg(
-            {"-f", "lavfi", "-i", "color=c=black:s=160x120:r=25:d=3,format=yuv420p,geq=lum='16+5*N/2':cb=128:cr=128",
-             "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=3", "-c:v", "mpeg4", "-q:v", "1",
-             "-g", "100", "-c:a", "pcm_s16le", g_media->ramp}));
-        ASSERT_TRUE(test::runFfmpeg({"-f", "lavfi", "-i", "aevalsrc=if(gte(t\\,1)\\,0.5*sin(2*PI*440*t)\\,0):s=8000:d=3",
-                                     "-c:a", "pcm_s16le", g_media->lateTone}));
+        ASSERT_TRUE(test::runFfmpeg({"-f", "lavfi", "-i",
+                                     "color=c=black:s=160x120:r=25:d=3,format=yuv420p,geq=lum='16+5*N/2':cb=128:cr=128",
+                                     "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=3", "-c:v",
+                                     "mpeg4", "-q:v", "1", "-g", "100", "-c:a", "pcm_s16le", g_media->ramp}));
+        ASSERT_TRUE(
+            test::runFfmpeg({"-f", "lavfi", "-i", "aevalsrc=if(gte(t\\,1)\\,0.5*sin(2*PI*440*t)\\,0):s=8000:d=3",
+                             "-c:a", "pcm_s16le", g_media->lateTone}));
         g_media->rampGreys = decodeGreys(g_media->ramp);
         ASSERT_EQ(g_media->rampGreys.size(), 75u);
     }
@@ -319,16 +319,17 @@ TEST_P(PlayerAudioTest, PutsEachClipOnTheTimeline)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Timelines, PlayerAudioTest,
-                         ::testing::Values(TimelineCase{"one span across the start of the tone", {{0.5, 2.0}}, 1.5, 0.5},
-                                           TimelineCase{"silence, then tone from a later span",
-                                                        {{0.0, 0.5}, {1.5, 2.0}}, 1.0, 0.5},
-                                           TimelineCase{"span past the end of the file", {{2.5, 9.0}}, 0.5, 0.0}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Timelines, PlayerAudioTest,
+    ::testing::Values(TimelineCase{"one span across the start of the tone", {{0.5, 2.0}}, 1.5, 0.5},
+                      TimelineCase{"silence, then tone from a later span", {{0.0, 0.5}, {1.5, 2.0}}, 1.0, 0.5},
+                      TimelineCase{"span past the end of the file", {{2.5, 9.0}}, 0.5, 0.0}),
+    [](const auto& info) {
+    std::string name = info.param.name;
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+    return name;
+    });
 
 } // namespace
 } // namespace kdo

@@ -60,10 +60,10 @@ TEST_F(ConfigureTest, OkStoresTheValueInTheEnginesOwnFileAndCancelDoesNot)
 TEST(ProfileFiles, TheNineInstalledProfilesRead)
 {
     const QString folder = QCoreApplication::applicationDirPath() + "/Profiles/";
-    for (const char* name : {"Dial-up Modems (28,8 kbps)", "Dial-up Modems (56 kbps)",
-                             "Dial-up Modems or LAN (28,8 to 100 kbps)", "LAN, Cable Modem, or xDSL  (100 to 768kbps)",
-                             "Local Network (100 kbps)", "Local Network (256 kbps)", "Local Network (384 kbps)",
-                             "Local Network (768 kbps)", "Pocket PC (225kbps)"}) {
+    for (const char* name :
+         {"Dial-up Modems (28,8 kbps)", "Dial-up Modems (56 kbps)", "Dial-up Modems or LAN (28,8 to 100 kbps)",
+          "LAN, Cable Modem, or xDSL  (100 to 768kbps)", "Local Network (100 kbps)", "Local Network (256 kbps)",
+          "Local Network (384 kbps)", "Local Network (768 kbps)", "Pocket PC (225kbps)"}) {
         const auto profile = readProfileFile(folder + name + ".prx");
         ASSERT_TRUE(profile) << name;
         EXPECT_GT(profile->videoKbps, 0);

@@ -166,7 +166,6 @@ protected:
     FfmpegVideoEdit m_edit;
 };
 
-
 TEST_F(ConvertTest, EveryOutputTypeMakesAFileThatProbesAndDecodes)
 {
     auto avi = [](int vc, int ac, int w, int h) {
@@ -193,48 +192,101 @@ TEST_F(ConvertTest, EveryOutputTypeMakesAFileThatProbesAndDecodes)
         {"mpeg4 + mp2 at 48k mono", "mp4v.avi", avi(1, 1, 0, 0), true, {"mpeg4", 321, 241, "mp2", 48000, 1}},
         {"msmpeg4 + ac3", "ms.avi", avi(2, 2, 320, 240), false, {"msmpeg4v3", 320, 240, "ac3", 44100, 2}},
         {"mjpeg + ms adpcm", "mjpg.avi", avi(3, 3, 320, 240), false, {"mjpeg", 320, 240, "adpcm_ms", 44100, 2}},
-        {"x264 + ima adpcm, 4:4:4 odd source", "h264.avi", avi(4, 4, 0, 0), true,
+        {"x264 + ima adpcm, 4:4:4 odd source",
+         "h264.avi",
+         avi(4, 4, 0, 0),
+         true,
          {"h264", 320, 240, "adpcm_ima_wav", 48000, 1}},
         {"huffyuv + pcm 8-bit", "hfyu.avi", avi(5, 5, 320, 240), false, {"huffyuv", 320, 240, "pcm_u8", 44100, 2}},
         {"wmv8 in avi", "wmv2.avi", avi(6, 0, 320, 240), false, {"wmv2", 320, 240, "mp3", 44100, 2}},
-        {"wmv profile 11", "p11.wmv", [](FfmpegVideoEdit& e) { e.setOutputType(1); e.setWMVProfile(11); }, false,
+        {"wmv profile 11",
+         "p11.wmv",
+         [](FfmpegVideoEdit& e) {
+        e.setOutputType(1);
+        e.setWMVProfile(11);
+         },
+         false,
          {"wmv2", 320, 240, "wmav2", 44100, 2}},
-        {"wmv profile file, odd size, 16k audio", "custom.wmv",
-         [&](FfmpegVideoEdit& e) { e.setOutputType(1); e.setWMVCustomFileName(profile); }, false,
+        {"wmv profile file, odd size, 16k audio",
+         "custom.wmv",
+         [&](FfmpegVideoEdit& e) {
+        e.setOutputType(1);
+        e.setWMVCustomFileName(profile);
+         },
+         false,
          {"wmv2", 240, 180, "wmav2", 22050, 1}},
-        {"mp4 mpeg-4 preset 0", "m0.mp4", [](FfmpegVideoEdit& e) { e.setOutputType(2); e.setiPodProfile(0); }, false,
+        {"mp4 mpeg-4 preset 0",
+         "m0.mp4",
+         [](FfmpegVideoEdit& e) {
+        e.setOutputType(2);
+        e.setiPodProfile(0);
+         },
+         false,
          {"mpeg4", 320, 240, "aac", 44100, 2}},
-        {"mp4 h.264 preset 35 (29.97)", "h35.mp4", [](FfmpegVideoEdit& e) { e.setOutputType(2); e.setiPodProfile(35); },
-         true, {"h264", 320, 240, "aac", 44100, 1}},
-        {"m4a by name", "a.m4a", [](FfmpegVideoEdit& e) { e.setOutputType(2); e.setiPodProfile(1); }, false,
+        {"mp4 h.264 preset 35 (29.97)",
+         "h35.mp4",
+         [](FfmpegVideoEdit& e) {
+        e.setOutputType(2);
+        e.setiPodProfile(35);
+         },
+         true,
+         {"h264", 320, 240, "aac", 44100, 1}},
+        {"m4a by name",
+         "a.m4a",
+         [](FfmpegVideoEdit& e) {
+        e.setOutputType(2);
+        e.setiPodProfile(1);
+         },
+         false,
          {"", 0, 0, "aac", 44100, 2}},
-        {"flv mp3 at 16k goes to 22.05k", "f.flv",
+        {"flv mp3 at 16k goes to 22.05k",
+         "f.flv",
          [](FfmpegVideoEdit& e) {
-             e.setOutputType(4); e.setOutputFileWidth(321); e.setOutputFileHeight(241);
-             e.setFLVVideoBitrate(256000); e.setFLVAudioBitrate(144000); e.setFLVAudioSampleRate(16000);
-             e.setFLVAudioChannels(1);
+        e.setOutputType(4);
+        e.setOutputFileWidth(321);
+        e.setOutputFileHeight(241);
+        e.setFLVVideoBitrate(256000);
+        e.setFLVAudioBitrate(144000);
+        e.setFLVAudioSampleRate(16000);
+        e.setFLVAudioChannels(1);
          },
-         false, {"flv1", 321, 241, "mp3", 22050, 2}},
-        {"3gp h.263 + amr", "h263.3gp",
+         false,
+         {"flv1", 321, 241, "mp3", 22050, 2}},
+        {"3gp h.263 + amr",
+         "h263.3gp",
          [](FfmpegVideoEdit& e) {
-             e.setOutputType(5); e.setOutputFileWidth(320); e.setOutputFileHeight(240); e.setVideo3GPVideoCodec(1);
-             e.setVideo3GPAudioCodec(1); e.setVideo3GPVideoBitrate(64000); e.setVideo3GPAudioSampleRate(44100);
+        e.setOutputType(5);
+        e.setOutputFileWidth(320);
+        e.setOutputFileHeight(240);
+        e.setVideo3GPVideoCodec(1);
+        e.setVideo3GPAudioCodec(1);
+        e.setVideo3GPVideoBitrate(64000);
+        e.setVideo3GPAudioSampleRate(44100);
          },
-         false, {"h263", 352, 288, "amr_nb", 8000, 1}},
-        {"3gp mpeg-4 + aac 8 kHz", "m4v.3gp",
+         false,
+         {"h263", 352, 288, "amr_nb", 8000, 1}},
+        {"3gp mpeg-4 + aac 8 kHz",
+         "m4v.3gp",
          [](FfmpegVideoEdit& e) {
-             e.setOutputType(5); e.setOutputFileWidth(176); e.setOutputFileHeight(144); e.setVideo3GPVideoCodec(0);
-             e.setVideo3GPAudioCodec(0); e.setVideo3GPVideoBitrate(192000); e.setVideo3GPAudioSampleRate(8000);
+        e.setOutputType(5);
+        e.setOutputFileWidth(176);
+        e.setOutputFileHeight(144);
+        e.setVideo3GPVideoCodec(0);
+        e.setVideo3GPAudioCodec(0);
+        e.setVideo3GPVideoBitrate(192000);
+        e.setVideo3GPAudioSampleRate(8000);
          },
-         false, {"mpeg4", 176, 144, "aac", 8000, 2}},
-    };
+         false,
+         {"mpeg4", 176, 144, "aac", 8000, 2}},
+        };
     convertCuts(cases);
 }
 
 // The quality-encoded outputs: each codec choice on a 2 s cut of the small source.
 TEST_F(ConvertTest, EncodedOutputTypesMakeFilesThatProbeAndDecode)
 {
-    auto encoded = [](int type, VideoCodec video, AudioCodec audio, std::function<void(EncodingSettings&)> change = {}) {
+    auto encoded =
+        [](int type, VideoCodec video, AudioCodec audio, std::function<void(EncodingSettings&)> change = {}) {
         return [=](FfmpegVideoEdit& e) {
             EncodingSettings s;
             s.videoCodec = video;
@@ -253,18 +305,36 @@ TEST_F(ConvertTest, EncodedOutputTypesMakeFilesThatProbeAndDecode)
         s.speed = EncoderSpeed::Faster;
     };
     const std::vector<FileCase> cases{
-        {"hevc mp4", "h.mp4", encoded(OutputTypeHevcMp4, VideoCodec::H265, AudioCodec::Aac), false,
+        {"hevc mp4",
+         "h.mp4",
+         encoded(OutputTypeHevcMp4, VideoCodec::H265, AudioCodec::Aac),
+         false,
          {"hevc", 320, 240, "aac", 44100, 2}},
-        {"mkv h.264 + aac", "a.mkv", encoded(OutputTypeMkv, VideoCodec::H264, AudioCodec::Aac), false,
+        {"mkv h.264 + aac",
+         "a.mkv",
+         encoded(OutputTypeMkv, VideoCodec::H264, AudioCodec::Aac),
+         false,
          {"h264", 320, 240, "aac", 44100, 2}},
-        {"mkv h.265 + opus, bitrate mode, odd 4:4:4 source", "b.mkv",
-         encoded(OutputTypeMkv, VideoCodec::H265, AudioCodec::Opus, bitrateMode), true, {"hevc", 320, 240, "opus", 48000, 1}},
-        {"mkv av1 + flac at 48k mono", "c.mkv", encoded(OutputTypeMkv, VideoCodec::Av1, AudioCodec::Flac), true,
+        {"mkv h.265 + opus, bitrate mode, odd 4:4:4 source",
+         "b.mkv",
+         encoded(OutputTypeMkv, VideoCodec::H265, AudioCodec::Opus, bitrateMode),
+         true,
+         {"hevc", 320, 240, "opus", 48000, 1}},
+        {"mkv av1 + flac at 48k mono",
+         "c.mkv",
+         encoded(OutputTypeMkv, VideoCodec::Av1, AudioCodec::Flac),
+         true,
          {"av1", 320, 240, "flac", 48000, 1}},
-        {"webm vp9 takes opus whatever the audio choice", "a.webm", encoded(OutputTypeWebm, VideoCodec::Vp9, AudioCodec::Aac), false,
+        {"webm vp9 takes opus whatever the audio choice",
+         "a.webm",
+         encoded(OutputTypeWebm, VideoCodec::Vp9, AudioCodec::Aac),
+         false,
          {"vp9", 320, 240, "opus", 48000, 2}},
-        {"webm av1, bitrate mode", "b.webm", encoded(OutputTypeWebm, VideoCodec::Av1, AudioCodec::Opus, bitrateMode),
-         false, {"av1", 320, 240, "opus", 48000, 2}},
+        {"webm av1, bitrate mode",
+         "b.webm",
+         encoded(OutputTypeWebm, VideoCodec::Av1, AudioCodec::Opus, bitrateMode),
+         false,
+         {"av1", 320, 240, "opus", 48000, 2}},
     };
     convertCuts(cases);
 
@@ -321,7 +391,8 @@ TEST_F(ConvertTest, FlacAndOpusMakeAudioFilesAndRefuseSourcesWithoutSound)
         {"opus is always 48 kHz", OutputTypeOpus, "a.opus", {"", 0, 0, "opus", 48000, 2}},
     };
     std::vector<std::pair<double, double>> events;
-    QObject::connect(&m_edit, &DVideoEdit::OnProcessing, [&](double pos, double span) { events.emplace_back(pos, span); });
+    QObject::connect(&m_edit, &DVideoEdit::OnProcessing,
+                     [&](double pos, double span) { events.emplace_back(pos, span); });
     for (const AudioCase& c : cases) {
         SCOPED_TRACE(c.name);
         events.clear();
@@ -392,25 +463,43 @@ TEST_F(ConvertTest, AudioMethodsAdaptRatesAndBitrates)
         Expect expect;
     };
     const std::vector<AudioCase> cases{
-        {"mp3 320k at 11025 Hz mono", "a.mp3",
-         [](FfmpegVideoEdit& e, const QString& o) { e.setAudioChannels(1); return e.ConvertToMP3(o, 11025, 320); },
+        {"mp3 320k at 11025 Hz mono",
+         "a.mp3",
+         [](FfmpegVideoEdit& e, const QString& o) {
+        e.setAudioChannels(1);
+        return e.ConvertToMP3(o, 11025, 320);
+         },
          {"", 0, 0, "mp3", 11025, 1}},
-        {"mp3 at 12 kHz stereo", "b.mp3",
-         [](FfmpegVideoEdit& e, const QString& o) { e.setAudioChannels(2); return e.ConvertToMP3(o, 12000, 144); },
+        {"mp3 at 12 kHz stereo",
+         "b.mp3",
+         [](FfmpegVideoEdit& e, const QString& o) {
+        e.setAudioChannels(2);
+        return e.ConvertToMP3(o, 12000, 144);
+         },
          {"", 0, 0, "mp3", 12000, 2}},
-        {"wma dial-up profile", "a.wma",
-         [](FfmpegVideoEdit& e, const QString& o) { e.setWMVProfile(17); return e.ConvertToWMA(o); },
+        {"wma dial-up profile",
+         "a.wma",
+         [](FfmpegVideoEdit& e, const QString& o) {
+        e.setWMVProfile(17);
+        return e.ConvertToWMA(o);
+         },
          {"", 0, 0, "wmav2", 22050, 1}},
-        {"wma of a video profile uses its audio", "b.wma",
-         [](FfmpegVideoEdit& e, const QString& o) { e.setWMVProfile(0); return e.ConvertToWMA(o); },
+        {"wma of a video profile uses its audio",
+         "b.wma",
+         [](FfmpegVideoEdit& e, const QString& o) {
+        e.setWMVProfile(0);
+        return e.ConvertToWMA(o);
+         },
          {"", 0, 0, "wmav2", 22050, 1}},
-        {"wav 8 bit mono 11025", "a.wav",
+        {"wav 8 bit mono 11025",
+         "a.wav",
          [](FfmpegVideoEdit& e, const QString& o) { return e.ConvertToWAV(o, 1, 11025, 1); },
          {"", 0, 0, "pcm_u8", 11025, 1}},
-        {"wav 16 bit stereo 48000", "b.wav",
+        {"wav 16 bit stereo 48000",
+         "b.wav",
          [](FfmpegVideoEdit& e, const QString& o) { return e.ConvertToWAV(o, 2, 48000, 2); },
          {"", 0, 0, "pcm_s16le", 48000, 2}},
-    };
+        };
     for (const AudioCase& c : cases) {
         SCOPED_TRACE(c.name);
         m_edit.ClearClips();

@@ -23,7 +23,11 @@ SourceInfo avSource(int width = 320, int height = 240, int rate = 44100, int cha
 
 TEST(OutputPlan, Mp3BitratesAndRatesSnapToTheLayerThreeTables)
 {
-    struct Case { int rate; int kbps; int expected; };
+    struct Case {
+        int rate;
+        int kbps;
+        int expected;
+    };
     for (const Case c : {Case{44100, 8, 32}, Case{44100, 144, 160}, Case{48000, 320, 320}, Case{22050, 192, 160},
                          Case{16000, 8, 8}, Case{24000, 144, 144}, Case{11025, 80, 64}, Case{12000, 320, 64}}) {
         EXPECT_EQ(clampMp3Kbps(c.rate, c.kbps), c.expected) << c.rate << " Hz " << c.kbps << " kbit/s";
@@ -34,9 +38,9 @@ TEST(OutputPlan, Mp3BitratesAndRatesSnapToTheLayerThreeTables)
 
 TEST(OutputPlan, FlvMp3RatesGoToTheNextRateTheMuxerTakes)
 {
-    for (const auto& [in, out] : {std::pair{8000, 11025}, std::pair{12000, 22050}, std::pair{16000, 22050},
-                                 std::pair{24000, 44100}, std::pair{32000, 44100}, std::pair{44100, 44100},
-                                 std::pair{48000, 48000}})
+    for (const auto& [in, out] :
+         {std::pair{8000, 11025}, std::pair{12000, 22050}, std::pair{16000, 22050}, std::pair{24000, 44100},
+          std::pair{32000, 44100}, std::pair{44100, 44100}, std::pair{48000, 48000}})
         EXPECT_EQ(flvMp3Rate(in), out) << in;
 
     JobRequest r;
@@ -66,8 +70,13 @@ TEST(OutputPlan, OddSizesRoundDownForEncodersThatNeedEvenOnes)
     r.properties.useVideoCompressor = true;
     r.properties.outputWidth = 321;
     r.properties.outputHeight = 241;
-    struct Case { int compressor; int w; int h; };
-    for (const Case c : {Case{0, 320, 240}, Case{1, 321, 241}, Case{4, 320, 240}, Case{5, 320, 240}, Case{6, 320, 240}}) {
+    struct Case {
+        int compressor;
+        int w;
+        int h;
+    };
+    for (const Case c :
+         {Case{0, 320, 240}, Case{1, 321, 241}, Case{4, 320, 240}, Case{5, 320, 240}, Case{6, 320, 240}}) {
         r.properties.videoCompressor = c.compressor;
         const OutputPlan plan = planOutput(r, avSource());
         ASSERT_TRUE(plan.video);

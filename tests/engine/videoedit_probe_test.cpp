@@ -105,7 +105,8 @@ TEST_F(ProbeTest, BadFilesGiveZeroWithoutHanging)
     for (const auto& [name, reason] : files) {
         SCOPED_TRACE(name);
         EXPECT_EQ(m_edit.GetFileDuration(path(name)), 0.0);
-        EXPECT_TRUE(m_edit.lastProbeError().startsWith(QString::fromUtf8(reason))) << m_edit.lastProbeError().toStdString();
+        EXPECT_TRUE(m_edit.lastProbeError().startsWith(QString::fromUtf8(reason)))
+            << m_edit.lastProbeError().toStdString();
         EXPECT_EQ(m_edit.GetVideoWidth(path(name)), 0);
         EXPECT_EQ(m_edit.GetVideoHeight(path(name)), 0);
     }

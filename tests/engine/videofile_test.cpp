@@ -103,8 +103,7 @@ protected:
         f.write(bytes);
     }
     // The setup the format setup does for MPEG: the reader's values, then the output's.
-    static void setUpMpeg(FfmpegVideoFile& reader, FfmpegVideoFile& writer, int type, int width, int height,
-                          double fps)
+    static void setUpMpeg(FfmpegVideoFile& reader, FfmpegVideoFile& writer, int type, int width, int height, double fps)
     {
         writer.SetAudioInput(reader.AudioParamB(), reader.AudioParamA());
         writer.SetMPEGAudio(128, 44100, 2);
@@ -286,8 +285,8 @@ TEST_F(VideoFileTest, RoundTripsDecodeWithTheRightStreams)
     const QFile::Permissions freshPermissions = QFileInfo(path("fresh")).permissions();
     for (const RoundTrip& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString source =
-            makeSource(QStringLiteral("src_%1.avi").arg(QLatin1String(c.name)), clip(3.0, c.sourceRate, c.sourceWidth, c.sourceHeight));
+        const QString source = makeSource(QStringLiteral("src_%1.avi").arg(QLatin1String(c.name)),
+                                          clip(3.0, c.sourceRate, c.sourceWidth, c.sourceHeight));
         const QString output = path(QLatin1String(c.name));
         m_reader.OpenFile(source);
         if (c.type == 4)
@@ -421,14 +420,12 @@ TEST_F(VideoFileTest, SourceWithoutVideoGivesAudioOnlyOutput)
         const char* audio;
         int sampleRate;
     };
-    for (const Case& c : {Case{1, 0, "mp2", 44100}, Case{2, 0, "mp2", 44100}, Case{0, 1, "ra_144", 8000},
-                          Case{0, 21, "ac3", 48000}}) {
+    for (const Case& c :
+         {Case{1, 0, "mp2", 44100}, Case{2, 0, "mp2", 44100}, Case{0, 1, "ra_144", 8000}, Case{0, 21, "ac3", 48000}}) {
         for (const QString& source : sources) {
             SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.type).arg(c.rmProfile).arg(source).toStdString());
-            const QString output = path(QStringLiteral("out%1-%2.%3")
-                                            .arg(c.type)
-                                            .arg(c.rmProfile)
-                                            .arg(source.endsWith("wav") ? "wav" : "mp3"));
+            const QString output = path(
+                QStringLiteral("out%1-%2.%3").arg(c.type).arg(c.rmProfile).arg(source.endsWith("wav") ? "wav" : "mp3"));
             m_reader.OpenFile(source);
             if (c.type > 0)
                 setUpMpeg(m_reader, m_writer, c.type, 320, 240, 25);
@@ -496,16 +493,14 @@ TEST_F(VideoFileTest, WriterNeverReplacesAFileAndLeavesNothingOnError)
     m_writer.WriteVideoFrame(m_reader.ReadVideoFrame());
     const QByteArray frame = m_reader.ReadVideoFrame();
     const QByteArray damaged[] = {
-        frame.left(frame.size() / 2),
-        frame.left(VideoFileFrame::headerSize),
-        QByteArray("junk"),
-        withField(frame, 4, 100000),     // width
-        withField(frame, 12, 1),         // reserved
-        withField(frame, 24, 1 << 30),   // third plane's offset
-        withField(frame, 16, 8),         // first plane inside the header
-        withField(frame, 28, -320),      // first plane's line size
-        withField(frame, 32, 100),       // second plane's lines shorter than the picture
-        withField(frame, 28, 1 << 24),   // lines running past the end
+        frame.left(frame.size() / 2),  frame.left(VideoFileFrame::headerSize), QByteArray("junk"),
+        withField(frame, 4, 100000),   // width
+        withField(frame, 12, 1),       // reserved
+        withField(frame, 24, 1 << 30), // third plane's offset
+        withField(frame, 16, 8),       // first plane inside the header
+        withField(frame, 28, -320),    // first plane's line size
+        withField(frame, 32, 100),     // second plane's lines shorter than the picture
+        withField(frame, 28, 1 << 24), // lines running past the end
     };
     for (const QByteArray& bad : damaged) {
         m_writer.OpenOutput(path("broken.mpg"), IVideoFile::MpegOutput);

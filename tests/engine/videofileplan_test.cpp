@@ -37,14 +37,11 @@ TEST(VideoFilePlanTest, MpegAudioBecomesWhatLayerTwoTakes)
         int wantRate, wantKbps, wantChannels;
     };
     const Case cases[] = {
-        {44100, 128, 2, 44100, 128, 2},
-        {11025, 128, 2, 22050, 128, 2}, // no Layer II below 16 kHz: doubled exactly
-        {12000, 64, 1, 24000, 64, 1},
-        {22050, 256, 2, 22050, 160, 2}, // the half-rate table stops at 160
-        {24000, 144, 1, 24000, 144, 1},
-        {44100, 144, 2, 44100, 160, 2}, // 144 exists only at half rates
-        {48000, 80, 2, 48000, 96, 2},   // stereo 80 is not legal
-        {32000, 320, 1, 32000, 192, 1}, // mono tops out at 192
+        {44100, 128, 2, 44100, 128, 2}, {11025, 128, 2, 22050, 128, 2}, // no Layer II below 16 kHz: doubled exactly
+        {12000, 64, 1, 24000, 64, 1},   {22050, 256, 2, 22050, 160, 2}, // the half-rate table stops at 160
+        {24000, 144, 1, 24000, 144, 1}, {44100, 144, 2, 44100, 160, 2}, // 144 exists only at half rates
+        {48000, 80, 2, 48000, 96, 2},                                   // stereo 80 is not legal
+        {32000, 320, 1, 32000, 192, 1},                                 // mono tops out at 192
         {8000, 64, 3, 16000, 64, 2},
     };
     for (const Case& c : cases) {
@@ -86,19 +83,20 @@ TEST(VideoFilePlanTest, MpegVideoTakesTheTypeSizeAndNearestLegalRate)
     audioOnly.frameWidth = 0;
     audioOnly.frameHeight = 0;
     for (const VideoFilePlan& plan : {planMpeg(audioOnly), [&] {
-             VideoFileSettings rm = audioOnly;
-             rm.rmProfile = 21;
-             return planRealMedia(rm);
-         }()}) {
+                                          VideoFileSettings rm = audioOnly;
+                                          rm.rmProfile = 21;
+                                          return planRealMedia(rm);
+                                      }()}) {
         EXPECT_EQ(plan.videoCodec, AV_CODEC_ID_NONE);
         EXPECT_NE(plan.audioCodec, AV_CODEC_ID_NONE);
     }
     audioOnly.inputChannels = 0;
     EXPECT_THROW(planMpeg(audioOnly), EngineError);
 
-    for (auto broken : {+[](VideoFileSettings& v) { v.mpegType = 0; }, +[](VideoFileSettings& v) { v.mpegVideoKbps = 0; },
-                        +[](VideoFileSettings& v) { v.mpegFrameRate = 0; }, +[](VideoFileSettings& v) { v.frameRate = 0; },
-                        +[](VideoFileSettings& v) { v.mpegHeight = -1; }}) {
+    for (auto broken :
+         {+[](VideoFileSettings& v) { v.mpegType = 0; }, +[](VideoFileSettings& v) { v.mpegVideoKbps = 0; },
+          +[](VideoFileSettings& v) { v.mpegFrameRate = 0; }, +[](VideoFileSettings& v) { v.frameRate = 0; },
+          +[](VideoFileSettings& v) { v.mpegHeight = -1; }}) {
         VideoFileSettings bad = mpegSettings(2, 44100, 128, 2);
         broken(bad);
         EXPECT_THROW(planMpeg(bad), EngineError);
@@ -125,10 +123,10 @@ TEST(VideoFilePlanTest, RealMediaSizesAndRatesFitTheContainer)
     };
     const Case cases[] = {
         {21, 320, 240, 25, 320, 240, 25},
-        {21, 321, 241, 29.97, 320, 240, 30},  // rv20: multiples of 4; whole rates only
-        {21, 1920, 1080, 60, 1280, 720, 30},  // at most 1280x720, shape kept; capped rate
-        {21, 1080, 1920, 25, 404, 720, 25},   // portrait stays portrait
-        {1, 321, 241, 29.97, 320, 240, 8},    // the smallest: rv10 multiples of 16, 8 fps
+        {21, 321, 241, 29.97, 320, 240, 30}, // rv20: multiples of 4; whole rates only
+        {21, 1920, 1080, 60, 1280, 720, 30}, // at most 1280x720, shape kept; capped rate
+        {21, 1080, 1920, 25, 404, 720, 25},  // portrait stays portrait
+        {1, 321, 241, 29.97, 320, 240, 8},   // the smallest: rv10 multiples of 16, 8 fps
         {24, 330, 250, 23.976, 320, 240, 24},
         {21, 2, 2, 25, 4, 4, 25},
     };

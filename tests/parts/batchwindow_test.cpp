@@ -31,7 +31,8 @@ protected:
     void SetUp() override
     {
         addBoundSkinElements();
-        for (const char* name : {"addfile", "remove", "convert", "stop", "play", "begin", "bardown", "settings", "help"})
+        for (const char* name :
+             {"addfile", "remove", "convert", "stop", "play", "begin", "bardown", "settings", "help"})
             skin.addElement("ipod", name);
         window = std::make_unique<Tfm_main>(services());
         window->show();
@@ -52,11 +53,13 @@ protected:
     std::map<QString, bool> looks()
     {
         std::map<QString, bool> all;
-        for (const char* name : {"addfile", "remove", "convert", "stop", "play", "begin", "bardown", "settings", "help"})
+        for (const char* name :
+             {"addfile", "remove", "convert", "stop", "play", "begin", "bardown", "settings", "help"})
             all[name] = elementEnabled(name);
         QMenu* list = window->menus().PopupMenu1();
         QMenu* file = window->menus().PopupMenu_file();
-        for (const char* handler : {"AddFile1Click", "RemoveFiles1Click", "Play1Click", "Converter1Click", "Stop3Click"})
+        for (const char* handler :
+             {"AddFile1Click", "RemoveFiles1Click", "Play1Click", "Converter1Click", "Stop3Click"})
             all[QString("list.") + handler] = itemEnabled(list, handler);
         for (const char* handler : {"AddFile1Click", "Convert1Click", "Stop3Click", "Exit1Click"})
             all[QString("file.") + handler] = itemEnabled(file, handler);
@@ -67,21 +70,45 @@ protected:
 TEST_F(BatchWindow, ControlsThatCannotActLookDisabledWithNoJobsAndDuringABatch)
 {
     const std::map<QString, bool> empty = looks();
-    const std::map<QString, bool> noJobs{
-        {"addfile", true},  {"remove", false}, {"convert", false}, {"stop", false},        {"play", false},
-        {"begin", false},   {"bardown", false}, {"settings", true}, {"help", true},
-        {"list.AddFile1Click", true}, {"list.RemoveFiles1Click", false}, {"list.Play1Click", false},
-        {"list.Converter1Click", false}, {"list.Stop3Click", false},
-        {"file.AddFile1Click", true}, {"file.Convert1Click", false}, {"file.Stop3Click", false}, {"file.Exit1Click", true}};
+    const std::map<QString, bool> noJobs{{"addfile", true},
+                                         {"remove", false},
+                                         {"convert", false},
+                                         {"stop", false},
+                                         {"play", false},
+                                         {"begin", false},
+                                         {"bardown", false},
+                                         {"settings", true},
+                                         {"help", true},
+                                         {"list.AddFile1Click", true},
+                                         {"list.RemoveFiles1Click", false},
+                                         {"list.Play1Click", false},
+                                         {"list.Converter1Click", false},
+                                         {"list.Stop3Click", false},
+                                         {"file.AddFile1Click", true},
+                                         {"file.Convert1Click", false},
+                                         {"file.Stop3Click", false},
+                                         {"file.Exit1Click", true}};
     EXPECT_EQ(empty, noJobs);
 
     addJobs({"/src/a.avi", "/src/b.avi"});
-    const std::map<QString, bool> idle{
-        {"addfile", true}, {"remove", true},  {"convert", true},  {"stop", false}, {"play", true},
-        {"begin", true},   {"bardown", true}, {"settings", true}, {"help", true},
-        {"list.AddFile1Click", true}, {"list.RemoveFiles1Click", true}, {"list.Play1Click", true},
-        {"list.Converter1Click", true}, {"list.Stop3Click", false},
-        {"file.AddFile1Click", true}, {"file.Convert1Click", true}, {"file.Stop3Click", false}, {"file.Exit1Click", true}};
+    const std::map<QString, bool> idle{{"addfile", true},
+                                       {"remove", true},
+                                       {"convert", true},
+                                       {"stop", false},
+                                       {"play", true},
+                                       {"begin", true},
+                                       {"bardown", true},
+                                       {"settings", true},
+                                       {"help", true},
+                                       {"list.AddFile1Click", true},
+                                       {"list.RemoveFiles1Click", true},
+                                       {"list.Play1Click", true},
+                                       {"list.Converter1Click", true},
+                                       {"list.Stop3Click", false},
+                                       {"file.AddFile1Click", true},
+                                       {"file.Convert1Click", true},
+                                       {"file.Stop3Click", false},
+                                       {"file.Exit1Click", true}};
     EXPECT_EQ(looks(), idle);
 
     std::map<QString, bool> duringBatch;
@@ -93,12 +120,24 @@ TEST_F(BatchWindow, ControlsThatCannotActLookDisabledWithNoJobsAndDuringABatch)
         });
     };
     window->convertWithEngine();
-    const std::map<QString, bool> converting{
-        {"addfile", false}, {"remove", false}, {"convert", false}, {"stop", true},   {"play", false},
-        {"begin", false},   {"bardown", true}, {"settings", false}, {"help", true},
-        {"list.AddFile1Click", false}, {"list.RemoveFiles1Click", false}, {"list.Play1Click", false},
-        {"list.Converter1Click", false}, {"list.Stop3Click", true},
-        {"file.AddFile1Click", false}, {"file.Convert1Click", false}, {"file.Stop3Click", true}, {"file.Exit1Click", true}};
+    const std::map<QString, bool> converting{{"addfile", false},
+                                             {"remove", false},
+                                             {"convert", false},
+                                             {"stop", true},
+                                             {"play", false},
+                                             {"begin", false},
+                                             {"bardown", true},
+                                             {"settings", false},
+                                             {"help", true},
+                                             {"list.AddFile1Click", false},
+                                             {"list.RemoveFiles1Click", false},
+                                             {"list.Play1Click", false},
+                                             {"list.Converter1Click", false},
+                                             {"list.Stop3Click", true},
+                                             {"file.AddFile1Click", false},
+                                             {"file.Convert1Click", false},
+                                             {"file.Stop3Click", true},
+                                             {"file.Exit1Click", true}};
     EXPECT_EQ(duringBatch, converting);
     EXPECT_EQ(looks(), idle);
 

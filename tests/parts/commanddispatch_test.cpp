@@ -52,12 +52,24 @@ public:
 TEST(ElementClick, EachNameOfTheTableReachesItsOneOperation)
 {
     const std::pair<const char*, const char*> table[] = {
-        {"play", "play"},           {"pause", "pause"},         {"addfile", "addFiles"},
-        {"timestop", "stopPreview"}, {"addfolder", "addFolder"}, {"remove", "removeJobs"},
-        {"clear", "clearJobs"},     {"begin", "setBegin"},      {"end", "setEnd"},
-        {"convert", "convertWithEngine"}, {"stop", "stopConversion"}, {"playstop", "stopPreview"},
-        {"bardown", "stepBack"},    {"barup", "stepForward"},   {"website", "openHomePage"},
-        {"file", "popupFileMenu"},  {"settings", "showSettings"}, {"set", "showSettings"},
+        {"play", "play"},
+        {"pause", "pause"},
+        {"addfile", "addFiles"},
+        {"timestop", "stopPreview"},
+        {"addfolder", "addFolder"},
+        {"remove", "removeJobs"},
+        {"clear", "clearJobs"},
+        {"begin", "setBegin"},
+        {"end", "setEnd"},
+        {"convert", "convertWithEngine"},
+        {"stop", "stopConversion"},
+        {"playstop", "stopPreview"},
+        {"bardown", "stepBack"},
+        {"barup", "stepForward"},
+        {"website", "openHomePage"},
+        {"file", "popupFileMenu"},
+        {"settings", "showSettings"},
+        {"set", "showSettings"},
         {"help", "popupHelpMenu"},
     };
     for (const auto& [name, operation] : table) {
@@ -82,7 +94,8 @@ TEST(ElementClick, ConvertTakesTheFileServerRoadForMpeg1Mpeg2AndRealMedia)
         commands.format = format;
         dispatchElementClick("convert", commands);
         const bool fileServer = format == 1 || format == 2 || format == 6;
-        EXPECT_EQ(commands.log.calls, QStringList{fileServer ? "convertWithFileServer" : "convertWithEngine"}) << format;
+        EXPECT_EQ(commands.log.calls, QStringList{fileServer ? "convertWithFileServer" : "convertWithEngine"})
+            << format;
     }
 }
 
@@ -102,8 +115,7 @@ protected:
         QStringList items;
         for (QAction* a : menu->actions())
             items << (a->isSeparator() ? QStringLiteral("-")
-                                       : a->text() + "|" + a->objectName() + "|"
-                                             + a->shortcut().toString());
+                                       : a->text() + "|" + a->objectName() + "|" + a->shortcut().toString());
         return items;
     }
     QStringList trigger(QMenu* menu, const QString& handler)
@@ -149,20 +161,27 @@ TEST_F(Menus, EachItemRunsItsOperationInsideTheGuard)
     commands.failedOrInterrupted = true;
     for (QMenu* menu : {menus.PopupMenu1(), menus.PopupMenu_file()})
         emit menu->aboutToShow();
-    const std::pair<const char*, const char*> jobListMenu[] = {
-        {"AddFile1Click", "addFiles"},     {"AddDirctory1Click", "addFolder"}, {"RemoveFiles1Click", "removeJobs"},
-        {"ClearFiles1Click", "clearJobs"}, {"Play1Click", "play"},             {"Pause1Click", "pause"},
-        {"Stop2Click", "stopPreview"},     {"Converter1Click", "setBegin"},    {"Stop1Click", "setEnd"},
-        {"Convert1Click", "convertWithEngine"}, {"ConvertFailed1Click", "convertFailedAndInterrupted"},
-        {"Stop3Click", "stopConversion"}};
+    const std::pair<const char*, const char*> jobListMenu[] = {{"AddFile1Click", "addFiles"},
+                                                               {"AddDirctory1Click", "addFolder"},
+                                                               {"RemoveFiles1Click", "removeJobs"},
+                                                               {"ClearFiles1Click", "clearJobs"},
+                                                               {"Play1Click", "play"},
+                                                               {"Pause1Click", "pause"},
+                                                               {"Stop2Click", "stopPreview"},
+                                                               {"Converter1Click", "setBegin"},
+                                                               {"Stop1Click", "setEnd"},
+                                                               {"Convert1Click", "convertWithEngine"},
+                                                               {"ConvertFailed1Click", "convertFailedAndInterrupted"},
+                                                               {"Stop3Click", "stopConversion"}};
     for (const auto& [handler, operation] : jobListMenu)
         EXPECT_EQ(trigger(menus.PopupMenu1(), handler), QStringList{operation}) << handler;
 
     const std::pair<const char*, const char*> fileMenu[] = {
-        {"AddFile1Click", "addFiles"},     {"AddDirctory1Click", "addFolder"}, {"RemoveFiles1Click", "removeJobs"},
-        {"ClearFiles1Click", "clearJobs"}, {"Convert1Click", "convertWithEngine"},
-        {"ConvertFailed1Click", "convertFailedAndInterrupted"}, {"Stop3Click", "stopConversion"},
-        {"Settings1Click", "showSettings"}, {"Exit1Click", "exitProgram"}};
+        {"AddFile1Click", "addFiles"},          {"AddDirctory1Click", "addFolder"},
+        {"RemoveFiles1Click", "removeJobs"},    {"ClearFiles1Click", "clearJobs"},
+        {"Convert1Click", "convertWithEngine"}, {"ConvertFailed1Click", "convertFailedAndInterrupted"},
+        {"Stop3Click", "stopConversion"},       {"Settings1Click", "showSettings"},
+        {"Exit1Click", "exitProgram"}};
     for (const auto& [handler, operation] : fileMenu)
         EXPECT_EQ(trigger(menus.PopupMenu_file(), handler), QStringList{operation}) << handler;
 

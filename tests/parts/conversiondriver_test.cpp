@@ -92,21 +92,21 @@ protected:
         };
         panel = std::make_unique<OutputFormatPanel>(&window, state.settings, guard);
         panel->selectOutputFormat(0);
-        list = std::make_unique<JobList>(
-            &window, state,
-            JobList::Services{engine, dialogs, [](const QString&) { return QString(); }, elements, [] {}, guard});
+        list = std::make_unique<JobList>(&window, state,
+                                         JobList::Services{engine, dialogs, [](const QString&) { return QString(); },
+                                                           elements, [] {}, guard});
         hint = std::make_unique<Tfm_hint>(skin, &window);
         timer1 = std::make_unique<WaitWindowTimer>(nullptr, state, *hint, guard);
         setup = std::make_unique<FormatSetup>(state, *panel, FormatSetup::Services{engine, reader, writer, dialogs});
-        driver = std::make_unique<ConversionDriver>(
-            nullptr, state,
-            ConversionDriver::Services{engine, reader, writer, dialogs, *list, [this](int value) { progress << value; },
-                                       *setup, *timer1,
-                                       [this] {
-                                           ++previewStops;
-                                           state.previewActive = false;
-                                       },
-                                       guard});
+        driver = std::make_unique<ConversionDriver>(nullptr, state,
+                                                    ConversionDriver::Services{engine, reader, writer, dialogs, *list,
+                                                                               [this](int value) { progress << value; },
+                                                                               *setup, *timer1,
+                                                                               [this] {
+            ++previewStops;
+            state.previewActive = false;
+                                                                               },
+                                                                               guard});
     }
     void TearDown() override { EXPECT_TRUE(guardedErrors.isEmpty()) << guardedErrors.join("; ").toStdString(); }
 
@@ -235,7 +235,8 @@ TEST_P(EngineJobs, StartTheEngineWithTheStoredValues)
         ini().writeInteger(parts[0], parts[1], value);
     }
     state.valueLists.wmacb_format = {"32 kbps", "64 kbps", "Audio 96", "Audio 192"};
-    engine.wmvProfiles = {{"Windows Media Audio 9 for Audio 192", true}, {"Video 768", false},
+    engine.wmvProfiles = {{"Windows Media Audio 9 for Audio 192", true},
+                          {"Video 768", false},
                           {"Windows Media Audio 9 for Audio 192 VBR", true}};
     panel->selectOutputFormat(c.format);
     addRows({"/src/a.avi"});
@@ -252,30 +253,50 @@ TEST_P(EngineJobs, StartTheEngineWithTheStoredValues)
 INSTANTIATE_TEST_SUITE_P(
     Table, EngineJobs,
     ::testing::Values(
-        EngineJobCase{"Mp3Defaults", 9, {},
+        EngineJobCase{"Mp3Defaults",
+                      9,
+                      {},
                       {"AudioChannels=2", "ClearClips", "AddAudioClip(/src/a.avi,0,inf)",
                        "ConvertToMP3(OUT/a.mp3,44100,128)"}},
-        EngineJobCase{"Mp3Stored", 9, {{"MP3/NC", 0}, {"MP3/BT", 13}, {"MP3/FR", 7}},
+        EngineJobCase{"Mp3Stored",
+                      9,
+                      {{"MP3/NC", 0}, {"MP3/BT", 13}, {"MP3/FR", 7}},
                       {"AudioChannels=1", "ClearClips", "AddAudioClip(/src/a.avi,0,inf)",
                        "ConvertToMP3(OUT/a.mp3,48000,160)"}},
-        EngineJobCase{"WavStored", 11, {{"WAV/WC", 0}, {"WAV/SR", 3}, {"WAV/BS", 0}},
+        EngineJobCase{"WavStored",
+                      11,
+                      {{"WAV/WC", 0}, {"WAV/SR", 3}, {"WAV/BS", 0}},
                       {"ClearClips", "AddAudioClip(/src/a.avi,0,inf)", "ConvertToWAV(OUT/a.wav,1,22050,1)"}},
-        EngineJobCase{"WavDefaults", 11, {},
+        EngineJobCase{"WavDefaults",
+                      11,
+                      {},
                       {"ClearClips", "AddAudioClip(/src/a.avi,0,inf)", "ConvertToWAV(OUT/a.wav,2,44100,2)"}},
-        EngineJobCase{"M4aAudioOnly", 8, {},
+        EngineJobCase{"M4aAudioOnly",
+                      8,
+                      {},
                       {"ClearClips", "AddAudioClip(/src/a.avi,0,inf)", "ConvertToFile(OUT/a.m4a)"}},
-        EngineJobCase{"WmaLastMatchingProfileWins", 10, {},
+        EngineJobCase{"WmaLastMatchingProfileWins",
+                      10,
+                      {},
                       {"ClearClips", "WMVProfile=0", "WMVProfile=2", "AddAudioClip(/src/a.avi,0,inf)",
                        "ConvertToWMA(OUT/a.wma)"}},
-        EngineJobCase{"FlvVideo", 7, {},
+        EngineJobCase{"FlvVideo",
+                      7,
+                      {},
                       {"ClearClips", "AddVideoClip(/src/a.avi,0,inf,0)", "AddAudioClip(/src/a.avi,0,inf)",
                        "ConvertToFile(OUT/a.flv)"}},
-        EngineJobCase{"MkvVideo", 13, {},
+        EngineJobCase{"MkvVideo",
+                      13,
+                      {},
                       {"ClearClips", "AddVideoClip(/src/a.avi,0,inf,0)", "AddAudioClip(/src/a.avi,0,inf)",
                        "ConvertToFile(OUT/a.mkv)"}},
-        EngineJobCase{"FlacAudioOnly", 15, {},
+        EngineJobCase{"FlacAudioOnly",
+                      15,
+                      {},
                       {"ClearClips", "AddAudioClip(/src/a.avi,0,inf)", "ConvertToFile(OUT/a.flac)"}},
-        EngineJobCase{"OpusAudioOnly", 16, {},
+        EngineJobCase{"OpusAudioOnly",
+                      16,
+                      {},
                       {"ClearClips", "AddAudioClip(/src/a.avi,0,inf)", "ConvertToFile(OUT/a.opus)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -382,7 +403,8 @@ TEST_F(DriverTest, AnOutputFolderThatCannotBeWrittenIsNamedOnceAndNoJobStarts)
     QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     ASSERT_EQ(log.calls.size(), 1);
-    EXPECT_TRUE(log.calls[0].startsWith("messageBox(Information|The output folder \"" + folder + "\" cannot be written: "))
+    EXPECT_TRUE(
+        log.calls[0].startsWith("messageBox(Information|The output folder \"" + folder + "\" cannot be written: "))
         << log.calls[0].toStdString();
     EXPECT_TRUE(log.calls[0].contains("ermission denied")) << log.calls[0].toStdString();
     EXPECT_EQ(dialogs.lastIcon, Dialogs::Icon::Warning);
@@ -586,9 +608,17 @@ TEST_P(ProgressEvents, ShowTheScaledPosition)
 INSTANTIATE_TEST_SUITE_P(
     Table, ProgressEvents,
     ::testing::Values(
-        ProgressCase{"VideoHoldsAt9999AndArmsTheTimerOnce", 0, 0, {{5, 10}, {9.99999, 10}, {10, 10}, {12, 10}},
-                     {5000, 9999, 9999}, true},
-        ProgressCase{"AudioRunsFiveTimesFasterAndWraps", 9, 0, {{0.5, 10}, {1.9998, 10}, {2, 10}}, {2500, 9995, 0},
+        ProgressCase{"VideoHoldsAt9999AndArmsTheTimerOnce",
+                     0,
+                     0,
+                     {{5, 10}, {9.99999, 10}, {10, 10}, {12, 10}},
+                     {5000, 9999, 9999},
+                     true},
+        ProgressCase{"AudioRunsFiveTimesFasterAndWraps",
+                     9,
+                     0,
+                     {{0.5, 10}, {1.9998, 10}, {2, 10}},
+                     {2500, 9995, 0},
                      false},
         ProgressCase{"WavAlsoFiveTimes", 11, 0, {{1, 10}}, {5000}, false},
         ProgressCase{"OpusAlsoFiveTimes", 16, 0, {{1, 10}}, {5000}, false},
@@ -773,7 +803,8 @@ TEST_F(FileServerTest, MarksBecomeFramesAtTheSourcesFrameRateAndUnsetMarksTakeEv
 TEST_F(FileServerTest, RealMediaAndMpeg1WriteTheirOwnFileTypes)
 {
     addRows({"/src/a.avi"});
-    for (const auto& [format, call] : {std::pair{6, "write.OpenOutput(%1/a.rm,4)"}, std::pair{1, "write.OpenOutput(%1/a.mpg,2)"}}) {
+    for (const auto& [format, call] :
+         {std::pair{6, "write.OpenOutput(%1/a.rm,4)"}, std::pair{1, "write.OpenOutput(%1/a.mpg,2)"}}) {
         panel->selectOutputFormat(format);
         log.clear();
         driver->convertWithFileServer();
@@ -796,10 +827,10 @@ TEST_F(FileServerTest, ARefusedSourceGoesThroughTheTemporaryAvi)
         emit engine.OnProcessing(10, 10);
     });
     driver->convertWithFileServer();
-    EXPECT_EQ(fileCalls(), (QStringList{"read.OpenFile(/src/a.avi)", "read.CloseFile",
-                                        "ConvertToFile(" + temporaryAvi() + ")", "read.OpenFile(" + temporaryAvi() + ")",
-                                        "read.SeekVideoFrame(0)", "write.OpenOutput(" + outFile("a.mpg") + ",2)",
-                                        "write.CloseFile", "read.CloseFile"}));
+    EXPECT_EQ(fileCalls(),
+              (QStringList{"read.OpenFile(/src/a.avi)", "read.CloseFile", "ConvertToFile(" + temporaryAvi() + ")",
+                           "read.OpenFile(" + temporaryAvi() + ")", "read.SeekVideoFrame(0)",
+                           "write.OpenOutput(" + outFile("a.mpg") + ",2)", "write.CloseFile", "read.CloseFile"}));
     EXPECT_TRUE(staleCopyGone);
     EXPECT_TRUE(log.calls.contains("AddVideoClip(/src/a.avi,2,6,0)"));
     EXPECT_EQ(status(0), "Finish");
@@ -869,9 +900,9 @@ TEST_F(FileServerTest, StopInTheCopyKeepsTheShorterFile)
     addRows({"/src/a.avi", "/src/b.avi"});
     stopAfterFrames(10);
     driver->convertWithFileServer();
-    EXPECT_EQ(fileCalls(), (QStringList{"read.OpenFile(/src/a.avi)", "read.SeekVideoFrame(0)",
-                                        "write.OpenOutput(" + outFile("a.mpg") + ",2)", "write.CloseFile",
-                                        "read.CloseFile"}));
+    EXPECT_EQ(fileCalls(),
+              (QStringList{"read.OpenFile(/src/a.avi)", "read.SeekVideoFrame(0)",
+                           "write.OpenOutput(" + outFile("a.mpg") + ",2)", "write.CloseFile", "read.CloseFile"}));
     EXPECT_EQ(writer.framesWritten(), 10);
     EXPECT_TRUE(QFileInfo::exists(outFile("a.mpg")));
     EXPECT_EQ(statuses(), (QStringList{"Finish", "Ready"}));
@@ -885,9 +916,9 @@ TEST_F(FileServerTest, StopBeforeTheFirstFrameLeavesNoFileAndNoTemporaryAvi)
     addRows({"/src/a.avi", "/src/b.avi"});
     QTimer::singleShot(0, driver.get(), [this] { driver->stopConversion(); });
     driver->convertWithFileServer();
-    EXPECT_EQ(fileCalls(), (QStringList{"read.OpenFile(/src/a.avi)", "read.SeekVideoFrame(0)",
-                                        "write.OpenOutput(" + outFile("a.mpg") + ",2)", "write.CloseFile",
-                                        "read.CloseFile"}));
+    EXPECT_EQ(fileCalls(),
+              (QStringList{"read.OpenFile(/src/a.avi)", "read.SeekVideoFrame(0)",
+                           "write.OpenOutput(" + outFile("a.mpg") + ",2)", "write.CloseFile", "read.CloseFile"}));
     EXPECT_TRUE(QDir(out).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_EQ(statuses(), (QStringList{"Failed", "Ready"}));
 }
@@ -925,7 +956,9 @@ TEST_F(FileServerTest, TheTemporaryAviGoesWhenItsJobEndsAndWhenTheDriverDoes)
         file.write("RIFF");
     };
     bool presentInSecondPass = false;
-    reader.onOpen = [&](const QString& name) { presentInSecondPass |= name == temporaryAvi() && QFileInfo::exists(name); };
+    reader.onOpen = [&](const QString& name) {
+        presentInSecondPass |= name == temporaryAvi() && QFileInfo::exists(name);
+    };
 
     for (const bool secondPassReads : {true, false}) {
         SCOPED_TRACE(secondPassReads);
@@ -969,8 +1002,12 @@ TEST_F(DriverTest, ABatchRemovesThePartialFilesOfWritersThatNoLongerRun)
     parts[2] = parts[2] == "00000000" ? "00000001" : "00000000";
     const QString elsewhere = parts.join('-'); // a writer on another machine sharing the folder
     EXPECT_EQ(partialFileWriter(elsewhere), 0);
-    const QStringList kept{live, elsewhere, ".kdo-partial-" + QString::number(deadPid), ".kdo-partial-x-1x9k2",
-                           "clip.avi", ".clip.avi.1x9k2.part"};
+    const QStringList kept{live,
+                           elsewhere,
+                           ".kdo-partial-" + QString::number(deadPid),
+                           ".kdo-partial-x-1x9k2",
+                           "clip.avi",
+                           ".clip.avi.1x9k2.part"};
     QDir().mkpath(out);
     for (const QString& name : kept + QStringList{stale}) {
         QFile file(outFile(name));

@@ -192,7 +192,8 @@ TEST_F(WaitWindow, DotsFollowTheTableTickByTick)
 {
     showPrepared();
     // Seconds after the show, and the dots the text ends in.
-    const std::pair<int, int> expected[] = {{3, 1}, {6, 2}, {9, 3}, {30, 10}, {33, 13}, {36, 1}, {39, 2}, {66, 13}, {69, 1}};
+    const std::pair<int, int> expected[] = {{3, 1},  {6, 2},  {9, 3},   {30, 10}, {33, 13},
+                                            {36, 1}, {39, 2}, {66, 13}, {69, 1}};
     int elapsed = 0;
     for (const auto& [second, dots] : expected) {
         while (elapsed < second) {

@@ -64,14 +64,14 @@ protected:
         skin.applySection(&window, "ipod");
         elements.bind(skin, &window);
         state.settings.settingsIni = std::make_unique<IniFile>(temp.filePath("settings.ini"));
-        list = std::make_unique<JobList>(
-            &window, state,
-            JobList::Services{engine, dialogs,
-                              [this](const QString& caption) {
-                                  chooserCaptions << caption;
-                                  return chosenFolder;
-                              },
-                              elements, [this] { ++formatListHides; }, [](const auto& body) { body(); }});
+        list = std::make_unique<JobList>(&window, state,
+                                         JobList::Services{engine, dialogs,
+                                                           [this](const QString& caption) {
+            chooserCaptions << caption;
+            return chosenFolder;
+                                                           },
+                                                           elements, [this] { ++formatListHides; },
+                                                           [](const auto& body) { body(); }});
         log.clear();
     }
 
@@ -107,43 +107,38 @@ TEST_F(JobListTest, EachRefusalKeepsItsQuestionAndAddsTheReasonAndThePath)
     engine.probeErrors = {{"/m/empty.avi", "The file is empty."},
                           {"/m/junk.mp4", "No video or audio stream was found."}};
     dialogs.answers = {Dialogs::Button::No, Dialogs::Button::No, Dialogs::Button::No, Dialogs::Button::No};
-    dialogs.fileSelections << QStringList{"/m/short.avi", "/m/empty.avi", "/m/good.avi", "/m/junk.mp4", "/m/silent.avi"};
+    dialogs.fileSelections << QStringList{"/m/short.avi", "/m/empty.avi", "/m/good.avi", "/m/junk.mp4",
+                                          "/m/silent.avi"};
     list->addFiles();
 
-    EXPECT_EQ(log.matching("messageBox"),
-              (QStringList{"messageBox(Information|short.avi" + kQuestionTail + ")",
-                           "messageBox(Information|empty.avi" + kQuestionTail + ")",
-                           "messageBox(Information|junk.mp4" + kQuestionTail + ")",
-                           "messageBox(Information|silent.avi" + kQuestionTail + ")"}));
+    EXPECT_EQ(log.matching("messageBox"), (QStringList{"messageBox(Information|short.avi" + kQuestionTail + ")",
+                                                       "messageBox(Information|empty.avi" + kQuestionTail + ")",
+                                                       "messageBox(Information|junk.mp4" + kQuestionTail + ")",
+                                                       "messageBox(Information|silent.avi" + kQuestionTail + ")"}));
     QStringList reasons;
     QStringList paths;
     for (const Dialogs::Extras& extras : dialogs.extrasGiven) {
         reasons << extras.informativeText;
         paths << extras.detailedText;
     }
-    EXPECT_EQ(reasons, (QStringList{"It lasts 1.4 seconds; files shorter than 2 seconds are not added.",
-                                    "The file is empty.", "No video or audio stream was found.",
-                                    "It is not a file the program can read."}));
+    EXPECT_EQ(reasons,
+              (QStringList{"It lasts 1.4 seconds; files shorter than 2 seconds are not added.", "The file is empty.",
+                           "No video or audio stream was found.", "It is not a file the program can read."}));
     EXPECT_EQ(paths, (QStringList{"/m/short.avi", "/m/empty.avi", "/m/junk.mp4", "/m/silent.avi"}));
     EXPECT_EQ(list->rowCount(), 1);
 }
 
 TEST_F(JobListTest, ProbeOfTwoSecondsOrMoreAddsARowAndShorterOrUnreadableIsRefused)
 {
-    engine.durations = {{"/m/short.avi", 1.99},
-                        {"/m/exact.avi", 2.0},
-                        {"/m/a.b.mpg", 2.9},
-                        {"/m/nan.avi", std::nan("")},
-                        {"/m/noext", 3725.4},
-                        {"/m/huge.avi", 1e12}};
+    engine.durations = {{"/m/short.avi", 1.99},       {"/m/exact.avi", 2.0}, {"/m/a.b.mpg", 2.9},
+                        {"/m/nan.avi", std::nan("")}, {"/m/noext", 3725.4},  {"/m/huge.avi", 1e12}};
     dialogs.answers = {Dialogs::Button::No, Dialogs::Button::No};
-    dialogs.fileSelections << QStringList{"/m/short.avi", "/m/exact.avi", "/m/a.b.mpg", "/m/nan.avi", "/m/noext",
-                                          "/m/huge.avi"};
+    dialogs.fileSelections << QStringList{"/m/short.avi", "/m/exact.avi", "/m/a.b.mpg",
+                                          "/m/nan.avi",   "/m/noext",     "/m/huge.avi"};
     list->addFiles();
 
-    EXPECT_EQ(log.matching("messageBox"),
-              (QStringList{"messageBox(Information|short.avi" + kQuestionTail + ")",
-                           "messageBox(Information|nan.avi" + kQuestionTail + ")"}));
+    EXPECT_EQ(log.matching("messageBox"), (QStringList{"messageBox(Information|short.avi" + kQuestionTail + ")",
+                                                       "messageBox(Information|nan.avi" + kQuestionTail + ")"}));
     EXPECT_EQ(dialogs.lastDefault, Dialogs::Button::Yes);
     EXPECT_EQ(dialogs.lastButtons, Dialogs::Button::Yes | Dialogs::Button::No);
     EXPECT_TRUE(log.matching("openUrl").isEmpty());
@@ -320,7 +315,8 @@ TEST_P(RefusalPages, YesOpensThePageForTheRoadAndExtension)
     } else {
         addFiles({path}, 0.0);
     }
-    EXPECT_EQ(log.matching("messageBox"), QStringList{"messageBox(Information|" + QString(c.fileName) + kQuestionTail + ")"});
+    EXPECT_EQ(log.matching("messageBox"),
+              QStringList{"messageBox(Information|" + QString(c.fileName) + kQuestionTail + ")"});
     EXPECT_EQ(log.matching("openUrl"), QStringList{"openUrl(" + QString(c.page) + ")"});
     EXPECT_EQ(list->rowCount(), 0);
 }
@@ -534,7 +530,10 @@ TEST_F(JobListTest, PendingEventsRunBeforeEachProbeAndQueuedMouseInputIsDropped)
     QWidget target;
     struct Counter : QObject {
         int& n;
-        explicit Counter(int& count) : n(count) {}
+        explicit Counter(int& count)
+            : n(count)
+        {
+        }
         bool eventFilter(QObject*, QEvent* e) override
         {
             if (e->type() == QEvent::MouseButtonPress)
@@ -564,7 +563,10 @@ TEST_F(JobListTest, ManyRowsDrawTheListAtMostTenTimesASecond)
     int paints = 0;
     struct Counter : QObject {
         int& n;
-        explicit Counter(int& count) : n(count) {}
+        explicit Counter(int& count)
+            : n(count)
+        {
+        }
         bool eventFilter(QObject*, QEvent* e) override
         {
             if (e->type() == QEvent::Paint)
@@ -599,9 +601,9 @@ TEST_F(JobListTest, ManyRowsDrawTheListAtMostTenTimesASecond)
 
 TEST(SecondsToText, WritesEveryFieldWithAtLeastTwoDigits)
 {
-    const std::pair<int, const char*> cases[] = {{0, "00:00:00"},     {59, "00:00:59"},    {3600, "01:00:00"},
-                                                 {3725, "01:02:05"},  {86399, "23:59:59"}, {360000, "100:00:00"},
-                                                 {2147483647, "596523:14:07"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "00:00:00"},     {59, "00:00:59"},      {3600, "01:00:00"},          {3725, "01:02:05"},
+        {86399, "23:59:59"}, {360000, "100:00:00"}, {2147483647, "596523:14:07"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(secondsToText(seconds), text) << seconds;
 }

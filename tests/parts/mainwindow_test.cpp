@@ -34,7 +34,11 @@ using namespace kdo;
 // part of these tests.
 class RecordingMain final : public Tfm_main {
 public:
-    RecordingMain(MainServices services, test::CallLog& log) : Tfm_main(services), m_log(log) {}
+    RecordingMain(MainServices services, test::CallLog& log)
+        : Tfm_main(services)
+        , m_log(log)
+    {
+    }
 
     void play() override { record("play"); }
     void stopPreview() override { record("stopPreview"); }
@@ -55,10 +59,7 @@ class MainWindow : public ::testing::Test, protected test::ScriptedServices {
 protected:
     std::unique_ptr<RecordingMain> window;
 
-    void SetUp() override
-    {
-        addBoundSkinElements();
-    }
+    void SetUp() override { addBoundSkinElements(); }
     void create() { window = std::make_unique<RecordingMain>(services(), log); }
     void start()
     {
@@ -88,10 +89,10 @@ TEST_F(MainWindow, FirstShowLoadsTheSettingsBindsTheSkinAndPlacesTheControls)
     EXPECT_TRUE(QFile::exists(settingsFilePath())) << "the default settings are written";
     EXPECT_EQ(log.matching("loadSkinFile").value(0), "loadSkinFile(" + dataFolder() + "/vi3duz.dll)");
     const QStringList skinCalls = log.calls.mid(int(log.calls.indexOf(log.matching("loadSkinFile").value(0))));
-    EXPECT_EQ(skinCalls, (QStringList{"loadSkinFile(" + dataFolder() + "/vi3duz.dll)", "attachWindow(fm_main)",
-                                      "applySection(fm_main,ipod)", "pb.setRect(26,417,26,429)", "pb.redraw",
-                                      "pbpos.setText(0%)", "pbpos.redraw", "pbpos.setVisible(0)", "pbpos.redraw",
-                                      "pbpos.setText()", "pbpos.redraw"}));
+    EXPECT_EQ(skinCalls,
+              (QStringList{"loadSkinFile(" + dataFolder() + "/vi3duz.dll)", "attachWindow(fm_main)",
+                           "applySection(fm_main,ipod)", "pb.setRect(26,417,26,429)", "pb.redraw", "pbpos.setText(0%)",
+                           "pbpos.redraw", "pbpos.setVisible(0)", "pbpos.redraw", "pbpos.setText()", "pbpos.redraw"}));
     for (const char* name : BoundSkinElements::kNames)
         EXPECT_TRUE(window->skinElements().isBound(name)) << name;
     EXPECT_EQ(window->state().progressBarRect, (SkinRect{26, 417, 377, 429}));
@@ -196,10 +197,10 @@ TEST_F(MainWindow, SkinClicksReachTheJobListThePagesAndThePreviewAndConversion)
     window->formatPanel().selectOutputFormat(6);
     click("convert");
     click("website");
-    EXPECT_EQ(log.calls.join('\n'), QStringList({"play (settings open)", "convertWithEngine (settings open)",
-                                                  "convertWithFileServer (settings open)",
-                                                  "openUrl(https://kivdezud.example.org)"})
-                                         .join('\n'));
+    EXPECT_EQ(log.calls.join('\n'),
+              QStringList({"play (settings open)", "convertWithEngine (settings open)",
+                           "convertWithFileServer (settings open)", "openUrl(https://kivdezud.example.org)"})
+                  .join('\n'));
     dialogs.answers = {Dialogs::Button::Yes};
     click("clear");
     EXPECT_EQ(jobs().rowCount(), 0);

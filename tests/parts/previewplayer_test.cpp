@@ -44,8 +44,8 @@ struct Rig {
     MainState state;
     BoundSkinElements elements;
     HandlerGuard guard = [](const std::function<void()>& body) { body(); };
-    JobList list{&window, state, JobList::Services{engine, dialogs, [](const QString&) { return QString(); },
-                                                   elements, [] {}, guard}};
+    JobList list{&window, state,
+                 JobList::Services{engine, dialogs, [](const QString&) { return QString(); }, elements, [] {}, guard}};
     OutputFormatPanel panel{&window, state.settings, guard};
     ProgressDisplay progress{state, elements, panel};
     QWidget* surface = engine.previewSurface();
@@ -62,8 +62,9 @@ struct Rig {
         state.settings.settingsIni = std::make_unique<IniFile>(temp.filePath("settings.ini"));
         surface->setParent(&window);
         surface->hide();
-        player = std::make_unique<PreviewPlayer>(
-            &window, state, PreviewPlayer::Services{engine, surface, list, elements, panel, progress, guard});
+        player = std::make_unique<PreviewPlayer>(&window, state,
+                                                 PreviewPlayer::Services{engine, surface, list, elements, panel,
+                                                                         progress, guard});
         QStringList paths;
         for (int i = 0; i < durations.size(); ++i) {
             paths << QStringLiteral("/m/clip%1.avi").arg(i);
@@ -122,8 +123,8 @@ TEST(PreviewPlayerTest, PlayLoadsTheSelectedRowFromTheSliderToTheEndOfTheSource)
         int start;
     };
     // A slider at its end starts at the very end; MulDiv rounds to the nearest second.
-    for (const Case c : {Case{100, 5000, 50}, Case{100, 10000, 100}, Case{100, 0, 0}, Case{7, 3333, 2},
-                         Case{7, 5000, 4}}) {
+    for (const Case c :
+         {Case{100, 5000, 50}, Case{100, 10000, 100}, Case{100, 0, 0}, Case{7, 3333, 2}, Case{7, 5000, 4}}) {
         SCOPED_TRACE(QStringLiteral("%1 s at %2").arg(c.duration).arg(c.slider).toStdString());
         Rig rig({30, c.duration});
         rig.list.selectRow(1);
@@ -284,11 +285,15 @@ TEST(PreviewPlayerTest, CommandsDuringAConversionChangeNothing)
     rig.log.clear();
     const MainState& s = rig.state;
     const auto snapshot = [&] {
-        return QStringList{rig.cell(0, 1), rig.cell(0, 2), rig.status(0), rig.status(1), rig.text("time"),
-                           rig.text("begintime"), rig.text("endtime")}
-               << QString::number(rig.slider())
-               << QStringLiteral("%1 %2 %3 %4 %5").arg(s.previewActive).arg(rig.player->paused()).arg(rig.player->sliderFollowsPlayback())
-                      .arg(s.jobTable[0].beginTime).arg(s.jobTable[0].endTime);
+        return QStringList{rig.cell(0, 1),   rig.cell(0, 2),        rig.status(0),      rig.status(1),
+                           rig.text("time"), rig.text("begintime"), rig.text("endtime")}
+            << QString::number(rig.slider())
+            << QStringLiteral("%1 %2 %3 %4 %5")
+                   .arg(s.previewActive)
+                   .arg(rig.player->paused())
+                   .arg(rig.player->sliderFollowsPlayback())
+                   .arg(s.jobTable[0].beginTime)
+                   .arg(s.jobTable[0].endTime);
     };
     const QStringList before = snapshot();
 
@@ -371,11 +376,10 @@ TEST(PreviewPlayerTest, StepsMoveByOnePointFourSecondsWhenIdleWithinTheBounds)
         QStringList times;
     };
     // The 300000 s source overflows a 32-bit product of duration and slider.
-    for (const Case& c : {Case{100, 0, true, {140, 280}, {"00:00:01", "00:00:02"}},
-                          Case{100, 50, false, {0}, {"00:00:00"}},
-                          Case{100, 9950, true, {10000}, {"00:01:40"}},
-                          Case{300000, 10000, true, {10000}, {"83:20:00"}},
-                          Case{300000, 10000, false, {9999}, {"83:19:58"}}}) {
+    for (const Case& c :
+         {Case{100, 0, true, {140, 280}, {"00:00:01", "00:00:02"}}, Case{100, 50, false, {0}, {"00:00:00"}},
+          Case{100, 9950, true, {10000}, {"00:01:40"}}, Case{300000, 10000, true, {10000}, {"83:20:00"}},
+          Case{300000, 10000, false, {9999}, {"83:19:58"}}}) {
         SCOPED_TRACE(QStringLiteral("%1 s at %2").arg(c.duration).arg(c.slider).toStdString());
         Rig rig({c.duration});
         rig.setSlider(c.slider);

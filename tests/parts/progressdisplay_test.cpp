@@ -63,18 +63,15 @@ TEST_P(ShowProgress, DrawsTheBarAndThePercent)
     EXPECT_EQ(state.progressBarRect, (SkinRect{26, 417, 377, 429})) << "the defined rectangle is kept";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ShowProgress,
-                         ::testing::Values(ProgressCase{true, 0, 5000, 176, "50%", true},
-                                           ProgressCase{true, 0, 99, 3, "0%", false},
-                                           ProgressCase{true, 0, 12000, 351, "100%", true},
-                                           ProgressCase{true, 0, 10000, 351, "100%", true},
-                                           ProgressCase{true, 7, 100, 4, "1%", true},
-                                           ProgressCase{true, -1, 2500, 88, "25%", true},
-                                           ProgressCase{true, 0, -50, 0, "0%", false},
-                                           ProgressCase{false, 0, 5000, 0, "0%", false},
-                                           ProgressCase{false, 9, 10000, 0, nullptr, false},
-                                           ProgressCase{true, 9, 5000, 176, nullptr, false},
-                                           ProgressCase{true, 11, 10000, 351, nullptr, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShowProgress,
+    ::testing::Values(ProgressCase{true, 0, 5000, 176, "50%", true}, ProgressCase{true, 0, 99, 3, "0%", false},
+                      ProgressCase{true, 0, 12000, 351, "100%", true}, ProgressCase{true, 0, 10000, 351, "100%", true},
+                      ProgressCase{true, 7, 100, 4, "1%", true}, ProgressCase{true, -1, 2500, 88, "25%", true},
+                      ProgressCase{true, 0, -50, 0, "0%", false}, ProgressCase{false, 0, 5000, 0, "0%", false},
+                      ProgressCase{false, 9, 10000, 0, nullptr, false},
+                      ProgressCase{true, 9, 5000, 176, nullptr, false},
+                      ProgressCase{true, 11, 10000, 351, nullptr, false}));
 
 // A job reports its position once a frame; the bar and percent are drawn at most every 40 ms, and
 // the last value held back still reaches the bar.

@@ -51,7 +51,7 @@ TEST(QtDialogsOpenFiles, ListsHiddenFilesAndReturnsTheChosenOne)
         listed = listedNames(*dialog, 2);
         dialog->selectFile(".hidden clip.avi");
         static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, which checks the choice
-        if (dialog->isVisible()) // a choice the dialog refused
+        if (dialog->isVisible())                 // a choice the dialog refused
             dialog->reject();
     });
     const QStringList chosen = dialogs.openFiles("Open", folder.path(), {"All File(*.*) (*)"}, QPoint(10, 10));

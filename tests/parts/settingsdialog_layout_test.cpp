@@ -52,7 +52,8 @@ protected:
                 {QStringLiteral("Windows Media Video 8 for Local Area Network (%1 Kbps)").arg(256 + i), false});
         engine.wmvProfiles.append({"Windows Media Audio 8 for CD Quality (128 kbps, 44 kHz, stereo)", true});
         for (int i = 0; i < 24; ++i)
-            writer.rmProfiles << QStringLiteral("RealVideo 2.0 %1 Kbps, up to 30 fps + AC-3 44.1 kHz stereo 64 Kbps").arg(100 + 50 * i);
+            writer.rmProfiles << QStringLiteral("RealVideo 2.0 %1 Kbps, up to 30 fps + AC-3 44.1 kHz stereo 64 Kbps")
+                                     .arg(100 + 50 * i);
         fillEngineLists(lists, engine, writer);
         record.settingsIni = std::make_unique<IniFile>(dir.filePath("roradurezadadez.ini"));
         record.outputFolder = QDir::homePath() + "/My Video";
@@ -92,7 +93,8 @@ protected:
     Tfm_dir fm_dir{&mainWindow};
     SettingsRecord record;
     EngineLists lists;
-    Tfm_set dlg{&mainWindow, record, lists, engine, dialogs, fm_dir, panel, [](const std::function<void()>& body) { body(); }};
+    Tfm_set dlg{&mainWindow, record, lists, engine,
+                dialogs,     fm_dir, panel, [](const std::function<void()>& body) { body(); }};
 };
 
 TEST_F(SettingsDialogLayout, WindowHoldsTreePagesFolderGroupAndButtons)
@@ -110,7 +112,8 @@ TEST_F(SettingsDialogLayout, WindowHoldsTreePagesFolderGroupAndButtons)
     EXPECT_EQ(dlg.findChild<QAbstractButton*>("ck_ap")->text(), "Auto Open");
 
     int left = -1;
-    for (const auto& [name, text] : {std::pair{"Button1", "OK"}, std::pair{"Button2", "Default"}, std::pair{"Button3", "Cancel"}}) {
+    for (const auto& [name, text] :
+         {std::pair{"Button1", "OK"}, std::pair{"Button2", "Default"}, std::pair{"Button3", "Cancel"}}) {
         auto* button = dlg.findChild<QPushButton*>(name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_EQ(button->text(), text);
@@ -134,7 +137,9 @@ TEST_F(SettingsDialogLayout, EveryControlOfEveryPageFitsItsPanel)
         for (QWidget* w : controls) {
             if (!w->isVisibleTo(panel) || w->isWindow())
                 continue;
-            const QString where = QStringLiteral("page %1 %2 %3").arg(node).arg(w->metaObject()->className(), w->objectName());
+            const QString where = QStringLiteral("page %1 %2 %3")
+                                      .arg(node)
+                                      .arg(w->metaObject()->className(), w->objectName());
             const QRect place(w->mapTo(panel, QPoint(0, 0)), w->size());
             EXPECT_TRUE(inside.contains(place)) << where.toStdString();
             expectWholeText(w, where);
@@ -153,7 +158,8 @@ TEST_F(SettingsDialogLayout, EveryControlOfEveryPageFitsItsPanel)
     if (shots.isEmpty())
         return;
     dlg.findChild<QComboBox*>("avicb_vc")->setCurrentIndex(1);
-    for (const auto& [format, file] : {std::pair{FormatAvi, "settings-avi.png"}, std::pair{FormatMpeg4, "settings-mp4.png"}}) {
+    for (const auto& [format, file] :
+         {std::pair{FormatAvi, "settings-avi.png"}, std::pair{FormatMpeg4, "settings-mp4.png"}}) {
         dlg.selectPageForFormat(format);
         EXPECT_TRUE(dlg.grab().save(QDir(shots).filePath(QLatin1String(file)))) << file;
     }

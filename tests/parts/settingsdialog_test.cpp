@@ -41,7 +41,10 @@ namespace {
 // applyOutputFormat with what the settings file held at that moment.
 class RecordingFormatPanel final : public OutputFormatTarget {
 public:
-    explicit RecordingFormatPanel(test::CallLog& log) : m_log(log) {}
+    explicit RecordingFormatPanel(test::CallLog& log)
+        : m_log(log)
+    {
+    }
     int format = 0;
     std::function<void()> onApply;
 
@@ -59,10 +62,10 @@ private:
     test::CallLog& m_log;
 };
 
-const QString kVideoTail =
-    " video encoder. The default setting is converting with no compression. You can reset a new AVI encoder. ";
-const QString kAudioTail =
-    " audio encoder. The default setting is converting with no compression. You can reset a new AVI encoder. ";
+const QString kVideoTail = " video encoder. The default setting is converting with no compression. You can reset a new "
+                           "AVI encoder. ";
+const QString kAudioTail = " audio encoder. The default setting is converting with no compression. You can reset a new "
+                           "AVI encoder. ";
 
 class SettingsDialogTest : public ::testing::Test {
 protected:
@@ -100,7 +103,8 @@ protected:
     {
         QFile file(iniPath());
         return file.open(QIODevice::ReadOnly)
-            && QString::fromUtf8(file.readAll()).contains(QStringLiteral("[%1]").arg(QLatin1String(section)), Qt::CaseInsensitive);
+            && QString::fromUtf8(file.readAll())
+                   .contains(QStringLiteral("[%1]").arg(QLatin1String(section)), Qt::CaseInsensitive);
     }
 
     void showDialog()
@@ -173,12 +177,12 @@ TEST_F(SettingsDialogTest, FirstShowOnAFreshSystemShowsEveryDefault)
     EXPECT_EQ(list("avicb_ac")->currentText(), "MPEG Layer-3 (MP3)");
 
     const std::pair<const char*, int> defaults[] = {
-        {"rmcb_format", 20}, {"mp1cb_fr", 0},  {"mp1cb_vb", 1},  {"mp1cb_ac", 1},  {"mp1cb_ab", -1},
-        {"mp1cb_ar", 6},     {"mp2cb_fr", 0},  {"mp2cb_vb", 4},  {"mp2cb_ac", 1},  {"mp2cb_ab", -1},
+        {"rmcb_format", 20}, {"mp1cb_fr", 0},     {"mp1cb_vb", 1},      {"mp1cb_ac", 1},     {"mp1cb_ab", -1},
+        {"mp1cb_ar", 6},     {"mp2cb_fr", 0},     {"mp2cb_vb", 4},      {"mp2cb_ac", 1},     {"mp2cb_ab", -1},
         {"mp2cb_ar", 6},     {"mp4cb_format", 0}, {"wmvcb_format", 11}, {"wmacb_format", 3}, {"cb_3gpvc", 0},
-        {"cb3gp_vb", 14},    {"cb3gp_ac", 0},  {"cb3gp_as", 6},  {"flvcb_vb", 18}, {"flvcb_ac", 1},
-        {"flvcb_ab", 11},    {"flvcb_as", 6},  {"mp3cb_fr", 6},  {"mp3cb_bt", 11}, {"mp3cb_nc", 1},
-        {"wavcb_sr", 6},     {"wavcb_bs", 1},  {"wavcb_wc", 1},
+        {"cb3gp_vb", 14},    {"cb3gp_ac", 0},     {"cb3gp_as", 6},      {"flvcb_vb", 18},    {"flvcb_ac", 1},
+        {"flvcb_ab", 11},    {"flvcb_as", 6},     {"mp3cb_fr", 6},      {"mp3cb_bt", 11},    {"mp3cb_nc", 1},
+        {"wavcb_sr", 6},     {"wavcb_bs", 1},     {"wavcb_wc", 1},
     };
     for (const auto& [name, entry] : defaults)
         EXPECT_EQ(selected(name), entry) << name;
@@ -210,12 +214,23 @@ TEST_F(SettingsDialogTest, OpensOnThePageOfTheMainWindowsFormat)
         const char* caption;
     };
     const Case cases[] = {
-        {0, "pl_avi", "AVI and RM Settings"},  {1, "pl_mp1", "MPEG Settings"},       {2, "pl_mp2", "MPEG-2 Settings"},
-        {3, "pl_mp4", "MPEG-4 Settings"},      {4, "pl_3gp", "3GP Settings"},        {5, "pl_wmv", "WMV and WMA Settings"},
-        {6, "pl_avi", "AVI and RM Settings"},  {7, "pl_flv", "FLV Settings"},        {8, "pl_mp4", "MPEG-4 Settings"},
-        {9, "Pl_mp3", "MP3 Settings"},         {10, "pl_wmv", "WMV and WMA Settings"}, {11, "Pl_wav", "WAV Settings"},
-        {12, "pl_hevc", "H.265/HEVC MP4 Settings"}, {13, "pl_mkv", "MKV Settings"}, {14, "pl_webm", "WebM Settings"},
-        {15, "pl_flac", "FLAC Settings"}, {16, "pl_opus", "Opus Settings"},
+        {0, "pl_avi", "AVI and RM Settings"},
+        {1, "pl_mp1", "MPEG Settings"},
+        {2, "pl_mp2", "MPEG-2 Settings"},
+        {3, "pl_mp4", "MPEG-4 Settings"},
+        {4, "pl_3gp", "3GP Settings"},
+        {5, "pl_wmv", "WMV and WMA Settings"},
+        {6, "pl_avi", "AVI and RM Settings"},
+        {7, "pl_flv", "FLV Settings"},
+        {8, "pl_mp4", "MPEG-4 Settings"},
+        {9, "Pl_mp3", "MP3 Settings"},
+        {10, "pl_wmv", "WMV and WMA Settings"},
+        {11, "Pl_wav", "WAV Settings"},
+        {12, "pl_hevc", "H.265/HEVC MP4 Settings"},
+        {13, "pl_mkv", "MKV Settings"},
+        {14, "pl_webm", "WebM Settings"},
+        {15, "pl_flac", "FLAC Settings"},
+        {16, "pl_opus", "Opus Settings"},
     };
     for (const Case& c : cases) {
         panel.format = c.format;
@@ -237,8 +252,8 @@ TEST_F(SettingsDialogTest, TreeClicksBringTheirPageToTheFront)
     showDialog();
     auto* tv = control<QTreeWidget>("tv");
     ASSERT_EQ(tv->topLevelItemCount(), 14);
-    const QStringList nodes{"AVI/RM", "MPEG-1", "MPEG-2", "MP4/M4A", "WMV/WMA", "3GP", "FLV", "MP3", "WAV",
-                            "MP4 HEVC", "MKV", "WebM", "FLAC", "Opus"};
+    const QStringList nodes{"AVI/RM", "MPEG-1", "MPEG-2",   "MP4/M4A", "WMV/WMA", "3GP",  "FLV",
+                            "MP3",    "WAV",    "MP4 HEVC", "MKV",     "WebM",    "FLAC", "Opus"};
     for (int i = 0; i < nodes.size(); ++i) {
         QTreeWidgetItem* item = tv->topLevelItem(i);
         EXPECT_EQ(item->text(0), nodes[i]);
@@ -297,10 +312,10 @@ TEST_F(SettingsDialogTest, OkUntouchedWritesEveryKeyWithMinusOneForBothMpegAudio
     EXPECT_EQ(stored(key::Mp1Ab), -1);
     EXPECT_EQ(stored(key::Mp2Ab), -1);
     const std::pair<IntKey, int> written[] = {
-        {key::AviVc, 1},     {key::AviAc, 2},      {key::RmFormat, 20},  {key::Mp1Fr, 0},    {key::Mp1Vb, 1},
-        {key::Mp1Ac, 1},     {key::Mp1Ar, 6},      {key::Mp2Vb, 4},      {key::Mp4Format, 0}, {key::M4aFormat, 2},
-        {key::WmaFormat, 3}, {key::ThreeGpVb, 14}, {key::FlvVb, 18},     {key::Mp3Bt, 11},   {key::WavBs, 1},
-        {key::WavWc, 1},
+        {key::AviVc, 1},     {key::AviAc, 2},     {key::RmFormat, 20}, {key::Mp1Fr, 0},
+        {key::Mp1Vb, 1},     {key::Mp1Ac, 1},     {key::Mp1Ar, 6},     {key::Mp2Vb, 4},
+        {key::Mp4Format, 0}, {key::M4aFormat, 2}, {key::WmaFormat, 3}, {key::ThreeGpVb, 14},
+        {key::FlvVb, 18},    {key::Mp3Bt, 11},    {key::WavBs, 1},     {key::WavWc, 1},
     };
     for (const auto& [k, value] : written) {
         EXPECT_EQ(IniFile(iniPath()).readInteger(k.section, k.name, -999), value) << k.section << " " << k.name;
@@ -437,9 +452,9 @@ TEST_F(SettingsDialogTest, EncodedFormatPagesShowStoreAndResetTheirChoices)
     click("Button1");
 
     const std::pair<IntKey, int> written[] = {
-        {key::MkvVc, 2},   {key::MkvCrf, 35},  {key::MkvAc, 2},   {key::MkvRc, 1},     {key::MkvVb, 6},
-        {key::MkvAb, 11},  {key::WebmVc, 1},   {key::WebmCrf, 35}, {key::WebmRc, 0},   {key::HevcCrf, 26},
-        {key::HevcRc, 0},  {key::HevcSpeed, 1}, {key::FlacLevel, 8}, {key::OpusAb, 11},
+        {key::MkvVc, 2},  {key::MkvCrf, 35},   {key::MkvAc, 2},     {key::MkvRc, 1},   {key::MkvVb, 6},
+        {key::MkvAb, 11}, {key::WebmVc, 1},    {key::WebmCrf, 35},  {key::WebmRc, 0},  {key::HevcCrf, 26},
+        {key::HevcRc, 0}, {key::HevcSpeed, 1}, {key::FlacLevel, 8}, {key::OpusAb, 11},
     };
     for (const auto& [k, value] : written)
         EXPECT_EQ(IniFile(iniPath()).readInteger(k.section, k.name, -999), value) << k.section << " " << k.name;
@@ -716,7 +731,8 @@ TEST_F(SettingsDialogTest, ModalOkWhileABatchWaitsTakesEffectForTheNextJob)
 
     EXPECT_TRUE(shownModally);
     EXPECT_EQ(jobsRead, (QStringList{"128 Kbps", "192 Kbps"}));
-    EXPECT_EQ(shownAt, mainWindow.frameGeometry().center() - (dlg.frameGeometry().center() - dlg.frameGeometry().topLeft()));
+    EXPECT_EQ(shownAt,
+              mainWindow.frameGeometry().center() - (dlg.frameGeometry().center() - dlg.frameGeometry().topLeft()));
 }
 
 TEST_F(SettingsDialogTest, ARefusedWriteOnOkGoesToTheErrorPolicyAndTheDialogStaysOpen)

@@ -73,7 +73,7 @@ TEST_F(SettingsStartup, ANamedPipeGivesTheDefaultsAndAMessageAndIsLeftAsItIs)
 
     window->close();
     EXPECT_EQ(log.matching("messageBox").size(), 1) << "the exit raised an error";
-    struct stat status{};
+    struct stat status {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }

@@ -116,13 +116,14 @@ TEST(SkinFile, ASectionBeforeAnyFileIsAnError)
 
 TEST(SkinFile, StylesColoursQuotesAndFlagsReadBack)
 {
-    const SkinDocument doc = SkinFileParser::parseText("kdoskin 1\n"
-                                                       "color ink #102030\n"
-                                                       "style big size=20 bold color=@ink\n"
-                                                       "section s 100 50 fill=#ffffff80\n"
-                                                       "  text t 1 2 30 10 style=big size=9 text=\"say \\\"hi\\\" = ok\" hidden\n"
-                                                       "end\n",
-                                                       "x.dll");
+    const SkinDocument doc = SkinFileParser::parseText(
+        "kdoskin 1\n"
+        "color ink #102030\n"
+        "style big size=20 bold color=@ink\n"
+        "section s 100 50 fill=#ffffff80\n"
+        "  text t 1 2 30 10 style=big size=9 text=\"say \\\"hi\\\" = ok\" hidden\n"
+        "end\n",
+        "x.dll");
     ASSERT_EQ(doc.sections.size(), 1);
     EXPECT_EQ(doc.sections[0].look.fill, QColor(255, 255, 255, 128));
     const SkinElementSpec& t = doc.sections[0].elements.at(0);
@@ -142,7 +143,11 @@ TEST(SkinFile, StylesUsedTwicePerLevelAreResolvedOnce)
     QString text = "kdoskin 1\nstyle s0 size=1 color=#000001 align=left\n";
     const int levels = 40;
     for (int i = 1; i < levels; ++i)
-        text += QString("style s%1 style=s%2 style=s%2 size=%3%4\n").arg(i).arg(i - 1).arg(i + 1).arg(i == 20 ? " bold" : "");
+        text += QString("style s%1 style=s%2 style=s%2 size=%3%4\n")
+                    .arg(i)
+                    .arg(i - 1)
+                    .arg(i + 1)
+                    .arg(i == 20 ? " bold" : "");
     text += "style late size=5 align=right style=s0\n"
             "section s 100 50\n"
             "  text deep 1 1 10 10 style=s39 align=center\n"
@@ -181,9 +186,9 @@ TEST(ShippedSkin, MainSectionHoldsEveryElementTheProgramUses)
     ASSERT_NE(ipod, nullptr);
     EXPECT_EQ(ipod->width, 702);
     EXPECT_EQ(ipod->height, 444);
-    const QStringList clickNames = {"play",    "pause",  "addfile", "timestop", "addfolder", "remove",  "clear",
-                                    "begin",   "end",    "convert", "stop",     "playstop",  "bardown", "barup",
-                                    "website", "file",   "settings", "set",     "help",      "format"};
+    const QStringList clickNames = {"play",    "pause", "addfile",  "timestop", "addfolder", "remove",  "clear",
+                                    "begin",   "end",   "convert",  "stop",     "playstop",  "bardown", "barup",
+                                    "website", "file",  "settings", "set",      "help",      "format"};
     for (const QString& name : clickNames) {
         const SkinElementSpec* e = findSpec(*ipod, name);
         ASSERT_NE(e, nullptr) << name.toStdString();
@@ -192,9 +197,9 @@ TEST(ShippedSkin, MainSectionHoldsEveryElementTheProgramUses)
         EXPECT_FALSE(e->tip.isEmpty()) << name.toStdString();
     }
     ASSERT_NE(findSpec(*ipod, "dir"), nullptr);
-    const QList<std::pair<QString, SkinKind>> bound = {{"time", SkinKind::Text},     {"begintime", SkinKind::Text},
-                                                       {"endtime", SkinKind::Text},  {"bar", SkinKind::Slider},
-                                                       {"pbpos", SkinKind::Text},    {"pb", SkinKind::Progress}};
+    const QList<std::pair<QString, SkinKind>> bound = {{"time", SkinKind::Text},    {"begintime", SkinKind::Text},
+                                                       {"endtime", SkinKind::Text}, {"bar", SkinKind::Slider},
+                                                       {"pbpos", SkinKind::Text},   {"pb", SkinKind::Progress}};
     for (const auto& [name, kind] : bound) {
         const SkinElementSpec* e = findSpec(*ipod, name);
         ASSERT_NE(e, nullptr) << name.toStdString();

@@ -20,7 +20,8 @@ namespace {
 constexpr const char* kFixture = "kdoskin 1\n"
                                  "section main 200 100 fill=#ffffff\n"
                                  "  button play    10 10 30 20 fill=#00ff00\n"
-                                 "  button Play    50 10 30 20 fill=#ffff00 hoverfill=#0000ff pressfill=#ff00ff tip=\"Play it\"\n"
+                                 "  button Play    50 10 30 20 fill=#ffff00 hoverfill=#0000ff pressfill=#ff00ff "
+                                 "tip=\"Play it\"\n"
                                  "  button other   90 10 30 20\n"
                                  "  panel  deco   130 10 30 20 fill=#000000\n"
                                  "  button hidden1 170 10 20 20 hidden\n"
@@ -48,15 +49,12 @@ protected:
         m_surface = m_window.findChild<QWidget*>("SkinSurface");
         ASSERT_NE(m_surface, nullptr);
         QObject::connect(&m_skin, &Skin::OnClick, [this](const QString& s) { m_log << "click:" + s; });
-        QObject::connect(&m_skin, &Skin::OnMouseDown, [this](const QString& s, int b, int, int) {
-            m_log << QString("down:%1:%2").arg(s).arg(b);
-        });
-        QObject::connect(&m_skin, &Skin::OnMouseUp, [this](const QString& s, int b, int, int) {
-            m_log << QString("up:%1:%2").arg(s).arg(b);
-        });
-        QObject::connect(&m_skin, &Skin::OnScrollTrack, [this](const QString& s, int p) {
-            m_log << QString("track:%1:%2").arg(s).arg(p);
-        });
+        QObject::connect(&m_skin, &Skin::OnMouseDown,
+                         [this](const QString& s, int b, int, int) { m_log << QString("down:%1:%2").arg(s).arg(b); });
+        QObject::connect(&m_skin, &Skin::OnMouseUp,
+                         [this](const QString& s, int b, int, int) { m_log << QString("up:%1:%2").arg(s).arg(b); });
+        QObject::connect(&m_skin, &Skin::OnScrollTrack,
+                         [this](const QString& s, int p) { m_log << QString("track:%1:%2").arg(s).arg(p); });
     }
 
     SkinElement* element(const char* name) { return m_skin.windowRoot(&m_window)->findElement(name); }

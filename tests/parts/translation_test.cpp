@@ -185,7 +185,8 @@ TEST(Translation, TheWindowItsMenusListsDialogsAndSkinSpeakTheUsersLanguage)
     ASSERT_NE(program.element("addfile"), nullptr);
     EXPECT_EQ(program.element("addfile")->text(), pseudo("Add files"));
     ASSERT_NE(program.element("addfile")->keyboardWidget(), nullptr);
-    EXPECT_EQ(program.element("addfile")->keyboardWidget()->accessibleDescription(), pseudo("Add video or audio files"));
+    EXPECT_EQ(program.element("addfile")->keyboardWidget()->accessibleDescription(),
+              pseudo("Add video or audio files"));
 
     // A file that is taken shows its status translated but keeps it by its key; one that is
     // refused is asked about in the language, with the dialog's filters translated too.
@@ -212,8 +213,21 @@ TEST(Translation, NoCaptionOfTheMenusAndDialogsIsLeftInEnglish)
     program.addBoundSkinElements();
     program.start();
     Tfm_main& window = *program.window;
-    const QStringList sameInEveryLanguage = {"Kiv Dezud Oriduzaze", "...", "AVI/RM", "MPEG-1", "MPEG-2", "MP4/M4A",
-                                             "WMV/WMA", "3GP", "FLV", "MP3", "WAV", "48K", "96K", "128K", "256K"};
+    const QStringList sameInEveryLanguage = {"Kiv Dezud Oriduzaze",
+                                             "...",
+                                             "AVI/RM",
+                                             "MPEG-1",
+                                             "MPEG-2",
+                                             "MP4/M4A",
+                                             "WMV/WMA",
+                                             "3GP",
+                                             "FLV",
+                                             "MP3",
+                                             "WAV",
+                                             "48K",
+                                             "96K",
+                                             "128K",
+                                             "256K"};
     QStringList untranslated;
     const auto check = [&](const QString& where, const QString& text) {
         if (!text.isEmpty() && !text.startsWith(QStringLiteral("\u27e6")) && !sameInEveryLanguage.contains(text))
@@ -260,7 +274,8 @@ TEST(Translation, TheSettingsDialogWritesTheSameFileInEveryLanguage)
         written[translated] = program.settingsFile();
         const auto* compressors = program.window->fm_set().findChild<QComboBox*>(QStringLiteral("avicb_vc"));
         EXPECT_EQ(compressors->itemText(0), translated ? pseudo("Full Uncompressed") : "Full Uncompressed");
-        EXPECT_EQ(program.window->fm_set().windowTitle(), translated ? pseudo("AVI and RM Settings") : "AVI and RM Settings");
+        EXPECT_EQ(program.window->fm_set().windowTitle(),
+                  translated ? pseudo("AVI and RM Settings") : "AVI and RM Settings");
     }
     ASSERT_FALSE(written[0].isEmpty());
     EXPECT_TRUE(written[0].contains("Full Uncompressed")) << written[0].toStdString();
@@ -283,7 +298,8 @@ TEST(Translation, TheJobListIsSavedRestoredAndConvertedByItsStatusKeys)
     program.restart();
 
     EXPECT_EQ(program.log.matching("messageBox"),
-              QStringList{"messageBox(" + pseudo("Confirm") + "|" + pseudo("Restore the 2 files of your last session?") + ")"});
+              QStringList{"messageBox(" + pseudo("Confirm") + "|" + pseudo("Restore the 2 files of your last session?")
+                          + ")"});
     EXPECT_EQ(program.statusKeys(), (QStringList{"Finish", "Interrupted"}));
     EXPECT_EQ(program.statusCells(), (QStringList{pseudo("Finish"), pseudo("Interrupted")}));
     const QByteArray saved = program.jobListFile();

@@ -34,9 +34,9 @@ public:
         m_bus = std::make_unique<QDBusConnection>(
             QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("listener")));
         return m_bus->isConnected()
-               && m_bus->registerObject(QStringLiteral("/org/freedesktop/Notifications"), this,
-                                        QDBusConnection::ExportAllSlots)
-               && m_bus->registerService(QStringLiteral("org.freedesktop.Notifications"));
+            && m_bus->registerObject(QStringLiteral("/org/freedesktop/Notifications"), this,
+                                     QDBusConnection::ExportAllSlots)
+            && m_bus->registerService(QStringLiteral("org.freedesktop.Notifications"));
     }
     ~NotificationListener() override
     {

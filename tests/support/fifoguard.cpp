@@ -9,7 +9,8 @@
 namespace kdo::test {
 
 FifoGuard::FifoGuard(const QString& fifoPath, int graceSeconds)
-    : m_path(fifoPath), m_thread([this, graceSeconds] { watch(graceSeconds); })
+    : m_path(fifoPath)
+    , m_thread([this, graceSeconds] { watch(graceSeconds); })
 {
 }
 

@@ -60,16 +60,27 @@ bool makeClip(const QString& path, const ClipSpec& clip)
     QStringList args;
     const QString seconds = QString::number(clip.seconds);
     if (clip.video)
-        args << "-f" << "lavfi" << "-i"
+        args << "-f"
+             << "lavfi"
+             << "-i"
              << QStringLiteral("testsrc2=size=%1x%2:rate=%3:duration=%4")
-                    .arg(clip.width).arg(clip.height).arg(clip.frameRate, seconds);
+                    .arg(clip.width)
+                    .arg(clip.height)
+                    .arg(clip.frameRate, seconds);
     if (clip.audio)
-        args << "-f" << "lavfi" << "-i"
+        args << "-f"
+             << "lavfi"
+             << "-i"
              << QStringLiteral("sine=frequency=440:sample_rate=%1:duration=%2").arg(clip.sampleRate).arg(seconds);
     if (clip.audio)
         args << "-ac" << QString::number(clip.channels);
     if (clip.codecArgs.isEmpty() && path.endsWith(QLatin1String(".avi"), Qt::CaseInsensitive))
-        args << "-c:v" << "mpeg4" << "-q:v" << "5" << "-c:a" << "libmp3lame";
+        args << "-c:v"
+             << "mpeg4"
+             << "-q:v"
+             << "5"
+             << "-c:a"
+             << "libmp3lame";
     args << clip.codecArgs << path;
     return runFfmpeg(args);
 }
@@ -154,9 +165,9 @@ std::vector<int> frameLumas(const QString& path)
     // Each frame shrunk to 8 x 8 in planar 4:2:0: 64 luma bytes, then 2 x 16 chroma bytes.
     constexpr int kLuma = 64;
     constexpr int kFrame = kLuma + 32;
-    const RunResult r = runTool(QStringLiteral("ffmpeg"), {"-hide_banner", "-nostdin", "-v", "error", "-i", path, "-map",
-                                                           "0:v:0", "-vf", "scale=8:8", "-pix_fmt", "yuv420p", "-f",
-                                                           "rawvideo", "-"});
+    const RunResult r = runTool(QStringLiteral("ffmpeg"),
+                                {"-hide_banner", "-nostdin", "-v", "error", "-i", path, "-map", "0:v:0", "-vf",
+                                 "scale=8:8", "-pix_fmt", "yuv420p", "-f", "rawvideo", "-"});
     std::vector<int> lumas;
     if (r.exitCode != 0) {
         ADD_FAILURE() << "cannot decode " << path.toStdString() << ": " << r.err.toStdString();

@@ -37,15 +37,15 @@ struct ProbedStream {
     double frameRate = 0; // avg_frame_rate
     int sampleRate = 0;
     int channels = 0;
-    QString sampleFormat;    // sample_fmt
+    QString sampleFormat;     // sample_fmt
     int bitsPerRawSample = 0; // 0 when ffprobe gives none
-    double duration = 0; // the stream's duration, 0 when the container gives none
+    double duration = 0;      // the stream's duration, 0 when the container gives none
 };
 
 struct Probed {
-    bool ok = false;      // ffprobe read the file
-    QString formatName;   // format_name
-    double duration = 0;  // the container's duration in seconds
+    bool ok = false;     // ffprobe read the file
+    QString formatName;  // format_name
+    double duration = 0; // the container's duration in seconds
     std::vector<ProbedStream> streams;
 
     const ProbedStream* first(const QString& type) const;
@@ -55,8 +55,8 @@ struct Probed {
 Probed probe(const QString& path);
 
 struct Decoded {
-    bool ok = false;   // ffmpeg exited 0 and reported no error
-    QString errors;    // what it said at level "error"
+    bool ok = false; // ffmpeg exited 0 and reported no error
+    QString errors;  // what it said at level "error"
     int videoFrames = 0;
     double seconds = 0; // the decoded duration (the longest stream)
 };

@@ -23,9 +23,9 @@ BatchOptions parse(const QStringList& arguments)
 
 TEST(BatchOptions, ReadsEveryOptionAndMakesPathsAbsolute)
 {
-    const BatchOptions o = parse({"--format", "MP3", "--output", "out", "--size", "640x360", "--begin", "1.5",
-                                  "--end", "9", "--jobs", "3", "--settings", "s.ini", "--quiet", "--json",
-                                  "--skip-existing", "a.avi", "/media/films"});
+    const BatchOptions o = parse({"--format", "MP3", "--output", "out", "--size", "640x360", "--begin", "1.5", "--end",
+                                  "9", "--jobs", "3", "--settings", "s.ini", "--quiet", "--json", "--skip-existing",
+                                  "a.avi", "/media/films"});
     EXPECT_EQ(o.outcome, CommandStart::Outcome::Go);
     EXPECT_EQ(o.format, FormatMp3);
     EXPECT_EQ(o.outputFolder, "/home/u/work/out");
@@ -56,7 +56,8 @@ TEST(BatchOptions, BadUsageIsRefusedWithItsReasonAndExitTwo)
         const char* said;
     } cases[] = {
         {{}, "no file or folder"},
-        {{"--format", "mov", "a.avi"}, "unknown format \"mov\"; use one of avi, mpeg1, mpeg2, mp4, 3gp, wmv, rm, flv, m4a, mp3, wma, wav"},
+        {{"--format", "mov", "a.avi"},
+         "unknown format \"mov\"; use one of avi, mpeg1, mpeg2, mp4, 3gp, wmv, rm, flv, m4a, mp3, wma, wav"},
         {{"--format", "-1", "a.avi"}, "unknown format"},
         {{"--format", QString::number(kOutputFormatCount), "a.avi"}, "unknown format"},
         {{"--size", "640", "a.avi"}, "--size takes"},

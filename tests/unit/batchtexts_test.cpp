@@ -25,7 +25,8 @@ TEST(FailureText, EngineAndFileServerErrorsReadInUserWordsWithTheTechnicalTextKe
          "No space left on the output disk (write the output: No space left on device)"},
         {"cannot create a file in /out: Permission denied",
          "The output folder cannot be written: permission denied (cannot create a file in /out: Permission denied)"},
-        {"open output: File name too long", "The file name is too long for the file system (open output: File name too long)"},
+        {"open output: File name too long",
+         "The file name is too long for the file system (open output: File name too long)"},
         {"The source's data ends at 3.1 s, but the file says it lasts 10.5 s.",
          "The source is damaged: its data ends at 3.1 s of 10.5 s"},
         {"The source's data breaks off before its end.",
@@ -47,9 +48,15 @@ TEST(BatchTexts, TimeLeftIsRoundedAsAPersonWouldSayIt)
         const char* shown;
     };
     const Case cases[] = {
-        {0, "almost done"},       {-3, "almost done"},           {1, "about 5 s left"},
-        {42, "about 45 s left"},  {60, "about 1 min left"},      {80, "about 1 min 20 s left"},
-        {81, "about 1 min 30 s left"}, {3599, "about 60 min left"}, {3600, "about 1 h left"},
+        {0, "almost done"},
+        {-3, "almost done"},
+        {1, "about 5 s left"},
+        {42, "about 45 s left"},
+        {60, "about 1 min left"},
+        {80, "about 1 min 20 s left"},
+        {81, "about 1 min 30 s left"},
+        {3599, "about 60 min left"},
+        {3600, "about 1 h left"},
         {5000, "about 1 h 24 min left"},
     };
     for (const Case& c : cases)

@@ -88,20 +88,17 @@ TEST_P(IniIntegerTest, ReadsDecimalAndHexAndFallsBackToTheDefault)
     EXPECT_EQ(ini.readInteger("RM", "Format", c.defaultValue), c.expected) << "stored '" << c.stored << "'";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, IniIntegerTest,
-                         ::testing::Values(IntegerCase{"7", 20, 7}, IntegerCase{"-1", 20, -1},
-                                           IntegerCase{"  42  ", 20, 42},   // values are trimmed
-                                           IntegerCase{"0x10", 20, 16}, IntegerCase{"$10", 20, 16},
-                                           IntegerCase{"0X1f", 20, 31}, IntegerCase{"0xFFFFFFFF", 20, -1},
-                                           IntegerCase{"0x100000000", 20, 20}, // wider than 32 bits
-                                           IntegerCase{"2147483647", 0, 2147483647},
-                                           IntegerCase{"-2147483648", 0, -2147483647 - 1},
-                                           IntegerCase{"2147483648", 20, 20}, IntegerCase{"abc", 20, 20},
-                                           IntegerCase{"12abc", 20, 20}, IntegerCase{"1 2", 20, 20},
-                                           IntegerCase{"\"5\"", 20, 20}, IntegerCase{"", 20, 20},
-                                           IntegerCase{"0x", 20, 20}, IntegerCase{"$", 20, 20},
-                                           IntegerCase{"-", 20, 20}, IntegerCase{"-0x10", 20, 20},
-                                           IntegerCase{"0xG1", 20, 20}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, IniIntegerTest,
+    ::testing::Values(IntegerCase{"7", 20, 7}, IntegerCase{"-1", 20, -1},
+                      IntegerCase{"  42  ", 20, 42}, // values are trimmed
+                      IntegerCase{"0x10", 20, 16}, IntegerCase{"$10", 20, 16}, IntegerCase{"0X1f", 20, 31},
+                      IntegerCase{"0xFFFFFFFF", 20, -1}, IntegerCase{"0x100000000", 20, 20}, // wider than 32 bits
+                      IntegerCase{"2147483647", 0, 2147483647}, IntegerCase{"-2147483648", 0, -2147483647 - 1},
+                      IntegerCase{"2147483648", 20, 20}, IntegerCase{"abc", 20, 20}, IntegerCase{"12abc", 20, 20},
+                      IntegerCase{"1 2", 20, 20}, IntegerCase{"\"5\"", 20, 20}, IntegerCase{"", 20, 20},
+                      IntegerCase{"0x", 20, 20}, IntegerCase{"$", 20, 20}, IntegerCase{"-", 20, 20},
+                      IntegerCase{"-0x10", 20, 20}, IntegerCase{"0xG1", 20, 20}));
 
 TEST_F(IniFileTest, BooleansAreIntegersOtherThanZero)
 {
@@ -167,18 +164,19 @@ TEST_F(IniFileTest, AValueWithLineBreaksCannotAddKeys)
 
 TEST_F(IniFileTest, BadFileReadsDefaultsAndTheNextWriteKeepsEveryReadableKey)
 {
-    QByteArray bad = QByteArray("\x00\x01", 2) + "\xff\xfe garbage\n"
-                     "width=1\n"                // before any section
+    QByteArray bad = QByteArray("\x00\x01", 2)
+                   + "\xff\xfe garbage\n"
+                     "width=1\n" // before any section
                      "[Video]\n"
                      "width=400\n"
                      "  Height = 300  \n"
                      "broken line\n"
                      "=5\n"
-                     "WIDTH=999\n"              // a repeated key keeps its first value
-                     "bin=\x80\x81\n"          // not UTF-8
-                     "[\xff\xfe]\n"            // unreadable header: its keys are dropped
+                     "WIDTH=999\n"    // a repeated key keeps its first value
+                     "bin=\x80\x81\n" // not UTF-8
+                     "[\xff\xfe]\n"   // unreadable header: its keys are dropped
                      "lost=1\n"
-                     "[VIDEO]\n"                // a repeated section continues the first
+                     "[VIDEO]\n" // a repeated section continues the first
                      "output=/home/u/My Video\n"
                      "[Open\n"
                      "[RM]\r\n"
@@ -254,7 +252,7 @@ TEST_F(IniFileTest, ANamedPipeIsNeverOpenedAndReadsAsUnreadable)
     EXPECT_EQ(ini.unreadable(), IniFile::Unreadable::NotARegularFile);
     EXPECT_THROW(ini.writeInteger("Video", "width", 1), IniWriteError);
     EXPECT_FALSE(guard.release()) << "the named pipe was opened";
-    struct stat status{};
+    struct stat status {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe was replaced";
 }
@@ -308,7 +306,10 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkCase{"AfterABlank", "[Video]\n \xEF\xBB\xBFwidth=7\n", "Video", "width"},
                       MarkCase{"Twice", "[Video]\n\xEF\xBB\xBF\xEF\xBB\xBFwidth=7\n", "Video", "width"},
                       MarkCase{"BeforeAHeader", "[A]\n\r\xEF\xBB\xBF[Video]\nwidth=7\n", "Video", "width"},
-                      MarkCase{"InsideTheName", "[Video]\nwi\xEF\xBB\xBF" "dth=7\n", "Video", "wi\uFEFFdth"}));
+                      MarkCase{"InsideTheName",
+                               "[Video]\nwi\xEF\xBB\xBF"
+                               "dth=7\n",
+                               "Video", "wi\uFEFFdth"}));
 
 // Every key read in a large file costs a look-up, not a read of the file: the file is read again
 // only when it changed.

@@ -23,12 +23,12 @@ TEST_P(PickVideoCompressor, PrefersDivxThenXvidInAnyCase)
     EXPECT_EQ(pickDefaultVideoCompressor(GetParam().list), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PickVideoCompressor,
-    ::testing::Values(PickCase{{"Full Uncompressed", "Cinepak", "DIVX Pro", "XviD MPEG-4"}, 2},
-                      PickCase{{"Full Uncompressed", "Cinepak", "Indeo", "XviD MPEG-4"}, 3},
-                      PickCase{{"Full Uncompressed", "xvid", "DivX"}, 2}, // divx over the whole list first
-                      PickCase{{"Full Uncompressed", "Cinepak", "Indeo"}, 0}, PickCase{{}, 0}));
+INSTANTIATE_TEST_SUITE_P(Table, PickVideoCompressor,
+                         ::testing::Values(PickCase{{"Full Uncompressed", "Cinepak", "DIVX Pro", "XviD MPEG-4"}, 2},
+                                           PickCase{{"Full Uncompressed", "Cinepak", "Indeo", "XviD MPEG-4"}, 3},
+                                           PickCase{{"Full Uncompressed", "xvid", "DivX"},
+                                                    2}, // divx over the whole list first
+                                           PickCase{{"Full Uncompressed", "Cinepak", "Indeo"}, 0}, PickCase{{}, 0}));
 
 class PickAudioCompressor : public ::testing::TestWithParam<PickCase> {};
 
@@ -37,12 +37,11 @@ TEST_P(PickAudioCompressor, PrefersWmaThenWindowsMediaAudioThenMp3)
     EXPECT_EQ(pickDefaultAudioCompressor(GetParam().list), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PickAudioCompressor,
-    ::testing::Values(PickCase{{"Full Uncompressed", "MPEG Layer-3", "Windows Media Audio V2"}, 2},
-                      PickCase{{"Full Uncompressed", "Windows Media Audio V2", "WMA Pro"}, 2},
-                      PickCase{{"Full Uncompressed", "PCM", "MP3 encoder"}, 2},
-                      PickCase{{"Full Uncompressed", "PCM"}, 0}));
+INSTANTIATE_TEST_SUITE_P(Table, PickAudioCompressor,
+                         ::testing::Values(PickCase{{"Full Uncompressed", "MPEG Layer-3", "Windows Media Audio V2"}, 2},
+                                           PickCase{{"Full Uncompressed", "Windows Media Audio V2", "WMA Pro"}, 2},
+                                           PickCase{{"Full Uncompressed", "PCM", "MP3 encoder"}, 2},
+                                           PickCase{{"Full Uncompressed", "PCM"}, 0}));
 
 class ReconcileTest : public ::testing::Test {
 protected:

@@ -23,7 +23,10 @@ using namespace kdo;
 // panel's does.
 class RecordingPanel final : public OutputFormatTarget {
 public:
-    explicit RecordingPanel(SettingsRecord& record) : m_record(record) {}
+    explicit RecordingPanel(SettingsRecord& record)
+        : m_record(record)
+    {
+    }
 
     QStringList calls;
     int selected = -1;
@@ -114,7 +117,8 @@ TEST_P(StoredFormatTest, AFormatOutsideTheListSelectsEntryZero)
 
 INSTANTIATE_TEST_SUITE_P(Table, StoredFormatTest,
                          ::testing::Values(std::pair{"11", 11}, std::pair{"0", 0}, std::pair{"12", 12},
-                                           std::pair{"16", 16}, std::pair{"17", 0}, std::pair{"-1", 0}, std::pair{"0x5", 5}, std::pair{"five", 0}));
+                                           std::pair{"16", 16}, std::pair{"17", 0}, std::pair{"-1", 0},
+                                           std::pair{"0x5", 5}, std::pair{"five", 0}));
 
 TEST_F(SettingsStoreTest, SaveWritesTheFourVideoKeysAndReleasesTheFile)
 {
@@ -154,7 +158,7 @@ TEST_F(SettingsStoreTest, AnUnreadableFileGivesTheDefaultsAMessageNamingItAndIsL
     EXPECT_EQ(record.ini().readInteger("MP4", "Preset", 0), 5);
     saveSettings(record, panel);
     EXPECT_FALSE(record.settingsIni);
-    struct stat status{};
+    struct stat status {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }

@@ -62,10 +62,9 @@ TEST_P(ValueParsers, DropTheUnitAndFallBackWhenNotAnInteger)
 
 INSTANTIATE_TEST_SUITE_P(Table, ValueParsers,
                          ::testing::Values(ParseCase{"12000 HZ", 12000, 120000}, // less 5 characters: "120"
-                                           ParseCase{"1024 Kbps", 44100, 1024000},
-                                           ParseCase{"8 Kbps", 44100, 8000}, ParseCase{"", 44100, 128000},
-                                           ParseCase{"HZ", 44100, 128000}, ParseCase{"abc HZ", 44100, 128000},
-                                           ParseCase{" 44100 HZ", 44100, 128000},
+                                           ParseCase{"1024 Kbps", 44100, 1024000}, ParseCase{"8 Kbps", 44100, 8000},
+                                           ParseCase{"", 44100, 128000}, ParseCase{"HZ", 44100, 128000},
+                                           ParseCase{"abc HZ", 44100, 128000}, ParseCase{" 44100 HZ", 44100, 128000},
                                            ParseCase{"9999999 Kbps", 44100, 128000})); // over 32 bits
 
 TEST(ValueLists, PresetFrameSizeIsTheSizeThePresetNames)

@@ -36,11 +36,13 @@ TEST_P(CopyInterleaved, KeepsTheWritersStreamsLevel)
     reader.audioPerChunk = writer.audioPerChunk = c.audioPerChunk;
     int rounds = 0;
     int widestGap = 0;
-    copyInterleaved(reader, writer, c.lastFrame, [&] { return ++rounds < 10000; }, [&](int position) {
+    copyInterleaved(
+        reader, writer, c.lastFrame, [&] { return ++rounds < 10000; },
+        [&](int position) {
         EXPECT_EQ(position, reader.FramePosition());
         if (writer.FramePosition() < c.frames && writer.AudioPosition() < c.audioLength)
             widestGap = std::max(widestGap, std::abs(writer.FramePosition() - writer.AudioPosition()));
-    });
+        });
     EXPECT_LT(rounds, 10000);
     EXPECT_EQ(writer.FramePosition(), c.framesCopied);
     EXPECT_EQ(writer.AudioPosition(), c.audioCopied);
@@ -61,7 +63,8 @@ TEST(CopyInterleavedStop, BeforeRoundEndsTheCopyAtOnce)
     test::ScriptedVideoFile reader(log, "read");
     test::ScriptedVideoFile writer(log, "write");
     int rounds = 0;
-    copyInterleaved(reader, writer, reader.frameCount, [&] { return ++rounds <= 5; }, [](int) {});
+    copyInterleaved(
+        reader, writer, reader.frameCount, [&] { return ++rounds <= 5; }, [](int) {});
     EXPECT_EQ(writer.FramePosition(), 5);
     EXPECT_EQ(writer.AudioPosition(), 5);
 }

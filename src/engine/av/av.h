@@ -21,14 +21,30 @@ extern "C" {
 
 namespace kdo::av {
 
-struct CodecContextFree { void operator()(AVCodecContext* c) const { avcodec_free_context(&c); } };
-struct FrameFree { void operator()(AVFrame* f) const { av_frame_free(&f); } };
-struct PacketFree { void operator()(AVPacket* p) const { av_packet_free(&p); } };
-struct InputClose { void operator()(AVFormatContext* f) const { avformat_close_input(&f); } };
-struct SwsFree { void operator()(SwsContext* s) const { sws_freeContext(s); } };
-struct SwrFree { void operator()(SwrContext* s) const { swr_free(&s); } };
-struct FifoFree { void operator()(AVAudioFifo* f) const { av_audio_fifo_free(f); } };
-struct DictionaryFree { void operator()(AVDictionary* d) const { av_dict_free(&d); } };
+struct CodecContextFree {
+    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct FrameFree {
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+struct PacketFree {
+    void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct InputClose {
+    void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
+};
+struct SwsFree {
+    void operator()(SwsContext* s) const { sws_freeContext(s); }
+};
+struct SwrFree {
+    void operator()(SwrContext* s) const { swr_free(&s); }
+};
+struct FifoFree {
+    void operator()(AVAudioFifo* f) const { av_audio_fifo_free(f); }
+};
+struct DictionaryFree {
+    void operator()(AVDictionary* d) const { av_dict_free(&d); }
+};
 // An output context owns its AVIOContext once opened; the trailer is never written here.
 struct OutputFree {
     void operator()(AVFormatContext* f) const
@@ -74,8 +90,14 @@ T* checkAlloc(T* p, const char* what)
     return p;
 }
 
-inline FramePtr makeFrame() { return FramePtr(checkAlloc(av_frame_alloc(), "av_frame_alloc")); }
-inline PacketPtr makePacket() { return PacketPtr(checkAlloc(av_packet_alloc(), "av_packet_alloc")); }
+inline FramePtr makeFrame()
+{
+    return FramePtr(checkAlloc(av_frame_alloc(), "av_frame_alloc"));
+}
+inline PacketPtr makePacket()
+{
+    return PacketPtr(checkAlloc(av_packet_alloc(), "av_packet_alloc"));
+}
 
 // An owned channel layout: a custom one holds an allocated channel map.
 class ChannelLayout {

@@ -18,9 +18,21 @@ bool EncoderAudioSink::acceptsShortLastFrame() const
     return m_encoder->context()->codec->capabilities & AV_CODEC_CAP_SMALL_LAST_FRAME;
 }
 
-AVSampleFormat EncoderAudioSink::sampleFormat() const { return m_encoder->context()->sample_fmt; }
-int EncoderAudioSink::sampleRate() const { return m_encoder->context()->sample_rate; }
-const AVChannelLayout& EncoderAudioSink::channelLayout() const { return m_encoder->context()->ch_layout; }
-void EncoderAudioSink::send(const AVFrame* frame) { m_encoder->send(frame); }
+AVSampleFormat EncoderAudioSink::sampleFormat() const
+{
+    return m_encoder->context()->sample_fmt;
+}
+int EncoderAudioSink::sampleRate() const
+{
+    return m_encoder->context()->sample_rate;
+}
+const AVChannelLayout& EncoderAudioSink::channelLayout() const
+{
+    return m_encoder->context()->ch_layout;
+}
+void EncoderAudioSink::send(const AVFrame* frame)
+{
+    m_encoder->send(frame);
+}
 
 } // namespace kdo::av

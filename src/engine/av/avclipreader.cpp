@@ -35,10 +35,10 @@ ClipFormat formatOf(const AVStream* st)
     if (f.type == AVMEDIA_TYPE_AUDIO) {
         const auto format = AVSampleFormat(st->codecpar->format);
         const bool integer = format != AV_SAMPLE_FMT_NONE && av_get_packed_sample_fmt(format) != AV_SAMPLE_FMT_FLT
-            && av_get_packed_sample_fmt(format) != AV_SAMPLE_FMT_DBL;
+                          && av_get_packed_sample_fmt(format) != AV_SAMPLE_FMT_DBL;
         if (integer)
             f.bitsPerSample = st->codecpar->bits_per_raw_sample > 0 ? st->codecpar->bits_per_raw_sample
-                                                                     : av_get_bytes_per_sample(format) * 8;
+                                                                    : av_get_bytes_per_sample(format) * 8;
     }
     return f;
 }
@@ -61,10 +61,10 @@ struct ClipReader::Open {
     FramePtr frame = makeFrame();
     bool draining = false;
     double lastTime = -1e9;
-    double lastEnd = 0;          // where the data read so far ends, seconds after the clip's begin
-    double seekMargin = 0;       // how far before the begin the seek aimed; negative: no seek
-    bool landingChecked = true;  // the first key frame after the seek was found in time
-    bool lastPacketCut = false;  // the last packet read was cut short by the end of the file
+    double lastEnd = 0;         // where the data read so far ends, seconds after the clip's begin
+    double seekMargin = 0;      // how far before the begin the seek aimed; negative: no seek
+    bool landingChecked = true; // the first key frame after the seek was found in time
+    bool lastPacketCut = false; // the last packet read was cut short by the end of the file
     qint64 fileSize = 0;
 
     Open(const QString& file, const std::atomic<bool>* stop)
@@ -114,7 +114,7 @@ void ClipReader::openClip(double seekMargin)
     open->decoder = std::make_unique<Decoder>(open->stream);
     for (unsigned i = 0; i < open->input.context()->nb_streams; ++i)
         open->input.context()->streams[i]->discard = i == unsigned(open->stream->index) ? AVDISCARD_DEFAULT
-                                                                                           : AVDISCARD_ALL;
+                                                                                        : AVDISCARD_ALL;
     // The seek should land on the key frame at or before the begin; frames before the begin are
     // dropped below. A demuxer that seeks by timestamp alone (an MPEG program stream) may land
     // after it, which next() notices. A file that cannot seek is decoded from its start.

@@ -30,8 +30,8 @@ class ClipReader {
 public:
     struct Clip {
         ClipSpan span;
-        double offset = 0;   // where the clip starts on the output timeline, seconds
-        double length = 0;   // its length on the output timeline, seconds
+        double offset = 0; // where the clip starts on the output timeline, seconds
+        double length = 0; // its length on the output timeline, seconds
         bool hasStream = false;
         // The clip runs to the source's real end: `length` is only what the source expects to hold,
         // and the data decides where the clip ends.
@@ -41,7 +41,7 @@ public:
     struct Frame {
         AVFrame* frame = nullptr; // owned by the reader, valid until the next call
         int clip = 0;
-        double time = 0;          // seconds after the clip's begin (negative: starts before it)
+        double time = 0; // seconds after the clip's begin (negative: starts before it)
     };
 
     // Opens every clip once to learn its length and whether it has such a stream; throws

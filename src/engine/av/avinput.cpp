@@ -73,12 +73,13 @@ double InputFile::promisedEndSeconds(const AVStream* stream) const
     if (m_context->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE)
         return 0;
     if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0) {
-        const double start = stream->start_time == AV_NOPTS_VALUE ? startSeconds()
-                                                                    : double(stream->start_time) * av_q2d(stream->time_base);
+        const double start = stream->start_time == AV_NOPTS_VALUE
+                               ? startSeconds()
+                               : double(stream->start_time) * av_q2d(stream->time_base);
         return start - startSeconds() + double(stream->duration) * av_q2d(stream->time_base);
     }
     return m_context->duration != AV_NOPTS_VALUE && m_context->duration > 0 ? double(m_context->duration) / AV_TIME_BASE
-                                                                           : 0.0;
+                                                                            : 0.0;
 }
 
 } // namespace kdo::av

@@ -101,7 +101,8 @@ ProbeResult probeMedia(const QString& path, std::chrono::milliseconds timeout)
         const bool videoOk = video && decodesFrame(input, video);
         const bool audioOk = audio && decodesFrame(input, audio);
         if (!videoOk && !audioOk)
-            return refused(QCoreApplication::translate("kdo::av::Probe", "Its data is damaged or incomplete: no picture or sound could be decoded."));
+            return refused(QCoreApplication::translate(
+                "kdo::av::Probe", "Its data is damaged or incomplete: no picture or sound could be decoded."));
         result.duration = input.durationSeconds();
         if (!(result.duration > 0))
             return refused(QCoreApplication::translate("kdo::av::Probe", "Its length cannot be told."));

@@ -26,9 +26,9 @@ void Resampler::remake(const AVFrame* frame)
     m_inLayout.assignKnown(frame->ch_layout);
     SwrContext* swr = nullptr;
     // FFmpeg 5.1 declares the layouts non-const but only reads them.
-    const int made = swr_alloc_set_opts2(&swr, const_cast<AVChannelLayout*>(&m_outLayout.get()), m_outFormat,
-                                         m_outRate, const_cast<AVChannelLayout*>(&m_inLayout.get()),
-                                         AVSampleFormat(frame->format), frame->sample_rate, 0, nullptr);
+    const int made = swr_alloc_set_opts2(&swr, const_cast<AVChannelLayout*>(&m_outLayout.get()), m_outFormat, m_outRate,
+                                         const_cast<AVChannelLayout*>(&m_inLayout.get()), AVSampleFormat(frame->format),
+                                         frame->sample_rate, 0, nullptr);
     m_swr.reset(swr);
     check(made, "resampler options");
     check(swr_init(swr), "resampler");

@@ -16,12 +16,12 @@ enum class RateControl { Bitrate, Quality, Lossless };
 
 struct VideoCompressorInfo {
     const char* name;
-    const char* encoder;  // libavcodec encoder name
-    const char* tag;      // AVI fourcc, null for the encoder's default
+    const char* encoder; // libavcodec encoder name
+    const char* tag;     // AVI fourcc, null for the encoder's default
     AVPixelFormat pixelFormat;
-    int sizeMultiple;     // width and height are rounded down to this
+    int sizeMultiple; // width and height are rounded down to this
     RateControl rateControl;
-    int defaultValue;     // kbit/s for Bitrate, qscale (2 best .. 31) for Quality
+    int defaultValue; // kbit/s for Bitrate, qscale (2 best .. 31) for Quality
 };
 
 struct AudioCompressorInfo {

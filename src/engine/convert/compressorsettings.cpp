@@ -39,9 +39,12 @@ int CompressorSettings::minimum(int index)
     if (!valid(index))
         return 0;
     switch (videoCompressorCatalog()[size_t(index)].rateControl) {
-    case RateControl::Bitrate: return 32;
-    case RateControl::Quality: return 2;
-    case RateControl::Lossless: return 0;
+    case RateControl::Bitrate:
+        return 32;
+    case RateControl::Quality:
+        return 2;
+    case RateControl::Lossless:
+        return 0;
     }
     return 0;
 }
@@ -51,9 +54,12 @@ int CompressorSettings::maximum(int index)
     if (!valid(index))
         return 0;
     switch (videoCompressorCatalog()[size_t(index)].rateControl) {
-    case RateControl::Bitrate: return 20000;
-    case RateControl::Quality: return 31;
-    case RateControl::Lossless: return 0;
+    case RateControl::Bitrate:
+        return 20000;
+    case RateControl::Quality:
+        return 31;
+    case RateControl::Lossless:
+        return 0;
     }
     return 0;
 }

@@ -59,7 +59,8 @@ public:
         if (!m_request.videoClips.empty())
             videoReader.emplace(m_request.videoClips, AVMEDIA_TYPE_VIDEO, &m_control.stop);
         av::ClipReader audioReader(m_request.audioClips, AVMEDIA_TYPE_AUDIO, &m_control.stop);
-        const OutputPlan plan = planOutput(m_request, describeSources(videoReader ? &*videoReader : nullptr, audioReader));
+        const OutputPlan plan = planOutput(m_request,
+                                           describeSources(videoReader ? &*videoReader : nullptr, audioReader));
 
         av::OutputFile output(m_request.outputPath, plan.muxer.c_str());
         std::unique_ptr<av::Encoder> videoEncoder;
@@ -73,7 +74,8 @@ public:
             } else {
                 auto sink = std::make_unique<av::EncoderAudioSink>(av::openAudioEncoder(output, *plan.audio));
                 if (plan.fitAsfPackets)
-                    muxerOptions.emplace_back("packet_size", std::to_string(asfPacketSize(sink->context()->block_align)));
+                    muxerOptions.emplace_back("packet_size",
+                                              std::to_string(asfPacketSize(sink->context()->block_align)));
                 audioSink = std::move(sink);
             }
         }
@@ -93,7 +95,8 @@ public:
         if (audio)
             audio->finish();
         if (output.packetCount() == 0)
-            throw EngineError(m_control.stop ? "stopped before anything was converted" : "the sources gave nothing to convert");
+            throw EngineError(m_control.stop ? "stopped before anything was converted"
+                                             : "the sources gave nothing to convert");
         output.finish();
         output.commit();
         if (!m_control.stop)

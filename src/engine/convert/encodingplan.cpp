@@ -34,10 +34,14 @@ size_t speedIndex(EncoderSpeed speed)
 const char* encoderName(VideoCodec codec)
 {
     switch (codec) {
-    case VideoCodec::H264: return "libx264";
-    case VideoCodec::H265: return "libx265";
-    case VideoCodec::Av1: return "libsvtav1";
-    case VideoCodec::Vp9: return "libvpx-vp9";
+    case VideoCodec::H264:
+        return "libx264";
+    case VideoCodec::H265:
+        return "libx265";
+    case VideoCodec::Av1:
+        return "libsvtav1";
+    case VideoCodec::Vp9:
+        return "libvpx-vp9";
     }
     throw EngineError("video codec " + std::to_string(int(codec)) + " does not exist");
 }
@@ -56,8 +60,8 @@ VideoPlan encodedVideo(VideoCodec codec, const EditProperties& p, const SourceIn
     v.encoder = encoderName(codec);
     std::tie(v.width, v.height) = outputSize(p, source);
     v.frameRate = source.frameRate.den > 0 && av_q2d(source.frameRate) >= 1.0 && av_q2d(source.frameRate) <= 240.0
-        ? source.frameRate
-        : AVRational{25, 1};
+                    ? source.frameRate
+                    : AVRational{25, 1};
     v.maxBFrames = -1;
     v.options = videoEncoderOptions(codec, p.encoding);
     if (!p.encoding.constantQuality)
@@ -178,11 +182,16 @@ OutputPlan planEncodedOutput(const JobRequest& request, const SourceInfo& source
 {
     const EncodingSettings& e = request.properties.encoding;
     switch (request.properties.outputType) {
-    case OutputTypeHevcMp4: return planHevcMp4(request, source);
-    case OutputTypeMkv: return videoOutput("matroska", e.videoCodec, e.audioCodec, request, source);
-    case OutputTypeWebm: return planWebm(request, source);
-    case OutputTypeFlac: return audioOutput("flac", AudioCodec::Flac, request, source);
-    case OutputTypeOpus: return audioOutput("opus", AudioCodec::Opus, request, source);
+    case OutputTypeHevcMp4:
+        return planHevcMp4(request, source);
+    case OutputTypeMkv:
+        return videoOutput("matroska", e.videoCodec, e.audioCodec, request, source);
+    case OutputTypeWebm:
+        return planWebm(request, source);
+    case OutputTypeFlac:
+        return audioOutput("flac", AudioCodec::Flac, request, source);
+    case OutputTypeOpus:
+        return audioOutput("opus", AudioCodec::Opus, request, source);
     default:
         throw EngineError("output type " + std::to_string(request.properties.outputType) + " has no encoding settings");
     }

@@ -55,38 +55,104 @@ FfmpegConverter::~FfmpegConverter()
     joinWorker();
 }
 
-void FfmpegConverter::setOutputType(int outputType) { m_properties.outputType = outputType; }
+void FfmpegConverter::setOutputType(int outputType)
+{
+    m_properties.outputType = outputType;
+}
 // Frames are always converted from the decoder's own format; the bit depth of the uncompressed
 // AVI is fixed at 24.
 void FfmpegConverter::setVideoSampleSize(int) {}
-void FfmpegConverter::setUseVideoCompressor(bool use) { m_properties.useVideoCompressor = use; }
-void FfmpegConverter::setVideoCompressor(int index) { m_properties.videoCompressor = index; }
-void FfmpegConverter::setUseAudioCompressor(bool use) { m_properties.useAudioCompressor = use; }
-void FfmpegConverter::setAudioCompressor(int index) { m_properties.audioCompressor = index; }
-void FfmpegConverter::setOutputFileWidth(int width) { m_properties.outputWidth = width; }
-void FfmpegConverter::setOutputFileHeight(int height) { m_properties.outputHeight = height; }
-void FfmpegConverter::setAudioChannels(int channels) { m_properties.audioChannels = channels; }
-void FfmpegConverter::setiPodProfile(int profile) { m_properties.ipodProfile = profile; }
+void FfmpegConverter::setUseVideoCompressor(bool use)
+{
+    m_properties.useVideoCompressor = use;
+}
+void FfmpegConverter::setVideoCompressor(int index)
+{
+    m_properties.videoCompressor = index;
+}
+void FfmpegConverter::setUseAudioCompressor(bool use)
+{
+    m_properties.useAudioCompressor = use;
+}
+void FfmpegConverter::setAudioCompressor(int index)
+{
+    m_properties.audioCompressor = index;
+}
+void FfmpegConverter::setOutputFileWidth(int width)
+{
+    m_properties.outputWidth = width;
+}
+void FfmpegConverter::setOutputFileHeight(int height)
+{
+    m_properties.outputHeight = height;
+}
+void FfmpegConverter::setAudioChannels(int channels)
+{
+    m_properties.audioChannels = channels;
+}
+void FfmpegConverter::setiPodProfile(int profile)
+{
+    m_properties.ipodProfile = profile;
+}
 void FfmpegConverter::setWMVProfile(int index)
 {
     m_properties.wmvProfile = index;
     // A profile chosen from the table replaces a profile file chosen before.
     m_properties.wmvCustomFileName.clear();
 }
-void FfmpegConverter::setWMVCustomFileName(const QString& path) { m_properties.wmvCustomFileName = path; }
-void FfmpegConverter::setVideo3GPVideoCodec(int codec) { m_properties.video3gpCodec = codec; }
-void FfmpegConverter::setVideo3GPAudioCodec(int codec) { m_properties.audio3gpCodec = codec; }
-void FfmpegConverter::setVideo3GPVideoBitrate(int bitsPerSecond) { m_properties.video3gpBitrate = bitsPerSecond; }
-void FfmpegConverter::setVideo3GPAudioSampleRate(int hertz) { m_properties.audio3gpSampleRate = hertz; }
-void FfmpegConverter::setFLVVideoBitrate(int bitsPerSecond) { m_properties.flvVideoBitrate = bitsPerSecond; }
-void FfmpegConverter::setFLVAudioBitrate(int bitsPerSecond) { m_properties.flvAudioBitrate = bitsPerSecond; }
-void FfmpegConverter::setFLVAudioSampleRate(int hertz) { m_properties.flvAudioSampleRate = hertz; }
-void FfmpegConverter::setFLVAudioChannels(int channelListIndex) { m_properties.flvAudioChannels = channelListIndex; }
-void FfmpegConverter::setEncodingSettings(const EncodingSettings& settings) { m_properties.encoding = settings; }
+void FfmpegConverter::setWMVCustomFileName(const QString& path)
+{
+    m_properties.wmvCustomFileName = path;
+}
+void FfmpegConverter::setVideo3GPVideoCodec(int codec)
+{
+    m_properties.video3gpCodec = codec;
+}
+void FfmpegConverter::setVideo3GPAudioCodec(int codec)
+{
+    m_properties.audio3gpCodec = codec;
+}
+void FfmpegConverter::setVideo3GPVideoBitrate(int bitsPerSecond)
+{
+    m_properties.video3gpBitrate = bitsPerSecond;
+}
+void FfmpegConverter::setVideo3GPAudioSampleRate(int hertz)
+{
+    m_properties.audio3gpSampleRate = hertz;
+}
+void FfmpegConverter::setFLVVideoBitrate(int bitsPerSecond)
+{
+    m_properties.flvVideoBitrate = bitsPerSecond;
+}
+void FfmpegConverter::setFLVAudioBitrate(int bitsPerSecond)
+{
+    m_properties.flvAudioBitrate = bitsPerSecond;
+}
+void FfmpegConverter::setFLVAudioSampleRate(int hertz)
+{
+    m_properties.flvAudioSampleRate = hertz;
+}
+void FfmpegConverter::setFLVAudioChannels(int channelListIndex)
+{
+    m_properties.flvAudioChannels = channelListIndex;
+}
+void FfmpegConverter::setEncodingSettings(const EncodingSettings& settings)
+{
+    m_properties.encoding = settings;
+}
 
-VideoCompressorList& FfmpegConverter::VideoCompressors() { return m_videoCompressors; }
-EngineNameList& FfmpegConverter::AudioCompressors() { return m_audioCompressors; }
-WmvProfileList& FfmpegConverter::WMVProfiles() { return m_wmvProfiles; }
+VideoCompressorList& FfmpegConverter::VideoCompressors()
+{
+    return m_videoCompressors;
+}
+EngineNameList& FfmpegConverter::AudioCompressors()
+{
+    return m_audioCompressors;
+}
+WmvProfileList& FfmpegConverter::WMVProfiles()
+{
+    return m_wmvProfiles;
+}
 
 const av::ProbeResult& FfmpegConverter::probe(const QString& fileName)
 {
@@ -165,7 +231,8 @@ bool FfmpegConverter::ConvertToFile(const QString& outputFileName)
     if (r.properties.outputType == OutputTypeWmv && !r.properties.wmvCustomFileName.isEmpty()) {
         r.customProfile = readProfileFile(localProfilePath(r.properties.wmvCustomFileName));
         if (!r.customProfile)
-            return refuse(QStringLiteral("The profile file \"%1\" cannot be read.").arg(r.properties.wmvCustomFileName));
+            return refuse(
+                QStringLiteral("The profile file \"%1\" cannot be read.").arg(r.properties.wmvCustomFileName));
     }
     return startJob(std::move(r));
 }
@@ -204,7 +271,7 @@ QString FfmpegConverter::checkRequest(const JobRequest& request) const
 {
     if (request.videoClips.empty() && request.audioClips.empty())
         return isAudioOnlyJob(request) ? QStringLiteral("The clip list has no audio clip.")
-                                             : QStringLiteral("The clip list is empty.");
+                                       : QStringLiteral("The clip list is empty.");
     for (const auto* clips : {&request.videoClips, &request.audioClips})
         for (const ClipSpan& clip : *clips)
             if (!QFileInfo(clip.file).isFile())
@@ -241,17 +308,18 @@ bool FfmpegConverter::startJob(JobRequest request)
     m_worker = std::thread([this, generation, channel, scale, request = std::move(request)] {
         auto lastPost = std::chrono::steady_clock::time_point{};
         double lastPosition = -1;
-        const JobControl control{channel->stop, [&](double position, double span) {
+        const JobControl control{channel->stop,
+                                 [&](double position, double span) {
             const auto now = std::chrono::steady_clock::now();
             if (position <= lastPosition || (position < span && now - lastPost < kProgressInterval))
                 return;
             lastPost = now;
             lastPosition = position;
             postProgress(generation, channel, position, span, scale);
-        }};
+                                 }};
         const JobResult result = runConversion(request, control);
-        QMetaObject::invokeMethod(this, [this, generation, result] { finishJob(generation, result); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, generation, result] { finishJob(generation, result); }, Qt::QueuedConnection);
     });
     return true;
 }
@@ -262,8 +330,8 @@ void FfmpegConverter::postProgress(int generation, const std::shared_ptr<JobChan
     channel->position = position * scale;
     channel->span = span;
     if (!channel->progressPending.exchange(true))
-        QMetaObject::invokeMethod(this, [this, generation, channel] { deliverProgress(generation, channel); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, generation, channel] { deliverProgress(generation, channel); }, Qt::QueuedConnection);
 }
 
 void FfmpegConverter::deliverProgress(int generation, const std::shared_ptr<JobChannel>& channel)
@@ -298,8 +366,14 @@ void FfmpegConverter::StopConvert()
         m_channel->stop = true;
 }
 
-bool FfmpegConverter::lastJobSucceeded() const { return m_lastSucceeded; }
-QString FfmpegConverter::lastJobError() const { return m_lastError; }
+bool FfmpegConverter::lastJobSucceeded() const
+{
+    return m_lastSucceeded;
+}
+QString FfmpegConverter::lastJobError() const
+{
+    return m_lastError;
+}
 
 // Only a preview uses the aspect-ratio flag.
 void FfmpegConverter::setAspectRatio(bool) {}
@@ -310,7 +384,10 @@ void FfmpegConverter::Play()
 void FfmpegConverter::PausePlay() {}
 void FfmpegConverter::ResumePlay() {}
 void FfmpegConverter::StopPlay() {}
-QWidget* FfmpegConverter::previewSurface() { return nullptr; }
+QWidget* FfmpegConverter::previewSurface()
+{
+    return nullptr;
+}
 
 bool FfmpegConverter::configureCompressor(int)
 {

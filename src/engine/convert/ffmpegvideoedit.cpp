@@ -7,18 +7,37 @@
 
 namespace kdo {
 
-FfmpegVideoEdit::FfmpegVideoEdit(QObject* parent) : FfmpegConverter(parent)
+FfmpegVideoEdit::FfmpegVideoEdit(QObject* parent)
+    : FfmpegConverter(parent)
 {
     connect(&m_player, &ClipPlayer::playing, this, &DVideoEdit::OnPlaying);
     connect(&m_player, &ClipPlayer::completed, this, &DVideoEdit::OnComplete);
 }
 
-void FfmpegVideoEdit::setAspectRatio(bool keep) { m_player.setKeepAspect(keep); }
-void FfmpegVideoEdit::Play() { m_player.play(videoClips(), audioClips()); }
-void FfmpegVideoEdit::PausePlay() { m_player.pause(); }
-void FfmpegVideoEdit::ResumePlay() { m_player.resume(); }
-void FfmpegVideoEdit::StopPlay() { m_player.stop(); }
-QWidget* FfmpegVideoEdit::previewSurface() { return m_player.surface(); }
+void FfmpegVideoEdit::setAspectRatio(bool keep)
+{
+    m_player.setKeepAspect(keep);
+}
+void FfmpegVideoEdit::Play()
+{
+    m_player.play(videoClips(), audioClips());
+}
+void FfmpegVideoEdit::PausePlay()
+{
+    m_player.pause();
+}
+void FfmpegVideoEdit::ResumePlay()
+{
+    m_player.resume();
+}
+void FfmpegVideoEdit::StopPlay()
+{
+    m_player.stop();
+}
+QWidget* FfmpegVideoEdit::previewSurface()
+{
+    return m_player.surface();
+}
 
 bool FfmpegVideoEdit::configureCompressor(int index)
 {

@@ -365,22 +365,41 @@ OutputPlan planOutput(const JobRequest& request, const SourceInfo& source)
 {
     OutputPlan plan;
     switch (request.kind) {
-    case JobKind::Mp3: plan = planMp3(request); break;
-    case JobKind::Wma: plan = planWma(request); break;
-    case JobKind::Wav: plan = planWav(request); break;
+    case JobKind::Mp3:
+        plan = planMp3(request);
+        break;
+    case JobKind::Wma:
+        plan = planWma(request);
+        break;
+    case JobKind::Wav:
+        plan = planWav(request);
+        break;
     case JobKind::File:
         switch (request.properties.outputType) {
-        case OutputTypeAvi: plan = planAvi(request, source); break;
-        case OutputTypeWmv: plan = planWmv(request, source); break;
-        case OutputTypeMp4: plan = planMp4(request, source); break;
-        case OutputTypeFlv: plan = planFlv(request, source); break;
-        case OutputType3gp: plan = plan3gp(request, source); break;
+        case OutputTypeAvi:
+            plan = planAvi(request, source);
+            break;
+        case OutputTypeWmv:
+            plan = planWmv(request, source);
+            break;
+        case OutputTypeMp4:
+            plan = planMp4(request, source);
+            break;
+        case OutputTypeFlv:
+            plan = planFlv(request, source);
+            break;
+        case OutputType3gp:
+            plan = plan3gp(request, source);
+            break;
         case OutputTypeHevcMp4:
         case OutputTypeMkv:
         case OutputTypeWebm:
         case OutputTypeFlac:
-        case OutputTypeOpus: plan = planEncodedOutput(request, source); break;
-        default: throw EngineError("output type " + std::to_string(request.properties.outputType) + " is not supported");
+        case OutputTypeOpus:
+            plan = planEncodedOutput(request, source);
+            break;
+        default:
+            throw EngineError("output type " + std::to_string(request.properties.outputType) + " is not supported");
         }
         break;
     }

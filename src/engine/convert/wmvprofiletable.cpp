@@ -11,7 +11,10 @@ namespace kdo {
 namespace {
 
 constexpr AVRational kNtsc{30000, 1001};
-constexpr AVRational fps(int n) { return {n, 1}; }
+constexpr AVRational fps(int n)
+{
+    return {n, 1};
+}
 
 // Entries 0..23 carry a 26-character prefix, entries 24 on a 16-character one. The dial-up
 // entries cannot reach their nominal total (wmav2 needs 24 kbit/s), so they get the smallest
@@ -35,14 +38,20 @@ constexpr std::array kProfiles{
     WmvProfile{"Windows Media Video 8 for Pocket PC (225 Kbps)", false, 240, 176, fps(15), 161, 64, 44100, 2},
     WmvProfile{"Windows Media Video 8 for Smartphones (64 Kbps)", false, 176, 144, fps(12), 40, 24, 22050, 1},
     WmvProfile{"Windows Media Audio 8 for Dial-up Modems (32 kbps, 22 kHz, mono)", true, 0, 0, fps(0), 0, 32, 22050, 1},
-    WmvProfile{"Windows Media Audio 8 for FM Radio Quality (48 kbps, 32 kHz, stereo)", true, 0, 0, fps(0), 0, 48, 32000, 2},
-    WmvProfile{"Windows Media Audio 8 for Near CD Quality (64 kbps, 44 kHz, stereo)", true, 0, 0, fps(0), 0, 64, 44100, 2},
+    WmvProfile{"Windows Media Audio 8 for FM Radio Quality (48 kbps, 32 kHz, stereo)", true, 0, 0, fps(0), 0, 48, 32000,
+               2},
+    WmvProfile{"Windows Media Audio 8 for Near CD Quality (64 kbps, 44 kHz, stereo)", true, 0, 0, fps(0), 0, 64, 44100,
+               2},
     WmvProfile{"Windows Media Audio 8 for CD Quality (128 kbps, 44 kHz, stereo)", true, 0, 0, fps(0), 0, 128, 44100, 2},
-    WmvProfile{"Windows Media Audio 8 for High Quality (160 kbps, 44 kHz, stereo)", true, 0, 0, fps(0), 0, 160, 44100, 2},
-    WmvProfile{"Windows Media Audio 8 for Very High Quality (192 kbps, 48 kHz, stereo)", true, 0, 0, fps(0), 0, 192, 48000, 2},
+    WmvProfile{"Windows Media Audio 8 for High Quality (160 kbps, 44 kHz, stereo)", true, 0, 0, fps(0), 0, 160, 44100,
+               2},
+    WmvProfile{"Windows Media Audio 8 for Very High Quality (192 kbps, 48 kHz, stereo)", true, 0, 0, fps(0), 0, 192,
+               48000, 2},
     WmvProfile{"Windows Media Video 8 for Color Pocket PCs (300 Kbps)", false, 320, 240, fps(15), 236, 64, 44100, 2},
-    WmvProfile{"Windows Media 8 Video for Broadband Film Content (2 Mbps)", false, 640, 480, fps(24), 1872, 128, 44100, 2},
-    WmvProfile{"Windows Media 8 Video for Broadband HD Content (4 Mbps)", false, 1280, 720, fps(25), 3808, 192, 48000, 2},
+    WmvProfile{"Windows Media 8 Video for Broadband Film Content (2 Mbps)", false, 640, 480, fps(24), 1872, 128, 44100,
+               2},
+    WmvProfile{"Windows Media 8 Video for Broadband HD Content (4 Mbps)", false, 1280, 720, fps(25), 3808, 192, 48000,
+               2},
 };
 
 std::optional<int> intValue(const QHash<QString, QString>& values, const char* key)

@@ -14,9 +14,9 @@ struct RMProfile {
     int videoKbps;
     int maxFrameRate;
     Audio audio;
-    int sampleRate;  // real_144 is always 8000 Hz mono
+    int sampleRate; // real_144 is always 8000 Hz mono
     int channels;
-    int audioKbps;   // real_144 is always 8 kbit/s
+    int audioKbps; // real_144 is always 8 kbit/s
 };
 
 // The profile table; index 0 is the smallest. Any thread.

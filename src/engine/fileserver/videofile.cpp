@@ -51,17 +51,47 @@ int FfmpegVideoFile::OpenFile(const QString& fileName)
     return 0;
 }
 
-QByteArray FfmpegVideoFile::ReadVideoFrame() { return reader("ReadVideoFrame").readVideoFrame(); }
-QByteArray FfmpegVideoFile::ReadAudio(int amount) { return reader("ReadAudio").readAudio(amount); }
-void FfmpegVideoFile::SeekVideoFrame(int frame) { reader("SeekVideoFrame").seekVideoFrame(frame); }
+QByteArray FfmpegVideoFile::ReadVideoFrame()
+{
+    return reader("ReadVideoFrame").readVideoFrame();
+}
+QByteArray FfmpegVideoFile::ReadAudio(int amount)
+{
+    return reader("ReadAudio").readAudio(amount);
+}
+void FfmpegVideoFile::SeekVideoFrame(int frame)
+{
+    reader("SeekVideoFrame").seekVideoFrame(frame);
+}
 
-int FfmpegVideoFile::AudioParamA() const { return m_reader ? m_reader->sampleRate() : 0; }
-int FfmpegVideoFile::AudioParamB() const { return m_reader ? m_reader->channels() : 0; }
-int FfmpegVideoFile::AudioLength() const { return m_reader ? m_reader->audioLength() : 0; }
-int FfmpegVideoFile::FrameCount() const { return m_reader ? m_reader->frameCount() : 0; }
-double FfmpegVideoFile::VideoFrameRate() const { return m_reader ? m_reader->frameRate() : 0.0; }
-int FfmpegVideoFile::VideoWidth() const { return m_reader ? m_reader->width() : 0; }
-int FfmpegVideoFile::VideoHeight() const { return m_reader ? m_reader->height() : 0; }
+int FfmpegVideoFile::AudioParamA() const
+{
+    return m_reader ? m_reader->sampleRate() : 0;
+}
+int FfmpegVideoFile::AudioParamB() const
+{
+    return m_reader ? m_reader->channels() : 0;
+}
+int FfmpegVideoFile::AudioLength() const
+{
+    return m_reader ? m_reader->audioLength() : 0;
+}
+int FfmpegVideoFile::FrameCount() const
+{
+    return m_reader ? m_reader->frameCount() : 0;
+}
+double FfmpegVideoFile::VideoFrameRate() const
+{
+    return m_reader ? m_reader->frameRate() : 0.0;
+}
+int FfmpegVideoFile::VideoWidth() const
+{
+    return m_reader ? m_reader->width() : 0;
+}
+int FfmpegVideoFile::VideoHeight() const
+{
+    return m_reader ? m_reader->height() : 0;
+}
 
 int FfmpegVideoFile::FramePosition() const
 {
@@ -145,7 +175,10 @@ void FfmpegVideoFile::CloseFile()
     m_writer.reset();
 }
 
-int FfmpegVideoFile::RMProfileCount() const { return rmProfileCount(); }
+int FfmpegVideoFile::RMProfileCount() const
+{
+    return rmProfileCount();
+}
 
 QString FfmpegVideoFile::RMProfileName(int index) const
 {

@@ -37,8 +37,14 @@ struct Layout {
     qint64 linesizes[planeCount]{};
 };
 
-int planeWidth(int plane, int width) { return plane == 0 ? width : (width + 1) / 2; }
-int planeHeight(int plane, int height) { return plane == 0 ? height : (height + 1) / 2; }
+int planeWidth(int plane, int width)
+{
+    return plane == 0 ? width : (width + 1) / 2;
+}
+int planeHeight(int plane, int height)
+{
+    return plane == 0 ? height : (height + 1) / 2;
+}
 
 qint32 readInt(const char* p)
 {
@@ -123,7 +129,10 @@ void pointAt(const Layout& layout, uint8_t* base, uint8_t* planes[4], int linesi
     linesizes[3] = 0;
 }
 
-void releaseArray(void* opaque, uint8_t*) { delete static_cast<QByteArray*>(opaque); }
+void releaseArray(void* opaque, uint8_t*)
+{
+    delete static_cast<QByteArray*>(opaque);
+}
 
 // Line sizes of a yuv420p picture `width` wide that each meet the decoder's alignment, found the
 // way libav's own allocator finds them; false when there are none.

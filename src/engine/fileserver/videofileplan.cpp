@@ -35,9 +35,9 @@ int mpegAudioKbps(int kbps, int rate, int channels)
     constexpr std::array lsf{8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
     constexpr std::array mono{32, 48, 56, 64, 80, 96, 112, 128, 160, 192};
     constexpr std::array stereo{64, 96, 112, 128, 160, 192, 224, 256, 320, 384};
-    std::span<const int> legal = rate < 32000 ? std::span<const int>(lsf)
-                                 : channels == 1 ? std::span<const int>(mono)
-                                                 : std::span<const int>(stereo);
+    std::span<const int> legal = rate < 32000  ? std::span<const int>(lsf)
+                               : channels == 1 ? std::span<const int>(mono)
+                                               : std::span<const int>(stereo);
     for (int k : legal)
         if (k >= kbps)
             return k;
@@ -49,18 +49,24 @@ AVRational mpegFrameRate(double fps)
 {
     if (!(fps > 0))
         throw EngineError("MPEG video: the frame rate must be positive");
-    constexpr std::array<AVRational, 8> legal{{{24000, 1001}, {24, 1}, {25, 1}, {30000, 1001}, {30, 1}, {50, 1},
-                                               {60000, 1001}, {60, 1}}};
+    constexpr std::array<AVRational, 8> legal{
+        {{24000, 1001}, {24, 1}, {25, 1}, {30000, 1001}, {30, 1}, {50, 1}, {60000, 1001}, {60, 1}}};
     return *std::min_element(legal.begin(), legal.end(), [fps](AVRational a, AVRational b) {
         return std::abs(av_q2d(a) - fps) < std::abs(av_q2d(b) - fps);
     });
 }
 
-bool hasAudioInput(const VideoFileSettings& s) { return s.inputChannels > 0 && s.inputSampleRate > 0; }
+bool hasAudioInput(const VideoFileSettings& s)
+{
+    return s.inputChannels > 0 && s.inputSampleRate > 0;
+}
 
 // A frame size of 0 x 0 says that the source has no picture; its frame rate still sets the scale
 // of the positions.
-bool hasVideoInput(const VideoFileSettings& s) { return s.frameWidth != 0 || s.frameHeight != 0; }
+bool hasVideoInput(const VideoFileSettings& s)
+{
+    return s.frameWidth != 0 || s.frameHeight != 0;
+}
 
 // True when the output has a video stream; false for a source with audio and no picture.
 bool requireFrameFormat(const VideoFileSettings& s)

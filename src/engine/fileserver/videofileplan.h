@@ -35,8 +35,8 @@ struct VideoFilePlan {
     int height = 0;
     AVRational frameRate{0, 1};
     int64_t videoBitRate = 0;
-    int64_t maxRate = 0;   // 0: no VBV constraint
-    int bufferSize = 0;    // VBV buffer in bits
+    int64_t maxRate = 0; // 0: no VBV constraint
+    int bufferSize = 0;  // VBV buffer in bits
     int gopSize = 12;
     AVCodecID audioCodec = AV_CODEC_ID_NONE; // NONE: no audio stream (the source has none)
     int sampleRate = 0;

@@ -48,7 +48,10 @@ VideoFileReader::VideoFileReader(const QString& fileName, Idle idle)
         throw EngineError("No picture can be decoded from " + fileName.toStdString());
 }
 
-AVFormatContext* VideoFileReader::input() const { return m_input->context(); }
+AVFormatContext* VideoFileReader::input() const
+{
+    return m_input->context();
+}
 
 AVStream* VideoFileReader::clockStream() const
 {
@@ -367,11 +370,13 @@ int VideoFileReader::audioPosition() const
 {
     if (m_audioIndex < 0)
         return 0;
-    return int(av_rescale_rnd(m_samplesRead, m_frameRate.num, int64_t(m_sampleRate) * m_frameRate.den,
-                              AV_ROUND_DOWN));
+    return int(av_rescale_rnd(m_samplesRead, m_frameRate.num, int64_t(m_sampleRate) * m_frameRate.den, AV_ROUND_DOWN));
 }
 
-int VideoFileReader::audioLength() const { return m_audioIndex < 0 ? 0 : int(m_frameCount); }
+int VideoFileReader::audioLength() const
+{
+    return m_audioIndex < 0 ? 0 : int(m_frameCount);
+}
 
 QByteArray VideoFileReader::readAudio(int sampleFrames)
 {
@@ -417,7 +422,7 @@ void VideoFileReader::queueAudio(const AVFrame* frame)
     if (frame->pts != AV_NOPTS_VALUE) {
         const AVRational perSample{1, m_sampleRate};
         start = av_rescale_q(frame->pts, input()->streams[m_audioIndex]->time_base, perSample)
-                - av_rescale_q(m_videoStart, clockStream()->time_base, perSample);
+              - av_rescale_q(m_videoStart, clockStream()->time_base, perSample);
     }
     // The first frame is placed exactly; later ones only when they jump by more than 50 ms, so
     // timestamp jitter neither clicks nor drifts.

@@ -77,8 +77,8 @@ int VideoFileWriter::audioPosition() const
 {
     if (m_inputSampleRate <= 0)
         return 0;
-    return int(av_rescale_rnd(m_samplesIn, m_inputRate.num, int64_t(m_inputSampleRate) * m_inputRate.den,
-                              AV_ROUND_DOWN));
+    return int(
+        av_rescale_rnd(m_samplesIn, m_inputRate.num, int64_t(m_inputSampleRate) * m_inputRate.den, AV_ROUND_DOWN));
 }
 
 void VideoFileWriter::writeVideoFrame(const QByteArray& frame)
@@ -115,8 +115,8 @@ AVFrame* VideoFileWriter::scaled(AVFrame* frame)
         av::check(av_frame_make_writable(m_scaled.get()), "Allocating a picture");
     }
     m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame->width, frame->height, AV_PIX_FMT_YUV420P,
-                                        m_scaled->width, m_scaled->height, AV_PIX_FMT_YUV420P, SWS_BICUBIC,
-                                        nullptr, nullptr, nullptr));
+                                        m_scaled->width, m_scaled->height, AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr,
+                                        nullptr, nullptr));
     av::checkAlloc(m_scaler.get(), "Scaling the picture");
     sws_scale(m_scaler.get(), frame->data, frame->linesize, 0, frame->height, m_scaled->data, m_scaled->linesize);
     return m_scaled.get();

@@ -79,7 +79,8 @@ void ClipPlayer::play(const std::vector<ClipSpan>& videoClips, const std::vector
     startWorker(*m_current, [session, videoClips] { PlayerVideo(session, videoClips).run(); });
     startWorker(*m_current, [this, session] {
         PlayerPresenter(session, [this, session] {
-            QMetaObject::invokeMethod(this, [this, session] { deliverFrame(session); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, session] { deliverFrame(session); }, Qt::QueuedConnection);
         }).run();
     });
     startWorker(*m_current, [session, audioClips, sound] { PlayerAudio(session, audioClips, sound).run(); });

@@ -33,8 +33,7 @@ public:
     // Without a format there is no device to play to: the thread only learns how long the audio
     // lasts, so a silent playback still runs to its end. With one, the session's clock waits for
     // this thread. Constructed on any thread, run on the audio thread.
-    PlayerAudio(std::shared_ptr<PlaybackSession> session, std::vector<ClipSpan> clips,
-                std::optional<PcmFormat> format);
+    PlayerAudio(std::shared_ptr<PlaybackSession> session, std::vector<ClipSpan> clips, std::optional<PcmFormat> format);
 
     // Decodes to the end of the clips or until the session is cancelled; a failure is recorded in
     // the session, never thrown. Audio thread.

@@ -96,8 +96,8 @@ bool PlayerClock::waitUntil(double seconds)
             return true;
         auto slice = kWaitSlice;
         if (m_holds == 0 && !m_paused)
-            slice = std::min(slice, std::chrono::ceil<std::chrono::milliseconds>(
-                                        std::chrono::duration<double>(remaining)));
+            slice = std::min(slice,
+                             std::chrono::ceil<std::chrono::milliseconds>(std::chrono::duration<double>(remaining)));
         m_changed.wait_for(lock, slice);
     }
     return false;

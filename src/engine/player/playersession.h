@@ -19,9 +19,9 @@ namespace kdo {
 
 struct PlaybackStats {
     int presentedFrames = 0;
-    int droppedFrames = 0;      // decoded but too late to show
-    int unseenFrames = 0;       // of those: replaced by a newer frame before the GUI took them
-    int driftSamples = 0;       // frames shown while audio was heard
+    int droppedFrames = 0;       // decoded but too late to show
+    int unseenFrames = 0;        // of those: replaced by a newer frame before the GUI took them
+    int driftSamples = 0;        // frames shown while audio was heard
     double driftMeanSeconds = 0; // mean |frame time - heard audio time| over those frames
     double driftMaxSeconds = 0;
     int framesOutOfSync = 0;       // shown more than 40 ms from the heard audio

@@ -8,7 +8,9 @@
 namespace kdo {
 
 SkinElementControl::SkinElementControl(SkinSurface& surface, SkinSurfaceElement& element)
-    : QWidget(&surface), m_surface(surface), m_element(element)
+    : QWidget(&surface)
+    , m_surface(surface)
+    , m_element(element)
 {
     setObjectName(element.elementName());
     setAttribute(Qt::WA_TransparentForMouseEvents);

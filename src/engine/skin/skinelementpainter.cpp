@@ -115,8 +115,8 @@ void SkinElementPainter::paintFocusRing(const SkinElementView& view)
     m_painter.restore();
 }
 
-void SkinElementPainter::paintBox(const QRectF& rect, const QColor& fill, const QColor& fill2,
-                                  const QColor& border, int radius)
+void SkinElementPainter::paintBox(const QRectF& rect, const QColor& fill, const QColor& fill2, const QColor& border,
+                                  int radius)
 {
     if (rect.isEmpty() || (!fill.isValid() && !border.isValid()))
         return;
@@ -179,11 +179,11 @@ void SkinElementPainter::paintButton(const SkinElementView& view)
     const QColor color = textColor(view);
     const QRect content = view.rect.translated(0, view.pressed ? 1 : 0);
     const int iconSize = look.icon.isEmpty()
-                             ? 0
-                             : (look.iconSize > 0 ? look.iconSize : qMin(content.height(), content.width()) - 8);
+                           ? 0
+                           : (look.iconSize > 0 ? look.iconSize : qMin(content.height(), content.width()) - 8);
     if (view.text.isEmpty()) {
-        const QRect iconBox(content.center().x() - iconSize / 2 + 1, content.center().y() - iconSize / 2 + 1,
-                            iconSize, iconSize);
+        const QRect iconBox(content.center().x() - iconSize / 2 + 1, content.center().y() - iconSize / 2 + 1, iconSize,
+                            iconSize);
         paintSkinIcon(m_painter, look.icon, iconBox, color);
         return;
     }
@@ -195,13 +195,14 @@ void SkinElementPainter::paintButton(const SkinElementView& view)
     const int group = qMin(iconSize + gap + textWidth, content.width() - 8);
     const int left = (look.align & Qt::AlignLeft) ? content.left() + 8 : content.center().x() + 1 - group / 2;
     if (iconSize > 0)
-        paintSkinIcon(m_painter, look.icon,
-                      QRect(left, content.center().y() - iconSize / 2 + 1, iconSize, iconSize), color);
+        paintSkinIcon(m_painter, look.icon, QRect(left, content.center().y() - iconSize / 2 + 1, iconSize, iconSize),
+                      color);
     SkinElementView label = view;
     SkinLook textLook = look;
     textLook.align = Qt::AlignLeft | Qt::AlignVCenter;
     label.look = &textLook;
-    paintText(label, QRect(left + iconSize + gap, content.top(), content.right() - left - iconSize - gap, content.height()),
+    paintText(label,
+              QRect(left + iconSize + gap, content.top(), content.right() - left - iconSize - gap, content.height()),
               color);
 }
 

@@ -17,7 +17,7 @@ struct SkinElementView {
     int position = 0; // sliders: 0..10000
     bool hover = false;
     bool pressed = false;
-    bool enabled = true; // false: drawn greyed, never hovered or pressed
+    bool enabled = true;  // false: drawn greyed, never hovered or pressed
     bool focused = false; // has the keyboard focus: a ring is drawn inside its edge
 };
 
@@ -25,7 +25,10 @@ struct SkinElementView {
 // painting on a QImage).
 class SkinElementPainter {
 public:
-    explicit SkinElementPainter(QPainter& painter) : m_painter(painter) {}
+    explicit SkinElementPainter(QPainter& painter)
+        : m_painter(painter)
+    {
+    }
 
     void paintBackground(const SkinLook& look, const QRect& rect);
     void paint(const SkinElementView& view);
@@ -40,8 +43,7 @@ public:
 private:
     void paintDisabledElement(const SkinElementView& view);
     void paintElement(const SkinElementView& view);
-    void paintBox(const QRectF& rect, const QColor& fill, const QColor& fill2, const QColor& border,
-                  int radius);
+    void paintBox(const QRectF& rect, const QColor& fill, const QColor& fill2, const QColor& border, int radius);
     void paintText(const SkinElementView& view, const QRect& rect, const QColor& color);
     void paintButton(const SkinElementView& view);
     void paintSlider(const SkinElementView& view);

@@ -19,8 +19,8 @@ struct KindName {
 };
 
 constexpr KindName kKinds[] = {
-    {"panel", SkinKind::Panel},   {"label", SkinKind::Label},   {"icon", SkinKind::Icon},
-    {"text", SkinKind::Text},     {"button", SkinKind::Button}, {"slider", SkinKind::Slider},
+    {"panel", SkinKind::Panel},       {"label", SkinKind::Label},   {"icon", SkinKind::Icon},
+    {"text", SkinKind::Text},         {"button", SkinKind::Button}, {"slider", SkinKind::Slider},
     {"progress", SkinKind::Progress},
 };
 
@@ -40,20 +40,21 @@ bool isName(const QString& word)
 
 } // namespace
 
-SkinFileParser::SkinFileParser(const QString& fileName) : m_fileName(fileName) {}
+SkinFileParser::SkinFileParser(const QString& fileName)
+    : m_fileName(fileName)
+{
+}
 
 SkinDocument SkinFileParser::parseFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EngineError(QStringLiteral("%1:0: cannot open the skin file (%2)")
-                              .arg(path, file.errorString())
-                              .toStdString());
+        throw EngineError(
+            QStringLiteral("%1:0: cannot open the skin file (%2)").arg(path, file.errorString()).toStdString());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EngineError(QStringLiteral("%1:0: cannot read the skin file (%2)")
-                              .arg(path, file.errorString())
-                              .toStdString());
+        throw EngineError(
+            QStringLiteral("%1:0: cannot read the skin file (%2)").arg(path, file.errorString()).toStdString());
     return parseText(QString::fromUtf8(bytes), path);
 }
 
@@ -248,8 +249,7 @@ void SkinFileParser::applyAttributes(SkinElementSpec& def, const QStringList& to
     }
 }
 
-void SkinFileParser::applyAttribute(SkinElementSpec& def, const QString& key, const QString& value,
-                                    bool hasValue)
+void SkinFileParser::applyAttribute(SkinElementSpec& def, const QString& key, const QString& value, bool hasValue)
 {
     SkinLook& look = def.look;
     if (!hasValue) {
@@ -265,10 +265,14 @@ void SkinFileParser::applyAttribute(SkinElementSpec& def, const QString& key, co
         const char* key;
         QColor SkinLook::*member;
     } colors[] = {
-        {"fill", &SkinLook::fill},           {"fill2", &SkinLook::fill2},
-        {"border", &SkinLook::border},       {"color", &SkinLook::color},
-        {"hoverfill", &SkinLook::hoverFill}, {"hoverborder", &SkinLook::hoverBorder},
-        {"hovercolor", &SkinLook::hoverColor}, {"pressfill", &SkinLook::pressFill},
+        {"fill", &SkinLook::fill},
+        {"fill2", &SkinLook::fill2},
+        {"border", &SkinLook::border},
+        {"color", &SkinLook::color},
+        {"hoverfill", &SkinLook::hoverFill},
+        {"hoverborder", &SkinLook::hoverBorder},
+        {"hovercolor", &SkinLook::hoverColor},
+        {"pressfill", &SkinLook::pressFill},
         {"presscolor", &SkinLook::pressColor},
     };
     for (const auto& c : colors) {

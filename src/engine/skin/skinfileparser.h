@@ -54,7 +54,7 @@ private:
     bool m_sawHeader = false;
     QHash<QString, QColor> m_colors;
     QHash<QString, ResolvedStyle> m_styles; // resolved once, so a style used twice costs no more
-    std::optional<SkinSection> m_open; // the section being read
+    std::optional<SkinSection> m_open;      // the section being read
     SkinDocument m_document;
 };
 

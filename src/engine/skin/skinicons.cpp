@@ -256,9 +256,8 @@ void paintFilm(QPainter& p)
 
 void paintHourglass(QPainter& p)
 {
-    QPainterPath path = polygonPath({{6, 3.5}, {18, 3.5}, {18, 6}, {13.2, 12}, {18, 18}, {18, 20.5},
-                                     {6, 20.5}, {6, 18}, {10.8, 12}, {6, 6}},
-                                    true);
+    QPainterPath path = polygonPath(
+        {{6, 3.5}, {18, 3.5}, {18, 6}, {13.2, 12}, {18, 18}, {18, 20.5}, {6, 20.5}, {6, 18}, {10.8, 12}, {6, 6}}, true);
     strokePath(p, path);
     fillPath(p, polygonPath({{8.5, 18.8}, {15.5, 18.8}, {12, 15}}, true));
 }

@@ -21,7 +21,8 @@ QRect toQRect(const SkinRect& r)
 
 } // namespace
 
-SkinSurface::SkinSurface(QWidget* window) : QWidget(window)
+SkinSurface::SkinSurface(QWidget* window)
+    : QWidget(window)
 {
     setObjectName(QStringLiteral("SkinSurface"));
     installSkinAccessibility();

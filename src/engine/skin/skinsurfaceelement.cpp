@@ -15,7 +15,11 @@ SkinRect united(const SkinRect& a, const SkinRect& b)
 } // namespace
 
 SkinSurfaceElement::SkinSurfaceElement(SkinSurface& surface, const SkinElementSpec& def)
-    : m_surface(surface), m_spec(def), m_rect(def.rect), m_text(def.text), m_visible(def.visible)
+    : m_surface(surface)
+    , m_spec(def)
+    , m_rect(def.rect)
+    , m_text(def.text)
+    , m_visible(def.visible)
 {
     if (isHitTestable(def.kind))
         m_control = std::make_unique<SkinElementControl>(surface, *this);
@@ -116,7 +120,8 @@ bool SkinSurfaceElement::isEnabled() const
 }
 
 SkinSurfaceRoot::SkinSurfaceRoot(SkinSurface& surface, const QString& sectionName)
-    : m_surface(surface), m_sectionName(sectionName)
+    : m_surface(surface)
+    , m_sectionName(sectionName)
 {
 }
 

@@ -6,7 +6,10 @@
 
 namespace kdo {
 
-SurfaceSkin::SurfaceSkin(QObject* parent) : Skin(parent) {}
+SurfaceSkin::SurfaceSkin(QObject* parent)
+    : Skin(parent)
+{
+}
 
 void SurfaceSkin::loadSkinFile(const QString& path)
 {
@@ -29,12 +32,12 @@ void SurfaceSkin::attachWindow(QWidget* window)
 void SurfaceSkin::applySection(QWidget* window, const QString& section)
 {
     if (!m_document)
-        throw EngineError(QStringLiteral("no skin file is loaded (section \"%1\" asked for)").arg(section).toStdString());
+        throw EngineError(
+            QStringLiteral("no skin file is loaded (section \"%1\" asked for)").arg(section).toStdString());
     const SkinSection* found = m_document->section(section);
     if (!found)
-        throw EngineError(QStringLiteral("%1:0: the skin file has no section \"%2\"")
-                              .arg(m_document->path, section)
-                              .toStdString());
+        throw EngineError(
+            QStringLiteral("%1:0: the skin file has no section \"%2\"").arg(m_document->path, section).toStdString());
     attachWindow(window);
     surfaceOf(window)->applySection(*found);
 }
