@@ -138,6 +138,29 @@
     </message>
 </context>
 <context>
+    <name>kdo::EncodingChoice</name>
+    <message>
+        <source>Constant quality (CRF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average bitrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smaller file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kdo::FailureText</name>
     <message>
         <source>No space left on the output disk</source>
@@ -329,6 +352,14 @@
         <source> can not be supported, this problem may be solved by download and install free video encode and reinstall our software . Will you download it?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>It lasts %1 seconds; files shorter than %2 seconds are not added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a file the program can read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kdo::JobList</name>
@@ -358,14 +389,6 @@
     </message>
     <message>
         <source>File Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It lasts %1 seconds; files shorter than %2 seconds are not added.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It is not a file the program can read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -595,6 +618,26 @@
         <source>WAV - WAVEFORM Audio (*.wav)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>MP4 - H.265/HEVC Video (*.mp4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MKV - Matroska Video (*.mkv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebM - VP9/AV1 Video (*.webm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FLAC - Lossless Audio (*.flac)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opus - Audio (*.opus)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kdo::SetPages</name>
@@ -736,6 +779,42 @@
     </message>
     <message>
         <source>WAV Channels: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H.265/HEVC MP4 Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MKV Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebM Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality (CRF):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Bitrate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FLAC Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compression Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opus Settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1093,6 +1172,26 @@
     </message>
     <message>
         <source>Can&apos;t create this directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H.265/HEVC MP4 Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MKV Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebM Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FLAC Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opus Settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
