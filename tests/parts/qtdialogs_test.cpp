@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,7 +50,11 @@ TEST(QtDialogsOpenFiles, ListsHiddenFilesAndReturnsTheChosenOne)
         auto* dialog = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(dialog, nullptr);
         listed = listedNames(*dialog, 2);
-        dialog->selectFile(".hidden clip.avi");
+        // Typed as a user would: selectFile() leaves the name field alone while it has the focus,
+        // which the shown dialog gives it at a moment that depends on the load.
+        auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nameField, nullptr);
+        nameField->setText(QStringLiteral(".hidden clip.avi"));
         static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, which checks the choice
         if (dialog->isVisible())                 // a choice the dialog refused
             dialog->reject();
