@@ -53,15 +53,6 @@ QString prepareOutputFolder(const QString& folder)
     return probe.open() ? QString() : probe.errorString();
 }
 
-// MP4 and WMV take their frame size from their profile and the audio formats have none, so a --size
-// given for them would otherwise be dropped without a word.
-bool formatTakesFrameSize(int format)
-{
-    const kdo::OutputFormatInfo* info = kdo::outputFormatInfo(format);
-    return info && !info->audioOnly && info->engineOutputType != kdo::OutputTypeMp4
-        && info->engineOutputType != kdo::OutputTypeWmv;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -89,7 +80,7 @@ int main(int argc, char* argv[])
     const int storedFormat = readSetting(settings.ini, kdo::key::VideoOutFormat);
     settings.format = options.format.value_or(kdo::outputFormatInfo(storedFormat) ? storedFormat : kdo::FormatAvi);
     settings.size = options.size;
-    if (options.size != kdo::BatchOptions::Size::Stored && !formatTakesFrameSize(settings.format))
+    if (options.size != kdo::BatchOptions::Size::Stored && !kdo::takesFrameSize(settings.format))
         report.warning(QStringLiteral("--size does not apply to the format %1: its frame size comes from its profile, "
                                       "or it has no picture")
                            .arg(QString::fromLatin1(kdo::outputFormatInfo(settings.format)->name)));

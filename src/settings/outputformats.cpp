@@ -80,4 +80,11 @@ const FrameSizeKeys* frameSizeSection(int index)
     return info ? info->sizeKeys : nullptr;
 }
 
+bool takesFrameSize(int index)
+{
+    const OutputFormatInfo* info = outputFormatInfo(index);
+    return info && !info->audioOnly && info->engineOutputType != OutputTypeMp4
+        && info->engineOutputType != OutputTypeWmv;
+}
+
 } // namespace kdo

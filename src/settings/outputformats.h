@@ -83,4 +83,8 @@ QString outputFormatText(int index);
 // Any thread.
 const FrameSizeKeys* frameSizeSection(int index);
 
+// Whether a frame size chosen by the user reaches the output: MP4 and WMV take theirs from their
+// profile, the audio formats have no picture. Any thread.
+bool takesFrameSize(int index);
+
 } // namespace kdo
