@@ -56,6 +56,11 @@ struct EncodingSettings {
     EncoderSpeed speed = EncoderSpeed::Balanced;
     int audioBitrate = 160000; // bits/s, AAC and Opus
     int flacLevel = 5;         // 0..12
+    // An HDR source (PQ or HLG) is tone-mapped to SDR BT.709 even where the codec could keep it
+    // as 10-bit HDR (H.265, AV1, VP9).
+    bool hdrToSdr = false;
+    // Sound of more than two channels is mixed down to stereo even where the codec carries it.
+    bool foldToStereo = false;
 };
 
 // A read-only, engine-filled list of names (compressors, profiles). GUI thread only.
