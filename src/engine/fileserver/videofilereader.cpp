@@ -8,7 +8,6 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 
 extern "C" {
 #include <libavutil/imgutils.h>
@@ -424,11 +423,11 @@ void VideoFileReader::queueAudio(const AVFrame* frame)
         start = av_rescale_q(frame->pts, input()->streams[m_audioIndex]->time_base, perSample)
               - av_rescale_q(m_videoStart, clockStream()->time_base, perSample);
     }
-    // The first frame is placed exactly; later ones only when they jump by more than 50 ms, so
-    // timestamp jitter neither clicks nor drifts.
+    // The first frame that reaches the position is placed exactly; later ones only when they jump
+    // by more than 50 ms, so timestamp jitter neither clicks nor drifts. Frames wholly before the
+    // position (a seek lands early) place nothing, or the first one kept would go in unplaced.
     const int64_t offset = start - m_samplesQueued;
     const bool place = !m_audioAligned || std::abs(offset) > m_sampleRate / 20;
-    m_audioAligned = true;
     int64_t skip = 0;
     if (place && offset > 0)
         writeSilence(offset);
@@ -438,6 +437,7 @@ void VideoFileReader::queueAudio(const AVFrame* frame)
     const int64_t keep = std::min<int64_t>(samples - skip, limit);
     if (keep <= 0)
         return;
+    m_audioAligned = true;
     void* planes[1] = {m_converted.data() + skip * m_channels * int64_t(sizeof(int16_t))};
     av::check(av_audio_fifo_write(m_fifo.get(), planes, int(keep)), "Buffering audio");
     m_samplesQueued += keep;

@@ -127,7 +127,7 @@ private:
     std::vector<uint8_t> m_converted; // interleaved 16-bit samples
     int64_t m_samplesRead = 0;        // delivered, counted from the first video frame
     int64_t m_samplesQueued = 0;      // delivered plus waiting in the FIFO
-    bool m_audioAligned = false;      // the first frame after a start or seek was cut to the position
+    bool m_audioAligned = false;      // audio after a start or seek was placed at the position
     bool m_audioDecoded = false;
 };
 
