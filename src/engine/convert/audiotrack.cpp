@@ -33,6 +33,11 @@ void AudioTrack::step()
         m_clip = f->clip;
         const auto& clip = m_reader.clips()[size_t(f->clip)];
         m_samplesLeft = clip.toEnd ? std::numeric_limits<int64_t>::max() : std::llround(clip.length * rate);
+        // Audio that starts after the clip's begin (a stream starting later than the picture)
+        // keeps its place behind silence, as a player would hear it.
+        if (f->time > 0)
+            m_queue.endSegment(std::llround((clip.offset + f->time) * m_sink.sampleRate()));
+        m_samplesLeft -= std::llround(std::max(0.0, f->time) * rate);
     }
     // Cut the first frame at the exact sample of the begin; count samples from there on.
     const int skip = f->time < 0 ? int(std::min<int64_t>(std::llround(-f->time * rate), frame->nb_samples)) : 0;
