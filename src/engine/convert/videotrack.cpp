@@ -57,16 +57,17 @@ void VideoTrack::closeClip()
     m_clip = -1;
 }
 
+// A picture is encoded once the next one's slot is known, so that of several frames falling in one
+// slot (the source runs faster than the output, or at irregular times) the latest is shown and a
+// change of picture is never put off by a slot. A frame for a slot already encoded is dropped.
 void VideoTrack::place(const AVFrame* source, int64_t index)
 {
-    // A frame whose slot is taken already is dropped (the source runs faster than the output).
     if (index < m_next)
         return;
     fillTo(index);
     convert(source);
     m_haveFrame = true;
-    while (m_next <= index)
-        emitFrame();
+    m_unsent = true;
 }
 
 void VideoTrack::fillTo(int64_t index)
@@ -104,10 +105,13 @@ void VideoTrack::emitFrame()
     m_scaled->pts = m_next++;
     m_scaled->pict_type = AV_PICTURE_TYPE_NONE;
     m_encoder.send(m_scaled.get());
+    m_unsent = false;
 }
 
 void VideoTrack::finish()
 {
+    if (m_unsent)
+        emitFrame();
     m_encoder.send(nullptr);
     m_done = true;
 }

@@ -36,6 +36,7 @@ private:
     av::FramePtr m_scaled;
     av::FramePtr m_converted;
     bool m_haveFrame = false;
+    bool m_unsent = false; // the last picture placed is not encoded yet
     int64_t m_next = 0;
     int m_clip = -1;
     bool m_done = false;
