@@ -12,4 +12,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Why a job whose span holds nothing (its begin at or after the source's end) is refused, on every road.
+inline constexpr char kNothingToConvert[] = "the sources gave nothing to convert";
+
 } // namespace kdo

@@ -1,5 +1,6 @@
 #include "main/fileservertranscode.h"
 
+#include "engine/engineerror.h"
 #include "engine/videofile.h"
 #include "engine/videofilecopy.h"
 #include "main/formatsetup.h"
@@ -61,6 +62,10 @@ TranscodeResult transcodeThroughFileServer(const FileServerParts& parts, const Q
                 first = frameAt(*marks->begin, rate, last);
             if (marks->end)
                 last = frameAt(*marks->end, rate, last);
+        }
+        if (first >= last) {
+            reader.CloseFile();
+            return {Transcode::EmptySpan, QString::fromLatin1(kNothingToConvert)};
         }
         fromSource([&] { reader.SeekVideoFrame(first); });
         parts.setup.applyFormatSettings(source);

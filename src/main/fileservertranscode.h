@@ -10,9 +10,10 @@ namespace kdo {
 class FormatSetup;
 class IVideoFile;
 
-// How a copy through the file server ended: done (a stopped copy too), or failed on the side of
-// the source (the server cannot read it) or of the output (nothing to fall back to).
-enum class Transcode { Done, SourceFailed, OutputFailed };
+// How a copy through the file server ended: done (a stopped copy too), failed on the side of the
+// source (the server cannot read it) or of the output (nothing to fall back to), or refused because
+// the span holds no frame (its begin at or after the source's end).
+enum class Transcode { Done, SourceFailed, OutputFailed, EmptySpan };
 
 struct TranscodeResult {
     Transcode outcome = Transcode::Done;

@@ -82,9 +82,13 @@ ClipReader::ClipReader(const std::vector<ClipSpan>& clips, AVMediaType type, con
     for (const ClipSpan& span : clips) {
         InputFile input(span.file, kOpenTimeout, stop);
         const double duration = input.durationSeconds();
-        // An end at or past the source's end is the real end, wherever the data puts it.
-        const bool toEnd = !(span.end < duration) && !(duration <= 0 && std::isfinite(span.end));
-        const double end = toEnd ? duration : span.end;
+        // An end at or past the source's end is the real end, wherever the data puts it. A begin at
+        // or past a length the file states leaves nothing, whatever data (a codec's padding) still
+        // follows it; a length guessed from the bitrate may fall short of the data, so it decides nothing.
+        const bool stated = input.context()->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE;
+        const bool pastEnd = stated && duration > 0 && !(span.begin < duration);
+        const bool toEnd = !(span.end < duration) && !(duration <= 0 && std::isfinite(span.end)) && !pastEnd;
+        const double end = toEnd || pastEnd ? duration : span.end;
         Clip clip{span, offset, std::max(0.0, end - span.begin), false, toEnd};
         if (const AVStream* st = input.bestStream(type)) {
             clip.hasStream = true;

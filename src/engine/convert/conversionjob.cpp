@@ -95,8 +95,7 @@ public:
         if (audio)
             audio->finish();
         if (output.packetCount() == 0)
-            throw EngineError(m_control.stop ? "stopped before anything was converted"
-                                             : "the sources gave nothing to convert");
+            throw EngineError(m_control.stop ? "stopped before anything was converted" : kNothingToConvert);
         output.finish();
         output.commit();
         if (!m_control.stop)
