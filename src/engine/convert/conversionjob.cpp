@@ -96,6 +96,10 @@ public:
             audio->finish();
         if (output.packetCount() == 0)
             throw EngineError(m_control.stop ? "stopped before anything was converted" : kNothingToConvert);
+        // A begin past the source's last picture leaves a video output without one, whatever sound
+        // (codec padding) still follows: that span is empty too.
+        if (video && video->position() <= 0 && !m_control.stop)
+            throw EngineError(kNothingToConvert);
         output.finish();
         output.commit();
         if (!m_control.stop)
