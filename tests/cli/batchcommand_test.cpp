@@ -183,6 +183,26 @@ TEST_F(BatchCommand, TrimMarksCutTheSpanOnBothRoads)
     }
 }
 
+// A begin at the source's end or past it converts nothing on either road: each file fails with the
+// empty-span reason and leaves no output.
+TEST_F(BatchCommand, ABeginAtOrPastTheEndFailsOnBothRoads)
+{
+    for (const char* format : {"mp4", "mp3", "mpeg1"}) {
+        // The clip's stated length is 3.04 s (its last frame).
+        for (const char* begin : {"3.04", "9"}) {
+            SCOPED_TRACE(std::string(format) + " from " + begin);
+            const BatchRun run = batch(
+                {"--format", format, "--output", out, "--begin", begin, "--json", "--quiet", s_sources->clip});
+            EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+            ASSERT_EQ(run.results.size(), 1u) << run.err.toStdString();
+            EXPECT_EQ(run.results[0].value("status").toString(), "failed");
+            EXPECT_TRUE(run.results[0].value("reason").toString().startsWith("The source gave nothing to convert"))
+                << run.results[0].value("reason").toString().toStdString();
+        }
+    }
+    EXPECT_TRUE(outputs().isEmpty()) << outputs().join(' ').toStdString();
+}
+
 // A size is used where the format has one; where the profile sets it, the command says it is not used.
 TEST_F(BatchCommand, SizeIsUsedWhereTheFormatHasOneAndOtherwiseAWarningSaysSo)
 {
