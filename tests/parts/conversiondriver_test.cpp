@@ -1,3 +1,4 @@
+#include "engine/engineerror.h"
 #include "dialogs/tfm_hint.h"
 #include "doubles/calllog.h"
 #include "doubles/scripteddialogs.h"
@@ -942,6 +943,19 @@ TEST_F(FileServerTest, AnOutputFailureFailsTheJobWithoutATemporaryAvi)
         EXPECT_TRUE(QDir(out).entryList(QDir::Files | QDir::Hidden).isEmpty());
         EXPECT_TRUE(QDir(tempFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
+}
+
+// A begin at the source's end holds no frame: the job fails with the empty-span reason, and neither
+// an output nor the temporary AVI of the fallback is made.
+TEST_F(FileServerTest, ABeginAtTheEndFailsAsAnEmptySpanWithoutAFallback)
+{
+    addRows({"/src/a.avi"});
+    trim(0, 10, 10);
+    state.jobTable[0].endSet = false;
+    driver->convertWithFileServer();
+    EXPECT_EQ(status(0), "Failed");
+    EXPECT_EQ(state.jobTable[0].failureReason, QString::fromLatin1(kNothingToConvert));
+    EXPECT_EQ(fileCalls(), (QStringList{"read.OpenFile(/src/a.avi)", "read.CloseFile"}));
 }
 
 // The engine makes the temporary AVI as the real one does: the file appears when its job ends,
