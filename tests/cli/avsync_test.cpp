@@ -104,8 +104,8 @@ TEST_F(AvSync, ClicksStayOnThePictureAndAtTheirSecondOnEveryRoad)
         for (const std::optional<double> begin : {std::optional<double>(), std::optional<double>(1.0)}) {
             SCOPED_TRACE(std::string(c.name) + (begin ? " from 1 s" : " whole"));
             const QString output = out.filePath(QString("%1%2%3").arg(&c - cases).arg(begin ? "b" : "w", c.extension));
-            const BatchJobOutcome outcome =
-                convert(c.format, c.variableSource ? s_sources->variable : s_sources->late, output, begin);
+            const BatchJobOutcome outcome = convert(c.format, c.variableSource ? s_sources->variable : s_sources->late,
+                                                    output, begin);
             ASSERT_EQ(outcome.status, BatchJobOutcome::Status::Converted) << outcome.reason.toStdString();
             // The source's seconds 1, 2 and 3 (the 4 s source ends before a fourth) land on the
             // output's timeline, which starts at the begin mark.
@@ -117,9 +117,8 @@ TEST_F(AvSync, ClicksStayOnThePictureAndAtTheirSecondOnEveryRoad)
             } else {
                 expectAt(times.edges, expected, kPictureBound, "edges");
                 EXPECT_EQ(times.clicks.size(), expected.size()) << testing::PrintToString(times.clicks);
-                EXPECT_LE(test::worstSyncOffset(times), kSyncBound)
-                    << "clicks " << testing::PrintToString(times.clicks) << " edges "
-                    << testing::PrintToString(times.edges);
+                EXPECT_LE(test::worstSyncOffset(times), kSyncBound) << "clicks " << testing::PrintToString(times.clicks)
+                                                                    << " edges " << testing::PrintToString(times.edges);
             }
         }
     }
@@ -130,8 +129,8 @@ TEST_F(AvSync, ABeginAtOrPastTheEndIsRefusedOnEveryRoad)
     const QString nothing = userFailureText(QString::fromLatin1(kNothingToConvert));
     // The source states 4 s; 3.99 s is past the middle of its last picture, with sound still after it.
     const std::pair<int, double> cases[] = {
-        {FormatMpeg4, 4.0}, {FormatMpeg4, 9.0},     {FormatMpeg4, 3.99},     {FormatMp3, 4.0},
-        {FormatMp3, 9.0},   {FormatMpeg1, 4.0},     {FormatMpeg1, 3.99},     {FormatRealMedia, 9.0},
+        {FormatMpeg4, 4.0}, {FormatMpeg4, 9.0}, {FormatMpeg4, 3.99}, {FormatMp3, 4.0},
+        {FormatMp3, 9.0},   {FormatMpeg1, 4.0}, {FormatMpeg1, 3.99}, {FormatRealMedia, 9.0},
     };
     for (const auto& [format, begin] : cases) {
         SCOPED_TRACE(testing::Message() << outputFormatInfo(format)->extension << " from " << begin);

@@ -61,9 +61,9 @@ std::vector<double> findClicks(const QString& path)
 
 std::vector<double> findEdges(const QString& path)
 {
-    const QByteArray grey = decodeToStdout({"-i", path, "-map", "0:v:0", "-vf",
-                                            QStringLiteral("scale=1:1,format=gray,fps=%1:start_time=0").arg(kPictureRate),
-                                            "-f", "rawvideo", "-"});
+    const QByteArray grey = decodeToStdout(
+        {"-i", path, "-map", "0:v:0", "-vf",
+         QStringLiteral("scale=1:1,format=gray,fps=%1:start_time=0").arg(kPictureRate), "-f", "rawvideo", "-"});
     std::vector<double> edges;
     for (qsizetype i = 1; i < grey.size(); ++i) {
         const bool bright = static_cast<unsigned char>(grey[i]) > 128;
@@ -98,8 +98,9 @@ bool makeSyncSource(const QString& path, const SyncSourceSpec& spec)
     const QString audio = QStringLiteral("aevalsrc='0.8*sin(2*PI*1000*t)*lt(mod(t+%1,1),0.01)':s=44100:d=%2")
                               .arg(spec.audioDelay)
                               .arg(spec.seconds - spec.audioDelay);
-    QStringList args{"-f", "lavfi", "-i", picture, "-itsoffset", QString::number(spec.audioDelay), "-f", "lavfi",
-                     "-i", audio, "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a", "aac"};
+    QStringList args{"-f",      "lavfi",    "-i",       picture,   "-itsoffset", QString::number(spec.audioDelay),
+                     "-f",      "lavfi",    "-i",       audio,     "-c:v",       "libx264",
+                     "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a",       "aac"};
     if (spec.variableRate)
         args << "-fps_mode"
              << "vfr";
