@@ -19,7 +19,7 @@ struct SyncSourceSpec {
     bool variableRate = false;
 };
 
-// Writes an H.264 + AAC MP4 of `spec` to `path`.
+// Writes an H.264 + AAC MP4 of `spec` to `path`. Any thread.
 bool makeSyncSource(const QString& path, const SyncSourceSpec& spec = {});
 
 struct SyncTimes {
@@ -30,10 +30,12 @@ struct SyncTimes {
 
 // Decodes `path` as a player would (both streams on the file's timeline, which starts at 0 for
 // its earliest stream) and finds the picture's edges and the audio's clicks, to a millisecond.
+// Any thread.
 SyncTimes measureSync(const QString& path);
 
 // The largest distance between a click and the picture edge nearest to it, in seconds; infinity
 // when a click or an edge has no partner within half a second (the streams lost each other).
+// Any thread.
 double worstSyncOffset(const SyncTimes& times);
 
 } // namespace kdo::test
