@@ -131,6 +131,8 @@ void VideoTrack::emitFrame()
 
 void VideoTrack::finish()
 {
+    // A stopped job keeps the pictures the chain still held.
+    flushFilter();
     m_encoder.send(nullptr);
     m_done = true;
 }
