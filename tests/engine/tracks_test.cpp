@@ -31,15 +31,15 @@ struct Sources {
 enum class Source { Tracks, Centre, Phone, Covered };
 
 struct Expect {
-    QStringList audio{};       // codec of each audio track, in order
-    QStringList languages{};   // language of each audio track; empty: not checked
-    QStringList audioTitles{}; // title of each audio track; empty: not checked
-    QStringList subtitles{};   // codec of each subtitle track
-    QList<int> subtitleEntries{}; // entries of each subtitle track; empty: not checked
+    QStringList audio{};           // codec of each audio track, in order
+    QStringList languages{};       // language of each audio track; empty: not checked
+    QStringList audioTitles{};     // title of each audio track; empty: not checked
+    QStringList subtitles{};       // codec of each subtitle track
+    QList<int> subtitleEntries{};  // entries of each subtitle track; empty: not checked
     QList<double> chapterStarts{}; // seconds
-    QString title{};              // the file's title; empty: not checked
-    bool recordingDate = false; // its creation time or date is the source's
-    QString layout{};             // the first audio track's channel layout; empty: not checked
+    QString title{};               // the file's title; empty: not checked
+    bool recordingDate = false;    // its creation time or date is the source's
+    QString layout{};              // the first audio track's channel layout; empty: not checked
     bool cover = false;
     QString artist{}; // empty: not checked
 };
@@ -309,10 +309,22 @@ TEST_F(TracksTest, OutputsKeepWhatTheirContainerHolds)
          "folded.mkv",
          encoded(OutputTypeMkv, foldToStereo),
          {.audio = {"aac"}, .layout = "stereo"}},
-        {"mp3 is stereo", Source::Centre, "folded.mp3", {}, {.audio = {"mp3"}, .layout = "stereo"}, 0, kClipToSourceEnd,
+        {"mp3 is stereo",
+         Source::Centre,
+         "folded.mp3",
+         {},
+         {.audio = {"mp3"}, .layout = "stereo"},
+         0,
+         kClipToSourceEnd,
          true},
-        {"mp3 keeps cover and tags", Source::Covered, "covered.mp3", {}, withAudio(covered, "mp3"), 0,
-         kClipToSourceEnd, true},
+        {"mp3 keeps cover and tags",
+         Source::Covered,
+         "covered.mp3",
+         {},
+         withAudio(covered, "mp3"),
+         0,
+         kClipToSourceEnd,
+         true},
         {"m4a keeps cover and tags", Source::Covered, "covered.m4a", preset(1), withAudio(covered, "aac")},
         {"flac keeps cover and tags", Source::Covered, "covered.flac", encoded(OutputTypeFlac),
          withAudio(covered, "flac")},

@@ -71,14 +71,46 @@ QString makeTracksMkv(const QString& folder)
     QStringList args = lavfi("testsrc2=size=160x120:rate=25:duration=2") + lavfi("sine=frequency=440:duration=2")
                      + lavfi("sine=frequency=660:duration=2");
     args << "-i" << srt << "-i" << ass << "-i" << chapters;
-    args << "-map" << "0" << "-map" << "1" << "-map" << "2" << "-map" << "3" << "-map" << "4"
-         << "-map_metadata" << "5" << "-map_chapters" << "5";
-    args << "-c:v" << "libx264" << "-preset" << "ultrafast" << "-c:a" << "aac" << "-c:s:0" << "srt" << "-c:s:1"
+    args << "-map"
+         << "0"
+         << "-map"
+         << "1"
+         << "-map"
+         << "2"
+         << "-map"
+         << "3"
+         << "-map"
+         << "4"
+         << "-map_metadata"
+         << "5"
+         << "-map_chapters"
+         << "5";
+    args << "-c:v"
+         << "libx264"
+         << "-preset"
+         << "ultrafast"
+         << "-c:a"
+         << "aac"
+         << "-c:s:0"
+         << "srt"
+         << "-c:s:1"
          << "ass";
-    args << "-metadata:s:a:0" << "language=eng" << "-metadata:s:a:0" << "title=English";
-    args << "-metadata:s:a:1" << "language=fre" << "-metadata:s:a:1" << "title=French";
-    args << "-metadata:s:s:0" << "language=eng" << "-metadata:s:s:1" << "language=fre";
-    args << "-disposition:a:0" << "0" << "-disposition:a:1" << "default";
+    args << "-metadata:s:a:0"
+         << "language=eng"
+         << "-metadata:s:a:0"
+         << "title=English";
+    args << "-metadata:s:a:1"
+         << "language=fre"
+         << "-metadata:s:a:1"
+         << "title=French";
+    args << "-metadata:s:s:0"
+         << "language=eng"
+         << "-metadata:s:s:1"
+         << "language=fre";
+    args << "-disposition:a:0"
+         << "0"
+         << "-disposition:a:1"
+         << "default";
     args << "-metadata" << creationTime() << out;
     return runFfmpeg(args) ? out : QString();
 }
@@ -87,7 +119,8 @@ QString makeCentreOnlySurround(const QString& folder)
 {
     const QString out = QDir(folder).filePath("centre51.m4a");
     QStringList args = lavfi("sine=frequency=440:duration=2,pan=5.1|FC=c0");
-    args << "-c:a" << "aac" << out;
+    args << "-c:a"
+         << "aac" << out;
     return runFfmpeg(args) ? out : QString();
 }
 
@@ -95,8 +128,13 @@ QString makePhoneClip(const QString& folder)
 {
     const QString out = QDir(folder).filePath("phone.mp4");
     QStringList args = lavfi("testsrc2=size=160x120:rate=30:duration=2") + lavfi("sine=frequency=440:duration=2");
-    args << "-c:v" << "libx264" << "-preset" << "ultrafast" << "-c:a" << "aac" << "-metadata" << creationTime()
-         << out;
+    args << "-c:v"
+         << "libx264"
+         << "-preset"
+         << "ultrafast"
+         << "-c:a"
+         << "aac"
+         << "-metadata" << creationTime() << out;
     return runFfmpeg(args) ? out : QString();
 }
 
@@ -106,14 +144,32 @@ QString makeCoveredMp3(const QString& folder)
     const QString cover = dir.filePath("cover.png");
     const QString out = dir.filePath("covered.mp3");
     QStringList picture = lavfi("testsrc2=size=64x64:duration=1");
-    picture << "-frames:v" << "1" << cover;
+    picture << "-frames:v"
+            << "1" << cover;
     if (!runFfmpeg(picture))
         return {};
     QStringList args = lavfi("sine=frequency=440:duration=2");
-    args << "-i" << cover << "-map" << "0" << "-map" << "1" << "-c:a" << "libmp3lame" << "-c:v" << "png"
-         << "-disposition:v" << "attached_pic" << "-id3v2_version" << "3";
-    args << "-metadata" << "title=Song" << "-metadata" << "artist=Band" << "-metadata" << "album=Record"
-         << "-metadata" << "comment=Live" << "-metadata" << creationTime() << out;
+    args << "-i" << cover << "-map"
+         << "0"
+         << "-map"
+         << "1"
+         << "-c:a"
+         << "libmp3lame"
+         << "-c:v"
+         << "png"
+         << "-disposition:v"
+         << "attached_pic"
+         << "-id3v2_version"
+         << "3";
+    args << "-metadata"
+         << "title=Song"
+         << "-metadata"
+         << "artist=Band"
+         << "-metadata"
+         << "album=Record"
+         << "-metadata"
+         << "comment=Live"
+         << "-metadata" << creationTime() << out;
     return runFfmpeg(args) ? out : QString();
 }
 
@@ -152,8 +208,8 @@ QString tagOf(const QJsonObject& object, const QString& key)
 double meanVolumeDb(const QString& path)
 {
     QProcess p;
-    p.start(QStringLiteral("ffmpeg"), {"-hide_banner", "-nostdin", "-i", path, "-map", "0:a:0", "-af",
-                                       "volumedetect", "-f", "null", "-"});
+    p.start(QStringLiteral("ffmpeg"),
+            {"-hide_banner", "-nostdin", "-i", path, "-map", "0:a:0", "-af", "volumedetect", "-f", "null", "-"});
     if (!p.waitForFinished(kToolTimeoutMs) || p.exitCode() != 0)
         return std::numeric_limits<double>::quiet_NaN();
     const QString err = QString::fromUtf8(p.readAllStandardError());

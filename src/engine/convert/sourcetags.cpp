@@ -17,15 +17,16 @@ constexpr std::chrono::milliseconds kOpenTimeout{10000};
 
 // Tags that describe how the source was made or how long it was: the output is made anew, so they
 // would be stale. Matroska's statistics tags may carry a language suffix ("BPS-eng").
-constexpr std::array kEncodingTags{"encoder",         "encoder_options",   "major_brand",
-                                   "minor_version",   "compatible_brands", "vendor_id",
-                                   "duration",        "number_of_frames",  "number_of_bytes",
-                                   "bps",             "itunsmpb",          "_statistics_writing_app",
-                                   "_statistics_tags", "_statistics_writing_date_utc"};
+constexpr std::array kEncodingTags{"encoder",           "encoder_options",
+                                   "major_brand",       "minor_version",
+                                   "compatible_brands", "vendor_id",
+                                   "duration",          "number_of_frames",
+                                   "number_of_bytes",   "bps",
+                                   "itunsmpb",          "_statistics_writing_app",
+                                   "_statistics_tags",  "_statistics_writing_date_utc"};
 // The handler names muxers write by themselves: a track title only when it is something else.
-constexpr std::array kDefaultHandlers{"soundhandler", "videohandler", "subtitlehandler", "core media audio",
-                                      "core media video", "core media text", "mp4 sound handler",
-                                      "mp4 video handler"};
+constexpr std::array kDefaultHandlers{"soundhandler",     "videohandler",    "subtitlehandler",   "core media audio",
+                                      "core media video", "core media text", "mp4 sound handler", "mp4 video handler"};
 
 constexpr int kRecordingDateLength = 19; // YYYY-MM-DDTHH:MM:SS
 

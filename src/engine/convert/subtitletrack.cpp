@@ -129,8 +129,8 @@ SubtitleTrack::SubtitleTrack(const std::vector<av::ClipReader::Clip>& clips, int
         m_stream->codecpar->codec_tag = 0;
     }
     m_stream->time_base = kMilliseconds;
-    m_stream->disposition = first->disposition & (AV_DISPOSITION_DEFAULT | AV_DISPOSITION_FORCED
-                                                  | AV_DISPOSITION_HEARING_IMPAIRED);
+    m_stream->disposition = first->disposition
+                          & (AV_DISPOSITION_DEFAULT | AV_DISPOSITION_FORCED | AV_DISPOSITION_HEARING_IMPAIRED);
     readAhead();
 }
 
@@ -182,8 +182,7 @@ double SubtitleTrack::clipTime(const AVPacket* packet) const
     const int64_t ts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
     if (ts == AV_NOPTS_VALUE)
         return -std::numeric_limits<double>::infinity();
-    return double(ts) * av_q2d(m_open->stream->time_base) - m_open->input.startSeconds()
-         - m_clips[m_clip].span.begin;
+    return double(ts) * av_q2d(m_open->stream->time_base) - m_open->input.startSeconds() - m_clips[m_clip].span.begin;
 }
 
 std::unique_ptr<SubtitleTrack::Entry> SubtitleTrack::nextEntry()
@@ -196,8 +195,9 @@ std::unique_ptr<SubtitleTrack::Entry> SubtitleTrack::nextEntry()
         const av::ClipReader::Clip& clip = m_clips[m_clip];
         // A subtitle stream that breaks off loses its later entries only; the sound and picture
         // readers judge whether the source is damaged.
-        const bool ended = rc < 0 || (packet->stream_index == m_open->stream->index && !clip.toEnd
-                                      && clipTime(packet) >= clip.length);
+        const bool ended = rc < 0
+                        || (packet->stream_index == m_open->stream->index && !clip.toEnd
+                            && clipTime(packet) >= clip.length);
         if (ended) {
             av_packet_unref(packet);
             m_open.reset();

@@ -22,8 +22,8 @@ public:
     // Adds the output stream for entry `ordinal` of the subtitle streams of each clip's source;
     // `first` is that stream of the first clip. Call before the output's header is written. Throws
     // EngineError. Worker thread, like every member.
-    SubtitleTrack(const std::vector<av::ClipReader::Clip>& clips, int ordinal, const AVStream* first,
-                  SubtitleForm form, av::OutputFile& output, const std::atomic<bool>* stop);
+    SubtitleTrack(const std::vector<av::ClipReader::Clip>& clips, int ordinal, const AVStream* first, SubtitleForm form,
+                  av::OutputFile& output, const std::atomic<bool>* stop);
     ~SubtitleTrack();
 
     // Writes the next entry, then reads the one after it.
