@@ -1,6 +1,7 @@
 // What outputs keep of sources as people have them: every audio and subtitle track the container
 // holds, languages, titles, recording dates, chapters, cover art and surround channels; judged by
 // ffprobe and a decode.
+#include "engine/convert/conversionjob.h"
 #include "engine/convert/ffmpegvideoedit.h"
 #include "support/media.h"
 #include "support/tracksources.h"
@@ -41,7 +42,8 @@ struct Expect {
     bool recordingDate = false;    // its creation time or date is the source's
     QString layout{};              // the first audio track's channel layout; empty: not checked
     bool cover = false;
-    QString artist{}; // empty: not checked
+    QString artist{};         // empty: not checked
+    QStringList absentTags{}; // tags of the source's making that no file or stream tag may carry
 };
 
 struct TrackCase {
@@ -215,6 +217,11 @@ void judge(const QString& file, const Expect& e)
         EXPECT_TRUE(date.contains(QLatin1String(test::kRecordingDate).left(10))) << date.toStdString();
     }
     EXPECT_EQ(test::streamsOf(probed, "picture").size(), e.cover ? 1 : 0);
+    for (const QString& key : e.absentTags) {
+        EXPECT_TRUE(test::tagOf(format, key).isEmpty()) << key.toStdString();
+        for (const QJsonValue& s : probed.value("streams").toArray())
+            EXPECT_TRUE(test::tagOf(s.toObject(), key).isEmpty()) << key.toStdString();
+    }
 
     const test::Decoded d = test::decodeFully(file);
     EXPECT_TRUE(d.ok) << d.errors.toStdString();
@@ -259,7 +266,7 @@ TEST_F(TracksTest, OutputsKeepWhatTheirContainerHolds)
           .recordingDate = true},
          0.5,
          1.5},
-        {"webm keeps every audio track and text subtitles as webvtt",
+        {"webm keeps every audio track, text subtitles as webvtt and chapters",
          Source::Tracks,
          "all.webm",
          encoded(OutputTypeWebm),
@@ -267,6 +274,7 @@ TEST_F(TracksTest, OutputsKeepWhatTheirContainerHolds)
           .languages = both,
           .subtitles = {"webvtt", "webvtt"},
           .subtitleEntries = {3, 2},
+          .chapterStarts = {0, 1},
           .title = "Holiday",
           .recordingDate = true}},
         {"h.265 mp4 keeps every track, timed text and chapters",
@@ -300,6 +308,13 @@ TEST_F(TracksTest, OutputsKeepWhatTheirContainerHolds)
          preset(22),
          {.audio = {"aac"}, .recordingDate = true}},
         {"and in avi", Source::Phone, "phone.avi", aviXvidMp3(), {.audio = {"mp3"}, .recordingDate = true}},
+        {"and in mkv, without the tags of its making",
+         Source::Phone,
+         "phone.mkv",
+         encoded(OutputTypeMkv),
+         {.audio = {"aac"},
+          .recordingDate = true,
+          .absentTags = {"major_brand", "minor_version", "compatible_brands", "handler_name"}}},
         {"mkv keeps 5.1", Source::Centre, "surround.mkv", encoded(OutputTypeMkv), withAudio(surround, "aac")},
         {"opus keeps 5.1", Source::Centre, "surround.opus", encoded(OutputTypeOpus), withAudio(surround, "opus")},
         {"flac keeps 5.1", Source::Centre, "surround.flac", encoded(OutputTypeFlac), withAudio(surround, "flac")},
@@ -364,6 +379,32 @@ TEST_F(TracksTest, FoldingToStereoKeepsTheCentre)
         EXPECT_EQ(test::streamsOf(test::probeAll(output), "audio").value(0).value("channels").toInt(), 2);
         EXPECT_GT(test::meanVolumeDb(output), -40.0);
     }
+}
+
+// A stream the output cannot hold is left out, the job still succeeds, and its result says what
+// was left out.
+TEST_F(TracksTest, WhatAnOutputCannotHoldIsLeftOutAndSaid)
+{
+    ASSERT_FALSE(s_sources->tracks.isEmpty());
+    JobRequest request;
+    request.outputPath = m_out.filePath("left.avi");
+    request.videoClips = {{s_sources->tracks, 0, kClipToSourceEnd}};
+    request.audioClips = request.videoClips;
+    request.properties.outputType = OutputTypeAvi;
+    const std::atomic<bool> stop{false};
+    const JobResult result = runConversion(request, {stop, [](double, double) {}});
+    ASSERT_TRUE(result.succeeded) << result.error.toStdString();
+    EXPECT_TRUE(result.note.contains("2 audio tracks")) << result.note.toStdString();
+    EXPECT_TRUE(result.note.contains("(subrip)")) << result.note.toStdString();
+    EXPECT_TRUE(result.note.contains("(ass)")) << result.note.toStdString();
+    EXPECT_EQ(test::streamsOf(test::probeAll(request.outputPath), "audio").size(), 1);
+
+    request.outputPath = m_out.filePath("kept.mkv");
+    request.properties.outputType = OutputTypeMkv;
+    request.properties.encoding.videoCodec = VideoCodec::H264;
+    const JobResult kept = runConversion(request, {stop, [](double, double) {}});
+    ASSERT_TRUE(kept.succeeded) << kept.error.toStdString();
+    EXPECT_TRUE(kept.note.isEmpty()) << kept.note.toStdString();
 }
 
 } // namespace

@@ -145,6 +145,7 @@ OutputPlan planWebm(const JobRequest& r, const SourceInfo& source)
     OutputPlan plan = videoOutput("webm", video, AudioCodec::Opus, r, source);
     plan.everyAudioTrack = true;
     plan.subtitles = SubtitleForm::WebVtt;
+    plan.chapters = true;
     return plan;
 }
 

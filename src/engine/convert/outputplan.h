@@ -48,7 +48,7 @@ struct OutputPlan {
     // Every audio track of the source is kept, each planned like `audio` for its own channels.
     bool everyAudioTrack = false;
     SubtitleForm subtitles = SubtitleForm::None;
-    // The source's chapters are kept.
+    // The source's chapters are kept (Matroska, WebM, MP4).
     bool chapters = false;
     // The source's cover picture is kept as an attached picture.
     bool coverArt = false;

@@ -35,6 +35,17 @@ bool listed(const auto& table, const QByteArray& text)
     return std::any_of(table.begin(), table.end(), [&](const char* entry) { return text == entry; });
 }
 
+// Whether a tag describes the source's encoding or length rather than its content.
+bool isEncodingTag(const char* key, const char* value)
+{
+    QByteArray name = QByteArray(key).toLower();
+    if (const qsizetype dash = name.indexOf('-'); dash > 0)
+        name.truncate(dash);
+    if (listed(kEncodingTags, name))
+        return true;
+    return name == "handler_name" && listed(kDefaultHandlers, QByteArray(value).trimmed().toLower());
+}
+
 void copyTags(const AVDictionary* source, AVDictionary** output)
 {
     const AVDictionaryEntry* e = nullptr;
@@ -67,16 +78,6 @@ void addChapter(AVFormatContext* output, double begin, double end, const AVDicti
 }
 
 } // namespace
-
-bool isEncodingTag(const char* key, const char* value)
-{
-    QByteArray name = QByteArray(key).toLower();
-    if (const qsizetype dash = name.indexOf('-'); dash > 0)
-        name.truncate(dash);
-    if (listed(kEncodingTags, name))
-        return true;
-    return name == "handler_name" && listed(kDefaultHandlers, QByteArray(value).trimmed().toLower());
-}
 
 void copyFileTags(const AVFormatContext* source, AVFormatContext* output)
 {

@@ -16,9 +16,6 @@ namespace kdo {
 void copyFileTags(const AVFormatContext* source, AVFormatContext* output);
 // The same for one stream's tags (language, title). Worker thread.
 void copyStreamTags(const AVStream* source, AVStream* output);
-// Whether a tag describes the source's encoding or length (encoder, brands, duration, statistics)
-// rather than its content. Any thread.
-bool isEncodingTag(const char* key, const char* value);
 
 // Adds the chapters of every clip's source that overlap the clip, cut to its span and placed where
 // the clip lies on the output. Throws EngineError. Worker thread.
