@@ -32,15 +32,16 @@ struct Sources {
 enum class Source { Tracks, Centre, Phone, Covered };
 
 struct Expect {
-    QStringList audio{};           // codec of each audio track, in order
-    QStringList languages{};       // language of each audio track; empty: not checked
-    QStringList audioTitles{};     // title of each audio track; empty: not checked
-    QStringList subtitles{};       // codec of each subtitle track
-    QList<int> subtitleEntries{};  // entries of each subtitle track; empty: not checked
-    QList<double> chapterStarts{}; // seconds
-    QString title{};               // the file's title; empty: not checked
-    bool recordingDate = false;    // its creation time or date is the source's
-    QString layout{};              // the first audio track's channel layout; empty: not checked
+    QStringList audio{};                 // codec of each audio track, in order
+    QStringList languages{};             // language of each audio track; empty: not checked
+    QStringList audioTitles{};           // title of each audio track; empty: not checked
+    QStringList subtitles{};             // codec of each subtitle track
+    QList<int> subtitleEntries{};        // entries of each subtitle track; empty: not checked
+    QList<double> firstSubtitleStarts{}; // where the first track's entries start; empty: not checked
+    QList<double> chapterStarts{};       // seconds
+    QString title{};                     // the file's title; empty: not checked
+    bool recordingDate = false;          // its creation time or date is the source's
+    QString layout{};                    // the first audio track's channel layout; empty: not checked
     bool cover = false;
     QString artist{};         // empty: not checked
     QStringList absentTags{}; // tags of the source's making that no file or stream tag may carry
@@ -194,6 +195,14 @@ void judge(const QString& file, const Expect& e)
             entries << s.value("nb_read_packets").toString().toInt();
         EXPECT_EQ(entries, e.subtitleEntries);
     }
+    if (!e.firstSubtitleStarts.isEmpty()) {
+        const QList<double> starts = test::packetStarts(file, "s:0");
+        ASSERT_EQ(starts.size(), e.firstSubtitleStarts.size());
+        // Matroska shifts every stream by the AAC encoder's priming (23 ms at 44.1 kHz), here and in
+        // the source; a viewer sees no difference within 50 ms.
+        for (qsizetype i = 0; i < starts.size(); ++i)
+            EXPECT_NEAR(starts[i], e.firstSubtitleStarts[i], 0.05) << i;
+    }
 
     QList<double> starts;
     for (const QJsonValue& c : probed.value("chapters").toArray())
@@ -250,6 +259,7 @@ TEST_F(TracksTest, OutputsKeepWhatTheirContainerHolds)
           .audioTitles = {"English", "French"},
           .subtitles = {"subrip", "ass"},
           .subtitleEntries = {3, 2},
+          .firstSubtitleStarts = {0.2, 1.0, 1.7},
           .chapterStarts = {0, 1},
           .title = "Holiday",
           .recordingDate = true}},
@@ -261,6 +271,7 @@ TEST_F(TracksTest, OutputsKeepWhatTheirContainerHolds)
           .languages = both,
           .subtitles = {"subrip", "ass"},
           .subtitleEntries = {2, 2},
+          .firstSubtitleStarts = {0, 0.5},
           .chapterStarts = {0, 0.5},
           .title = "Holiday",
           .recordingDate = true},

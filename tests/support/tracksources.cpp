@@ -196,6 +196,20 @@ QList<QJsonObject> streamsOf(const QJsonObject& probed, const QString& type)
     return streams;
 }
 
+QList<double> packetStarts(const QString& path, const QString& selector)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffprobe"),
+            {"-v", "error", "-select_streams", selector, "-show_entries", "packet=pts_time", "-of", "csv=p=0", path});
+    QList<double> starts;
+    if (!p.waitForFinished(kToolTimeoutMs) || p.exitCode() != 0)
+        return starts;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
+        if (!line.trimmed().isEmpty())
+            starts << line.trimmed().toDouble();
+    return starts;
+}
+
 QString tagOf(const QJsonObject& object, const QString& key)
 {
     const QJsonObject tags = object.value("tags").toObject();

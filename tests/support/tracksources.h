@@ -30,6 +30,8 @@ QJsonObject probeAll(const QString& path);
 // The streams of one codec_type ("audio", "subtitle", ...), in file order; an attached picture
 // counts as "picture", not "video".
 QList<QJsonObject> streamsOf(const QJsonObject& probed, const QString& type);
+// The start times (seconds) of the packets of the stream ffprobe's `selector` picks ("s:0").
+QList<double> packetStarts(const QString& path, const QString& selector);
 // A tag of a format or stream object, whatever the case of its key.
 QString tagOf(const QJsonObject& object, const QString& key);
 // The mean volume of the decoded sound of `path` in dB (-91 for silence); NaN when it cannot be read.

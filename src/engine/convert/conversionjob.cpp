@@ -75,88 +75,20 @@ public:
 
     void run()
     {
-        const std::atomic<bool>* stop = &m_control.stop;
-        std::optional<av::ClipReader> videoReader;
-        if (!m_request.videoClips.empty())
-            videoReader.emplace(m_request.videoClips, AVMEDIA_TYPE_VIDEO, stop);
-        std::vector<std::unique_ptr<av::ClipReader>> audioReaders;
-        audioReaders.push_back(std::make_unique<av::ClipReader>(m_request.audioClips, AVMEDIA_TYPE_AUDIO, stop));
-        const OutputPlan plan = planOutput(m_request, describeSources(videoReader ? &*videoReader : nullptr,
-                                                                      *audioReaders.front()));
-
-        const auto videoSource = openFirst(m_request.videoClips, stop);
-        const auto audioSource = openFirst(m_request.audioClips, stop);
-        const AVFormatContext* primary = videoSource ? videoSource->context() : nullptr;
-        if (!primary && audioSource)
-            primary = audioSource->context();
-        std::vector<AVStream*> audioStreams;
-        if (plan.audio && audioSource)
-            audioStreams = chooseAudioTracks(plan, *audioSource, audioReaders);
-
-        av::OutputFile output(m_request.outputPath, plan.muxer.c_str());
-        std::unique_ptr<av::Encoder> videoEncoder;
-        if (plan.video) {
-            videoEncoder = av::openVideoEncoder(output, *plan.video);
-            if (const AVStream* source = videoSource ? videoSource->bestStream(AVMEDIA_TYPE_VIDEO) : nullptr)
-                copyStreamTags(source, videoEncoder->stream());
-        }
-        std::vector<std::unique_ptr<av::AudioSink>> audioSinks;
+        openReaders();
+        const OutputPlan plan = planOutput(m_request, describeSources(videoReader(), *m_audioReaders.front()));
+        openSources(plan);
+        av::OutputFile& output = m_output.emplace(m_request.outputPath, plan.muxer.c_str());
         OptionList muxerOptions = plan.muxerOptions;
-        for (size_t i = 0; plan.audio && i < audioReaders.size(); ++i) {
-            // Each kept track is planned for its own channels.
-            const std::optional<AudioPlan> audioPlan = audioReaders.size() == 1
-                                                         ? plan.audio
-                                                         : planOutput(m_request,
-                                                                      describeSources(videoReader ? &*videoReader
-                                                                                                  : nullptr,
-                                                                                      *audioReaders[i]))
-                                                               .audio;
-            if (!audioPlan)
-                throw EngineError("an audio track has no format this output can take");
-            audioSinks.push_back(openAudioSink(output, *audioPlan, muxerOptions, plan.fitAsfPackets && i == 0));
-            if (i < audioStreams.size() && audioStreams[i])
-                copyStreamTags(audioStreams[i], output.context()->streams[output.context()->nb_streams - 1]);
-        }
-        const std::vector<av::ClipReader::Clip>& clips = videoReader && videoReader->present()
-                                                           ? videoReader->clips()
-                                                           : audioReaders.front()->clips();
-        std::vector<std::unique_ptr<SubtitleTrack>> subtitles;
-        if (primary)
-            subtitles = openSubtitles(plan.subtitles, primary, clips, output);
-        std::optional<CoverArt> cover;
-        const AVStream* picture = primary ? av::coverPicture(primary) : nullptr;
-        if (plan.coverArt && picture && !plan.video)
-            cover.emplace(picture, output);
-        if (primary)
-            copyFileTags(primary, output.context());
-        if (plan.chapters)
-            copyChapters(clips, output.context(), stop);
+        openEncoders(plan, muxerOptions);
+        describeOutput(plan);
         output.writeHeader(muxerOptions);
-        if (cover)
-            cover->writePicture();
+        if (m_cover)
+            m_cover->writePicture();
 
-        std::optional<VideoTrack> video;
-        if (videoEncoder)
-            video.emplace(*videoReader, *videoEncoder, plan.video->pixelFormat == AV_PIX_FMT_BGR24);
-        std::vector<std::unique_ptr<AudioTrack>> audio;
-        for (size_t i = 0; i < audioSinks.size(); ++i)
-            audio.push_back(std::make_unique<AudioTrack>(*audioReaders[i], *audioSinks[i]));
-
-        std::vector<Track> tracks;
-        double span = 0;
-        if (video) {
-            tracks.emplace_back(&*video);
-            span = videoReader->span();
-        }
-        for (size_t i = 0; i < audio.size(); ++i) {
-            tracks.emplace_back(audio[i].get());
-            span = std::max(span, audioReaders[i]->span());
-        }
-        for (const auto& s : subtitles)
-            tracks.emplace_back(s.get());
-
-        transcode(tracks, span);
-        for (const Track& t : tracks)
+        const double span = makeTracks(plan);
+        transcode(span);
+        for (const Track& t : m_tracks)
             std::visit([](auto* track) { track->finish(); }, t);
         if (output.packetCount() == 0)
             throw EngineError(m_control.stop ? "stopped before anything was converted"
@@ -171,10 +103,97 @@ public:
     QString note() const { return m_notes.join(QLatin1Char(' ')); }
 
 private:
-    // The source's audio streams the output keeps, each with its reader in `readers`: every one, or
-    // only the preferred one where the output holds one.
-    std::vector<AVStream*> chooseAudioTracks(const OutputPlan& plan, const av::InputFile& source,
-                                             std::vector<std::unique_ptr<av::ClipReader>>& readers)
+    const av::ClipReader* videoReader() const { return m_videoReader ? &*m_videoReader : nullptr; }
+
+    // A reader of the video and one of the preferred audio track, which chooseAudioTracks may
+    // replace by one per track.
+    void openReaders()
+    {
+        if (!m_request.videoClips.empty())
+            m_videoReader.emplace(m_request.videoClips, AVMEDIA_TYPE_VIDEO, &m_control.stop);
+        m_audioReaders.push_back(
+            std::make_unique<av::ClipReader>(m_request.audioClips, AVMEDIA_TYPE_AUDIO, &m_control.stop));
+    }
+
+    // The first clips' sources, whose tags, chapters, subtitles and audio tracks the output follows.
+    void openSources(const OutputPlan& plan)
+    {
+        m_videoSource = openFirst(m_request.videoClips, &m_control.stop);
+        m_audioSource = openFirst(m_request.audioClips, &m_control.stop);
+        if (m_videoSource)
+            m_primary = m_videoSource->context();
+        else if (m_audioSource)
+            m_primary = m_audioSource->context();
+        if (plan.audio && m_audioSource)
+            m_audioStreams = chooseAudioTracks(plan, *m_audioSource);
+    }
+
+    void openEncoders(const OutputPlan& plan, OptionList& muxerOptions)
+    {
+        av::OutputFile& output = *m_output;
+        if (plan.video) {
+            m_videoEncoder = av::openVideoEncoder(output, *plan.video);
+            if (const AVStream* source = m_videoSource ? m_videoSource->bestStream(AVMEDIA_TYPE_VIDEO) : nullptr)
+                copyStreamTags(source, m_videoEncoder->stream());
+        }
+        for (size_t i = 0; plan.audio && i < m_audioReaders.size(); ++i) {
+            // Each kept track is planned for its own channels.
+            const std::optional<AudioPlan>
+                audioPlan = m_audioReaders.size() == 1
+                              ? plan.audio
+                              : planOutput(m_request, describeSources(videoReader(), *m_audioReaders[i])).audio;
+            if (!audioPlan)
+                throw EngineError("an audio track has no format this output can take");
+            m_audioSinks.push_back(openAudioSink(output, *audioPlan, muxerOptions, plan.fitAsfPackets && i == 0));
+            if (i < m_audioStreams.size() && m_audioStreams[i])
+                copyStreamTags(m_audioStreams[i], lastStream());
+        }
+    }
+
+    // Subtitles, cover, tags and chapters: what the header carries besides the sound and picture.
+    void describeOutput(const OutputPlan& plan)
+    {
+        if (!m_primary)
+            return;
+        openSubtitles(plan.subtitles);
+        const AVStream* picture = av::coverPicture(m_primary);
+        if (plan.coverArt && picture && !plan.video)
+            m_cover.emplace(picture, *m_output);
+        copyFileTags(m_primary, m_output->context());
+        if (plan.chapters)
+            copyChapters(placedClips(), m_output->context(), &m_control.stop);
+    }
+
+    // Where the clips lie on the output, as the picture (else the sound) places them.
+    const std::vector<av::ClipReader::Clip>& placedClips() const
+    {
+        return m_videoReader && m_videoReader->present() ? m_videoReader->clips() : m_audioReaders.front()->clips();
+    }
+
+    AVStream* lastStream() const { return m_output->context()->streams[m_output->context()->nb_streams - 1]; }
+
+    // The tracks in output order; returns the whole span of the sound and picture, seconds.
+    double makeTracks(const OutputPlan& plan)
+    {
+        double span = 0;
+        if (m_videoEncoder) {
+            m_video.emplace(*m_videoReader, *m_videoEncoder, plan.video->pixelFormat == AV_PIX_FMT_BGR24);
+            m_tracks.emplace_back(&*m_video);
+            span = m_videoReader->span();
+        }
+        for (size_t i = 0; i < m_audioSinks.size(); ++i) {
+            m_audio.push_back(std::make_unique<AudioTrack>(*m_audioReaders[i], *m_audioSinks[i]));
+            m_tracks.emplace_back(m_audio.back().get());
+            span = std::max(span, m_audioReaders[i]->span());
+        }
+        for (const auto& s : m_subtitles)
+            m_tracks.emplace_back(s.get());
+        return span;
+    }
+
+    // The source's audio streams the output keeps, each with its reader: every one, or only the
+    // preferred one where the output holds one.
+    std::vector<AVStream*> chooseAudioTracks(const OutputPlan& plan, const av::InputFile& source)
     {
         const std::vector<AVStream*> streams = av::usableStreams(source.context(), AVMEDIA_TYPE_AUDIO);
         if (streams.size() <= 1 || !plan.everyAudioTrack) {
@@ -184,9 +203,9 @@ private:
                                .arg(streams.size());
             return {source.bestStream(AVMEDIA_TYPE_AUDIO)};
         }
-        readers.clear();
+        m_audioReaders.clear();
         for (size_t i = 0; i < streams.size(); ++i)
-            readers.push_back(
+            m_audioReaders.push_back(
                 std::make_unique<av::ClipReader>(m_request.audioClips, AVMEDIA_TYPE_AUDIO, &m_control.stop, int(i)));
         return streams;
     }
@@ -204,12 +223,9 @@ private:
 
     // A track for each subtitle stream of the source that the output can hold; the others are
     // left out and named in the note.
-    std::vector<std::unique_ptr<SubtitleTrack>> openSubtitles(SubtitleForm form, const AVFormatContext* source,
-                                                              const std::vector<av::ClipReader::Clip>& clips,
-                                                              av::OutputFile& output)
+    void openSubtitles(SubtitleForm form)
     {
-        std::vector<std::unique_ptr<SubtitleTrack>> tracks;
-        const std::vector<AVStream*> streams = subtitleStreams(source);
+        const std::vector<AVStream*> streams = subtitleStreams(m_primary);
         for (size_t i = 0; i < streams.size(); ++i) {
             const AVStream* st = streams[i];
             if (!SubtitleTrack::canHold(form, st->codecpar->codec_id)) {
@@ -218,16 +234,17 @@ private:
                                .arg(QLatin1String(avcodec_get_name(st->codecpar->codec_id)));
                 continue;
             }
-            tracks.push_back(std::make_unique<SubtitleTrack>(clips, int(i), st, form, output, &m_control.stop));
-            copyStreamTags(st, output.context()->streams[output.context()->nb_streams - 1]);
+            m_subtitles.push_back(
+                std::make_unique<SubtitleTrack>(placedClips(), int(i), st, form, *m_output, &m_control.stop));
+            copyStreamTags(st, lastStream());
         }
-        return tracks;
     }
 
     // Feeds whichever track is behind, so the muxer interleaves without buffering much; subtitle
     // entries go out when the sound and picture reach them.
-    void transcode(const std::vector<Track>& tracks, double span)
+    void transcode(double span)
     {
+        const std::vector<Track>& tracks = m_tracks;
         const auto done = [](const Track& t) { return std::visit([](auto* track) { return track->done(); }, t); };
         const auto position = [](const Track& t) {
             return std::visit([](auto* track) { return track->position(); }, t);
@@ -252,6 +269,21 @@ private:
     const JobRequest& m_request;
     const JobControl& m_control;
     QStringList m_notes;
+    std::optional<av::ClipReader> m_videoReader;
+    std::vector<std::unique_ptr<av::ClipReader>> m_audioReaders;
+    std::unique_ptr<av::InputFile> m_videoSource;
+    std::unique_ptr<av::InputFile> m_audioSource;
+    const AVFormatContext* m_primary = nullptr; // the first video clip's source, else the first audio clip's
+    std::vector<AVStream*> m_audioStreams;      // of m_audioSource, one per audio reader
+    // Declared before everything that writes into it, so it is closed after them.
+    std::optional<av::OutputFile> m_output;
+    std::unique_ptr<av::Encoder> m_videoEncoder;
+    std::vector<std::unique_ptr<av::AudioSink>> m_audioSinks;
+    std::vector<std::unique_ptr<SubtitleTrack>> m_subtitles;
+    std::optional<CoverArt> m_cover;
+    std::optional<VideoTrack> m_video;
+    std::vector<std::unique_ptr<AudioTrack>> m_audio;
+    std::vector<Track> m_tracks;
 };
 
 } // namespace
