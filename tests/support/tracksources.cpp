@@ -29,11 +29,11 @@ bool writeText(const QString& path, const QByteArray& text)
     return true;
 }
 
-const QByteArray kSrt = "1\n00:00:00,200 --> 00:00:00,800\nHello\n\n"
+constexpr char kSrt[] = "1\n00:00:00,200 --> 00:00:00,800\nHello\n\n"
                         "2\n00:00:01,000 --> 00:00:01,600\nAt the beach\n\n"
                         "3\n00:00:01,700 --> 00:00:01,900\nGoodbye\n";
 
-const QByteArray kAss = "[Script Info]\nScriptType: v4.00+\nPlayResX: 160\nPlayResY: 120\n\n"
+constexpr char kAss[] = "[Script Info]\nScriptType: v4.00+\nPlayResX: 160\nPlayResY: 120\n\n"
                         "[V4+ Styles]\nFormat: Name, Fontname, Fontsize, PrimaryColour, SecondaryColour, "
                         "OutlineColour, BackColour, Bold, Italic, Underline, StrikeOut, ScaleX, ScaleY, Spacing, "
                         "Angle, BorderStyle, Outline, Shadow, Alignment, MarginL, MarginR, MarginV, Encoding\n"
@@ -43,7 +43,7 @@ const QByteArray kAss = "[Script Info]\nScriptType: v4.00+\nPlayResX: 160\nPlayR
                         "Dialogue: 0,0:00:00.30,0:00:00.90,Sign,,0,0,0,,Bonjour\n"
                         "Dialogue: 0,0:00:01.10,0:00:01.80,Sign,,0,0,0,,{\\i1}La plage{\\i0}\n";
 
-const QByteArray kChapters = ";FFMETADATA1\ntitle=Holiday\n"
+constexpr char kChapters[] = ";FFMETADATA1\ntitle=Holiday\n"
                              "[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=1000\ntitle=Arrival\n"
                              "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1000\nEND=2000\ntitle=Beach\n";
 
