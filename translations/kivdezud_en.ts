@@ -817,6 +817,22 @@
         <source>Opus Settings</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR to SDR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert HDR video to SDR instead of keeping it HDR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mix surround sound down to stereo instead of keeping up to 7.1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kdo::SettingsStore</name>

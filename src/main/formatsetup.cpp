@@ -234,6 +234,7 @@ void FormatSetup::applyMp4()
 void FormatSetup::applyM4a()
 {
     m_services.videoEdit.setiPodProfile(readSetting(m_state.settings.ini(), key::M4aFormat));
+    m_services.videoEdit.setEncodingSettings(readEncodingSettings(m_state.settings.ini(), FormatM4a));
     m_state.progressValue = 0;
 }
 

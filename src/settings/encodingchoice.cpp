@@ -14,12 +14,12 @@ constexpr int kMaxCrf = 63;
 constexpr int kMaxFlacLevel = 8;
 constexpr int kMaxSpeed = 2;
 
-constexpr EncodedVideoKeys kHevcKeys{nullptr,     nullptr,        key::HevcRc, key::HevcCrf,
-                                     key::HevcVb, key::HevcSpeed, key::HevcAb};
-constexpr EncodedVideoKeys kMkvKeys{&key::MkvVc, &key::MkvAc,   key::MkvRc, key::MkvCrf,
-                                    key::MkvVb,  key::MkvSpeed, key::MkvAb};
-constexpr EncodedVideoKeys kWebmKeys{&key::WebmVc, nullptr,        key::WebmRc, key::WebmCrf,
-                                     key::WebmVb,  key::WebmSpeed, key::WebmAb};
+constexpr EncodedVideoKeys kHevcKeys{nullptr,        nullptr,     key::HevcRc,     key::HevcCrf, key::HevcVb,
+                                     key::HevcSpeed, key::HevcAb, key::HevcStereo, key::HevcSdr};
+constexpr EncodedVideoKeys kMkvKeys{&key::MkvVc,   &key::MkvAc, key::MkvRc,     key::MkvCrf, key::MkvVb,
+                                    key::MkvSpeed, key::MkvAb,  key::MkvStereo, key::MkvSdr};
+constexpr EncodedVideoKeys kWebmKeys{&key::WebmVc,   nullptr,     key::WebmRc,     key::WebmCrf, key::WebmVb,
+                                     key::WebmSpeed, key::WebmAb, key::WebmStereo, key::WebmSdr};
 
 QString translated(const char* text)
 {
@@ -59,6 +59,8 @@ EncodingSettings readEncodedVideo(const IniFile& ini, int format, const EncodedV
     s.videoBitrate = readBitrate(ini, keys.videoBitrate, encodedVideoBitrateList());
     s.speed = EncoderSpeed(readEntry(ini, keys.speed, kMaxSpeed));
     s.audioBitrate = readBitrate(ini, keys.audioBitrate, bitrateList());
+    s.foldToStereo = readSetting(ini, keys.stereo);
+    s.hdrToSdr = readSetting(ini, keys.sdr);
     return s;
 }
 
@@ -78,6 +80,20 @@ const EncodedVideoKeys* encodedVideoKeys(int format)
     }
 }
 
+const BoolKey* audioStereoKey(int format)
+{
+    switch (format) {
+    case FormatFlac:
+        return &key::FlacStereo;
+    case FormatOpus:
+        return &key::OpusStereo;
+    case FormatM4a:
+        return &key::M4aStereo;
+    default:
+        return nullptr;
+    }
+}
+
 EncodingSettings readEncodingSettings(const IniFile& ini, int format)
 {
     if (const EncodedVideoKeys* keys = encodedVideoKeys(format))
@@ -90,6 +106,8 @@ EncodingSettings readEncodingSettings(const IniFile& ini, int format)
         s.audioCodec = AudioCodec::Opus;
         s.audioBitrate = readBitrate(ini, key::OpusAb, bitrateList());
     }
+    if (const BoolKey* stereo = audioStereoKey(format))
+        s.foldToStereo = readSetting(ini, *stereo);
     return s;
 }
 

@@ -18,13 +18,18 @@ struct EncodedVideoKeys {
     IntKey videoBitrate;
     IntKey speed;
     IntKey audioBitrate;
+    BoolKey stereo;
+    BoolKey sdr;
 };
 
 // The keys of an encoded video format; null for the other formats. Any thread.
 const EncodedVideoKeys* encodedVideoKeys(int format);
+// The key of an audio format's choice to mix surround down to stereo (FLAC, Opus, M4A); null for
+// the other formats. Any thread.
+const BoolKey* audioStereoKey(int format);
 
-// The stored encoding settings of output format `format` (the H.265 MP4, Matroska, WebM, FLAC or
-// Opus entry of the format table); a stored entry outside its list falls back to the key's default.
+// The stored encoding settings of output format `format` (the H.265 MP4, Matroska, WebM, FLAC, Opus
+// or M4A entry of the format table); a stored entry outside its list falls back to the key's default.
 // GUI thread only, like the settings file.
 EncodingSettings readEncodingSettings(const IniFile& ini, int format);
 

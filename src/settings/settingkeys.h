@@ -81,6 +81,8 @@ inline constexpr BoolKey Mp4Mp4{"MP4", "MP4", true};
 inline constexpr IntKey Mp4Format{"MP4", "Format", 0};
 inline constexpr IntKey H264Format{"H.264", "Format", 0};
 inline constexpr IntKey M4aFormat{"M4a", "Format", 2};
+// 1: surround sound is mixed down to stereo, as for the formats of two channels at most.
+inline constexpr BoolKey M4aStereo{"M4a", "Stereo", false};
 
 // [WMV], [WMV8], [WMV9], [WMA]
 inline constexpr BoolKey WmvW8{"WMV", "W8", true};
@@ -112,13 +114,16 @@ inline constexpr IntKey WavWc{"WAV", "WC", 1};
 // the other video formats'. RC 0 encodes at constant quality (CRF, the value itself), 1 at an
 // average bitrate (VB, an entry of the encoded video bitrate list); Speed 0 faster, 1 balanced,
 // 2 smaller; AB an entry of the bitrate list. [MKV] VC 0 H.264, 1 H.265, 2 AV1 and AC 0 AAC,
-// 1 Opus, 2 FLAC; [WEBM] VC 0 VP9, 1 AV1.
+// 1 Opus, 2 FLAC; [WEBM] VC 0 VP9, 1 AV1. Stereo 1 mixes surround sound down to stereo (0 keeps up
+// to 7.1); SDR 1 tone-maps an HDR source to SDR (0 keeps HDR).
 inline constexpr FrameSizeKeys HevcSize{{"HEVC", "Boriginal", true}, {"HEVC", "width", 1280}, {"HEVC", "height", 720}};
 inline constexpr IntKey HevcRc{"HEVC", "RC", 0};
 inline constexpr IntKey HevcCrf{"HEVC", "CRF", 26};
 inline constexpr IntKey HevcVb{"HEVC", "VB", 5};
 inline constexpr IntKey HevcSpeed{"HEVC", "Speed", 1};
 inline constexpr IntKey HevcAb{"HEVC", "AB", 13};
+inline constexpr BoolKey HevcStereo{"HEVC", "Stereo", false};
+inline constexpr BoolKey HevcSdr{"HEVC", "SDR", false};
 inline constexpr FrameSizeKeys MkvSize{{"MKV", "Boriginal", true}, {"MKV", "width", 1280}, {"MKV", "height", 720}};
 inline constexpr IntKey MkvVc{"MKV", "VC", 0};
 inline constexpr IntKey MkvAc{"MKV", "AC", 0};
@@ -127,6 +132,8 @@ inline constexpr IntKey MkvCrf{"MKV", "CRF", 22};
 inline constexpr IntKey MkvVb{"MKV", "VB", 5};
 inline constexpr IntKey MkvSpeed{"MKV", "Speed", 1};
 inline constexpr IntKey MkvAb{"MKV", "AB", 13};
+inline constexpr BoolKey MkvStereo{"MKV", "Stereo", false};
+inline constexpr BoolKey MkvSdr{"MKV", "SDR", false};
 inline constexpr FrameSizeKeys WebmSize{{"WEBM", "Boriginal", true}, {"WEBM", "width", 1280}, {"WEBM", "height", 720}};
 inline constexpr IntKey WebmVc{"WEBM", "VC", 0};
 inline constexpr IntKey WebmRc{"WEBM", "RC", 0};
@@ -134,10 +141,14 @@ inline constexpr IntKey WebmCrf{"WEBM", "CRF", 32};
 inline constexpr IntKey WebmVb{"WEBM", "VB", 5};
 inline constexpr IntKey WebmSpeed{"WEBM", "Speed", 1};
 inline constexpr IntKey WebmAb{"WEBM", "AB", 11};
+inline constexpr BoolKey WebmStereo{"WEBM", "Stereo", false};
+inline constexpr BoolKey WebmSdr{"WEBM", "SDR", false};
 
-// [FLAC] compression level 0..8; [OPUS] AB an entry of the bitrate list.
+// [FLAC] compression level 0..8; [OPUS] AB an entry of the bitrate list; Stereo as above.
 inline constexpr IntKey FlacLevel{"FLAC", "Level", 5};
+inline constexpr BoolKey FlacStereo{"FLAC", "Stereo", false};
 inline constexpr IntKey OpusAb{"OPUS", "AB", 11};
+inline constexpr BoolKey OpusStereo{"OPUS", "Stereo", false};
 
 // [zororarerud]: the folder the file-open dialog starts in.
 inline constexpr TextKey ZororarerudOpenfiles{"zororarerud", "openfiles", &videosFolder};

@@ -255,8 +255,11 @@ void Tfm_set::bindListSettings()
         if (c.audioCodec)
             m_encodedLists.append({c.audioCodec, *keys.audioCodec});
         m_encodedLists.append({c.audioBitrate, keys.audioBitrate});
+        m_checks.append({{c.stereo, keys.stereo}, {c.sdr, keys.sdr}});
     }
     m_encodedLists.append({{p.flaccb_level, key::FlacLevel}, {p.opuscb_ab, key::OpusAb}});
+    m_checks.append(
+        {{p.flacck_stereo, key::FlacStereo}, {p.opusck_stereo, key::OpusStereo}, {p.m4ack_stereo, key::M4aStereo}});
 }
 
 bool Tfm_set::showModal()
@@ -295,6 +298,8 @@ void Tfm_set::FormShow()
     loadLists(m_encodedLists);
     for (const EncodedPage& page : encodedPages())
         checkRateControl(*page.controls, readSetting(ini, encodedVideoKeys(page.format)->rateControl) == 0);
+    for (const CheckSetting& setting : m_checks)
+        setting.check->setChecked(readSetting(ini, setting.key));
 
     selectPageForFormat(m_formatPanel.selectedOutputFormat());
 }
@@ -434,6 +439,8 @@ void Tfm_set::Button1Click()
     writeLists(m_encodedLists);
     for (const EncodedPage& page : encodedPages())
         writeSetting(ini, encodedVideoKeys(page.format)->rateControl, page.controls->quality->isChecked() ? 0 : 1);
+    for (const CheckSetting& setting : m_checks)
+        writeSetting(ini, setting.key, setting.check->isChecked());
 
     // A changed MP4 preset shows its frame size on the main window at once.
     m_formatPanel.applyOutputFormat();
@@ -472,6 +479,8 @@ void Tfm_set::Button2Click()
     defaultLists(m_encodedLists);
     for (const EncodedPage& page : encodedPages())
         checkRateControl(*page.controls, encodedVideoKeys(page.format)->rateControl.defaultValue == 0);
+    for (const CheckSetting& setting : m_checks)
+        setting.check->setChecked(setting.key.defaultValue);
 }
 
 // Any stored value other than constant quality chooses the bitrate.

@@ -67,6 +67,12 @@ private:
         IntKey key;
     };
 
+    // A check box and the key that stores it.
+    struct CheckSetting {
+        QCheckBox* check;
+        BoolKey key;
+    };
+
     // An encoded video format and its page's controls.
     struct EncodedPage {
         int format;
@@ -124,8 +130,10 @@ private:
     // (WMA, 3GP, FLV, MP3, WAV), in the order they are written.
     QList<ListSetting> m_listsBeforeMp4;
     QList<ListSetting> m_listsAfterWmv;
-    // Stored last: the lists of the H.265 MP4, Matroska, WebM, FLAC and Opus pages.
+    // Stored last: the lists of the H.265 MP4, Matroska, WebM, FLAC and Opus pages, then the
+    // stereo and HDR check boxes of the pages that have them.
     QList<ListSetting> m_encodedLists;
+    QList<CheckSetting> m_checks;
 };
 
 } // namespace kdo

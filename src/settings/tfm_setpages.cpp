@@ -5,12 +5,14 @@
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,6 +39,14 @@ QComboBox* newList(QWidget* parent, const char* name, const QStringList& entries
     QObject::connect(list, &QComboBox::currentTextChanged, list, &QWidget::setToolTip);
     setListEntries(list, entries);
     return list;
+}
+
+QCheckBox* newCheck(QWidget* parent, const char* name, const QString& text, const QString& tip)
+{
+    auto* check = new QCheckBox(text, parent);
+    check->setObjectName(QLatin1String(name));
+    check->setToolTip(tip);
+    return check;
 }
 
 QRadioButton* newRadio(QWidget* parent, const char* name, const QString& text)
@@ -254,6 +264,8 @@ void SetPages::buildMp4Page()
         m4acb_format->addButton(radio, i);
         grid->addWidget(radio, i % perColumn, i / perColumn);
     }
+    m4ack_stereo = newCheck(m4a, "m4ack_stereo", tr("Stereo"), stereoTip());
+    grid->addWidget(m4ack_stereo, perColumn, 0, 1, 2);
     endPanel(panel);
 }
 
@@ -316,6 +328,9 @@ SetPages::EncodedVideoControls SetPages::buildEncodedVideoPage(const char* panel
     QFrame* panel = addPanel(panelName);
     const auto name = [&prefix](const char* suffix) { return (prefix + QLatin1String(suffix)).toLatin1(); };
     QFormLayout* form = formOf(newGroup(panel, title));
+    // Seven rows on the Matroska page: they fit the page only this close together.
+    form->setVerticalSpacing(1);
+    form->setContentsMargins(6, 1, 6, 2);
     EncodedVideoControls c;
     if (!videoCodecs.isEmpty())
         c.videoCodec = addListRow(form, tr("Video Codec:"), name("cb_vc").constData(), videoCodecs);
@@ -329,8 +344,24 @@ SetPages::EncodedVideoControls SetPages::buildEncodedVideoPage(const char* panel
     if (!audioCodecs.isEmpty())
         c.audioCodec = addListRow(form, tr("Audio Codec:"), name("cb_ac").constData(), audioCodecs);
     c.audioBitrate = addListRow(form, tr("Audio Bitrate:"), name("cb_ab").constData(), bitrateList());
+    // Both choices share one row over the whole width.
+    auto* choices = new QWidget(form->parentWidget());
+    auto* row = new QHBoxLayout(choices);
+    row->setContentsMargins(0, 0, 0, 0);
+    c.stereo = newCheck(choices, name("ck_stereo").constData(), tr("Stereo"), stereoTip());
+    c.sdr = newCheck(choices, name("ck_sdr").constData(), tr("HDR to SDR"),
+                     tr("Convert HDR video to SDR instead of keeping it HDR"));
+    row->addWidget(c.stereo);
+    row->addWidget(c.sdr);
+    row->addStretch();
+    form->addRow(choices);
     endPanel(panel);
     return c;
+}
+
+QString SetPages::stereoTip()
+{
+    return tr("Mix surround sound down to stereo instead of keeping up to 7.1");
 }
 
 void SetPages::buildFlacPage()
@@ -338,6 +369,8 @@ void SetPages::buildFlacPage()
     QFrame* panel = addPanel("pl_flac");
     QFormLayout* form = formOf(newGroup(panel, tr("FLAC Settings")));
     flaccb_level = addListRow(form, tr("Compression Level:"), "flaccb_level", flacLevelList());
+    flacck_stereo = newCheck(form->parentWidget(), "flacck_stereo", tr("Stereo"), stereoTip());
+    form->addRow(flacck_stereo);
     endPanel(panel);
 }
 
@@ -346,6 +379,8 @@ void SetPages::buildOpusPage()
     QFrame* panel = addPanel("pl_opus");
     QFormLayout* form = formOf(newGroup(panel, tr("Opus Settings")));
     opuscb_ab = addListRow(form, tr("Bitrate:"), "opuscb_ab", bitrateList());
+    opusck_stereo = newCheck(form->parentWidget(), "opusck_stereo", tr("Stereo"), stereoTip());
+    form->addRow(opusck_stereo);
     endPanel(panel);
 }
 

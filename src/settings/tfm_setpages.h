@@ -6,6 +6,7 @@
 #include <array>
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QPushButton;
@@ -32,6 +33,8 @@ public:
         QComboBox* speed = nullptr;
         QComboBox* audioCodec = nullptr; // null where the format's audio codec is fixed
         QComboBox* audioBitrate = nullptr;
+        QCheckBox* stereo = nullptr; // mix surround sound down to stereo
+        QCheckBox* sdr = nullptr;    // tone-map an HDR source to SDR
     };
 
     // Builds every page on `parent`'s stack. GUI thread only.
@@ -61,6 +64,7 @@ public:
     QRadioButton* mp4rb_h264 = nullptr;
     QComboBox* mp4cb_format = nullptr;
     QButtonGroup* m4acb_format = nullptr;
+    QCheckBox* m4ack_stereo = nullptr;
     // Page 4: WMV and WMA.
     QRadioButton* wmvrb_w8 = nullptr;
     QRadioButton* wmvrb_w9 = nullptr;
@@ -89,7 +93,9 @@ public:
     EncodedVideoControls mkv;
     EncodedVideoControls webm;
     QComboBox* flaccb_level = nullptr;
+    QCheckBox* flacck_stereo = nullptr;
     QComboBox* opuscb_ab = nullptr;
+    QCheckBox* opusck_stereo = nullptr;
 
 private:
     QFrame* addPanel(const char* name);
@@ -108,6 +114,8 @@ private:
                                                const QStringList& videoCodecs, const QStringList& audioCodecs);
     void buildFlacPage();
     void buildOpusPage();
+    // The tool tip of every page's stereo choice.
+    static QString stereoTip();
 };
 
 // Replaces the entries of `list` with `entries`, leaving it without a selection, and widens its

@@ -59,7 +59,7 @@ public:
     void setFLVAudioSampleRate(int v) override { rec("FLVAudioSampleRate", v); }
     void setFLVAudioChannels(int v) override { rec("FLVAudioChannels", v); }
     // Recorded as "EncodingSettings=video 1 audio 0 crf 26 bitrate 0 speed 1 audiobitrate 160000 flac 5";
-    // bitrate is 0 in constant-quality mode.
+    // bitrate is 0 in constant-quality mode; " stereo" and " sdr" follow when those choices are on.
     void setEncodingSettings(const EncodingSettings& e) override
     {
         m_log.add(
@@ -70,7 +70,8 @@ public:
                 .arg(e.constantQuality ? 0 : e.videoBitrate)
                 .arg(int(e.speed))
                 .arg(e.audioBitrate)
-                .arg(e.flacLevel));
+                .arg(e.flacLevel)
+            + QLatin1String(e.foldToStereo ? " stereo" : "") + QLatin1String(e.hdrToSdr ? " sdr" : ""));
     }
 
     VideoCompressorList& VideoCompressors() override { return m_video; }

@@ -197,10 +197,15 @@ TEST(OutputPlan, EncodedOutputsChooseTheirContainersAndAudio)
     EXPECT_EQ(option(plan.muxerOptions, "movflags"), "+faststart");
     EXPECT_EQ(plan.audio->encoder, "aac");
     EXPECT_EQ(plan.audio->sampleRate, 48000);
-    EXPECT_EQ(plan.audio->channels, 2);
+    EXPECT_EQ(plan.audio->channels, 6);
     EXPECT_EQ(plan.audio->bitRate, 160000);
+    EXPECT_TRUE(plan.everyAudioTrack);
+    EXPECT_EQ(plan.subtitles, SubtitleForm::MovText);
+    r.properties.encoding.foldToStereo = true;
+    EXPECT_EQ(planOutput(r, avSource(321, 241, 48000, 6)).audio->channels, 2);
+    r.properties.encoding.foldToStereo = false;
 
-    // FLAC keeps the source's rate and channels; Opus is 48 kHz stereo at most.
+    // FLAC keeps the source's rate and channels; Opus is always 48 kHz; both keep up to 7.1.
     r.properties.outputType = OutputTypeFlac;
     plan = planOutput(r, avSource(320, 240, 96000, 6));
     EXPECT_EQ(plan.muxer, "flac");
@@ -215,7 +220,8 @@ TEST(OutputPlan, EncodedOutputsChooseTheirContainersAndAudio)
     ASSERT_TRUE(plan.audio);
     EXPECT_EQ(plan.audio->encoder, "libopus");
     EXPECT_EQ(plan.audio->sampleRate, 48000);
-    EXPECT_EQ(plan.audio->channels, 2);
+    EXPECT_EQ(plan.audio->channels, 6);
+    EXPECT_EQ(planOutput(r, avSource(320, 240, 22050, 10)).audio->channels, 8);
 
     // Tiny pictures grow to what SVT-AV1 takes.
     r.properties.outputType = OutputTypeWebm;

@@ -34,6 +34,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace kdo {
 namespace {
 
@@ -472,6 +474,41 @@ TEST_F(SettingsDialogTest, EncodedFormatPagesShowStoreAndResetTheirChoices)
     EXPECT_EQ(stored(key::MkvVc), 2);
     click("Button3");
     EXPECT_EQ(stored(key::MkvVc), 2);
+}
+
+// The stereo and HDR choices: an older file without their keys shows them off; each box shows and
+// stores its own key; Default clears them.
+TEST_F(SettingsDialogTest, StereoAndHdrChoicesShowStoreAndReset)
+{
+    const std::pair<const char*, BoolKey> boxes[] = {
+        {"hevcck_stereo", key::HevcStereo}, {"hevcck_sdr", key::HevcSdr},       {"mkvck_stereo", key::MkvStereo},
+        {"mkvck_sdr", key::MkvSdr},         {"webmck_stereo", key::WebmStereo}, {"webmck_sdr", key::WebmSdr},
+        {"flacck_stereo", key::FlacStereo}, {"opusck_stereo", key::OpusStereo}, {"m4ack_stereo", key::M4aStereo},
+    };
+    showDialog();
+    for (const auto& [name, k] : boxes)
+        EXPECT_FALSE(control<QCheckBox>(name)->isChecked()) << name;
+    dlg.hide();
+
+    writeSetting(record.ini(), key::MkvSdr, true);
+    writeSetting(record.ini(), key::M4aStereo, true);
+    showDialog();
+    const auto on = [](const char* name, std::initializer_list<const char*> names) {
+        return std::any_of(names.begin(), names.end(), [name](const char* n) { return qstrcmp(n, name) == 0; });
+    };
+    for (const auto& [name, k] : boxes)
+        EXPECT_EQ(control<QCheckBox>(name)->isChecked(), on(name, {"mkvck_sdr", "m4ack_stereo"})) << name;
+    control<QCheckBox>("webmck_stereo")->click();
+    control<QCheckBox>("m4ack_stereo")->click();
+    click("Button1");
+    for (const auto& [name, k] : boxes)
+        EXPECT_EQ(stored(k), on(name, {"mkvck_sdr", "webmck_stereo"})) << name;
+
+    showDialog();
+    click("Button2");
+    for (const auto& [name, k] : boxes)
+        EXPECT_FALSE(control<QCheckBox>(name)->isChecked()) << name;
+    click("Button3");
 }
 
 TEST_F(SettingsDialogTest, DefaultSetsControlsOnlyAndOkStoresThem)

@@ -58,6 +58,31 @@ TEST_F(EncodingChoiceTest, AFileFromBeforeGivesEachFormatItsDefaults)
     const EncodingSettings flac = readEncodingSettings(ini, FormatFlac);
     EXPECT_EQ(flac.audioCodec, AudioCodec::Flac);
     EXPECT_EQ(flac.flacLevel, 5);
+    // Surround is kept and HDR stays HDR.
+    for (int format : {FormatHevcMp4, FormatMkv, FormatWebm, FormatFlac, FormatOpus, FormatM4a}) {
+        EXPECT_FALSE(readEncodingSettings(ini, format).foldToStereo) << format;
+        EXPECT_FALSE(readEncodingSettings(ini, format).hdrToSdr) << format;
+    }
+}
+
+TEST_F(EncodingChoiceTest, EachFormatReadsItsOwnStereoAndHdrChoices)
+{
+    const IniFile ini = iniWith(
+        "[HEVC]\nStereo=1\n[MKV]\nSDR=1\n[WEBM]\nstereo=0x1\nsdr=2\n[FLAC]\nStereo=1\n[M4a]\nStereo=1\n");
+    struct Row {
+        int format;
+        bool stereo;
+        bool sdr;
+    };
+    const Row rows[] = {
+        {FormatHevcMp4, true, false}, {FormatMkv, false, true},   {FormatWebm, true, true},
+        {FormatFlac, true, false},    {FormatOpus, false, false}, {FormatM4a, true, false},
+    };
+    for (const Row& row : rows) {
+        const EncodingSettings s = readEncodingSettings(ini, row.format);
+        EXPECT_EQ(s.foldToStereo, row.stereo) << row.format;
+        EXPECT_EQ(s.hdrToSdr, row.sdr) << row.format;
+    }
 }
 
 TEST_F(EncodingChoiceTest, StoredChoicesAreReadAndEntriesOutsideTheirListsFallBack)

@@ -1,5 +1,7 @@
 #include "engine/av/avclipreader.h"
 
+#include "engine/av/avstreams.h"
+
 #include <QFileInfo>
 
 #include <chrono>
@@ -32,6 +34,8 @@ ClipFormat formatOf(const AVStream* st)
     f.frameRate = st->avg_frame_rate.num > 0 ? st->avg_frame_rate : st->r_frame_rate;
     f.sampleRate = st->codecpar->sample_rate;
     f.channels = st->codecpar->ch_layout.nb_channels;
+    if (st->codecpar->ch_layout.order == AV_CHANNEL_ORDER_NATIVE)
+        f.channelMask = st->codecpar->ch_layout.u.mask;
     if (f.type == AVMEDIA_TYPE_AUDIO) {
         const auto format = AVSampleFormat(st->codecpar->format);
         const bool integer = format != AV_SAMPLE_FMT_NONE && av_get_packed_sample_fmt(format) != AV_SAMPLE_FMT_FLT
@@ -96,9 +100,10 @@ struct ClipReader::Open {
     }
 };
 
-ClipReader::ClipReader(const std::vector<ClipSpan>& clips, AVMediaType type, const std::atomic<bool>* stop)
+ClipReader::ClipReader(const std::vector<ClipSpan>& clips, AVMediaType type, const std::atomic<bool>* stop, int ordinal)
     : m_type(type)
     , m_stop(stop)
+    , m_ordinal(ordinal)
 {
     double offset = 0;
     for (const ClipSpan& span : clips) {
@@ -112,7 +117,7 @@ ClipReader::ClipReader(const std::vector<ClipSpan>& clips, AVMediaType type, con
         const bool toEnd = !(span.end < duration) && !(duration <= 0 && std::isfinite(span.end)) && !pastEnd;
         const double end = toEnd || pastEnd ? duration : span.end;
         Clip clip{span, offset, std::max(0.0, end - span.begin), false, toEnd};
-        if (const AVStream* st = input.bestStream(type)) {
+        if (const AVStream* st = pickStream(input)) {
             clip.hasStream = true;
             if (!m_format) {
                 m_format = formatOf(st);
@@ -127,6 +132,14 @@ ClipReader::ClipReader(const std::vector<ClipSpan>& clips, AVMediaType type, con
 
 ClipReader::~ClipReader() = default;
 
+AVStream* ClipReader::pickStream(const InputFile& input) const
+{
+    if (m_ordinal < 0)
+        return input.bestStream(m_type);
+    const std::vector<AVStream*> streams = usableStreams(input.context(), m_type);
+    return size_t(m_ordinal) < streams.size() ? streams[size_t(m_ordinal)] : nullptr;
+}
+
 double ClipReader::span() const
 {
     return m_clips.empty() ? 0.0 : m_clips.back().offset + m_clips.back().length;
@@ -137,7 +150,7 @@ void ClipReader::openClip(double seekMargin)
     const Clip& clip = m_clips[m_current];
     auto open = std::make_unique<Open>(clip.span.file, m_stop);
     open->input.clearDeadline();
-    open->stream = open->input.bestStream(m_type);
+    open->stream = pickStream(open->input);
     if (!open->stream)
         throw EngineError("a clip lost its stream");
     open->decoder = std::make_unique<Decoder>(open->stream);

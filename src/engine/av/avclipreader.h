@@ -23,6 +23,7 @@ struct ClipFormat {
     AVRational frameRate{0, 1};
     int sampleRate = 0;
     int channels = 0;
+    uint64_t channelMask = 0; // the speaker positions; 0 when the source names none
     // Significant bits of the source's integer samples; 0 for float samples (lossy decoders).
     int bitsPerSample = 0;
     // Video: how the pictures are stored and meant to be shown, and an HDR source's levels.
@@ -50,8 +51,10 @@ public:
     };
 
     // Opens every clip once to learn its length and whether it has such a stream; throws
-    // EngineError for a file that is not readable media. Worker thread, like every member.
-    ClipReader(const std::vector<ClipSpan>& clips, AVMediaType type, const std::atomic<bool>* stop);
+    // EngineError for a file that is not readable media. `ordinal` picks the stream of each
+    // source: that entry of its usable streams of the kind, or with -1 the preferred one (the
+    // default-marked, else the first). Worker thread, like every member.
+    ClipReader(const std::vector<ClipSpan>& clips, AVMediaType type, const std::atomic<bool>* stop, int ordinal = -1);
     ~ClipReader();
 
     // Whether any clip has a stream of this kind.
@@ -73,6 +76,7 @@ public:
 
 private:
     struct Open;
+    AVStream* pickStream(const InputFile& input) const;
     void openClip(double seekMargin);
     bool readPacket();
     // Whether the first key frame after a seek came too late: then the seek is repeated further back.
@@ -85,6 +89,7 @@ private:
     std::vector<Clip> m_clips;
     AVMediaType m_type;
     const std::atomic<bool>* m_stop;
+    int m_ordinal;
     std::optional<ClipFormat> m_format;
     size_t m_current = 0;
     std::unique_ptr<Open> m_open;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 extern "C" {
 #include <libavutil/opt.h>
@@ -56,6 +57,17 @@ bool takesSampleFormat(const AVCodec* codec, AVSampleFormat format)
         if (*f == format)
             return true;
     return false;
+}
+
+// The speaker arrangement of each channel count that AAC, Opus and FLAC all know by themselves
+// (Opus's surround mapping takes only these; AAC needs no program config element for most):
+// 3.0, quad, 5.0 and 5.1 with back speakers, 6.1, 7.1.
+uint64_t standardLayout(int channels)
+{
+    constexpr uint64_t kLayouts[] = {AV_CH_LAYOUT_MONO,    AV_CH_LAYOUT_STEREO,       AV_CH_LAYOUT_SURROUND,
+                                     AV_CH_LAYOUT_QUAD,    AV_CH_LAYOUT_5POINT0_BACK, AV_CH_LAYOUT_5POINT1_BACK,
+                                     AV_CH_LAYOUT_6POINT1, AV_CH_LAYOUT_7POINT1};
+    return channels >= 1 && channels <= int(std::size(kLayouts)) ? kLayouts[channels - 1] : 0;
 }
 
 } // namespace
@@ -130,7 +142,10 @@ std::unique_ptr<Encoder> openAudioEncoder(OutputFile& output, const AudioPlan& p
         ctx->bits_per_raw_sample = std::min(plan.bitsPerSample, 24);
     }
     ctx->sample_rate = plan.sampleRate;
-    av_channel_layout_default(&ctx->ch_layout, plan.channels);
+    if (const uint64_t layout = standardLayout(plan.channels))
+        check(av_channel_layout_from_mask(&ctx->ch_layout, layout), "channel layout");
+    else
+        av_channel_layout_default(&ctx->ch_layout, plan.channels);
     ctx->time_base = {1, plan.sampleRate};
     if (plan.bitRate > 0)
         ctx->bit_rate = plan.bitRate;

@@ -1,5 +1,7 @@
 #include "engine/av/avinput.h"
 
+#include "engine/av/avstreams.h"
+
 #include <QFile>
 
 namespace kdo::av {
@@ -38,16 +40,7 @@ void InputFile::setDeadline(std::chrono::milliseconds timeout)
 
 AVStream* InputFile::bestStream(AVMediaType type) const
 {
-    const AVCodec* decoder = nullptr;
-    const int index = av_find_best_stream(m_context.get(), type, -1, -1, &decoder, 0);
-    if (index < 0 || !decoder)
-        return nullptr;
-    AVStream* st = m_context->streams[index];
-    if (type == AVMEDIA_TYPE_VIDEO && (st->codecpar->width <= 0 || st->codecpar->height <= 0))
-        return nullptr;
-    if (type == AVMEDIA_TYPE_AUDIO && (st->codecpar->sample_rate <= 0 || st->codecpar->ch_layout.nb_channels <= 0))
-        return nullptr;
-    return st;
+    return preferredStream(m_context.get(), type);
 }
 
 double InputFile::durationSeconds() const

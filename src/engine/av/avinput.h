@@ -34,7 +34,7 @@ public:
     void setDeadline(std::chrono::milliseconds timeout);
 
     AVFormatContext* context() const { return m_context.get(); }
-    // The best stream of that type that a decoder exists for, or null. Owner thread.
+    // The stream of that type a one-stream output takes (see preferredStream), or null. Owner thread.
     AVStream* bestStream(AVMediaType type) const;
     // Seconds; 0 when unknown. Owner thread.
     double durationSeconds() const;

@@ -1,19 +1,29 @@
 #include "engine/convert/conversionjob.h"
 
+#include "engine/av/avoutput.h"
+#include "engine/av/avstreams.h"
 #include "engine/convert/amraudiosink.h"
 #include "engine/convert/audiotrack.h"
-#include "engine/av/avoutput.h"
+#include "engine/convert/coverart.h"
 #include "engine/convert/outputplan.h"
+#include "engine/convert/sourcetags.h"
+#include "engine/convert/subtitletrack.h"
 #include "engine/convert/videotrack.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <variant>
 
 namespace kdo {
 
 namespace {
+
+constexpr std::chrono::milliseconds kOpenTimeout{10000};
 
 // ASF packets of 3200 bytes waste most of their room on wmav2 blocks, which are never split; a
 // packet size of whole blocks keeps an audio-only file near its bitrate.
@@ -47,6 +57,16 @@ SourceInfo describeSources(const av::ClipReader* video, const av::ClipReader& au
     return s;
 }
 
+// The first clip's source, whose tags, chapters and track list the output follows; null without clips.
+std::unique_ptr<av::InputFile> openFirst(const std::vector<ClipSpan>& clips, const std::atomic<bool>* stop)
+{
+    if (clips.empty())
+        return nullptr;
+    return std::make_unique<av::InputFile>(clips.front().file, kOpenTimeout, stop);
+}
+
+using Track = std::variant<VideoTrack*, AudioTrack*, SubtitleTrack*>;
+
 class Conversion {
 public:
     Conversion(const JobRequest& request, const JobControl& control)
@@ -57,50 +77,26 @@ public:
 
     void run()
     {
-        std::optional<av::ClipReader> videoReader;
-        if (!m_request.videoClips.empty())
-            videoReader.emplace(m_request.videoClips, AVMEDIA_TYPE_VIDEO, &m_control.stop);
-        av::ClipReader audioReader(m_request.audioClips, AVMEDIA_TYPE_AUDIO, &m_control.stop);
-        const OutputPlan plan = planOutput(m_request,
-                                           describeSources(videoReader ? &*videoReader : nullptr, audioReader));
-
-        av::OutputFile output(m_request.outputPath, plan.muxer.c_str());
-        std::unique_ptr<av::Encoder> videoEncoder;
-        if (plan.video)
-            videoEncoder = av::openVideoEncoder(output, *plan.video);
-        std::unique_ptr<av::AudioSink> audioSink;
+        openReaders();
+        const OutputPlan plan = planOutput(m_request, describeSources(videoReader(), *m_audioReaders.front()));
+        openSources(plan);
+        av::OutputFile& output = m_output.emplace(m_request.outputPath, plan.muxer.c_str());
         OptionList muxerOptions = plan.muxerOptions;
-        if (plan.audio) {
-            if (plan.audio->encoder == "amr") {
-                audioSink = std::make_unique<av::AmrAudioSink>(output);
-            } else {
-                auto sink = std::make_unique<av::EncoderAudioSink>(av::openAudioEncoder(output, *plan.audio));
-                if (plan.fitAsfPackets)
-                    muxerOptions.emplace_back("packet_size",
-                                              std::to_string(asfPacketSize(sink->context()->block_align)));
-                audioSink = std::move(sink);
-            }
-        }
+        openEncoders(plan, muxerOptions);
+        describeOutput(plan);
         output.writeHeader(muxerOptions);
+        if (m_cover)
+            m_cover->writePicture();
 
-        std::optional<VideoTrack> video;
-        if (videoEncoder)
-            video.emplace(*videoReader, *videoEncoder, plan.picture);
-        std::optional<AudioTrack> audio;
-        if (audioSink)
-            audio.emplace(audioReader, *audioSink);
-        const double span = std::max(video ? videoReader->span() : 0.0, audio ? audioReader.span() : 0.0);
-
-        transcode(video ? &*video : nullptr, audio ? &*audio : nullptr, span);
-        if (video)
-            video->finish();
-        if (audio)
-            audio->finish();
+        const double span = makeTracks(plan);
+        transcode(span);
+        for (const Track& t : m_tracks)
+            std::visit([](auto* track) { track->finish(); }, t);
         if (output.packetCount() == 0)
             throw EngineError(m_control.stop ? "stopped before anything was converted" : kNothingToConvert);
         // A begin past the source's last picture leaves a video output without one, whatever sound
         // (codec padding) still follows: that span is empty too.
-        if (video && video->position() <= 0 && !m_control.stop)
+        if (m_video && m_video->position() <= 0 && !m_control.stop)
             throw EngineError(kNothingToConvert);
         output.finish();
         output.commit();
@@ -108,43 +104,203 @@ public:
             m_control.progress(span, span);
     }
 
+    // What the output left out of the source, in words.
+    QString note() const { return m_notes.join(QLatin1Char(' ')); }
+
 private:
-    // Feeds whichever track is behind, so the muxer interleaves without buffering much.
-    void transcode(VideoTrack* video, AudioTrack* audio, double span)
+    const av::ClipReader* videoReader() const { return m_videoReader ? &*m_videoReader : nullptr; }
+
+    // A reader of the video and one of the preferred audio track, which chooseAudioTracks may
+    // replace by one per track.
+    void openReaders()
     {
+        if (!m_request.videoClips.empty())
+            m_videoReader.emplace(m_request.videoClips, AVMEDIA_TYPE_VIDEO, &m_control.stop);
+        m_audioReaders.push_back(
+            std::make_unique<av::ClipReader>(m_request.audioClips, AVMEDIA_TYPE_AUDIO, &m_control.stop));
+    }
+
+    // The first clips' sources, whose tags, chapters, subtitles and audio tracks the output follows.
+    void openSources(const OutputPlan& plan)
+    {
+        m_videoSource = openFirst(m_request.videoClips, &m_control.stop);
+        m_audioSource = openFirst(m_request.audioClips, &m_control.stop);
+        if (m_videoSource)
+            m_primary = m_videoSource->context();
+        else if (m_audioSource)
+            m_primary = m_audioSource->context();
+        if (plan.audio && m_audioSource)
+            m_audioStreams = chooseAudioTracks(plan, *m_audioSource);
+    }
+
+    void openEncoders(const OutputPlan& plan, OptionList& muxerOptions)
+    {
+        av::OutputFile& output = *m_output;
+        if (plan.video) {
+            m_videoEncoder = av::openVideoEncoder(output, *plan.video);
+            if (const AVStream* source = m_videoSource ? m_videoSource->bestStream(AVMEDIA_TYPE_VIDEO) : nullptr)
+                copyStreamTags(source, m_videoEncoder->stream());
+        }
+        for (size_t i = 0; plan.audio && i < m_audioReaders.size(); ++i) {
+            // Each kept track is planned for its own channels.
+            const std::optional<AudioPlan>
+                audioPlan = m_audioReaders.size() == 1
+                              ? plan.audio
+                              : planOutput(m_request, describeSources(videoReader(), *m_audioReaders[i])).audio;
+            if (!audioPlan)
+                throw EngineError("an audio track has no format this output can take");
+            m_audioSinks.push_back(openAudioSink(output, *audioPlan, muxerOptions, plan.fitAsfPackets && i == 0));
+            if (i < m_audioStreams.size() && m_audioStreams[i])
+                copyStreamTags(m_audioStreams[i], lastStream());
+        }
+    }
+
+    // Subtitles, cover, tags and chapters: what the header carries besides the sound and picture.
+    void describeOutput(const OutputPlan& plan)
+    {
+        if (!m_primary)
+            return;
+        openSubtitles(plan.subtitles);
+        const AVStream* picture = av::coverPicture(m_primary);
+        if (plan.coverArt && picture && !plan.video)
+            m_cover.emplace(picture, *m_output);
+        copyFileTags(m_primary, m_output->context());
+        if (plan.chapters)
+            copyChapters(placedClips(), m_output->context(), &m_control.stop);
+    }
+
+    // Where the clips lie on the output, as the picture (else the sound) places them.
+    const std::vector<av::ClipReader::Clip>& placedClips() const
+    {
+        return m_videoReader && m_videoReader->present() ? m_videoReader->clips() : m_audioReaders.front()->clips();
+    }
+
+    AVStream* lastStream() const { return m_output->context()->streams[m_output->context()->nb_streams - 1]; }
+
+    // The tracks in output order; returns the whole span of the sound and picture, seconds.
+    double makeTracks(const OutputPlan& plan)
+    {
+        double span = 0;
+        if (m_videoEncoder) {
+            m_video.emplace(*m_videoReader, *m_videoEncoder, plan.picture);
+            m_tracks.emplace_back(&*m_video);
+            span = m_videoReader->span();
+        }
+        for (size_t i = 0; i < m_audioSinks.size(); ++i) {
+            m_audio.push_back(std::make_unique<AudioTrack>(*m_audioReaders[i], *m_audioSinks[i]));
+            m_tracks.emplace_back(m_audio.back().get());
+            span = std::max(span, m_audioReaders[i]->span());
+        }
+        for (const auto& s : m_subtitles)
+            m_tracks.emplace_back(s.get());
+        return span;
+    }
+
+    // The source's audio streams the output keeps, each with its reader: every one, or only the
+    // preferred one where the output holds one.
+    std::vector<AVStream*> chooseAudioTracks(const OutputPlan& plan, const av::InputFile& source)
+    {
+        const std::vector<AVStream*> streams = av::usableStreams(source.context(), AVMEDIA_TYPE_AUDIO);
+        if (streams.size() <= 1 || !plan.everyAudioTrack) {
+            if (streams.size() > 1)
+                m_notes << QStringLiteral("Only the default of the source's %1 audio tracks was kept: the format "
+                                          "holds one.")
+                               .arg(streams.size());
+            return {source.bestStream(AVMEDIA_TYPE_AUDIO)};
+        }
+        m_audioReaders.clear();
+        for (size_t i = 0; i < streams.size(); ++i)
+            m_audioReaders.push_back(
+                std::make_unique<av::ClipReader>(m_request.audioClips, AVMEDIA_TYPE_AUDIO, &m_control.stop, int(i)));
+        return streams;
+    }
+
+    static std::unique_ptr<av::AudioSink> openAudioSink(av::OutputFile& output, const AudioPlan& plan,
+                                                        OptionList& muxerOptions, bool fitAsfPackets)
+    {
+        if (plan.encoder == "amr")
+            return std::make_unique<av::AmrAudioSink>(output);
+        auto sink = std::make_unique<av::EncoderAudioSink>(av::openAudioEncoder(output, plan));
+        if (fitAsfPackets)
+            muxerOptions.emplace_back("packet_size", std::to_string(asfPacketSize(sink->context()->block_align)));
+        return sink;
+    }
+
+    // A track for each subtitle stream of the source that the output can hold; the others are
+    // left out and named in the note.
+    void openSubtitles(SubtitleForm form)
+    {
+        const std::vector<AVStream*> streams = subtitleStreams(m_primary);
+        for (size_t i = 0; i < streams.size(); ++i) {
+            const AVStream* st = streams[i];
+            if (!SubtitleTrack::canHold(form, st->codecpar->codec_id)) {
+                m_notes << QStringLiteral("Subtitle track %1 (%2) was left out: the format cannot hold it.")
+                               .arg(i + 1)
+                               .arg(QLatin1String(avcodec_get_name(st->codecpar->codec_id)));
+                continue;
+            }
+            m_subtitles.push_back(
+                std::make_unique<SubtitleTrack>(placedClips(), int(i), st, form, *m_output, &m_control.stop));
+            copyStreamTags(st, lastStream());
+        }
+    }
+
+    // Feeds whichever track is behind, so the muxer interleaves without buffering much; subtitle
+    // entries go out when the sound and picture reach them.
+    void transcode(double span)
+    {
+        const std::vector<Track>& tracks = m_tracks;
+        const auto done = [](const Track& t) { return std::visit([](auto* track) { return track->done(); }, t); };
+        const auto position = [](const Track& t) {
+            return std::visit([](auto* track) { return track->position(); }, t);
+        };
         while (!m_control.stop) {
-            const bool videoActive = video && !video->done();
-            const bool audioActive = audio && !audio->done();
-            if (!videoActive && !audioActive)
+            const Track* behind = nullptr;
+            for (const Track& t : tracks)
+                if (!done(t) && (!behind || position(t) < position(*behind)))
+                    behind = &t;
+            if (!behind)
                 return;
-            const bool videoFirst = videoActive && (!audioActive || video->position() <= audio->position());
-            if (videoFirst)
-                video->step();
-            else
-                audio->step();
-            double position = span;
-            if (video && !video->done())
-                position = std::min(position, video->position());
-            if (audio && !audio->done())
-                position = std::min(position, audio->position());
-            if (position < span)
-                m_control.progress(position, span);
+            std::visit([](auto* track) { track->step(); }, *behind);
+            double reached = span;
+            for (const Track& t : tracks)
+                if (!std::holds_alternative<SubtitleTrack*>(t) && !done(t))
+                    reached = std::min(reached, position(t));
+            if (reached < span)
+                m_control.progress(reached, span);
         }
     }
 
     const JobRequest& m_request;
     const JobControl& m_control;
+    QStringList m_notes;
+    std::optional<av::ClipReader> m_videoReader;
+    std::vector<std::unique_ptr<av::ClipReader>> m_audioReaders;
+    std::unique_ptr<av::InputFile> m_videoSource;
+    std::unique_ptr<av::InputFile> m_audioSource;
+    const AVFormatContext* m_primary = nullptr; // the first video clip's source, else the first audio clip's
+    std::vector<AVStream*> m_audioStreams;      // of m_audioSource, one per audio reader
+    // Declared before everything that writes into it, so it is closed after them.
+    std::optional<av::OutputFile> m_output;
+    std::unique_ptr<av::Encoder> m_videoEncoder;
+    std::vector<std::unique_ptr<av::AudioSink>> m_audioSinks;
+    std::vector<std::unique_ptr<SubtitleTrack>> m_subtitles;
+    std::optional<CoverArt> m_cover;
+    std::optional<VideoTrack> m_video;
+    std::vector<std::unique_ptr<AudioTrack>> m_audio;
+    std::vector<Track> m_tracks;
 };
 
 } // namespace
 
 JobResult runConversion(const JobRequest& request, const JobControl& control)
 {
+    Conversion conversion(request, control);
     try {
-        Conversion(request, control).run();
-        return {true, {}};
+        conversion.run();
+        return {true, {}, conversion.note()};
     } catch (const std::exception& e) {
-        return {false, QString::fromStdString(e.what())};
+        return {false, QString::fromStdString(e.what()), conversion.note()};
     }
 }
 

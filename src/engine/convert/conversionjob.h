@@ -21,6 +21,9 @@ struct JobControl {
 struct JobResult {
     bool succeeded = false;
     QString error; // empty on success
+    // The source's streams the output could not hold and left out, in words; empty when it kept
+    // every one.
+    QString note;
 };
 
 // Converts `request`: writes under a temporary name beside the output, renames it when complete,

@@ -13,7 +13,8 @@ namespace {
 constexpr std::array kAacRates{8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000, 64000, 88200, 96000};
 constexpr int kOpusRate = 48000;
 constexpr int kMaxFlacRate = 655350;
-constexpr int kMaxFlacChannels = 8;
+// 7.1: AAC, Opus and FLAC all carry up to eight channels.
+constexpr int kMaxChannels = 8;
 // x264 and x265 take a CRF up to 51, libvpx and SVT-AV1 up to 63.
 constexpr int kMaxX26xCrf = 51;
 constexpr int kMaxAomCrf = 63;
@@ -117,7 +118,7 @@ VideoPlan encodedVideo(VideoCodec codec, const EditProperties& p, const SourceIn
 AudioPlan encodedAudio(AudioCodec codec, const EncodingSettings& settings, const SourceInfo& source)
 {
     AudioPlan a;
-    a.channels = std::clamp(source.channels, 1, 2);
+    a.channels = std::clamp(source.channels, 1, settings.foldToStereo ? 2 : kMaxChannels);
     switch (codec) {
     case AudioCodec::Aac: {
         a.encoder = "aac";
@@ -133,11 +134,10 @@ AudioPlan encodedAudio(AudioCodec codec, const EncodingSettings& settings, const
         a.bitRate = std::clamp(settings.audioBitrate, 6000, 510000);
         break;
     case AudioCodec::Flac:
-        // Lossless keeps the source's rate, channels and sample depth.
+        // Lossless keeps the source's rate and sample depth.
         a.encoder = "flac";
         a.bitsPerSample = source.bitsPerSample;
         a.sampleRate = std::clamp(source.sampleRate, 1, kMaxFlacRate);
-        a.channels = std::clamp(source.channels, 1, kMaxFlacChannels);
         a.compressionLevel = std::clamp(settings.flacLevel, 0, 12);
         break;
     default:
@@ -162,6 +162,7 @@ OutputPlan audioOutput(const char* muxer, AudioCodec audio, const JobRequest& r,
 {
     OutputPlan plan;
     plan.muxer = muxer;
+    plan.coverArt = true;
     if (source.hasAudio)
         plan.audio = encodedAudio(audio, r.properties.encoding, source);
     return plan;
@@ -175,6 +176,9 @@ OutputPlan planHevcMp4(const JobRequest& r, const SourceInfo& source)
     if (plan.video)
         plan.video->tag = "hvc1";
     plan.muxerOptions.emplace_back("movflags", "+faststart");
+    plan.everyAudioTrack = true;
+    plan.subtitles = SubtitleForm::MovText;
+    plan.chapters = true;
     return plan;
 }
 
@@ -183,7 +187,21 @@ OutputPlan planWebm(const JobRequest& r, const SourceInfo& source)
     const VideoCodec video = r.properties.encoding.videoCodec;
     if (video != VideoCodec::Vp9 && video != VideoCodec::Av1)
         throw EngineError("WebM holds VP9 or AV1 video only");
-    return videoOutput("webm", video, AudioCodec::Opus, r, source);
+    OutputPlan plan = videoOutput("webm", video, AudioCodec::Opus, r, source);
+    plan.everyAudioTrack = true;
+    plan.subtitles = SubtitleForm::WebVtt;
+    plan.chapters = true;
+    return plan;
+}
+
+OutputPlan planMkv(const JobRequest& r, const SourceInfo& source)
+{
+    const EncodingSettings& e = r.properties.encoding;
+    OutputPlan plan = videoOutput("matroska", e.videoCodec, e.audioCodec, r, source);
+    plan.everyAudioTrack = true;
+    plan.subtitles = SubtitleForm::Matroska;
+    plan.chapters = true;
+    return plan;
 }
 
 } // namespace
@@ -225,12 +243,11 @@ OptionList videoEncoderOptions(VideoCodec codec, const EncodingSettings& setting
 
 OutputPlan planEncodedOutput(const JobRequest& request, const SourceInfo& source)
 {
-    const EncodingSettings& e = request.properties.encoding;
     switch (request.properties.outputType) {
     case OutputTypeHevcMp4:
         return planHevcMp4(request, source);
     case OutputTypeMkv:
-        return videoOutput("matroska", e.videoCodec, e.audioCodec, request, source);
+        return planMkv(request, source);
     case OutputTypeWebm:
         return planWebm(request, source);
     case OutputTypeFlac:

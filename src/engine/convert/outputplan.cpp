@@ -26,6 +26,8 @@ constexpr std::array kMp2Rates{16000, 22050, 24000, 32000, 44100, 48000};
 constexpr std::array<std::pair<int, int>, 5> kH263Sizes{{{128, 96}, {176, 144}, {352, 288}, {704, 576}, {1408, 1152}}};
 
 constexpr int kMinSide = 16;
+// 7.1: the most channels the AAC, Opus and FLAC encoders arrange by themselves.
+constexpr int kMaxChannels = 8;
 constexpr int kMaxSide = 4096;
 // At or below this video bitrate a long GOP and at most 15 fps keep busy content near its target.
 constexpr long long kLowVideoBitrate = 64000;
@@ -239,12 +241,12 @@ OutputPlan planWmv(const JobRequest& r, const SourceInfo& source)
     return plan;
 }
 
-AudioPlan aacAudio(const SourceInfo& source, int kbps)
+AudioPlan aacAudio(const SourceInfo& source, int kbps, int maxChannels)
 {
     AudioPlan a;
     a.encoder = "aac";
     a.sampleRate = 44100;
-    a.channels = outputChannels(source);
+    a.channels = std::clamp(source.channels, 1, maxChannels);
     a.bitRate = kbps * 1000LL;
     return a;
 }
@@ -259,8 +261,10 @@ OutputPlan planMp4(const JobRequest& r, const SourceInfo& source)
         if (!kbps)
             throw EngineError("M4A preset " + std::to_string(profile) + " does not exist");
         plan.muxer = m4aName ? "ipod" : "mp4";
+        plan.coverArt = true;
+        // AAC carries surround; the player presets below are stereo.
         if (source.hasAudio)
-            plan.audio = aacAudio(source, *kbps);
+            plan.audio = aacAudio(source, *kbps, r.properties.encoding.foldToStereo ? 2 : kMaxChannels);
         return plan;
     }
     const auto preset = ipodVideoPreset(profile);
@@ -276,7 +280,10 @@ OutputPlan planMp4(const JobRequest& r, const SourceInfo& source)
         plan.video = v;
     }
     if (source.hasAudio)
-        plan.audio = aacAudio(source, preset->audioKbps);
+        plan.audio = aacAudio(source, preset->audioKbps, 2);
+    plan.everyAudioTrack = true;
+    plan.subtitles = SubtitleForm::MovText;
+    plan.chapters = true;
     return plan;
 }
 
@@ -356,6 +363,7 @@ OutputPlan planMp3(const JobRequest& r)
     a.channels = r.channels == 1 ? 1 : 2;
     a.bitRate = clampMp3Kbps(a.sampleRate, r.kbitPerSecond) * 1000LL;
     plan.audio = a;
+    plan.coverArt = true;
     return plan;
 }
 

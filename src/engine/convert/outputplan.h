@@ -34,15 +34,31 @@ struct SourceInfo {
     int bitsPerSample = 0; // of integer samples; 0 for float or unknown
 };
 
+// How an output holds the source's subtitle tracks.
+enum class SubtitleForm {
+    None,     // not at all
+    Matroska, // text as SRT, or ASS where the source's is ASS or SSA; pictures copied as they are
+    WebVtt,   // text as WebVTT; no pictures
+    MovText,  // text as MP4 timed text; no pictures
+};
+
 struct OutputPlan {
     std::string muxer;
     std::optional<VideoPlan> video;
     // The frame, pixel shape, format and range the video's pictures are fitted into.
     av::PictureTarget picture;
+    // The plan of the source's preferred audio track, or, with everyAudioTrack, of its first.
     std::optional<AudioPlan> audio;
     OptionList muxerOptions;
     // ASF: size packets to whole audio blocks once the audio encoder is open.
     bool fitAsfPackets = false;
+    // Every audio track of the source is kept, each planned like `audio` for its own channels.
+    bool everyAudioTrack = false;
+    SubtitleForm subtitles = SubtitleForm::None;
+    // The source's chapters are kept (Matroska, WebM, MP4).
+    bool chapters = false;
+    // The source's cover picture is kept as an attached picture.
+    bool coverArt = false;
 };
 
 // Throws EngineError for settings no output can be made from (an unknown preset or profile).

@@ -1,5 +1,6 @@
 #include "engine/fileserver/videofilereader.h"
 
+#include "engine/av/avstreams.h"
 #include "engine/fileserver/videofileframe.h"
 
 #include <QFileInfo>
@@ -66,12 +67,11 @@ void VideoFileReader::openInput()
     m_input = std::make_unique<av::InputFile>(m_fileName, std::chrono::seconds(20));
     m_input->clearDeadline();
     AVFormatContext* input = m_input->context();
-    m_videoIndex = av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    if (m_videoIndex < 0 || (input->streams[m_videoIndex]->disposition & AV_DISPOSITION_ATTACHED_PIC))
-        m_videoIndex = -1;
-    m_audioIndex = av_find_best_stream(input, AVMEDIA_TYPE_AUDIO, -1, m_videoIndex, nullptr, 0);
-    if (m_audioIndex < 0)
-        m_audioIndex = -1;
+    // The writers hold one audio stream: the source's default track, else its first.
+    const AVStream* video = av::preferredStream(input, AVMEDIA_TYPE_VIDEO);
+    const AVStream* audio = av::preferredStream(input, AVMEDIA_TYPE_AUDIO);
+    m_videoIndex = video ? video->index : -1;
+    m_audioIndex = audio ? audio->index : -1;
     if (m_videoIndex < 0 && m_audioIndex < 0)
         throw EngineError(name + " has neither video nor audio");
     for (unsigned i = 0; i < input->nb_streams; ++i)

@@ -1,0 +1,25 @@
+#pragma once
+
+// The descriptive data of a source that an output keeps: the file's and each stream's tags
+// (title, recording date, artist, album, comment, language, ...) and the chapters.
+
+#include "engine/av/avclipreader.h"
+
+#include <atomic>
+#include <vector>
+
+namespace kdo {
+
+// Copies the file tags of `source` into `output`, leaving out those that described the source's
+// encoding or length rather than its content; a recording date also becomes the "date" tag that
+// containers without a creation time of their own (AVI, ASF, MP3, FLAC, Ogg) show. Worker thread.
+void copyFileTags(const AVFormatContext* source, AVFormatContext* output);
+// The same for one stream's tags (language, title). Worker thread.
+void copyStreamTags(const AVStream* source, AVStream* output);
+
+// Adds the chapters of every clip's source that overlap the clip, cut to its span and placed where
+// the clip lies on the output. Throws EngineError. Worker thread.
+void copyChapters(const std::vector<av::ClipReader::Clip>& clips, AVFormatContext* output,
+                  const std::atomic<bool>* stop);
+
+} // namespace kdo
