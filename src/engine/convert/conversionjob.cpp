@@ -61,13 +61,17 @@ public:
         if (!m_request.videoClips.empty())
             videoReader.emplace(m_request.videoClips, AVMEDIA_TYPE_VIDEO, &m_control.stop);
         av::ClipReader audioReader(m_request.audioClips, AVMEDIA_TYPE_AUDIO, &m_control.stop);
-        const OutputPlan plan = planOutput(m_request,
-                                           describeSources(videoReader ? &*videoReader : nullptr, audioReader));
+        const SourceInfo source = describeSources(videoReader ? &*videoReader : nullptr, audioReader);
+        const OutputPlan plan = planOutput(m_request, source);
 
         av::OutputFile output(m_request.outputPath, plan.muxer.c_str());
         std::unique_ptr<av::Encoder> videoEncoder;
-        if (plan.video)
+        if (plan.video) {
             videoEncoder = av::openVideoEncoder(output, *plan.video);
+            // An HDR picture kept HDR: the container tells players its levels too.
+            if (plan.picture.hdrFormat)
+                av::attachHdrMetadata(videoEncoder->stream(), source.hdr);
+        }
         std::unique_ptr<av::AudioSink> audioSink;
         OptionList muxerOptions = plan.muxerOptions;
         if (plan.audio) {
