@@ -103,8 +103,9 @@ struct Expect {
     QString matrix;
     QString range;
     LevelCheck levels = LevelCheck::None;
-    std::optional<int> meanLuma; // the mean luma of a flat picture, within 4
-    bool hdrLevels = false;      // the first frame carries the mastering display data
+    std::optional<int> meanLuma;     // the mean luma of a flat picture, within 4
+    bool hdrLevels = false;          // the first frame carries the mastering display data
+    bool containerHdrLevels = false; // so does the container, with the light level
 };
 
 // An upright still picture of that stored size and displayed aspect.
@@ -228,6 +229,10 @@ protected:
         if (e.hdrLevels) {
             EXPECT_TRUE(test::firstFrameSideData(file).contains(QStringLiteral("Mastering display metadata")));
         }
+        if (e.containerHdrLevels) {
+            EXPECT_TRUE(p.sideData.contains(QStringLiteral("Mastering display metadata")));
+            EXPECT_TRUE(p.sideData.contains(QStringLiteral("Content light level metadata")));
+        }
         const test::Levels l = e.levels == LevelCheck::None && !e.meanLuma ? test::Levels{} : test::measureLevels(file);
         switch (e.levels) {
         case LevelCheck::None:
@@ -266,6 +271,9 @@ TEST_F(PictureTest, EachKindOfSourceIsShownRightInEachFormat)
     moving.progressive = true;
     Expect pqKept = tagged(shown(320, 180, kWide), "yuv420p10le", "smpte2084", "bt2020", "bt2020nc", "tv");
     pqKept.hdrLevels = true;
+    // Matroska carries the levels in the container (the AV1 encoder takes none).
+    Expect pqInMkv = tagged(shown(320, 180, kWide), "yuv420p10le", "smpte2084", "bt2020", "bt2020nc", "");
+    pqInMkv.containerHdrLevels = true;
     const Expect toneMapped = tagged(shown(320, 180, kWide), "yuv420p", "bt709", "bt709", "bt709", "tv",
                                      LevelCheck::ToneMapped);
 
@@ -292,8 +300,7 @@ TEST_F(PictureTest, EachKindOfSourceIsShownRightInEachFormat)
         {"fields, mkv", PictureKind::Interlaced, "il.mkv", encoded(OutputTypeMkv, VideoCodec::H264), moving},
         // HDR: kept as 10-bit HDR where the codec carries it, tone-mapped to BT.709 elsewhere.
         {"pq, h.265 mp4 stays hdr", PictureKind::Pq, "pq.mp4", encoded(OutputTypeHevcMp4, VideoCodec::H265), pqKept},
-        {"pq, mkv av1 stays hdr", PictureKind::Pq, "pq-av1.mkv", encoded(OutputTypeMkv, VideoCodec::Av1),
-         tagged(shown(320, 180, kWide), "yuv420p10le", "smpte2084", "bt2020", "bt2020nc", "")},
+        {"pq, mkv av1 stays hdr", PictureKind::Pq, "pq-av1.mkv", encoded(OutputTypeMkv, VideoCodec::Av1), pqInMkv},
         {"pq, mkv h.264 is tone-mapped", PictureKind::Pq, "pq.mkv", encoded(OutputTypeMkv, VideoCodec::H264),
          toneMapped},
         {"pq, webm vp9 tone-mapped by choice", PictureKind::Pq, "pq.webm",

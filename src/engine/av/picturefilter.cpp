@@ -290,6 +290,23 @@ HdrMetadata frameHdrMetadata(HdrMetadata known, const AVFrame* frame)
     return known;
 }
 
+void attachHdrMetadata(AVStream* stream, const HdrMetadata& hdr)
+{
+    if (hdr.mastering) {
+        auto* m = reinterpret_cast<AVMasteringDisplayMetadata*>(
+            checkAlloc(av_stream_new_side_data(stream, AV_PKT_DATA_MASTERING_DISPLAY_METADATA,
+                                               sizeof(AVMasteringDisplayMetadata)),
+                       "av_stream_new_side_data"));
+        *m = *hdr.mastering;
+    }
+    if (hdr.light) {
+        auto* l = reinterpret_cast<AVContentLightMetadata*>(
+            checkAlloc(av_stream_new_side_data(stream, AV_PKT_DATA_CONTENT_LIGHT_LEVEL, sizeof(AVContentLightMetadata)),
+                       "av_stream_new_side_data"));
+        *l = *hdr.light;
+    }
+}
+
 PicturePlan planPicture(const PictureSource& source, const PictureTarget& target)
 {
     const bool turned = source.orientation.rotation % 180 != 0;

@@ -73,6 +73,10 @@ HdrMetadata streamHdrMetadata(const AVStream* stream);
 // From a decoded frame's side data (HEVC SEI messages); fills what `known` lacks. Any thread.
 HdrMetadata frameHdrMetadata(HdrMetadata known, const AVFrame* frame);
 
+// Gives an output stream the levels so its container writes them (MP4 mdcv/clli, Matroska
+// colour elements). Throws EngineError when out of memory. Owner thread of the output.
+void attachHdrMetadata(AVStream* stream, const HdrMetadata& hdr);
+
 struct PictureTarget {
     AVPixelFormat format = AV_PIX_FMT_YUV420P;
     // The frame the picture is fitted into with black bars; 0 x 0: the upright source's own size.

@@ -78,11 +78,12 @@ public:
     void run()
     {
         openReaders();
-        const OutputPlan plan = planOutput(m_request, describeSources(videoReader(), *m_audioReaders.front()));
+        const SourceInfo source = describeSources(videoReader(), *m_audioReaders.front());
+        const OutputPlan plan = planOutput(m_request, source);
         openSources(plan);
         av::OutputFile& output = m_output.emplace(m_request.outputPath, plan.muxer.c_str());
         OptionList muxerOptions = plan.muxerOptions;
-        openEncoders(plan, muxerOptions);
+        openEncoders(plan, source, muxerOptions);
         describeOutput(plan);
         output.writeHeader(muxerOptions);
         if (m_cover)
@@ -133,11 +134,14 @@ private:
             m_audioStreams = chooseAudioTracks(plan, *m_audioSource);
     }
 
-    void openEncoders(const OutputPlan& plan, OptionList& muxerOptions)
+    void openEncoders(const OutputPlan& plan, const SourceInfo& source, OptionList& muxerOptions)
     {
         av::OutputFile& output = *m_output;
         if (plan.video) {
             m_videoEncoder = av::openVideoEncoder(output, *plan.video);
+            // An HDR picture kept HDR: the container tells players its levels too.
+            if (plan.picture.hdrFormat)
+                av::attachHdrMetadata(m_videoEncoder->stream(), source.hdr);
             if (const AVStream* source = m_videoSource ? m_videoSource->bestStream(AVMEDIA_TYPE_VIDEO) : nullptr)
                 copyStreamTags(source, m_videoEncoder->stream());
         }

@@ -72,9 +72,10 @@ int flvMp3Rate(int hertz);
 std::pair<int, int> h263Size(int width, int height);
 int roundDownTo(int value, int multiple);
 
-// Sizes `video` for the source's pictures: at their own upright size when `ownSize`, else fitted
-// inside `target`'s frame, in `target`'s format (its own pixel format taken from `video`), with
-// the colour tags they will have; returns the target the video's pictures are then made for.
+// Sizes `video` for the source's pictures: at their own upright size when `target` has no frame
+// (0 x 0), else fitted inside its frame; in `video`'s pixel format (`target`'s HDR format where
+// it keeps HDR), with the colour tags the pictures will have. Returns the target every clip's
+// pictures are then made for. Any thread.
 av::PictureTarget fitPicture(VideoPlan& video, const SourceInfo& source, av::PictureTarget target);
 // Whether a frame size asked for is the source's own: none, or the size the source is stored or
 // shown at. Any thread.
