@@ -93,6 +93,7 @@ void VideoFileReader::openDecoders()
         m_height = video->codecpar->height;
         if (m_width <= 0 || m_height <= 0)
             throw EngineError(m_fileName.toStdString() + " has no frame size");
+        m_sampleAspect = av_guess_sample_aspect_ratio(input(), video, nullptr);
         m_frameRate = av_guess_frame_rate(input(), video, nullptr);
         if (m_frameRate.num <= 0 || m_frameRate.den <= 0)
             throw EngineError(m_fileName.toStdString() + " has no frame rate");
@@ -289,7 +290,9 @@ QByteArray VideoFileReader::readVideoFrame()
 
 void VideoFileReader::pack(Picture& picture)
 {
-    const AVFrame* frame = picture.frame.get();
+    AVFrame* frame = picture.frame.get();
+    if (frame->sample_aspect_ratio.num <= 0 || frame->sample_aspect_ratio.den <= 0)
+        frame->sample_aspect_ratio = m_sampleAspect;
     const auto format = AVPixelFormat(frame->format);
     const bool sourceShape = format == AV_PIX_FMT_YUV420P && frame->width == m_width && frame->height == m_height;
     if (sourceShape)
@@ -300,8 +303,9 @@ void VideoFileReader::pack(Picture& picture)
 }
 
 // A packed copy of a picture the decoder did not place in a frame array, converted to yuv420p at
-// the source size unless it is that already.
-QByteArray VideoFileReader::converted(const AVFrame& frame, bool sourceShape)
+// the size frames are handed out at unless it is that already. The conversion keeps the picture's
+// matrix and range, which its header then tells.
+QByteArray VideoFileReader::converted(AVFrame& frame, bool sourceShape)
 {
     QByteArray packed = VideoFileFrame::allocate(m_width, m_height);
     uint8_t* planes[4];
@@ -311,12 +315,23 @@ QByteArray VideoFileReader::converted(const AVFrame& frame, bool sourceShape)
     if (sourceShape) {
         av_image_copy(planes, linesizes, const_cast<const uint8_t**>(frame.data), frame.linesize, format, m_width,
                       m_height);
-        return packed;
+    } else {
+        m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame.width, frame.height, format, m_width, m_height,
+                                            AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr));
+        av::checkAlloc(m_scaler.get(), "Converting the picture format");
+        // The JPEG formats are full range whatever the frame says.
+        const bool jpeg = format == AV_PIX_FMT_YUVJ420P || format == AV_PIX_FMT_YUVJ422P
+                       || format == AV_PIX_FMT_YUVJ444P || format == AV_PIX_FMT_YUVJ440P
+                       || format == AV_PIX_FMT_YUVJ411P;
+        if (jpeg)
+            frame.color_range = AVCOL_RANGE_JPEG;
+        const int full = frame.color_range == AVCOL_RANGE_JPEG;
+        const int* coefficients = sws_getCoefficients(SWS_CS_DEFAULT);
+        av::check(sws_setColorspaceDetails(m_scaler.get(), coefficients, full, coefficients, full, 0, 1 << 16, 1 << 16),
+                  "Converting the picture format");
+        sws_scale(m_scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, linesizes);
     }
-    m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame.width, frame.height, format, m_width, m_height,
-                                        AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr));
-    av::checkAlloc(m_scaler.get(), "Converting the picture format");
-    sws_scale(m_scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, linesizes);
+    VideoFileFrame::describe(packed, frame);
     return packed;
 }
 
@@ -359,6 +374,13 @@ void VideoFileReader::endVideo()
 int64_t VideoFileReader::samplesBefore(int64_t frame) const
 {
     return av_rescale_rnd(frame, int64_t(m_sampleRate) * m_frameRate.den, m_frameRate.num, AV_ROUND_UP);
+}
+
+int VideoFileReader::width() const
+{
+    if (m_sampleAspect.num <= 0 || m_sampleAspect.den <= 0)
+        return m_width;
+    return std::max(1, int(std::lround(m_width * av_q2d(m_sampleAspect))));
 }
 
 int VideoFileReader::framePosition() const

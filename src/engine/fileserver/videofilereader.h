@@ -50,7 +50,8 @@ public:
     // The source's format and the positions; the thread that uses the reader.
     int frameCount() const { return int(m_frameCount); }
     double frameRate() const { return av_q2d(m_frameRate); }
-    int width() const { return m_width; }
+    // The upright picture's displayed size: its width stretched by its sample aspect.
+    int width() const;
     int height() const { return m_height; }
     int sampleRate() const { return m_audioIndex < 0 ? 0 : m_sampleRate; }
     int channels() const { return m_audioIndex < 0 ? 0 : m_channels; }
@@ -77,7 +78,7 @@ private:
     av::FramePtr decode(Source source);
     std::unique_ptr<Picture> decodePicture();
     void pack(Picture& picture);
-    QByteArray converted(const AVFrame& frame, bool sourceShape);
+    QByteArray converted(AVFrame& frame, bool sourceShape);
     void endVideo();
     // Throws when the input's data broke off or the file shrank.
     void checkDataEnd() const;
@@ -108,8 +109,9 @@ private:
 
     AVRational m_frameRate{25, 1};
     int64_t m_videoStart = 0; // in the clock stream's time base
-    int m_width = 0;
+    int m_width = 0;          // of the frames handed out
     int m_height = 0;
+    AVRational m_sampleAspect{0, 1}; // of the frames handed out; 0/1 when unknown (square)
     int64_t m_frameCount = 0;
     bool m_lengthPromised = false; // m_frameCount comes from the header or index, not an estimate
     qint64 m_fileSize = 0;
