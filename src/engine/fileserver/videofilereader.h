@@ -4,6 +4,7 @@
 #include "engine/av/avdecoder.h"
 #include "engine/av/avinput.h"
 #include "engine/av/avresampler.h"
+#include "engine/av/picturefilter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,7 +17,9 @@
 namespace kdo {
 
 // Reads a source as a steady sequence of frames at its own frame rate (duplicating or dropping
-// decoded pictures by their timestamps) and as interleaved 16-bit audio at its own rate, mono or
+// decoded pictures by their timestamps), each upright (its display rotation applied),
+// deinterlaced, tone-mapped to SDR BT.709 when the source is HDR, and carrying its sample aspect
+// and colour in its frame array header, and as interleaved 16-bit audio at its own rate, mono or
 // stereo, aligned to the first video frame. The clip is FrameCount frames long and the audio is
 // cut or padded with silence to the same length, so both streams end together. A source whose
 // data ends early (a read error, a header promising more than the file holds, a file shrinking
@@ -76,6 +79,10 @@ private:
     double countLength();
     bool nextPacket(Source source);
     av::FramePtr decode(Source source);
+    void planPictures(const AVFrame& first);
+    void applyPicturePlan();
+    av::FramePtr nextPicture();
+    void tagPicture(AVFrame& picture) const;
     std::unique_ptr<Picture> decodePicture();
     void pack(Picture& picture);
     QByteArray converted(AVFrame& frame, bool sourceShape);
@@ -121,6 +128,11 @@ private:
     int64_t m_lastIndex = -1; // slot of the last decoded picture, for pictures without a timestamp
     bool m_videoDecoded = false;
     av::SwsPtr m_scaler;
+    av::FramePtr m_firstFrame; // decoded at opening to learn the source's pictures, not yet used
+    av::PictureSource m_pictureSource;
+    av::PicturePlan m_picturePlan; // passes through for an upright, progressive SDR source
+    std::unique_ptr<av::PictureFilter> m_pictureFilter;
+    bool m_pictureFilterFed = false; // the filters were given the end of the pictures
 
     int m_sampleRate = 0;
     int m_channels = 0;

@@ -32,14 +32,18 @@ void addColourTags(VideoPlan& video)
     video.options.emplace_back("color_range", "tv");
 }
 
-// Black in limited-range yuv420p over the whole picture.
-void paintBlack(AVFrame* picture)
+// Black in limited-range yuv420p over the columns from `left` to the right edge of the picture.
+void paintBlack(AVFrame* picture, int left = 0)
 {
     for (int plane = 0; plane < 3; ++plane) {
-        const int rows = plane == 0 ? picture->height : (picture->height + 1) / 2;
-        const int columns = plane == 0 ? picture->width : (picture->width + 1) / 2;
+        const int shift = plane == 0 ? 0 : 1;
+        const int rows = (picture->height + shift) >> shift;
+        const int from = left >> shift;
+        const int columns = ((picture->width + shift) >> shift) - from;
+        if (columns <= 0)
+            continue;
         for (int y = 0; y < rows; ++y)
-            std::memset(picture->data[plane] + qsizetype(y) * picture->linesize[plane], plane == 0 ? 16 : 128,
+            std::memset(picture->data[plane] + qsizetype(y) * picture->linesize[plane] + from, plane == 0 ? 16 : 128,
                         size_t(columns));
     }
 }
@@ -153,6 +157,9 @@ AVFrame* VideoFileWriter::fitted(AVFrame* frame)
                       + (fit.x >> shift);
     }
     sws_scale(m_scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, m_canvas->linesize);
+    // The scaler writes its lines in whole blocks, past the picture's right edge into the bar.
+    if (fit.x + fit.width < encoder->width)
+        paintBlack(m_canvas.get(), fit.x + fit.width);
     return m_canvas.get();
 }
 
