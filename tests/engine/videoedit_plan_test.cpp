@@ -230,5 +230,64 @@ TEST(OutputPlan, EncodedOutputsChooseTheirContainersAndAudio)
     EXPECT_THROW(planOutput(r, avSource()), EngineError);
 }
 
+// An HDR10 source: H.265 keeps it with the levels x265 must be told, AV1 and VP9 keep 10 bits,
+// H.264 and the user's choice of SDR tone-map to 8-bit BT.709.
+TEST(OutputPlan, HdrStaysHdrWhereTheCodecCarriesItUnlessSdrIsChosen)
+{
+    SourceInfo source = avSource(320, 180);
+    source.picture.width = 320;
+    source.picture.height = 180;
+    source.picture.format = AV_PIX_FMT_YUV420P10LE;
+    source.picture.colour = {AVCOL_PRI_BT2020, AVCOL_TRC_SMPTE2084, AVCOL_SPC_BT2020_NCL, AVCOL_RANGE_MPEG};
+    AVMasteringDisplayMetadata m{};
+    m.display_primaries[0][0] = {34000, 50000}; // red
+    m.display_primaries[0][1] = {16000, 50000};
+    m.display_primaries[1][0] = {13250, 50000}; // green
+    m.display_primaries[1][1] = {34500, 50000};
+    m.display_primaries[2][0] = {7500, 50000}; // blue
+    m.display_primaries[2][1] = {3000, 50000};
+    m.white_point[0] = {15635, 50000};
+    m.white_point[1] = {16450, 50000};
+    m.max_luminance = {1000, 1};
+    m.min_luminance = {50, 10000};
+    m.has_primaries = m.has_luminance = 1;
+    source.hdr.mastering = m;
+    source.hdr.light = AVContentLightMetadata{1000, 400};
+
+    struct Case {
+        int type;
+        VideoCodec codec;
+        bool sdr;
+        AVPixelFormat format;
+        AVColorTransferCharacteristic transfer;
+    };
+    for (const Case c : {Case{OutputTypeHevcMp4, VideoCodec::H265, false, AV_PIX_FMT_YUV420P10LE, AVCOL_TRC_SMPTE2084},
+                         Case{OutputTypeMkv, VideoCodec::Av1, false, AV_PIX_FMT_YUV420P10LE, AVCOL_TRC_SMPTE2084},
+                         Case{OutputTypeWebm, VideoCodec::Vp9, false, AV_PIX_FMT_YUV420P10LE, AVCOL_TRC_SMPTE2084},
+                         Case{OutputTypeMkv, VideoCodec::H264, false, AV_PIX_FMT_YUV420P, AVCOL_TRC_BT709},
+                         Case{OutputTypeHevcMp4, VideoCodec::H265, true, AV_PIX_FMT_YUV420P, AVCOL_TRC_BT709}}) {
+        SCOPED_TRACE(int(c.codec) * 10 + c.sdr);
+        JobRequest r;
+        r.properties.outputType = c.type;
+        r.properties.encoding.videoCodec = c.codec;
+        r.properties.encoding.hdrToSdr = c.sdr;
+        const OutputPlan plan = planOutput(r, source);
+        ASSERT_TRUE(plan.video);
+        EXPECT_EQ(plan.video->pixelFormat, c.format);
+        EXPECT_EQ(plan.video->colorTransfer, c.transfer);
+        EXPECT_EQ(plan.picture.format, c.format);
+        std::string x265;
+        for (const auto& [key, value] : plan.video->options)
+            if (key == "x265-params")
+                x265 = value;
+        const bool hdr10 = c.codec == VideoCodec::H265 && !c.sdr;
+        EXPECT_EQ(x265.find(":hdr10=1:master-display=G(13250,34500)B(7500,3000)R(34000,16000)WP(15635,16450)"
+                            "L(10000000,50):max-cll=1000,400")
+                      != std::string::npos,
+                  hdr10)
+            << x265;
+    }
+}
+
 } // namespace
 } // namespace kdo

@@ -98,8 +98,9 @@ bool make(PictureKind kind, const QString& path)
                           "mpeg2video", "-b:v", "2M", "-aspect", "16:9", path});
     case PictureKind::Interlaced:
         // Moving fields 1/50 s apart woven into 25 frames a second, as a camcorder records them.
-        return runFfmpeg({"-f", "lavfi", "-i", "testsrc2=s=320x120:r=50:d=1.2,tinterlace=mode=merge,setfield=tff",
-                          "-c:v", "mpeg2video", "-flags", "+ilme+ildct", "-top", "1", "-b:v", "3M", path});
+        return runFfmpeg({"-f", "lavfi", "-i",
+                          "testsrc2=s=320x240:r=50:d=1.2,tinterlace=mode=interleave_top,setfield=tff", "-c:v",
+                          "mpeg2video", "-flags", "+ilme+ildct", "-top", "1", "-b:v", "3M", path});
     case PictureKind::Pq:
         return runFfmpeg(QStringList{"-f", "lavfi", "-i", stillPicture("320x180") + ",format=yuv420p10le"}
                          + hevcHdrArgs("smpte2084", true) + QStringList{path});
@@ -200,6 +201,19 @@ PictureProbe probePicture(const QString& path)
     const double sar = turned ? 1.0 / p.sampleAspect : p.sampleAspect;
     p.displayAspect = p.shownHeight > 0 ? p.shownWidth * sar / p.shownHeight : 0;
     return p;
+}
+
+QStringList firstFrameSideData(const QString& path)
+{
+    const ToolRun r = runTool(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-read_intervals",
+                                                          "%+#1", "-show_frames", "-of", "json", path});
+    QStringList types;
+    const QJsonArray frames = QJsonDocument::fromJson(r.out).object().value("frames").toArray();
+    if (frames.isEmpty())
+        return types;
+    for (const QJsonValue& v : frames.first().toObject().value("side_data_list").toArray())
+        types << v.toObject().value("side_data_type").toString();
+    return types;
 }
 
 Quarters quarterLumas(const QString& path)

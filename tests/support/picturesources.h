@@ -47,6 +47,8 @@ struct PictureProbe {
 
 // ffprobe's view of the first video stream of `path`.
 PictureProbe probePicture(const QString& path);
+// The side_data_type of each side data of the first decoded video frame (HDR levels travel there).
+QStringList firstFrameSideData(const QString& path);
 
 // The mean luma (0..255) of each quarter of the picture as a player shows it (display matrix
 // applied), at 0.5 s.

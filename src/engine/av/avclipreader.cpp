@@ -40,7 +40,29 @@ ClipFormat formatOf(const AVStream* st)
             f.bitsPerSample = st->codecpar->bits_per_raw_sample > 0 ? st->codecpar->bits_per_raw_sample
                                                                     : av_get_bytes_per_sample(format) * 8;
     }
+    if (f.type == AVMEDIA_TYPE_VIDEO) {
+        f.picture = describeStream(st);
+        f.hdr = streamHdrMetadata(st);
+    }
     return f;
+}
+
+// HEVC carries its HDR levels in the first picture's messages rather than in the container: the
+// encoder needs them before the conversion starts.
+HdrMetadata firstFrameHdr(InputFile& input, const AVStream* st, HdrMetadata known)
+{
+    constexpr int kMaxPackets = 64;
+    Decoder decoder(st);
+    PacketPtr packet = makePacket();
+    FramePtr frame = makeFrame();
+    for (int i = 0; i < kMaxPackets && av_read_frame(input.context(), packet.get()) >= 0; ++i) {
+        if (packet->stream_index == st->index)
+            decoder.send(packet.get());
+        av_packet_unref(packet.get());
+        if (decoder.receive(frame.get()) == Step::Ok)
+            return frameHdrMetadata(known, frame.get());
+    }
+    return known;
 }
 
 } // namespace
@@ -88,8 +110,11 @@ ClipReader::ClipReader(const std::vector<ClipSpan>& clips, AVMediaType type, con
         Clip clip{span, offset, std::max(0.0, end - span.begin), false, toEnd};
         if (const AVStream* st = input.bestStream(type)) {
             clip.hasStream = true;
-            if (!m_format)
+            if (!m_format) {
                 m_format = formatOf(st);
+                if (m_format->picture.hdr() && !(m_format->hdr.mastering && m_format->hdr.light))
+                    m_format->hdr = firstFrameHdr(input, st, m_format->hdr);
+            }
         }
         offset += clip.length;
         m_clips.push_back(clip);
@@ -195,7 +220,7 @@ std::optional<ClipReader::Frame> ClipReader::next()
         if (m_type == AVMEDIA_TYPE_AUDIO && o.frame->sample_rate > 0
             && rel + double(o.frame->nb_samples) / o.frame->sample_rate <= 0)
             continue;
-        return Frame{o.frame.get(), int(m_current), rel};
+        return Frame{o.frame.get(), int(m_current), rel, o.stream};
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "engine/av/avdecoder.h"
 #include "engine/av/avinput.h"
 #include "engine/av/clipspan.h"
+#include "engine/av/picturefilter.h"
 
 #include <atomic>
 #include <memory>
@@ -24,6 +25,9 @@ struct ClipFormat {
     int channels = 0;
     // Significant bits of the source's integer samples; 0 for float samples (lossy decoders).
     int bitsPerSample = 0;
+    // Video: how the pictures are stored and meant to be shown, and an HDR source's levels.
+    PictureSource picture;
+    HdrMetadata hdr;
 };
 
 class ClipReader {
@@ -41,7 +45,8 @@ public:
     struct Frame {
         AVFrame* frame = nullptr; // owned by the reader, valid until the next call
         int clip = 0;
-        double time = 0; // seconds after the clip's begin (negative: starts before it)
+        double time = 0;                  // seconds after the clip's begin (negative: starts before it)
+        const AVStream* stream = nullptr; // the stream it was decoded from
     };
 
     // Opens every clip once to learn its length and whether it has such a stream; throws

@@ -109,6 +109,10 @@ std::unique_ptr<Encoder> openVideoEncoder(OutputFile& output, const VideoPlan& p
     }
     if (plan.gopSize > 0)
         ctx->gop_size = plan.gopSize;
+    ctx->color_primaries = plan.colorPrimaries;
+    ctx->color_trc = plan.colorTransfer;
+    ctx->colorspace = plan.colorSpace;
+    ctx->color_range = plan.colorRange;
     if (plan.pixelFormat == AV_PIX_FMT_YUVJ420P)
         ctx->color_range = AVCOL_RANGE_JPEG;
     auto encoder = openAndBind(output, std::move(ctx), codec, plan.options, plan.tag);

@@ -27,6 +27,11 @@ struct VideoPlan {
     int gopSize = 0;       // 0: the encoder's default
     int maxBFrames = 0;    // -1: the encoder's default
     AVRational sampleAspect{1, 1};
+    // The colour the pictures are in, written to the stream's headers.
+    AVColorPrimaries colorPrimaries = AVCOL_PRI_UNSPECIFIED;
+    AVColorTransferCharacteristic colorTransfer = AVCOL_TRC_UNSPECIFIED;
+    AVColorSpace colorSpace = AVCOL_SPC_UNSPECIFIED;
+    AVColorRange colorRange = AVCOL_RANGE_UNSPECIFIED;
     OptionList options;
 };
 

@@ -35,6 +35,8 @@ SourceInfo describeSources(const av::ClipReader* video, const av::ClipReader& au
         s.width = video->format().width;
         s.height = video->format().height;
         s.frameRate = video->format().frameRate;
+        s.picture = video->format().picture;
+        s.hdr = video->format().hdr;
     }
     if (audio.present()) {
         s.hasAudio = true;
@@ -83,7 +85,7 @@ public:
 
         std::optional<VideoTrack> video;
         if (videoEncoder)
-            video.emplace(*videoReader, *videoEncoder, plan.video->pixelFormat == AV_PIX_FMT_BGR24);
+            video.emplace(*videoReader, *videoEncoder, plan.picture);
         std::optional<AudioTrack> audio;
         if (audioSink)
             audio.emplace(audioReader, *audioSink);

@@ -46,19 +46,46 @@ const char* encoderName(VideoCodec codec)
     throw EngineError("video codec " + std::to_string(int(codec)) + " does not exist");
 }
 
-std::pair<int, int> outputSize(const EditProperties& p, const SourceInfo& source)
+constexpr int kMinSide = 64;
+constexpr int kMaxSide = 8192;
+
+std::pair<int, int> outputSize(const EditProperties& p)
 {
-    const int w = p.outputWidth > 0 ? p.outputWidth : source.width;
-    const int h = p.outputHeight > 0 ? p.outputHeight : source.height;
     // 4:2:0 needs even sides; SVT-AV1 refuses pictures smaller than 64 x 64 (kept by scaling up).
-    return {roundDownTo(std::clamp(w, 64, 8192), 2), roundDownTo(std::clamp(h, 64, 8192), 2)};
+    return {roundDownTo(std::clamp(p.outputWidth, kMinSide, kMaxSide), 2),
+            roundDownTo(std::clamp(p.outputHeight, kMinSide, kMaxSide), 2)};
 }
 
-VideoPlan encodedVideo(VideoCodec codec, const EditProperties& p, const SourceInfo& source)
+// H.265, AV1 and VP9 carry 10-bit HDR unless the user wants SDR everywhere.
+bool keepsHdr(VideoCodec codec, const EncodingSettings& settings)
+{
+    return codec != VideoCodec::H264 && !settings.hdrToSdr;
+}
+
+// x265 writes the HDR10 levels only when told them; x/y in 0.00002, luminance in 0.0001 units.
+std::string x265HdrParams(const av::HdrMetadata& hdr)
+{
+    std::string params = ":hdr10=1";
+    if (hdr.mastering && hdr.mastering->has_primaries && hdr.mastering->has_luminance) {
+        const AVMasteringDisplayMetadata& m = *hdr.mastering;
+        const auto xy = [](const AVRational(&point)[2]) {
+            return "(" + std::to_string(av_rescale(point[0].num, 50000, point[0].den)) + ","
+                 + std::to_string(av_rescale(point[1].num, 50000, point[1].den)) + ")";
+        };
+        params += ":master-display=G" + xy(m.display_primaries[1]) + "B" + xy(m.display_primaries[2]) + "R"
+                + xy(m.display_primaries[0]) + "WP" + xy(m.white_point) + "L("
+                + std::to_string(av_rescale(m.max_luminance.num, 10000, m.max_luminance.den)) + ","
+                + std::to_string(av_rescale(m.min_luminance.num, 10000, m.min_luminance.den)) + ")";
+    }
+    if (hdr.light)
+        params += ":max-cll=" + std::to_string(hdr.light->MaxCLL) + "," + std::to_string(hdr.light->MaxFALL);
+    return params;
+}
+
+VideoPlan encodedVideo(VideoCodec codec, const EditProperties& p, const SourceInfo& source, av::PictureTarget& made)
 {
     VideoPlan v;
     v.encoder = encoderName(codec);
-    std::tie(v.width, v.height) = outputSize(p, source);
     v.frameRate = source.frameRate.den > 0 && av_q2d(source.frameRate) >= 1.0 && av_q2d(source.frameRate) <= 240.0
                     ? source.frameRate
                     : AVRational{25, 1};
@@ -66,6 +93,24 @@ VideoPlan encodedVideo(VideoCodec codec, const EditProperties& p, const SourceIn
     v.options = videoEncoderOptions(codec, p.encoding);
     if (!p.encoding.constantQuality)
         v.bitRate = std::max(p.encoding.videoBitrate, 16000);
+
+    // The source's own size keeps its pixel shape: MP4, Matroska and WebM carry it.
+    av::PictureTarget target;
+    target.keepSampleAspect = true;
+    if (keepsHdr(codec, p.encoding))
+        target.hdrFormat = AV_PIX_FMT_YUV420P10LE;
+    if (!asksOwnSize(p.outputWidth, p.outputHeight, source))
+        std::tie(target.width, target.height) = outputSize(p);
+    made = fitPicture(v, source, target);
+    if (std::min(v.width, v.height) < kMinSide || std::max(v.width, v.height) > kMaxSide) {
+        target.width = roundDownTo(std::clamp(v.width, kMinSide, kMaxSide), 2);
+        target.height = roundDownTo(std::clamp(v.height, kMinSide, kMaxSide), 2);
+        made = fitPicture(v, source, target);
+    }
+    if (made.hdrFormat && codec == VideoCodec::H265)
+        for (auto& [key, value] : v.options)
+            if (key == "x265-params")
+                value += x265HdrParams(source.hdr);
     return v;
 }
 
@@ -107,7 +152,7 @@ OutputPlan videoOutput(const char* muxer, VideoCodec video, AudioCodec audio, co
     OutputPlan plan;
     plan.muxer = muxer;
     if (source.hasVideo)
-        plan.video = encodedVideo(video, r.properties, source);
+        plan.video = encodedVideo(video, r.properties, source, plan.picture);
     if (source.hasAudio)
         plan.audio = encodedAudio(audio, r.properties.encoding, source);
     return plan;

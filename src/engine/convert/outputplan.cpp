@@ -77,12 +77,57 @@ std::pair<int, int> requestedSize(const EditProperties& p, const SourceInfo& sou
     return {std::clamp(w, kMinSide, kMaxSide), std::clamp(h, kMinSide, kMaxSide)};
 }
 
-VideoPlan sizedVideo(std::string encoder, std::pair<int, int> size, int multiple, AVRational rate)
+av::PictureSource pictureOf(const SourceInfo& source)
+{
+    av::PictureSource p = source.picture;
+    if (p.width <= 0 || p.height <= 0) {
+        p.width = source.width;
+        p.height = source.height;
+    }
+    if (p.format == AV_PIX_FMT_NONE)
+        p.format = AV_PIX_FMT_YUV420P;
+    return p;
+}
+
+// The size the frame was asked at, with the source's own meaning its upright size.
+std::pair<int, int> askedSize(const EditProperties& p, const SourceInfo& source)
+{
+    if (!asksOwnSize(p.outputWidth, p.outputHeight, source))
+        return requestedSize(p, source);
+    const av::PictureSource picture = pictureOf(source);
+    const bool turned = picture.orientation.rotation % 180 != 0;
+    return {std::clamp(turned ? picture.height : picture.width, kMinSide, kMaxSide),
+            std::clamp(turned ? picture.width : picture.height, kMinSide, kMaxSide)};
+}
+
+// A frame of its own size that pictures are fitted into, in the limited range every older codec
+// assumes.
+av::PictureTarget frameTarget(std::pair<int, int> size, int multiple)
+{
+    av::PictureTarget t;
+    t.width = roundDownTo(size.first, multiple);
+    t.height = roundDownTo(size.second, multiple);
+    t.range = AVCOL_RANGE_MPEG;
+    return t;
+}
+
+// The frame a user may choose (AVI, FLV, 3GP): the source's own size in square pixels, or the
+// chosen frame.
+av::PictureTarget chosenFrame(const EditProperties& p, const SourceInfo& source, int multiple)
+{
+    if (!asksOwnSize(p.outputWidth, p.outputHeight, source))
+        return frameTarget(requestedSize(p, source), multiple);
+    av::PictureTarget t;
+    t.sizeMultiple = multiple;
+    t.range = AVCOL_RANGE_MPEG;
+    return t;
+}
+
+// The video of an encoder at a frame rate; fitPicture() sizes it.
+VideoPlan videoAt(std::string encoder, AVRational rate)
 {
     VideoPlan v;
     v.encoder = std::move(encoder);
-    v.width = roundDownTo(size.first, multiple);
-    v.height = roundDownTo(size.second, multiple);
     v.frameRate = rate;
     return v;
 }
@@ -126,11 +171,10 @@ OutputPlan planAvi(const JobRequest& r, const SourceInfo& source)
     const EditProperties& p = r.properties;
     if (source.hasVideo) {
         const auto catalog = videoCompressorCatalog();
-        const auto size = requestedSize(p, source);
         const AVRational rate = sourceFrameRate(source);
         if (p.useVideoCompressor && p.videoCompressor >= 0 && p.videoCompressor < int(catalog.size())) {
             const VideoCompressorInfo& c = catalog[size_t(p.videoCompressor)];
-            VideoPlan v = sizedVideo(c.encoder, size, c.sizeMultiple, rate);
+            VideoPlan v = videoAt(c.encoder, rate);
             v.tag = c.tag ? c.tag : "";
             v.pixelFormat = c.pixelFormat;
             const size_t i = size_t(p.videoCompressor);
@@ -141,11 +185,15 @@ OutputPlan planAvi(const JobRequest& r, const SourceInfo& source)
                 v.quality = value;
             if (v.encoder == "libx264")
                 v.options = {{"bf", "0"}};
+            plan.picture = fitPicture(v, source, chosenFrame(p, source, c.sizeMultiple));
             plan.video = v;
         } else {
             // Uncompressed: 24-bit BGR rows written bottom-up, as classic AVI readers expect.
-            VideoPlan v = sizedVideo("rawvideo", size, 1, rate);
+            VideoPlan v = videoAt("rawvideo", rate);
             v.pixelFormat = AV_PIX_FMT_BGR24;
+            av::PictureTarget target = chosenFrame(p, source, 1);
+            target.flipRows = true;
+            plan.picture = fitPicture(v, source, target);
             plan.video = v;
             plan.muxerOptions.emplace_back("flipped_raw_rgb", "1");
         }
@@ -180,8 +228,9 @@ OutputPlan planWmv(const JobRequest& r, const SourceInfo& source)
     OutputPlan plan;
     plan.muxer = "asf";
     if (source.hasVideo && !profile.audioOnly) {
-        VideoPlan v = sizedVideo("wmv2", {profile.width, profile.height}, 2, profile.frameRate);
+        VideoPlan v = videoAt("wmv2", profile.frameRate);
         v.bitRate = profile.videoKbps * 1000LL;
+        plan.picture = fitPicture(v, source, frameTarget({profile.width, profile.height}, 2));
         plan.video = v;
     }
     if (source.hasAudio)
@@ -219,11 +268,11 @@ OutputPlan planMp4(const JobRequest& r, const SourceInfo& source)
         throw EngineError("MP4 preset " + std::to_string(profile) + " does not exist");
     plan.muxer = "mp4";
     if (source.hasVideo) {
-        VideoPlan v = sizedVideo(preset->h264 ? "libx264" : "mpeg4", {preset->width, preset->height}, 2,
-                                 preset->frameRate);
+        VideoPlan v = videoAt(preset->h264 ? "libx264" : "mpeg4", preset->frameRate);
         v.bitRate = preset->videoKbps * 1000LL;
         if (preset->h264)
             v.options = {{"profile", preset->width > 320 ? "main" : "baseline"}, {"bf", "0"}};
+        plan.picture = fitPicture(v, source, frameTarget({preset->width, preset->height}, 2));
         plan.video = v;
     }
     if (source.hasAudio)
@@ -237,9 +286,10 @@ OutputPlan planFlv(const JobRequest& r, const SourceInfo& source)
     OutputPlan plan;
     plan.muxer = "flv";
     if (source.hasVideo) {
-        VideoPlan v = sizedVideo("flv", requestedSize(p, source), 1, sourceFrameRate(source));
+        VideoPlan v = videoAt("flv", sourceFrameRate(source));
         v.bitRate = std::max(p.flvVideoBitrate, 8000);
         applyLowBitrateRule(v);
+        plan.picture = fitPicture(v, source, chosenFrame(p, source, 1));
         plan.video = v;
     }
     if (source.hasAudio) {
@@ -261,15 +311,20 @@ OutputPlan plan3gp(const JobRequest& r, const SourceInfo& source)
     if (source.hasVideo) {
         const AVRational rate = capFrameRate(sourceFrameRate(source), 30);
         VideoPlan v;
+        av::PictureTarget target;
         if (p.video3gpCodec == 1) {
-            v = sizedVideo("h263", h263Size(requestedSize(p, source).first, requestedSize(p, source).second), 1, rate);
-            // H.263 pictures are 11:9; 12:11 pixels keep 4:3 material 4:3.
-            v.sampleAspect = {12, 11};
+            const auto asked = askedSize(p, source);
+            v = videoAt("h263", rate);
+            // H.263 pictures are 11:9; 12:11 pixels make them 4:3, other pictures get bars.
+            target = frameTarget(h263Size(asked.first, asked.second), 1);
+            target.sampleAspect = {12, 11};
         } else {
-            v = sizedVideo("mpeg4", requestedSize(p, source), 1, rate);
+            v = videoAt("mpeg4", rate);
+            target = chosenFrame(p, source, 1);
         }
         v.bitRate = std::max(p.video3gpBitrate, 8000);
         applyLowBitrateRule(v);
+        plan.picture = fitPicture(v, source, target);
         plan.video = v;
     }
     if (source.hasAudio) {
@@ -330,6 +385,42 @@ OutputPlan planWav(const JobRequest& r)
 int roundDownTo(int value, int multiple)
 {
     return std::max(multiple, value - value % multiple);
+}
+
+bool asksOwnSize(int width, int height, const SourceInfo& source)
+{
+    if (width <= 0 || height <= 0)
+        return true;
+    const av::PictureSource p = pictureOf(source);
+    const bool turned = p.orientation.rotation % 180 != 0;
+    return (width == p.width && height == p.height) || (turned && width == p.height && height == p.width);
+}
+
+av::PictureTarget fitPicture(VideoPlan& video, const SourceInfo& source, av::PictureTarget target)
+{
+    target.format = video.pixelFormat;
+    const av::PictureSource picture = pictureOf(source);
+    const av::PicturePlan plan = av::planPicture(picture, target);
+    video.width = plan.width;
+    video.height = plan.height;
+    video.sampleAspect = plan.sampleAspect;
+    video.pixelFormat = plan.format;
+    video.colorPrimaries = plan.colour.primaries;
+    video.colorTransfer = plan.colour.transfer;
+    video.colorSpace = plan.colour.matrix;
+    video.colorRange = plan.colour.range;
+    // Every clip's pictures are made for this frame, which holds the first clip's exactly.
+    av::PictureTarget made = target;
+    made.width = plan.width;
+    made.height = plan.height;
+    made.sampleAspect = plan.sampleAspect;
+    made.format = plan.format;
+    made.range = plan.colour.range;
+    if (!picture.hdr() || plan.toneMapped)
+        made.hdrFormat.reset();
+    else
+        made.hdrFormat = plan.format;
+    return made;
 }
 
 int legalMp3Rate(int hertz)

@@ -4,6 +4,7 @@
 // rates and bitrates, each adapted to what the codec and container accept.
 
 #include "engine/av/encoderplan.h"
+#include "engine/av/picturefilter.h"
 #include "engine/convert/jobrequest.h"
 
 extern "C" {
@@ -20,9 +21,13 @@ namespace kdo {
 
 struct SourceInfo {
     bool hasVideo = false;
-    int width = 0;
+    int width = 0; // as stored
     int height = 0;
     AVRational frameRate{0, 1};
+    // How the pictures are stored and meant to be shown (size 0: square, upright, untagged
+    // pictures of width x height), and an HDR source's levels.
+    av::PictureSource picture;
+    av::HdrMetadata hdr;
     bool hasAudio = false;
     int sampleRate = 0;
     int channels = 0;
@@ -32,6 +37,8 @@ struct SourceInfo {
 struct OutputPlan {
     std::string muxer;
     std::optional<VideoPlan> video;
+    // The frame, pixel shape, format and range the video's pictures are fitted into.
+    av::PictureTarget picture;
     std::optional<AudioPlan> audio;
     OptionList muxerOptions;
     // ASF: size packets to whole audio blocks once the audio encoder is open.
@@ -48,5 +55,13 @@ int clampMp3Kbps(int sampleRate, int kbps);
 int flvMp3Rate(int hertz);
 std::pair<int, int> h263Size(int width, int height);
 int roundDownTo(int value, int multiple);
+
+// Sizes `video` for the source's pictures: at their own upright size when `ownSize`, else fitted
+// inside `target`'s frame, in `target`'s format (its own pixel format taken from `video`), with
+// the colour tags they will have; returns the target the video's pictures are then made for.
+av::PictureTarget fitPicture(VideoPlan& video, const SourceInfo& source, av::PictureTarget target);
+// Whether a frame size asked for is the source's own: none, or the size the source is stored or
+// shown at. Any thread.
+bool asksOwnSize(int width, int height, const SourceInfo& source);
 
 } // namespace kdo

@@ -4,19 +4,14 @@
 
 namespace kdo {
 
-VideoTrack::VideoTrack(av::ClipReader& reader, av::Encoder& encoder, bool bottomUp)
+VideoTrack::VideoTrack(av::ClipReader& reader, av::Encoder& encoder, const av::PictureTarget& target)
     : m_reader(reader)
     , m_encoder(encoder)
-    , m_bottomUp(bottomUp)
+    , m_target(target)
     , m_rate(encoder.context()->framerate)
-    , m_scaled(av::makeFrame())
-    , m_converted(av::makeFrame())
+    , m_filtered(av::makeFrame())
+    , m_current(av::makeFrame())
 {
-    const AVCodecContext* c = encoder.context();
-    m_converted->format = c->pix_fmt;
-    m_converted->width = c->width;
-    m_converted->height = c->height;
-    av::check(av_frame_get_buffer(m_converted.get(), 0), "video frame");
 }
 
 double VideoTrack::position() const
@@ -41,7 +36,7 @@ void VideoTrack::step()
     // A begin between two frames shifts every frame by a fraction of a slot; the clip still ends
     // at its own slot. A clip to the source's end ends with its data.
     if (clip.toEnd || index < std::llround((clip.offset + clip.length) * av_q2d(m_rate)))
-        place(f->frame, index);
+        feed(*f, index);
 }
 
 // A clip that ends before its span does is held on its last frame only when another clip follows,
@@ -50,6 +45,7 @@ void VideoTrack::closeClip()
 {
     if (m_clip < 0)
         return;
+    flushFilter();
     const auto& clips = m_reader.clips();
     const auto& clip = clips[size_t(m_clip)];
     if (size_t(m_clip) + 1 < clips.size() && !clip.toEnd)
@@ -57,13 +53,64 @@ void VideoTrack::closeClip()
     m_clip = -1;
 }
 
-void VideoTrack::place(const AVFrame* source, int64_t index)
+void VideoTrack::feed(const av::ClipReader::Frame& frame, int64_t index)
 {
     // A frame whose slot is taken already is dropped (the source runs faster than the output).
+    if (index <= m_lastFed)
+        return;
+    m_lastFed = index;
+    const AVFrame* f = frame.frame;
+    if (!m_configured || f->width != m_input.width || f->height != m_input.height || f->format != m_input.format) {
+        flushFilter();
+        configure(frame);
+    }
+    if (!m_filter) {
+        place(f, index);
+        return;
+    }
+    // The chain keeps each picture's slot as its timestamp, in the output's frame time base.
+    av::FramePtr input(av::checkAlloc(av_frame_clone(f), "video frame"));
+    input->pts = index;
+    m_filter->send(input.get());
+    drainFilter();
+}
+
+void VideoTrack::configure(const av::ClipReader::Frame& frame)
+{
+    m_input = av::adoptFrame(av::describeStream(frame.stream), frame.frame);
+    const av::PicturePlan plan = av::planPicture(m_input, m_target);
+    m_filter.reset();
+    if (!plan.passThrough())
+        m_filter = std::make_unique<av::PictureFilter>(m_input, plan, av_inv_q(m_rate));
+    m_configured = true;
+}
+
+// Lets the chain give up the pictures it holds (a deinterlacer looks one frame ahead).
+void VideoTrack::flushFilter()
+{
+    if (m_filter) {
+        m_filter->send(nullptr);
+        drainFilter();
+    }
+    m_filter.reset();
+    m_configured = false;
+}
+
+void VideoTrack::drainFilter()
+{
+    while (m_filter->receive(m_filtered.get()) == av::Step::Ok) {
+        place(m_filtered.get(), m_filtered->pts);
+        av_frame_unref(m_filtered.get());
+    }
+}
+
+void VideoTrack::place(const AVFrame* picture, int64_t index)
+{
     if (index < m_next)
         return;
     fillTo(index);
-    convert(source);
+    av_frame_unref(m_current.get());
+    av::check(av_frame_ref(m_current.get(), picture), "video frame");
     m_haveFrame = true;
     while (m_next <= index)
         emitFrame();
@@ -75,39 +122,17 @@ void VideoTrack::fillTo(int64_t index)
         emitFrame();
 }
 
-void VideoTrack::convert(const AVFrame* source)
-{
-    const AVCodecContext* c = m_encoder.context();
-    av_frame_unref(m_scaled.get());
-    if (!m_bottomUp && source->width == c->width && source->height == c->height && source->format == c->pix_fmt) {
-        av::check(av_frame_ref(m_scaled.get(), source), "video frame");
-        return;
-    }
-    m_sws.reset(sws_getCachedContext(m_sws.release(), source->width, source->height, AVPixelFormat(source->format),
-                                     c->width, c->height, c->pix_fmt, SWS_BICUBIC, nullptr, nullptr, nullptr));
-    if (!m_sws)
-        throw EngineError("cannot convert the source's frames to the output's format");
-    av::check(av_frame_make_writable(m_converted.get()), "video frame");
-    uint8_t* dst[4] = {m_converted->data[0], m_converted->data[1], m_converted->data[2], m_converted->data[3]};
-    int stride[4] = {m_converted->linesize[0], m_converted->linesize[1], m_converted->linesize[2],
-                     m_converted->linesize[3]};
-    if (m_bottomUp) {
-        dst[0] += ptrdiff_t(stride[0]) * (c->height - 1);
-        stride[0] = -stride[0];
-    }
-    sws_scale(m_sws.get(), source->data, source->linesize, 0, source->height, dst, stride);
-    av::check(av_frame_ref(m_scaled.get(), m_converted.get()), "video frame");
-}
-
 void VideoTrack::emitFrame()
 {
-    m_scaled->pts = m_next++;
-    m_scaled->pict_type = AV_PICTURE_TYPE_NONE;
-    m_encoder.send(m_scaled.get());
+    m_current->pts = m_next++;
+    m_current->pict_type = AV_PICTURE_TYPE_NONE;
+    m_encoder.send(m_current.get());
 }
 
 void VideoTrack::finish()
 {
+    // A stopped job keeps the pictures the chain still held.
+    flushFilter();
     m_encoder.send(nullptr);
     m_done = true;
 }

@@ -1,17 +1,23 @@
 #pragma once
 
-// The video of a conversion: source frames placed on the output's constant frame rate by their time
-// (duplicated or dropped as needed), scaled to the encoder's size and pixel format, encoded.
+// The video of a conversion: source frames made into the pictures the output shows (upright, at
+// their aspect, deinterlaced, in the output's colours, by the picture chain where a source needs
+// it), placed on the output's constant frame rate by their time (duplicated or dropped as needed)
+// and encoded.
 
 #include "engine/av/avclipreader.h"
 #include "engine/av/avencoder.h"
+#include "engine/av/picturefilter.h"
+
+#include <memory>
 
 namespace kdo {
 
 class VideoTrack {
 public:
-    // `bottomUp`: the muxer wants RGB rows in bottom-up order. Worker thread, like every member.
-    VideoTrack(av::ClipReader& reader, av::Encoder& encoder, bool bottomUp);
+    // `target`: the encoder's frame, pixel shape, format and range that each clip's pictures are
+    // fitted into. Worker thread, like every member.
+    VideoTrack(av::ClipReader& reader, av::Encoder& encoder, const av::PictureTarget& target);
 
     // Takes one source frame, or ends the track when there is none.
     void step();
@@ -23,20 +29,27 @@ public:
 
 private:
     void closeClip();
-    void place(const AVFrame* source, int64_t index);
+    void feed(const av::ClipReader::Frame& frame, int64_t index);
+    void configure(const av::ClipReader::Frame& frame);
+    void flushFilter();
+    void drainFilter();
+    void place(const AVFrame* picture, int64_t index);
     void fillTo(int64_t index);
-    void convert(const AVFrame* source);
     void emitFrame();
 
     av::ClipReader& m_reader;
     av::Encoder& m_encoder;
-    bool m_bottomUp;
+    av::PictureTarget m_target;
     AVRational m_rate;
-    av::SwsPtr m_sws;
-    av::FramePtr m_scaled;
-    av::FramePtr m_converted;
+    // The chain for the current clip's pictures; none while they pass as they are.
+    std::unique_ptr<av::PictureFilter> m_filter;
+    bool m_configured = false;
+    av::PictureSource m_input; // what the chain was configured for
+    av::FramePtr m_filtered;
+    av::FramePtr m_current; // the picture that fills the output's slots until the next one
     bool m_haveFrame = false;
     int64_t m_next = 0;
+    int64_t m_lastFed = -1;
     int m_clip = -1;
     bool m_done = false;
 };
