@@ -381,6 +381,10 @@ PictureFilter::PictureFilter(const PictureSource& source, const PicturePlan& pla
     , m_input(makeFrame())
     , m_timeBase(timeBase)
 {
+    // No slice threads: the decoder's and encoder's threads keep the cores busy already, and
+    // waking a pool for each slice cost more CPU than it saved (a 720p picture scaled to 320x240
+    // took 1.35 times the CPU with them, deinterlacing 1.1 times).
+    m_graph->nb_threads = 1;
     const AVRational sar = validAspect(source.sampleAspect);
     const std::string args = "video_size=" + std::to_string(source.width) + "x" + std::to_string(source.height)
                            + ":pix_fmt=" + std::to_string(int(source.format)) + ":time_base=" + rational(timeBase)
