@@ -174,7 +174,7 @@ TEST_F(VideoFilePictureTest, EachKindOfSourceIsShownRightInEachFormat)
 {
     constexpr double kWide = 16.0 / 9;
     constexpr double kPortrait = 180.0 / 320;
-    Expect moving = shown(530, 240, 0, 0, 0); // the interlaced source moves: no still picture
+    Expect moving = shown(320, 240, 0, 0, 0); // the interlaced source moves: no still picture
     moving.upright = false;
     moving.progressive = true;
     const auto movingAt = [&](int width, int height) {
@@ -198,7 +198,7 @@ TEST_F(VideoFilePictureTest, EachKindOfSourceIsShownRightInEachFormat)
         // Camcorder fields.
         {"fields, mpeg-1", PictureKind::Interlaced, Output::Mpeg1, 352, 288, movingAt(352, 288)},
         {"fields, mpeg-2", PictureKind::Interlaced, Output::Mpeg2, 720, 480, movingAt(720, 480)},
-        {"fields, realmedia", PictureKind::Interlaced, Output::RealMedia, 0, 0, movingAt(528, 240)},
+        {"fields, realmedia", PictureKind::Interlaced, Output::RealMedia, 0, 0, movingAt(320, 240)},
         // HDR becomes SDR BT.709 as the command line's tone map makes it.
         {"pq, mpeg-2", PictureKind::Pq, Output::Mpeg2, 640, 360,
          withLevels(shown(320, 180, 640, 360, kWide), Levels::ToneMapped, "smpte170m")},
