@@ -5,6 +5,7 @@
 #include "engine/player/playeraudio.h"
 #include "engine/player/previewsurface.h"
 #include "support/media.h"
+#include "support/picturesources.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -242,6 +243,46 @@ TEST_P(PlayerBoxTest, LetterboxesOnlyWhenTheAspectRatioIsKept)
 INSTANTIATE_TEST_SUITE_P(Boxes, PlayerBoxTest,
                          ::testing::Values(BoxCase{true, QRect(33, 0, 133, 100)},
                                            BoxCase{false, QRect(0, 0, 200, 100)}));
+
+// The mean grey of a quarter of `image` (0 top left, 1 top right, 2 bottom left, 3 bottom right).
+int quarterGrey(const QImage& image, int quarter)
+{
+    const int w = image.width() / 2;
+    const int h = image.height() / 2;
+    const int x0 = quarter % 2 * w;
+    const int y0 = quarter / 2 * h;
+    qint64 sum = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            sum += qGray(image.pixel(x, y));
+    return int(sum / (qint64(w) * h));
+}
+
+TEST_F(PlayerTest, ShowsTurnedAndWidePixelSourcesUprightAtTheirShownAspect)
+{
+    struct Case {
+        test::PictureKind kind;
+        double aspect; // as shown
+    };
+    const Case cases[] = {{test::PictureKind::Rotated, 180.0 / 320}, {test::PictureKind::Anamorphic, 16.0 / 9}};
+    PreviewSurface* surface = m_player.surface();
+    surface->resize(200, 200);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(test::pictureKindName(c.kind));
+        const QString source = test::makePictureSource(c.kind, g_media->dir.path());
+        ASSERT_FALSE(source.isEmpty());
+        surface->clear();
+        m_player.play(span(source, 0, 1.0), {});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !surface->frame().isNull(); }, kWaitMs));
+        const QImage frame = surface->frame();
+        m_player.stop();
+        EXPECT_NEAR(double(frame.width()) / frame.height() / c.aspect, 1.0, 0.01)
+            << frame.width() << "x" << frame.height();
+        const int topLeft = quarterGrey(frame, 0);
+        for (int quarter = 1; quarter < 4; ++quarter)
+            EXPECT_GT(topLeft, quarterGrey(frame, quarter) + 30) << "the white quarter is at the top left";
+    }
+}
 
 TEST_F(PlayerTest, UnplayableOrEmptySpansEndThePlaybackInsteadOfHangingIt)
 {

@@ -1,6 +1,7 @@
 // The engine's probe on real and bad files, and its name collections.
 #include "engine/convert/ffmpegvideoedit.h"
 #include "support/media.h"
+#include "support/picturesources.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -48,6 +49,20 @@ TEST_F(ProbeTest, ReportsDurationAndSizeOfRealClips)
     EXPECT_NEAR(m_edit.GetFileDuration(wav), 2.5, 0.05);
     EXPECT_EQ(m_edit.GetVideoWidth(wav), 0);
     EXPECT_EQ(m_edit.GetVideoHeight(wav), 0);
+}
+
+// The size the frame size step copies is the upright picture's: a quarter turn swaps the sides,
+// while wide pixels stay as stored (the engine keeps or squares them itself).
+TEST_F(ProbeTest, SizeIsThatOfTheUprightPicture)
+{
+    const QString turned = test::makePictureSource(test::PictureKind::Rotated, m_dir.path());
+    ASSERT_FALSE(turned.isEmpty());
+    EXPECT_EQ(m_edit.GetVideoWidth(turned), 180);
+    EXPECT_EQ(m_edit.GetVideoHeight(turned), 320);
+    const QString wide = test::makePictureSource(test::PictureKind::Anamorphic, m_dir.path());
+    ASSERT_FALSE(wide.isEmpty());
+    EXPECT_EQ(m_edit.GetVideoWidth(wide), 360);
+    EXPECT_EQ(m_edit.GetVideoHeight(wide), 240);
 }
 
 // The frame size step asks for the width and then the height: one probe answers both, and a file

@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 namespace kdo {
 namespace {
@@ -522,6 +523,33 @@ TEST_F(VideoFileTest, WriterNeverReplacesAFileAndLeavesNothingOnError)
         abandoned.WriteVideoFrame(m_reader.ReadVideoFrame());
     }
     EXPECT_EQ(files(), QStringList({"src.avi", "taken.mpg"}));
+}
+
+// The header tells the picture's pixel shape and colour; an older array, whose fields are zero, and
+// fields holding nonsense read as square pixels of unspecified colour.
+TEST(VideoFileFrameTest, ArraysTellThePicturesAspectAndColour)
+{
+    const auto look = [](const QByteArray& frame) {
+        av::FramePtr picture = av::makeFrame();
+        VideoFileFrame::wrap(frame, picture.get());
+        return std::tuple(picture->sample_aspect_ratio.num, picture->sample_aspect_ratio.den, picture->color_primaries,
+                          picture->color_trc, picture->colorspace, picture->color_range);
+    };
+    const auto unspecified = std::tuple(0, 1, AVCOL_PRI_UNSPECIFIED, AVCOL_TRC_UNSPECIFIED, AVCOL_SPC_UNSPECIFIED,
+                                        AVCOL_RANGE_UNSPECIFIED);
+    QByteArray frame = VideoFileFrame::allocate(6, 4);
+    EXPECT_EQ(look(frame), unspecified);
+
+    av::FramePtr wide = av::makeFrame();
+    wide->sample_aspect_ratio = {32, 27};
+    wide->color_primaries = AVCOL_PRI_BT709;
+    wide->color_trc = AVCOL_TRC_BT709;
+    wide->colorspace = AVCOL_SPC_BT709;
+    wide->color_range = AVCOL_RANGE_JPEG;
+    VideoFileFrame::describe(frame, *wide);
+    EXPECT_EQ(look(frame), std::tuple(32, 27, AVCOL_PRI_BT709, AVCOL_TRC_BT709, AVCOL_SPC_BT709, AVCOL_RANGE_JPEG));
+
+    EXPECT_EQ(look(withField(withField(frame, 40, -32), 48, -1)), unspecified); // aspect, then colour bytes
 }
 
 TEST_F(VideoFileTest, WriterRefusesIncompleteSettings)

@@ -1,6 +1,7 @@
-// How the file server adapts MPEG and RealMedia settings to what the codecs take, and its
-// RealMedia profile table.
+// How the file server adapts MPEG and RealMedia settings to what the codecs take, its RealMedia
+// profile table, and where the writer places a picture on its output frame.
 #include "engine/engineerror.h"
+#include "engine/fileserver/picturefit.h"
 #include "engine/fileserver/rmprofile.h"
 #include "engine/fileserver/videofile.h"
 #include "engine/fileserver/videofileplan.h"
@@ -176,6 +177,81 @@ TEST(VideoFilePlanTest, ProfileTableHoldsTheDefaultAndOnlyCodecsTheContainerTake
     EXPECT_EQ(names.size(), file.RMProfileCount());
     // The smallest profile carries speech-grade audio.
     EXPECT_EQ(rmProfile(0).audio, RMProfile::Audio::Real144);
+}
+
+TEST(VideoFilePlanTest, PicturesFitTheFrameWithTheirDisplayedAspectAndTheirColourConverted)
+{
+    struct Case {
+        const char* what;
+        int width, height;
+        AVRational sar;
+        AVColorSpace matrix;
+        AVColorRange range;
+        int canvasWidth, canvasHeight;
+        PictureFit want; // sourceWidth and sourceHeight are the source's
+    };
+    constexpr auto none = AVCOL_SPC_UNSPECIFIED;
+    constexpr auto tv = AVCOL_RANGE_MPEG;
+    constexpr auto sd = AVCOL_SPC_SMPTE170M;
+    constexpr auto hd = AVCOL_SPC_BT709;
+    const Case cases[] = {
+        {"same size and shape", 320, 240, {0, 1}, none, tv, 320, 240, {0, 0, 0, 0, 320, 240, sd, false, true}},
+        {"odd frame", 321, 241, {1, 1}, sd, tv, 321, 241, {0, 0, 0, 0, 321, 241, sd, false, true}},
+        {"HD kept",
+         1920,
+         1080,
+         {0, 1},
+         none,
+         AVCOL_RANGE_UNSPECIFIED,
+         1920,
+         1080,
+         {0, 0, 0, 0, 1920, 1080, hd, false, true}},
+        {"4:3 in SIF", 320, 240, {1, 1}, none, tv, 352, 240, {0, 0, 16, 0, 320, 240, sd, false, false}},
+        {"DVD 16:9 in its own frame",
+         720,
+         480,
+         {32, 27},
+         none,
+         tv,
+         720,
+         480,
+         {0, 0, 0, 36, 720, 406, sd, false, false}},
+        {"upright phone clip in PAL", 180, 320, {1, 1}, none, tv, 352, 288, {0, 0, 94, 0, 162, 288, sd, false, false}},
+        {"4:3 in 720p", 640, 480, {1, 1}, none, tv, 1280, 720, {0, 0, 160, 0, 960, 720, sd, false, false}},
+        {"within a pixel fills", 1280, 721, {1, 1}, none, tv, 640, 360, {0, 0, 0, 0, 640, 360, hd, false, false}},
+        {"HD into SD", 1920, 1080, {1, 1}, none, tv, 720, 406, {0, 0, 0, 0, 720, 406, hd, false, false}},
+        {"BT.709 tag at SD size", 640, 480, {1, 1}, hd, tv, 640, 480, {0, 0, 0, 0, 640, 480, hd, false, false}},
+        {"PAL tag is BT.601",
+         720,
+         576,
+         {1, 1},
+         AVCOL_SPC_BT470BG,
+         tv,
+         720,
+         576,
+         {0, 0, 0, 0, 720, 576, AVCOL_SPC_BT470BG, false, true}},
+        {"full range", 320, 240, {1, 1}, sd, AVCOL_RANGE_JPEG, 320, 240, {0, 0, 0, 0, 320, 240, sd, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AVFrame source{};
+        source.width = c.width;
+        source.height = c.height;
+        source.sample_aspect_ratio = c.sar;
+        source.colorspace = c.matrix;
+        source.color_range = c.range;
+        PictureFit want = c.want;
+        want.sourceWidth = c.width;
+        want.sourceHeight = c.height;
+        const PictureFit got = fitPicture(source, c.canvasWidth, c.canvasHeight);
+        EXPECT_EQ(got.x, want.x);
+        EXPECT_EQ(got.y, want.y);
+        EXPECT_EQ(got.width, want.width);
+        EXPECT_EQ(got.height, want.height);
+        EXPECT_EQ(got.sourceMatrix, want.sourceMatrix);
+        EXPECT_EQ(got.sourceFullRange, want.sourceFullRange);
+        EXPECT_EQ(got.direct, want.direct);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/av/avdecoder.h"
 #include "engine/av/avinput.h"
+#include "engine/av/picturefilter.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -107,8 +108,10 @@ ProbeResult probeMedia(const QString& path, std::chrono::milliseconds timeout)
         if (!(result.duration > 0))
             return refused(QCoreApplication::translate("kdo::av::Probe", "Its length cannot be told."));
         if (videoOk) {
-            result.width = video->codecpar->width;
-            result.height = video->codecpar->height;
+            // The size of the picture as it is shown: a quarter turn swaps the sides.
+            const bool turned = streamOrientation(video).rotation % 180 != 0;
+            result.width = turned ? video->codecpar->height : video->codecpar->width;
+            result.height = turned ? video->codecpar->width : video->codecpar->height;
         }
     } catch (const EngineError& e) {
         return refused(openFailure(path, QString::fromUtf8(e.what())));

@@ -10,7 +10,7 @@ namespace kdo::av {
 
 struct ProbeResult {
     double duration = 0; // seconds
-    int width = 0;
+    int width = 0;       // of the upright picture: its display rotation applied
     int height = 0;
     // Why the file gave no length, in words for the user; empty when it gave one.
     QString problem;

@@ -14,7 +14,11 @@ class VideoFileWriter;
 // The video file server over FFmpeg. One instance is either a reader (OpenFile) or a writer
 // (the setters, then OpenOutput); opening replaces whatever the instance held before.
 //
-// Reader values: frames are VideoFileFrame arrays (yuv420p at the source size); audio is
+// Reader values: frames are VideoFileFrame arrays (yuv420p at the source's size, upright,
+// progressive and SDR, their header telling their sample aspect and colour); VideoWidth and
+// VideoHeight are the upright picture's displayed size (its width stretched by its sample aspect);
+// the writer fits each frame inside the size it was told, its displayed aspect kept, between black
+// bars; audio is
 // interleaved signed 16-bit samples at the source's rate, mono or stereo; ReadAudio's amount
 // counts samples per channel; AudioParamA is the sample rate and AudioParamB the channel count
 // (both 0 for a source without audio). Positions count frames of the source's frame rate.

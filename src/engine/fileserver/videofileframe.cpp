@@ -24,17 +24,31 @@ constexpr int heightAt = 8;
 constexpr int reservedAt = 12;
 constexpr int offsetsAt = 16;
 constexpr int linesizesAt = offsetsAt + 4 * planeCount;
+constexpr int aspectAt = linesizesAt + 4 * planeCount; // numerator, then denominator
+// One byte each for primaries, transfer, matrix and range, holding the libav value plus one: the
+// zero of an older array's header then reads as unspecified.
+constexpr int colourAt = aspectAt + 8;
+constexpr int colourFields = 4;
+static_assert(colourAt + colourFields <= VideoFileFrame::headerSize);
 // Decoded planes start on this boundary, the widest libav's SIMD code asks for.
 constexpr std::intptr_t planeAlign = 64;
 // Bytes a decoder may touch past a plane's last line, as libav's own allocator leaves them.
 constexpr qsizetype planeSlack = 16 + planeAlign;
 
-// Where the three planes of a picture lie inside its frame array.
+// How a picture is meant to be seen, as its header stores it.
+struct Look {
+    qint32 aspectNum = 0; // 0: square pixels
+    qint32 aspectDen = 0;
+    uint8_t colour[colourFields]{};
+};
+
+// Where the three planes of a picture lie inside its frame array, and how it is meant to be seen.
 struct Layout {
     int width = 0;
     int height = 0;
     qint64 offsets[planeCount]{};
     qint64 linesizes[planeCount]{};
+    Look look;
 };
 
 int planeWidth(int plane, int width)
@@ -76,6 +90,41 @@ bool fits(const Layout& layout, qsizetype size)
     return true;
 }
 
+uint8_t storedColour(int value, int unspecified, int count)
+{
+    return value == unspecified || value < 0 || value >= count || value >= 255 ? 0 : uint8_t(value + 1);
+}
+
+int colourValue(uint8_t stored, int unspecified, int count)
+{
+    return stored == 0 || stored > count ? unspecified : stored - 1;
+}
+
+Look lookOf(const AVFrame& frame)
+{
+    Look look;
+    const AVRational sar = frame.sample_aspect_ratio;
+    if (sar.num > 0 && sar.den > 0) {
+        look.aspectNum = sar.num;
+        look.aspectDen = sar.den;
+    }
+    look.colour[0] = storedColour(frame.color_primaries, AVCOL_PRI_UNSPECIFIED, AVCOL_PRI_NB);
+    look.colour[1] = storedColour(frame.color_trc, AVCOL_TRC_UNSPECIFIED, AVCOL_TRC_NB);
+    look.colour[2] = storedColour(frame.colorspace, AVCOL_SPC_UNSPECIFIED, AVCOL_SPC_NB);
+    look.colour[3] = storedColour(frame.color_range, AVCOL_RANGE_UNSPECIFIED, AVCOL_RANGE_NB);
+    return look;
+}
+
+void applyLook(const Look& look, AVFrame* frame)
+{
+    frame->sample_aspect_ratio = look.aspectNum > 0 && look.aspectDen > 0 ? AVRational{look.aspectNum, look.aspectDen}
+                                                                          : AVRational{0, 1};
+    frame->color_primaries = AVColorPrimaries(colourValue(look.colour[0], AVCOL_PRI_UNSPECIFIED, AVCOL_PRI_NB));
+    frame->color_trc = AVColorTransferCharacteristic(colourValue(look.colour[1], AVCOL_TRC_UNSPECIFIED, AVCOL_TRC_NB));
+    frame->colorspace = AVColorSpace(colourValue(look.colour[2], AVCOL_SPC_UNSPECIFIED, AVCOL_SPC_NB));
+    frame->color_range = AVColorRange(colourValue(look.colour[3], AVCOL_RANGE_UNSPECIFIED, AVCOL_RANGE_NB));
+}
+
 void writeHeader(char* p, const Layout& layout)
 {
     std::memset(p, 0, VideoFileFrame::headerSize);
@@ -86,6 +135,9 @@ void writeHeader(char* p, const Layout& layout)
         writeInt(p + offsetsAt + 4 * i, layout.offsets[i]);
         writeInt(p + linesizesAt + 4 * i, layout.linesizes[i]);
     }
+    writeInt(p + aspectAt, layout.look.aspectNum);
+    writeInt(p + aspectAt + 4, layout.look.aspectDen);
+    std::memcpy(p + colourAt, layout.look.colour, colourFields);
 }
 
 Layout readLayout(const QByteArray& frame)
@@ -100,6 +152,9 @@ Layout readLayout(const QByteArray& frame)
         layout.offsets[i] = readInt(p + offsetsAt + 4 * i);
         layout.linesizes[i] = readInt(p + linesizesAt + 4 * i);
     }
+    layout.look.aspectNum = readInt(p + aspectAt);
+    layout.look.aspectDen = readInt(p + aspectAt + 4);
+    std::memcpy(layout.look.colour, p + colourAt, colourFields);
     if (readInt(p + reservedAt) != 0 || !fits(layout, frame.size()))
         throw EngineError("WriteVideoFrame: the frame array is damaged");
     return layout;
@@ -234,6 +289,14 @@ void VideoFileFrame::wrap(const QByteArray& frame, AVFrame* picture)
     picture->width = layout.width;
     picture->height = layout.height;
     picture->format = AV_PIX_FMT_YUV420P;
+    applyLook(layout.look, picture);
+}
+
+void VideoFileFrame::describe(QByteArray& frame, const AVFrame& look)
+{
+    Layout layout = readLayout(frame);
+    layout.look = lookOf(look);
+    writeHeader(frame.data(), layout);
 }
 
 int VideoFileFrame::getBuffer(AVCodecContext* context, AVFrame* picture, int flags)
@@ -260,6 +323,7 @@ QByteArray VideoFileFrame::adopt(const AVFrame* picture)
     Layout layout;
     layout.width = picture->width;
     layout.height = picture->height;
+    layout.look = lookOf(*picture);
     for (int i = 0; i < planeCount; ++i) {
         layout.offsets[i] = reinterpret_cast<const char*>(picture->data[i]) - base;
         layout.linesizes[i] = picture->linesize[i];

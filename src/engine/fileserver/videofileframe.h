@@ -11,10 +11,12 @@ namespace kdo {
 
 // The frame arrays the file server hands out and takes back: a 64-byte header ("KDOF", width,
 // height, 0, then the byte offset of each of the three planes from the array's start and each
-// plane's line size) followed by the planes of a yuv420p picture. The header lets the writer take
-// frames of any size, whatever size it was told to produce, and lets the reader hand out the very
-// memory a decoder wrote its picture into, with the decoder's line padding and alignment, instead
-// of a packed copy of it.
+// plane's line size, then the picture's sample aspect and colour) followed by the planes of a
+// yuv420p picture. The header lets the writer take frames of any size and shape, whatever size it
+// was told to produce, and lets the reader hand out the very memory a decoder wrote its picture
+// into, with the decoder's line padding and alignment, instead of a packed copy of it. An array
+// whose aspect and colour fields are zero (as older arrays have them) has square pixels and an
+// unspecified colour.
 class VideoFileFrame {
 public:
     static constexpr int headerSize = 64;
@@ -26,8 +28,12 @@ public:
     // Points `planes` at the picture inside a frame array made by allocate, for filling it. Any thread.
     static void writablePlanes(QByteArray& frame, uint8_t* planes[4], int linesizes[4]);
     // Points `picture` at the planes of `frame`, holding a reference to the array so encoders may
-    // keep the picture after the call; throws EngineError for a malformed array. Any thread.
+    // keep the picture after the call, and gives it the array's sample aspect and colour; throws
+    // EngineError for a malformed array. Any thread.
     static void wrap(const QByteArray& frame, AVFrame* picture);
+    // Records the sample aspect and colour (primaries, transfer, matrix, range) of `look` in the
+    // header of a frame array made by allocate. Any thread.
+    static void describe(QByteArray& frame, const AVFrame& look);
 
     // The size a frame array declares; throws EngineError unless the array is well formed. Any thread.
     static void readSize(const QByteArray& frame, int& width, int& height);
@@ -36,8 +42,8 @@ public:
     // libav, so a decoder never draws into a picture once it was handed out) and leaves other
     // formats to libav. Thread-safe: decoder threads call it.
     static int getBuffer(AVCodecContext* context, AVFrame* picture, int flags);
-    // The frame array a decoded yuv420p picture lives in, its header now describing the picture:
-    // nothing is copied. A null array when the picture's memory did not come from getBuffer. The
+    // The frame array a decoded yuv420p picture lives in, its header now describing the picture
+    // (its size, planes, sample aspect and colour): nothing is copied. A null array when the picture's memory did not come from getBuffer. The
     // thread that owns `picture`.
     static QByteArray adopt(const AVFrame* picture);
 };

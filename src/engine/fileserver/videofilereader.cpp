@@ -43,9 +43,82 @@ VideoFileReader::VideoFileReader(const QString& fileName, Idle idle)
     if (!hasVideo())
         return;
     // A file whose first picture cannot be decoded fails here, not half-way through a copy.
+    m_firstFrame = decode(Source::Video);
+    if (!m_firstFrame)
+        throw EngineError("No picture can be decoded from " + fileName.toStdString());
+    planPictures(*m_firstFrame);
     m_current = decodePicture();
     if (!m_current)
         throw EngineError("No picture can be decoded from " + fileName.toStdString());
+}
+
+// Frames are handed out upright, progressive and in SDR at the source's own size and pixel shape.
+// A source that is all that already (the usual case) runs no filters: its pictures stay where the
+// decoder put them.
+void VideoFileReader::planPictures(const AVFrame& first)
+{
+    const AVStream* video = input()->streams[m_videoIndex];
+    m_pictureSource = av::adoptFrame(av::describeStream(video), &first);
+    av::PictureTarget target;
+    target.format = AV_PIX_FMT_YUV420P;
+    target.keepSampleAspect = true;
+    m_picturePlan = av::planPicture(m_pictureSource, target);
+    applyPicturePlan();
+}
+
+void VideoFileReader::applyPicturePlan()
+{
+    m_pictureFilter.reset();
+    if (m_picturePlan.passThrough())
+        return;
+    m_width = m_picturePlan.width;
+    m_height = m_picturePlan.height;
+    m_sampleAspect = m_picturePlan.sampleAspect;
+    m_pictureFilter = std::make_unique<av::PictureFilter>(m_pictureSource, m_picturePlan,
+                                                          input()->streams[m_videoIndex]->time_base);
+    m_pictureFilterFed = false;
+}
+
+// The next picture in stream order, through the filters when the source needs them; its pts is
+// its best-effort timestamp. Null after the last one.
+av::FramePtr VideoFileReader::nextPicture()
+{
+    if (!m_pictureFilter) {
+        av::FramePtr frame = m_firstFrame ? std::move(m_firstFrame) : decode(Source::Video);
+        if (frame)
+            frame->pts = frame->best_effort_timestamp;
+        return frame;
+    }
+    av::FramePtr picture = av::makeFrame();
+    for (;;) {
+        const av::Step step = m_pictureFilter->receive(picture.get());
+        if (step == av::Step::Ok) {
+            tagPicture(*picture);
+            return picture;
+        }
+        if (step == av::Step::End || m_pictureFilterFed)
+            return nullptr;
+        av::FramePtr frame = m_firstFrame ? std::move(m_firstFrame) : decode(Source::Video);
+        if (frame)
+            frame->pts = frame->best_effort_timestamp;
+        else
+            m_pictureFilterFed = true; // the held pictures come out now
+        m_pictureFilter->send(frame.get());
+    }
+}
+
+// The filters' colour as the plan says it, where the last filter left it unsaid.
+void VideoFileReader::tagPicture(AVFrame& picture) const
+{
+    const av::PictureColour& colour = m_picturePlan.colour;
+    if (picture.color_primaries == AVCOL_PRI_UNSPECIFIED)
+        picture.color_primaries = colour.primaries;
+    if (picture.color_trc == AVCOL_TRC_UNSPECIFIED)
+        picture.color_trc = colour.transfer;
+    if (picture.colorspace == AVCOL_SPC_UNSPECIFIED)
+        picture.colorspace = colour.matrix;
+    if (picture.color_range == AVCOL_RANGE_UNSPECIFIED)
+        picture.color_range = colour.range;
 }
 
 AVFormatContext* VideoFileReader::input() const
@@ -92,6 +165,7 @@ void VideoFileReader::openDecoders()
         m_height = video->codecpar->height;
         if (m_width <= 0 || m_height <= 0)
             throw EngineError(m_fileName.toStdString() + " has no frame size");
+        m_sampleAspect = av_guess_sample_aspect_ratio(input(), video, nullptr);
         m_frameRate = av_guess_frame_rate(input(), video, nullptr);
         if (m_frameRate.num <= 0 || m_frameRate.den <= 0)
             throw EngineError(m_fileName.toStdString() + " has no frame rate");
@@ -241,13 +315,13 @@ av::FramePtr VideoFileReader::decode(Source source)
 
 std::unique_ptr<VideoFileReader::Picture> VideoFileReader::decodePicture()
 {
-    av::FramePtr frame = decode(Source::Video);
+    av::FramePtr frame = nextPicture();
     if (!frame)
         return nullptr;
     const AVRational timeBase = input()->streams[m_videoIndex]->time_base;
     const AVRational slot = av_inv_q(m_frameRate);
     auto picture = std::make_unique<Picture>();
-    const int64_t pts = frame->best_effort_timestamp;
+    const int64_t pts = frame->pts;
     picture->index = pts == AV_NOPTS_VALUE ? m_lastIndex + 1 : av_rescale_q(pts - m_videoStart, timeBase, slot);
     if (frame->pkt_duration > 0)
         picture->span = std::max<int64_t>(1, av_rescale_q(frame->pkt_duration, timeBase, slot));
@@ -288,7 +362,9 @@ QByteArray VideoFileReader::readVideoFrame()
 
 void VideoFileReader::pack(Picture& picture)
 {
-    const AVFrame* frame = picture.frame.get();
+    AVFrame* frame = picture.frame.get();
+    if (frame->sample_aspect_ratio.num <= 0 || frame->sample_aspect_ratio.den <= 0)
+        frame->sample_aspect_ratio = m_sampleAspect;
     const auto format = AVPixelFormat(frame->format);
     const bool sourceShape = format == AV_PIX_FMT_YUV420P && frame->width == m_width && frame->height == m_height;
     if (sourceShape)
@@ -299,8 +375,9 @@ void VideoFileReader::pack(Picture& picture)
 }
 
 // A packed copy of a picture the decoder did not place in a frame array, converted to yuv420p at
-// the source size unless it is that already.
-QByteArray VideoFileReader::converted(const AVFrame& frame, bool sourceShape)
+// the size frames are handed out at unless it is that already. The conversion keeps the picture's
+// matrix and range, which its header then tells.
+QByteArray VideoFileReader::converted(AVFrame& frame, bool sourceShape)
 {
     QByteArray packed = VideoFileFrame::allocate(m_width, m_height);
     uint8_t* planes[4];
@@ -310,12 +387,23 @@ QByteArray VideoFileReader::converted(const AVFrame& frame, bool sourceShape)
     if (sourceShape) {
         av_image_copy(planes, linesizes, const_cast<const uint8_t**>(frame.data), frame.linesize, format, m_width,
                       m_height);
-        return packed;
+    } else {
+        m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame.width, frame.height, format, m_width, m_height,
+                                            AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr));
+        av::checkAlloc(m_scaler.get(), "Converting the picture format");
+        // The JPEG formats are full range whatever the frame says.
+        const bool jpeg = format == AV_PIX_FMT_YUVJ420P || format == AV_PIX_FMT_YUVJ422P
+                       || format == AV_PIX_FMT_YUVJ444P || format == AV_PIX_FMT_YUVJ440P
+                       || format == AV_PIX_FMT_YUVJ411P;
+        if (jpeg)
+            frame.color_range = AVCOL_RANGE_JPEG;
+        const int full = frame.color_range == AVCOL_RANGE_JPEG;
+        const int* coefficients = sws_getCoefficients(SWS_CS_DEFAULT);
+        av::check(sws_setColorspaceDetails(m_scaler.get(), coefficients, full, coefficients, full, 0, 1 << 16, 1 << 16),
+                  "Converting the picture format");
+        sws_scale(m_scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, linesizes);
     }
-    m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame.width, frame.height, format, m_width, m_height,
-                                        AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr));
-    av::checkAlloc(m_scaler.get(), "Converting the picture format");
-    sws_scale(m_scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, linesizes);
+    VideoFileFrame::describe(packed, frame);
     return packed;
 }
 
@@ -358,6 +446,13 @@ void VideoFileReader::endVideo()
 int64_t VideoFileReader::samplesBefore(int64_t frame) const
 {
     return av_rescale_rnd(frame, int64_t(m_sampleRate) * m_frameRate.den, m_frameRate.num, AV_ROUND_UP);
+}
+
+int VideoFileReader::width() const
+{
+    if (m_sampleAspect.num <= 0 || m_sampleAspect.den <= 0)
+        return m_width;
+    return std::max(1, int(std::lround(m_width * av_q2d(m_sampleAspect))));
 }
 
 int VideoFileReader::framePosition() const
@@ -473,9 +568,13 @@ void VideoFileReader::resetDecoding()
     m_lastPacketCut = false;
     m_current.reset();
     m_next.reset();
+    m_firstFrame.reset();
     m_videoDecoded = false;
     m_audioDecoded = false;
     m_audioAligned = false;
+    // Pictures the filters hold belong to the old position.
+    if (m_pictureFilter)
+        applyPicturePlan();
     if (m_fifo)
         av_audio_fifo_reset(m_fifo.get());
     if (m_resampler)
@@ -495,6 +594,8 @@ void VideoFileReader::rewind()
     openInput();
     openDecoders();
     m_frameCount = frameCount;
+    if (hasVideo())
+        applyPicturePlan();
 }
 
 void VideoFileReader::seekVideoFrame(int frame)

@@ -4,6 +4,7 @@
 #include "engine/av/avdecoder.h"
 #include "engine/av/avinput.h"
 #include "engine/av/avresampler.h"
+#include "engine/av/picturefilter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,7 +17,9 @@
 namespace kdo {
 
 // Reads a source as a steady sequence of frames at its own frame rate (duplicating or dropping
-// decoded pictures by their timestamps) and as interleaved 16-bit audio at its own rate, mono or
+// decoded pictures by their timestamps), each upright (its display rotation applied),
+// deinterlaced, tone-mapped to SDR BT.709 when the source is HDR, and carrying its sample aspect
+// and colour in its frame array header, and as interleaved 16-bit audio at its own rate, mono or
 // stereo, aligned to the first video frame. The clip is FrameCount frames long and the audio is
 // cut or padded with silence to the same length, so both streams end together. A source whose
 // data ends early (a read error, a header promising more than the file holds, a file shrinking
@@ -50,7 +53,8 @@ public:
     // The source's format and the positions; the thread that uses the reader.
     int frameCount() const { return int(m_frameCount); }
     double frameRate() const { return av_q2d(m_frameRate); }
-    int width() const { return m_width; }
+    // The upright picture's displayed size: its width stretched by its sample aspect.
+    int width() const;
     int height() const { return m_height; }
     int sampleRate() const { return m_audioIndex < 0 ? 0 : m_sampleRate; }
     int channels() const { return m_audioIndex < 0 ? 0 : m_channels; }
@@ -75,9 +79,13 @@ private:
     double countLength();
     bool nextPacket(Source source);
     av::FramePtr decode(Source source);
+    void planPictures(const AVFrame& first);
+    void applyPicturePlan();
+    av::FramePtr nextPicture();
+    void tagPicture(AVFrame& picture) const;
     std::unique_ptr<Picture> decodePicture();
     void pack(Picture& picture);
-    QByteArray converted(const AVFrame& frame, bool sourceShape);
+    QByteArray converted(AVFrame& frame, bool sourceShape);
     void endVideo();
     // Throws when the input's data broke off or the file shrank.
     void checkDataEnd() const;
@@ -108,8 +116,9 @@ private:
 
     AVRational m_frameRate{25, 1};
     int64_t m_videoStart = 0; // in the clock stream's time base
-    int m_width = 0;
+    int m_width = 0;          // of the frames handed out
     int m_height = 0;
+    AVRational m_sampleAspect{0, 1}; // of the frames handed out; 0/1 when unknown (square)
     int64_t m_frameCount = 0;
     bool m_lengthPromised = false; // m_frameCount comes from the header or index, not an estimate
     qint64 m_fileSize = 0;
@@ -119,6 +128,11 @@ private:
     int64_t m_lastIndex = -1; // slot of the last decoded picture, for pictures without a timestamp
     bool m_videoDecoded = false;
     av::SwsPtr m_scaler;
+    av::FramePtr m_firstFrame; // decoded at opening to learn the source's pictures, not yet used
+    av::PictureSource m_pictureSource;
+    av::PicturePlan m_picturePlan; // passes through for an upright, progressive SDR source
+    std::unique_ptr<av::PictureFilter> m_pictureFilter;
+    bool m_pictureFilterFed = false; // the filters were given the end of the pictures
 
     int m_sampleRate = 0;
     int m_channels = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/fileserver/videofileframe.h"
 
+#include <cstring>
 #include <string>
 
 extern "C" {
@@ -20,12 +21,39 @@ std::string encoderName(AVCodecID id)
     return codec->name;
 }
 
+// The colour tags of an output picture of this size, as assumedMatrix reckons its matrix.
+void addColourTags(VideoPlan& video)
+{
+    const bool hd = assumedMatrix(video.width, video.height) == AVCOL_SPC_BT709;
+    const char* primaries = hd ? "bt709" : "smpte170m";
+    video.options.emplace_back("color_primaries", primaries);
+    video.options.emplace_back("color_trc", hd ? "bt709" : "smpte170m");
+    video.options.emplace_back("colorspace", primaries);
+    video.options.emplace_back("color_range", "tv");
+}
+
+// Black in limited-range yuv420p over the columns from `left` to the right edge of the picture.
+void paintBlack(AVFrame* picture, int left = 0)
+{
+    for (int plane = 0; plane < 3; ++plane) {
+        const int shift = plane == 0 ? 0 : 1;
+        const int rows = (picture->height + shift) >> shift;
+        const int from = left >> shift;
+        const int columns = ((picture->width + shift) >> shift) - from;
+        if (columns <= 0)
+            continue;
+        for (int y = 0; y < rows; ++y)
+            std::memset(picture->data[plane] + qsizetype(y) * picture->linesize[plane] + from, plane == 0 ? 16 : 128,
+                        size_t(columns));
+    }
+}
+
 } // namespace
 
 VideoFileWriter::VideoFileWriter(const QString& fileName, const VideoFilePlan& plan, const VideoFileSettings& input)
     : m_output(fileName, plan.muxer)
     , m_source(av::makeFrame())
-    , m_scaled(av::makeFrame())
+    , m_canvas(av::makeFrame())
     , m_samples(av::makeFrame())
     , m_inputRate(frameRateFraction(input.frameRate))
 {
@@ -54,6 +82,7 @@ void VideoFileWriter::openVideo(const VideoFilePlan& plan)
         video.options.emplace_back("maxrate", std::to_string(plan.maxRate));
     if (plan.bufferSize > 0)
         video.options.emplace_back("bufsize", std::to_string(plan.bufferSize));
+    addColourTags(video);
     m_video = av::openVideoEncoder(m_output, video);
 }
 
@@ -86,7 +115,7 @@ void VideoFileWriter::writeVideoFrame(const QByteArray& frame)
     if (!m_video)
         throw EngineError("WriteVideoFrame: the output has no video stream");
     VideoFileFrame::wrap(frame, m_source.get());
-    AVFrame* picture = scaled(m_source.get());
+    AVFrame* picture = fitted(m_source.get());
     // Frames are repeated or left out by time, never by counting, so the video keeps the audio's
     // length at any pair of rates: output frame j is due while the middle of its span, (j + 1/2)
     // output frames, lies before the end of this source frame. The video then lasts the source's
@@ -100,26 +129,54 @@ void VideoFileWriter::writeVideoFrame(const QByteArray& frame)
     ++m_framesIn;
 }
 
-AVFrame* VideoFileWriter::scaled(AVFrame* frame)
+AVFrame* VideoFileWriter::fitted(AVFrame* frame)
 {
     const AVCodecContext* encoder = m_video->context();
-    if (frame->width == encoder->width && frame->height == encoder->height)
+    const PictureFit fit = fitPicture(*frame, encoder->width, encoder->height);
+    if (fit.direct)
         return frame;
-    if (!m_scaled->buf[0]) {
-        m_scaled->format = AV_PIX_FMT_YUV420P;
-        m_scaled->width = encoder->width;
-        m_scaled->height = encoder->height;
-        av::check(av_frame_get_buffer(m_scaled.get(), 0), "Allocating a picture");
-    } else {
-        // The encoder may still hold the previous picture; this gives us a fresh one if so.
-        av::check(av_frame_make_writable(m_scaled.get()), "Allocating a picture");
+    const bool refit = !(fit == m_fit);
+    m_fit = fit;
+    prepareCanvas();
+    if (refit)
+        paintBlack(m_canvas.get());
+    if (refit) {
+        m_scaler.reset(sws_getContext(frame->width, frame->height, AV_PIX_FMT_YUV420P, fit.width, fit.height,
+                                      AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr));
+        av::checkAlloc(m_scaler.get(), "Scaling the picture");
+        // The source's matrix and range become the output's: BT.601 or BT.709 by its size, limited.
+        const AVColorSpace outputMatrix = assumedMatrix(encoder->width, encoder->height);
+        av::check(sws_setColorspaceDetails(m_scaler.get(), sws_getCoefficients(fit.sourceMatrix), fit.sourceFullRange,
+                                           sws_getCoefficients(outputMatrix), 0, 0, 1 << 16, 1 << 16),
+                  "Converting the picture's colour");
     }
-    m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame->width, frame->height, AV_PIX_FMT_YUV420P,
-                                        m_scaled->width, m_scaled->height, AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr,
-                                        nullptr, nullptr));
-    av::checkAlloc(m_scaler.get(), "Scaling the picture");
-    sws_scale(m_scaler.get(), frame->data, frame->linesize, 0, frame->height, m_scaled->data, m_scaled->linesize);
-    return m_scaled.get();
+    uint8_t* planes[4] = {};
+    for (int plane = 0; plane < 3; ++plane) {
+        const int shift = plane == 0 ? 0 : 1;
+        planes[plane] = m_canvas->data[plane] + qsizetype(fit.y >> shift) * m_canvas->linesize[plane]
+                      + (fit.x >> shift);
+    }
+    sws_scale(m_scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, m_canvas->linesize);
+    // The scaler writes its lines in whole blocks, past the picture's right edge into the bar.
+    if (fit.x + fit.width < encoder->width)
+        paintBlack(m_canvas.get(), fit.x + fit.width);
+    return m_canvas.get();
+}
+
+void VideoFileWriter::prepareCanvas()
+{
+    if (m_canvas->buf[0]) {
+        // The encoder may still hold the previous picture; this gives us a copy of it if so, bars
+        // and all.
+        av::check(av_frame_make_writable(m_canvas.get()), "Allocating a picture");
+        return;
+    }
+    const AVCodecContext* encoder = m_video->context();
+    m_canvas->format = AV_PIX_FMT_YUV420P;
+    m_canvas->width = encoder->width;
+    m_canvas->height = encoder->height;
+    av::check(av_frame_get_buffer(m_canvas.get(), 0), "Allocating a picture");
+    paintBlack(m_canvas.get());
 }
 
 void VideoFileWriter::writeAudio(const QByteArray& audio)

@@ -5,6 +5,7 @@
 #include "engine/av/avaudiosink.h"
 #include "engine/av/avencoder.h"
 #include "engine/av/avoutput.h"
+#include "engine/fileserver/picturefit.h"
 #include "engine/fileserver/videofileplan.h"
 
 #include <QByteArray>
@@ -15,9 +16,12 @@
 namespace kdo {
 
 // Encodes the frames and audio of a VideoFileReader into one output file as planned (audio only
-// when the plan has no video codec): scales to
-// the output size, converts the frame rate by time (never by counting frames) and resamples the
-// audio to the encoder's format. Positions count what was given, on the source's frame scale.
+// when the plan has no video codec): fits each picture inside the output size with its displayed
+// aspect kept and black bars around it (the output has square pixels), converts its colour to the
+// output's (BT.601 for a picture of standard definition, BT.709 for high definition, limited
+// range, tagged where the codec carries it), converts the frame rate by time (never by counting
+// frames) and resamples the audio to the encoder's format. Positions count what was given, on the
+// source's frame scale.
 class VideoFileWriter {
 public:
     // Creates the output under a temporary name, opens the encoders and writes the header;
@@ -43,7 +47,8 @@ public:
 private:
     void openVideo(const VideoFilePlan& plan);
     void openAudio(const VideoFilePlan& plan);
-    AVFrame* scaled(AVFrame* frame);
+    AVFrame* fitted(AVFrame* frame);
+    void prepareCanvas();
 
     // Declared first: the encoders write into it, and an unfinished file is removed last.
     av::OutputFile m_output;
@@ -51,8 +56,9 @@ private:
     std::unique_ptr<av::EncoderAudioSink> m_audioSink;
     std::unique_ptr<av::AudioQueue> m_audio;
     av::FramePtr m_source;
-    av::FramePtr m_scaled;
+    av::FramePtr m_canvas; // the output picture: the fitted source on black
     av::SwsPtr m_scaler;
+    PictureFit m_fit;       // how the last source picture was placed on the canvas
     av::FramePtr m_samples; // wraps the caller's interleaved samples, owns no data
 
     AVRational m_inputRate{25, 1}; // source frames per second

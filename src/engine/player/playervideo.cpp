@@ -1,9 +1,14 @@
 #include "engine/player/playervideo.h"
 
 #include "engine/av/avclipreader.h"
+#include "engine/player/playerpicture.h"
 
 #include <algorithm>
 #include <cmath>
+
+extern "C" {
+#include <libavutil/pixdesc.h>
+}
 
 namespace kdo {
 
@@ -32,21 +37,37 @@ void PlayerVideo::run()
         double end = 0;
         const double rate = reader.present() ? av_q2d(reader.format().frameRate) : 0;
         const double frameSeconds = rate > 0 ? 1.0 / rate : 0.04;
+        PlayerPicture pictures;
+        // Queues the pictures that are ready; false once the queue takes no more.
+        const auto queueReady = [&] {
+            while (std::optional<PlayerPicture::Picture> picture = pictures.receive()) {
+                // A picture whose successor is already due is not worth scaling.
+                if (released && m_session->clock().now() > picture->time + frameSeconds) {
+                    m_session->countDropped();
+                    continue;
+                }
+                if (!m_session->frames().push({scale(picture->frame.get()), picture->time}))
+                    return false;
+                if (m_session->frames().size() >= kPrimeFrames)
+                    releaseClock();
+            }
+            return true;
+        };
+        bool open = true;
         while (auto f = reader.next()) {
             if (m_session->cancelled())
                 break;
             const av::ClipReader::Clip& clip = reader.clips()[size_t(f->clip)];
             const double t = clip.offset + std::max(0.0, f->time);
             end = std::min(t + frameSeconds, clip.offset + clip.length);
-            // A frame whose successor is already due is not worth scaling.
-            if (released && m_session->clock().now() > t + frameSeconds) {
-                m_session->countDropped();
-                continue;
-            }
-            if (!m_session->frames().push({scale(f->frame), t}))
+            pictures.send(f->frame, f->stream, t);
+            open = queueReady();
+            if (!open)
                 break;
-            if (m_session->frames().size() >= kPrimeFrames)
-                releaseClock();
+        }
+        if (open && !m_session->cancelled()) {
+            pictures.finish();
+            queueReady();
         }
         m_session->frames().finish();
         m_session->videoEnded(end);
@@ -75,16 +96,41 @@ QSize PlayerVideo::pictureSizeFor(const AVFrame* frame) const
 QImage PlayerVideo::scale(const AVFrame* frame)
 {
     const QSize size = pictureSizeFor(frame);
+    SwsContext* previous = m_sws.get();
     m_sws.reset(av::checkAlloc(sws_getCachedContext(m_sws.release(), frame->width, frame->height,
                                                     AVPixelFormat(frame->format), size.width(), size.height(),
                                                     AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr),
                                "sws_getCachedContext"));
+    const RgbConversion conversion = rgbConversionOf(frame);
+    if (m_sws.get() != previous || !(conversion == m_conversion)) {
+        // The scaler takes every picture for BT.601 of limited range unless told otherwise.
+        if (conversion.yuv)
+            sws_setColorspaceDetails(m_sws.get(), sws_getCoefficients(conversion.matrix), conversion.fullRange,
+                                     sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
+        m_conversion = conversion;
+    }
     // A fresh image per frame: the GUI may still hold the previous one.
     QImage image(size, QImage::Format_RGB32);
     uint8_t* planes[4] = {image.bits(), nullptr, nullptr, nullptr};
     const int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
     av::check(sws_scale(m_sws.get(), frame->data, frame->linesize, 0, frame->height, planes, strides), "scale");
     return image;
+}
+
+PlayerVideo::RgbConversion PlayerVideo::rgbConversionOf(const AVFrame* frame)
+{
+    const auto format = AVPixelFormat(frame->format);
+    const AVPixFmtDescriptor* description = av_pix_fmt_desc_get(format);
+    RgbConversion c;
+    c.yuv = description && !(description->flags & AV_PIX_FMT_FLAG_RGB) && description->nb_components >= 3;
+    const bool tagged = frame->colorspace != AVCOL_SPC_UNSPECIFIED && frame->colorspace != AVCOL_SPC_RGB
+                     && frame->colorspace != AVCOL_SPC_RESERVED;
+    // Untagged pictures are taken as players take them: BT.709 when HD, BT.601 otherwise.
+    const bool hd = frame->width >= 1280 || frame->height > 576;
+    c.matrix = tagged ? frame->colorspace : hd ? AVCOL_SPC_BT709 : AVCOL_SPC_SMPTE170M;
+    c.fullRange = frame->color_range == AVCOL_RANGE_JPEG || format == AV_PIX_FMT_YUVJ420P
+               || format == AV_PIX_FMT_YUVJ422P || format == AV_PIX_FMT_YUVJ444P;
+    return c;
 }
 
 } // namespace kdo

@@ -1,8 +1,9 @@
 #pragma once
 
-// The video decoding thread of a playback: decodes the clip list, scales each frame into the
-// preview's picture box and queues it with its time for the presenting thread. Frames that are
-// already late are not scaled, so a slow machine keeps pace by dropping frames.
+// The video decoding thread of a playback: decodes the clip list, turns each frame upright,
+// deinterlaced and into SDR where the source needs it, scales it into the preview's picture box in
+// its colours and queues it with its time for the presenting thread. Frames that are already late
+// are not scaled, so a slow machine keeps pace by dropping frames.
 
 #include "engine/av/av.h"
 #include "engine/av/clipspan.h"
@@ -25,12 +26,23 @@ public:
     void run();
 
 private:
+    // How a picture's samples become RGB: its matrix and range.
+    struct RgbConversion {
+        bool yuv = false;
+        int matrix = AVCOL_SPC_UNSPECIFIED;
+        bool fullRange = false;
+
+        bool operator==(const RgbConversion&) const = default;
+    };
+
     QImage scale(const AVFrame* frame);
     QSize pictureSizeFor(const AVFrame* frame) const;
+    static RgbConversion rgbConversionOf(const AVFrame* frame);
 
     std::shared_ptr<PlaybackSession> m_session;
     std::vector<ClipSpan> m_clips;
     av::SwsPtr m_sws;
+    RgbConversion m_conversion; // what m_sws was told
 };
 
 } // namespace kdo
