@@ -299,6 +299,12 @@ QString JobList::status(int row) const
     return item ? item->data(kStatusColumn, kStatusKeyRole).toString() : QString();
 }
 
+QString JobList::statusToolTip(int row) const
+{
+    const QTreeWidgetItem* item = m_lv->topLevelItem(row);
+    return item ? item->toolTip(kStatusColumn) : QString();
+}
+
 void JobList::showTrimTimes(int row)
 {
     QTreeWidgetItem* item = m_lv->topLevelItem(row);

@@ -76,6 +76,8 @@ public:
     // The status of a row by its key, the English text ("Ready", "Finish"), whatever language the
     // cell shows; empty when the row does not exist.
     QString status(int row) const;
+    // What the status cell says when the pointer rests on it (a failed job's reason). GUI thread.
+    QString statusToolTip(int row) const;
     // Appends a row of a saved list with its record, marks and status.
     void restoreRow(const Timerec& job, const QString& status);
     void showTrimTimes(int row);

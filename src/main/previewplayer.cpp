@@ -116,6 +116,8 @@ void PreviewPlayer::play()
     engine.AddAudioClip(job.sourcePath, m_startSeconds, job.duration);
     engine.Play();
 
+    m_statusBefore = list.status(row);
+    m_reasonBefore = list.statusToolTip(row);
     list.setStatus(row, kPlaying);
     list.repaintRows();
 }
@@ -141,7 +143,7 @@ void PreviewPlayer::stopPreview()
         return;
     m_services.videoEdit.StopPlay();
     m_services.VideoEdit1->hide();
-    m_services.jobList.setStatus(m_state.previewRow, kReady);
+    endRowPreview();
     m_state.previewActive = false;
     m_sliderFollowsPlayback = false;
     m_paused = false;
@@ -158,13 +160,22 @@ void PreviewPlayer::stopPreview()
 void PreviewPlayer::restartPreview()
 {
     m_services.videoEdit.StopPlay();
-    m_services.jobList.setStatus(m_state.previewRow, kReady);
+    endRowPreview();
     m_state.previewActive = false;
     m_sliderFollowsPlayback = false;
     m_paused = false;
     play();
     if (!m_state.previewActive)
         m_services.VideoEdit1->hide();
+}
+
+void PreviewPlayer::endRowPreview()
+{
+    static const QStringList kept{QStringLiteral("Failed"), QStringLiteral("Missing"), QStringLiteral("Interrupted")};
+    if (kept.contains(m_statusBefore))
+        m_services.jobList.setStatus(m_state.previewRow, m_statusBefore, m_reasonBefore);
+    else
+        m_services.jobList.setStatus(m_state.previewRow, kReady);
 }
 
 void PreviewPlayer::VideoEdit1Playing(double iCurrent)

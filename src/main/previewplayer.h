@@ -84,12 +84,17 @@ private:
     void step(double direction);
     int rowDuration(int row) const;
     void showText(SkinElement& element, const QString& text);
+    void endRowPreview();
 
     MainState& m_state;
     Services m_services;
     bool m_paused = false;
     bool m_sliderFollowsPlayback = false; // the slider follows the engine's playing position
     int m_startSeconds = 0;
+    // The previewed row's status and reason before its preview: a failed, missing or interrupted
+    // row keeps them when the preview ends, so no batch takes it for a ready one.
+    QString m_statusBefore;
+    QString m_reasonBefore;
 };
 
 } // namespace kdo

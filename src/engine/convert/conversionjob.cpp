@@ -95,8 +95,8 @@ public:
         if (audio)
             audio->finish();
         if (output.packetCount() == 0)
-            throw EngineError(m_control.stop ? "stopped before anything was converted"
-                                             : "the sources gave nothing to convert");
+            throw m_control.stop ? EngineError("stopped before anything was converted", FailureKind::Stopped)
+                                 : EngineError("the sources gave nothing to convert", FailureKind::EmptySpan);
         output.finish();
         output.commit();
         if (!m_control.stop)
@@ -137,9 +137,11 @@ JobResult runConversion(const JobRequest& request, const JobControl& control)
 {
     try {
         Conversion(request, control).run();
-        return {true, {}};
+        return {true, {}, FailureKind::None};
+    } catch (const EngineError& e) {
+        return {false, QString::fromStdString(e.what()), e.kind()};
     } catch (const std::exception& e) {
-        return {false, QString::fromStdString(e.what())};
+        return {false, QString::fromStdString(e.what()), FailureKind::Unknown};
     }
 }
 

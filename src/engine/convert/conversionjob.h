@@ -21,6 +21,7 @@ struct JobControl {
 struct JobResult {
     bool succeeded = false;
     QString error; // empty on success
+    FailureKind kind = FailureKind::Unknown;
 };
 
 // Converts `request`: writes under a temporary name beside the output, renames it when complete,

@@ -1,4 +1,4 @@
-#include "main/fileservertranscode.h"
+#include "jobs/fileservertranscode.h"
 
 #include "engine/videofile.h"
 #include "engine/videofilecopy.h"
@@ -74,10 +74,13 @@ TranscodeResult transcodeThroughFileServer(const FileServerParts& parts, const Q
         return {};
     } catch (const SourceReadError& e) {
         closeFailedTranscode(parts, output, outputOpened);
-        return {Transcode::SourceFailed, QString::fromUtf8(e.what())};
+        return {Transcode::SourceFailed, QString::fromUtf8(e.what()), e.kind()};
+    } catch (const EngineError& e) {
+        closeFailedTranscode(parts, output, outputOpened);
+        return {Transcode::OutputFailed, QString::fromUtf8(e.what()), e.kind()};
     } catch (const std::exception& e) {
         closeFailedTranscode(parts, output, outputOpened);
-        return {Transcode::OutputFailed, QString::fromUtf8(e.what())};
+        return {Transcode::OutputFailed, QString::fromUtf8(e.what()), FailureKind::Unknown};
     }
 }
 
