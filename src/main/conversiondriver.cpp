@@ -142,10 +142,10 @@ bool ConversionDriver::hasFailedOrInterruptedJobs() const
 // A missing source is never converted.
 bool ConversionDriver::converts(int row, Rows rows) const
 {
-    const QString status = m_services.jobList.status(row);
+    const std::optional<JobStatus> status = m_services.jobList.status(row);
     if (rows == Rows::FailedOrInterrupted)
-        return status == failed() || status == interrupted();
-    return status != missing();
+        return status == JobStatus::Failed || status == JobStatus::Interrupted;
+    return status && status != JobStatus::Missing;
 }
 
 // The row count is taken once: rows cannot be added or removed while a batch runs.
@@ -304,6 +304,7 @@ bool ConversionDriver::convertJob(int row)
     const JobParts parts{m_services.videoEdit,   m_services.videoFileRead, m_services.videoFileWrite,
                          m_services.formatSetup, m_state.settings.ini(),   m_state.valueLists.wmacb_format,
                          m_services.log};
+    m_jobOutput = spec.output;
     const JobOutcome outcome = runJob(spec, parts, *this);
     if (outcome.kind == FailureKind::ProfileMissing) {
         m_services.dialogs.messageBox(Dialogs::Icon::Information, tr("Information"),
@@ -341,7 +342,7 @@ void ConversionDriver::jobStarting(const JobSpec& spec)
     if (spec.road == JobRoad::Engine)
         prepareEngine();
     else
-        setStatus(m_state.convertingRow, converting());
+        setStatus(m_state.convertingRow, JobStatus::Converting);
 }
 
 void ConversionDriver::firstPassStarting()
@@ -360,7 +361,7 @@ EngineWait ConversionDriver::engineStarted(bool started)
     m_jobCompleted = false;
     m_stalled = false;
     m_engineRunning = started;
-    setStatus(m_state.convertingRow, converting());
+    setStatus(m_state.convertingRow, JobStatus::Converting);
     m_processingEvents = 0;
     if (!started)
         return EngineWait::Completed;
@@ -511,26 +512,29 @@ void ConversionDriver::endJob(int row, const JobOutcome& outcome)
 {
     Timerec& job = m_state.jobTable[std::size_t(row)];
     const bool interrupted = outcome.kind == FailureKind::Stopped;
-    job.failureReason = outcome.made() || interrupted ? QString()
-                      : outcome.technical.isEmpty()   ? failureKindName(outcome.kind)
-                                                      : outcome.technical;
-    const QString words = outcome.made() || interrupted ? QString() : userFailureText(outcome.kind, outcome.technical);
+    const bool failed = !outcome.made() && !interrupted;
+    job.failureKind = failed ? outcome.kind : FailureKind::None;
+    job.failureReason = !failed                     ? QString()
+                      : outcome.technical.isEmpty() ? failureKindName(outcome.kind)
+                                                    : outcome.technical;
+    job.outputPath = outcome.made() ? m_jobOutput : QString();
+    const QString words = failed ? userFailureText(outcome.kind, outcome.technical) : QString();
     m_services.jobList.setStatus(row,
-                                 outcome.made() ? finished()
-                                 : interrupted  ? ConversionDriver::interrupted()
-                                                : failed(),
+                                 outcome.made() ? JobStatus::Finish
+                                 : interrupted  ? JobStatus::Interrupted
+                                                : JobStatus::Failed,
                                  words);
     m_estimate.endJob();
     if (outcome.made()) {
         ++m_summary.converted;
-    } else if (!interrupted) {
+    } else if (failed) {
         ++m_summary.failed;
         m_summary.failures.append(QFileInfo(job.sourcePath).fileName() + QStringLiteral(": ") + words);
     }
     reportJobProgress(0);
 }
 
-void ConversionDriver::setStatus(int row, const QString& status)
+void ConversionDriver::setStatus(int row, JobStatus status)
 {
     m_services.jobList.setStatus(row, status);
 }

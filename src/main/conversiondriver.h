@@ -62,15 +62,6 @@ public:
         JobLog log = {};                   // the runner's lines; empty writes nothing
     };
 
-    // The status texts of a row. Any thread.
-    static QString converting() { return QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Converting")); }
-    static QString finished() { return QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Finish")); }
-    static QString failed() { return QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Failed")); }
-    // A restored row whose source is gone or was replaced; no batch converts it.
-    static QString missing() { return QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Missing")); }
-    // A restored row whose conversion the end of the program cut off.
-    static QString interrupted() { return QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Interrupted")); }
-
     // Connects the engine's OnProcessing and OnComplete to their handlers. Everything given must
     // outlive the driver. GUI thread.
     ConversionDriver(QObject* parent, MainState& state, Services services);
@@ -120,7 +111,7 @@ private:
     void removeStalledOutput();
     void prepareEngine();
     void endJob(int row, const JobOutcome& outcome);
-    void setStatus(int row, const QString& status);
+    void setStatus(int row, JobStatus status);
     // The job runner's events (JobEvents).
     void jobStarting(const JobSpec& spec) override;
     void firstPassStarting() override;
@@ -149,6 +140,7 @@ private:
     BatchSummary m_summary;
     std::vector<int> m_batchRows; // the rows the running batch converts, in order
     QString m_tempAvi;            // the temporary AVI's path once a job has made one
+    QString m_jobOutput;          // the running job's output
 };
 
 } // namespace kdo

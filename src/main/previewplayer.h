@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main/jobstatus.h"
 #include "platform/handlerguard.h"
 
 #include <QObject>
@@ -93,7 +94,7 @@ private:
     int m_startSeconds = 0;
     // The previewed row's status and reason before its preview: a failed, missing or interrupted
     // row keeps them when the preview ends, so no batch takes it for a ready one.
-    QString m_statusBefore;
+    JobStatus m_statusBefore = JobStatus::Ready;
     QString m_reasonBefore;
 };
 

@@ -516,7 +516,7 @@ TEST_F(DriverTest, AnEndMarkAtOrBeforeTheBeginFailsTheJobOnBothRoadsWithThatReas
 TEST_F(DriverTest, StopInAJobKeepsItFinishedAndLeavesLaterRowsAlone)
 {
     addRows({"/src/a.avi", "/src/b.avi", "/src/c.avi"});
-    list->setStatus(2, "Finish");
+    list->setStatus(2, JobStatus::Finish);
     engine.jobSucceeds = false; // a stopped job is still finishing its file when the batch ends
     engine.onConvert = [this] { QTimer::singleShot(0, driver.get(), [this] { driver->stopConversion(); }); };
     driver->convertWithEngine();

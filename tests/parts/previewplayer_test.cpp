@@ -507,11 +507,11 @@ TEST(PreviewPlayerTest, DraggingWhenIdleShowsTheTimeOfTheSelectedRowAndReleaseSt
 // batch of failed and interrupted rows still takes it and a missing one is still never converted.
 TEST(PreviewPlayerTest, PreviewLeavesAFailedMissingOrInterruptedRowAsItWas)
 {
-    for (const char* kept : {"Failed", "Missing", "Interrupted"}) {
-        SCOPED_TRACE(kept);
+    for (const JobStatus kept : {JobStatus::Failed, JobStatus::Missing, JobStatus::Interrupted}) {
+        SCOPED_TRACE(jobStatusKey(kept).toStdString());
         Rig rig({100, 200});
         rig.list.setStatus(0, kept, "why it failed");
-        rig.list.setStatus(1, "Finish");
+        rig.list.setStatus(1, JobStatus::Finish);
         rig.player->play();
         EXPECT_EQ(rig.status(0), "Playing");
         rig.player->stopPreview();
