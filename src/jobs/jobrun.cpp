@@ -158,8 +158,8 @@ QString outcomeLine(const JobOutcome& outcome, qint64 milliseconds)
 {
     const QString seconds = QString::number(double(milliseconds) / 1000, 'f', 1);
     if (outcome.made())
-        return QStringLiteral("outcome: made%1 in %2 s").arg(outcome.stopped ? QStringLiteral(" (stopped)") : QString(),
-                                                            seconds);
+        return QStringLiteral("outcome: made%1 in %2 s")
+            .arg(outcome.stopped ? QStringLiteral(" (stopped)") : QString(), seconds);
     return QStringLiteral("outcome: failed, %1 in %2 s%3")
         .arg(failureKindName(outcome.kind), seconds,
              outcome.technical.isEmpty() ? QString() : QStringLiteral(": ") + outcome.technical);

@@ -30,11 +30,11 @@ struct JobInput {
 struct JobSpec {
     QString source;
     JobRoad road = JobRoad::Engine;
-    int format = -1;       // the format chosen; the file-server road writes MPEG or RealMedia
-    QString output;        // empty when no free name is left
-    SpanMarks marks;       // the file-server road's span
-    EngineJob engine;      // the engine's span and output (the first pass writes temporaryAvi)
-    QString temporaryAvi;  // file-server road only
+    int format = -1;                         // the format chosen; the file-server road writes MPEG or RealMedia
+    QString output;                          // empty when no free name is left
+    SpanMarks marks;                         // the file-server road's span
+    EngineJob engine;                        // the engine's span and output (the first pass writes temporaryAvi)
+    QString temporaryAvi;                    // file-server road only
     FailureKind problem = FailureKind::None; // why the job cannot start; None when it can
 };
 
