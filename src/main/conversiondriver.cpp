@@ -298,14 +298,13 @@ bool ConversionDriver::convertJob(int row)
     m_waitWindowArmed = false;
     m_singlePass = true;
     m_stalled = false;
-    const JobSpec spec = planRow(row);
-    m_state.outputExt = jobOutputExtension(spec.format);
+    m_job = planRow(row);
+    m_state.outputExt = jobOutputExtension(m_job.format);
     m_state.convertingRow = row;
     const JobParts parts{m_services.videoEdit,   m_services.videoFileRead, m_services.videoFileWrite,
                          m_services.formatSetup, m_state.settings.ini(),   m_state.valueLists.wmacb_format,
                          m_services.log};
-    m_jobOutput = spec.output;
-    const JobOutcome outcome = runJob(spec, parts, *this);
+    const JobOutcome outcome = runJob(m_job, parts, *this);
     if (outcome.kind == FailureKind::ProfileMissing) {
         m_services.dialogs.messageBox(Dialogs::Icon::Information, tr("Information"),
                                       tr("WMA settings error. Please click settings window to reset."),
@@ -335,7 +334,6 @@ JobSpec ConversionDriver::planRow(int row) const
 // The engine road shows the job once its format is set up; the file-server road before its copy.
 void ConversionDriver::jobStarting(const JobSpec& spec)
 {
-    m_state.outputExt = jobOutputExtension(spec.format);
     startEstimatedJob(m_state.convertingRow);
     reportJobProgress(0);
     m_services.jobList.repaintRows();
@@ -349,7 +347,7 @@ void ConversionDriver::firstPassStarting()
 {
     m_singlePass = false;
     m_waitWindowArmed = false;
-    m_tempAvi = planRow(m_state.convertingRow).temporaryAvi;
+    m_tempAvi = m_job.temporaryAvi;
     m_services.jobList.repaintRows();
     prepareEngine();
 }
@@ -457,8 +455,7 @@ void ConversionDriver::VideoEdit1Processing(double iCurPos, double iDuration)
         m_services.videoEdit.StopConvert();
         m_engineRunning = false;
         m_stalled = true;
-        const JobSpec spec = planRow(m_state.convertingRow);
-        m_stalledOutput = m_singlePass ? spec.engine.output : spec.temporaryAvi;
+        m_stalledOutput = m_singlePass ? m_job.engine.output : m_job.temporaryAvi;
     }
     m_state.progressValue = scaledPosition(iCurPos, iDuration, m_singlePass ? kProgressFull : kHalfScale);
     if (isAudioOnlyFormat(format)) { // M4A has returned above
@@ -517,7 +514,7 @@ void ConversionDriver::endJob(int row, const JobOutcome& outcome)
     job.failureReason = !failed                     ? QString()
                       : outcome.technical.isEmpty() ? failureKindName(outcome.kind)
                                                     : outcome.technical;
-    job.outputPath = outcome.made() ? m_jobOutput : QString();
+    job.outputPath = outcome.made() ? m_job.output : QString();
     const QString words = failed ? userFailureText(outcome.kind, outcome.technical) : QString();
     m_services.jobList.setStatus(row,
                                  outcome.made() ? JobStatus::Finish

@@ -140,7 +140,7 @@ private:
     BatchSummary m_summary;
     std::vector<int> m_batchRows; // the rows the running batch converts, in order
     QString m_tempAvi;            // the temporary AVI's path once a job has made one
-    QString m_jobOutput;          // the running job's output
+    JobSpec m_job;                // the running job's plan
 };
 
 } // namespace kdo
