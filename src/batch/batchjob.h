@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/batchoptions.h"
+#include "engine/engineerror.h"
 #include "settings/inifile.h"
 
 #include <QMetaType>
@@ -36,8 +37,9 @@ struct BatchJobOutcome {
     enum class Status { Converted, Failed, Stopped, Skipped };
     int id = 0;
     Status status = Status::Failed;
-    QString reason;     // why it failed or was skipped, in words for the user; empty otherwise
-    double seconds = 0; // wall time of the job
+    FailureKind kind = FailureKind::None; // why it failed
+    QString reason;                       // why it failed or was skipped, in words for the user; empty otherwise
+    double seconds = 0;                   // wall time of the job
 };
 
 } // namespace kdo

@@ -29,7 +29,7 @@ double spanSeconds(double sourceSeconds, const std::optional<double>& begin, con
 
 } // namespace
 
-BatchRunner::BatchRunner(const BatchSettings& settings, int workers, BatchReport& report)
+BatchRunner::BatchRunner(const BatchSettings& settings, int workers, BatchReport& report, JobLog log)
     : m_settings(settings)
     , m_report(report)
 {
@@ -38,7 +38,7 @@ BatchRunner::BatchRunner(const BatchSettings& settings, int workers, BatchReport
     for (int i = 0; i < workers; ++i) {
         auto worker = std::make_unique<Worker>();
         worker->thread = new QThread(this);
-        worker->worker = std::make_unique<BatchWorker>(m_settings);
+        worker->worker = std::make_unique<BatchWorker>(m_settings, BatchWorker::ReaderFactory{}, log);
         worker->worker->moveToThread(worker->thread);
         Worker* place = worker.get();
         connect(worker->worker.get(), &BatchWorker::finished, this,
@@ -122,6 +122,7 @@ void BatchRunner::startNext(Worker& worker)
         }
         m_jobs.back().job.output = m_reservation.reserve(m_plan.outputFolder, caption, ext);
         if (m_jobs.back().job.output.isEmpty()) {
+            outcome.kind = FailureKind::NoFreeName;
             outcome.reason = QStringLiteral("No free output file name is left in the output folder.");
             endJob(outcome);
             continue;

@@ -32,7 +32,9 @@ public:
         bool skipExisting = false;
     };
 
-    BatchRunner(const BatchSettings& settings, int workers, BatchReport& report);
+    // `log` gets the job runner's lines from every worker's thread (so it must take them from any
+    // thread); empty writes nothing.
+    BatchRunner(const BatchSettings& settings, int workers, BatchReport& report, JobLog log = {});
     // Stops what still runs and ends the workers' threads.
     ~BatchRunner() override;
 

@@ -3,9 +3,8 @@
 #include "batch/consoledialogs.h"
 #include "engine/convert/ffmpegconverter.h"
 #include "engine/fileserver/videofile.h"
-#include "main/enginejobstart.h"
-#include "main/failuretext.h"
-#include "main/fileservertranscode.h"
+#include "jobs/failuretext.h"
+#include "jobs/jobplan.h"
 #include "main/formatsetup.h"
 #include "main/mainstate.h"
 #include "platform/paths.h"
@@ -118,9 +117,10 @@ struct BatchWorker::Parts {
     std::unique_ptr<QTemporaryDir> temporaryFolder;
 };
 
-BatchWorker::BatchWorker(const BatchSettings& settings, ReaderFactory makeReader)
+BatchWorker::BatchWorker(const BatchSettings& settings, ReaderFactory makeReader, JobLog log)
     : m_settings(settings)
     , m_makeReader(std::move(makeReader))
+    , m_log(std::move(log))
 {
 }
 
@@ -133,7 +133,7 @@ BatchWorker::Parts& BatchWorker::parts()
         connect(&m_parts->converter, &DVideoEdit::OnComplete, this, [this] { m_engineDone = true; });
         connect(&m_parts->converter, &DVideoEdit::OnProcessing, this, [this](double position, double duration) {
             const double fraction = engineFraction(m_settings.format, position, duration);
-            emit progressed(m_jobId, m_passStart + m_passShare * fraction);
+            emit progressed(m_jobId, m_passShare * fraction);
         });
     }
     return *m_parts;
@@ -158,89 +158,74 @@ void BatchWorker::convert(const BatchJob& job)
     BatchJobOutcome outcome;
     outcome.id = job.id;
     m_jobId = job.id;
-    m_passStart = 0;
     m_passShare = 1;
-    QString reason;
-    bool made = false;
+    JobOutcome result{FailureKind::Stopped, {}, true};
     if (!m_stopped) {
         try {
-            const OutputFormatInfo* info = outputFormatInfo(m_settings.format);
-            made = info->road == FormatRoad::FileServer ? convertWithFileServer(job, reason)
-                                                        : convertWithEngine(job, reason);
+            result = runPlanned(job);
+        } catch (const EngineError& e) {
+            result = {e.kind(), QString::fromUtf8(e.what()), false};
         } catch (const std::exception& e) {
-            reason = QString::fromUtf8(e.what());
+            result = {FailureKind::Unknown, QString::fromUtf8(e.what()), false};
         }
     }
     if (m_stopped) {
         outcome.status = BatchJobOutcome::Status::Stopped;
-    } else if (made) {
+    } else if (result.made() && QFileInfo::exists(job.output)) {
         outcome.status = BatchJobOutcome::Status::Converted;
     } else {
         outcome.status = BatchJobOutcome::Status::Failed;
-        outcome.reason = userFailureText(reason);
+        outcome.kind = result.made() ? FailureKind::Unknown : result.kind;
+        outcome.reason = userFailureText(outcome.kind, result.technical);
     }
     outcome.seconds = double(clock.elapsed()) / 1000;
     emit finished(outcome);
 }
 
-bool BatchWorker::convertWithEngine(const BatchJob& job, QString& reason)
+// The runner has reserved the output's name; the plan keeps it.
+JobOutcome BatchWorker::runPlanned(const BatchJob& job)
 {
     Parts& p = parts();
-    p.setup.applyFormatSettings(job.source);
-    if (m_settings.format == FormatWma
-        && !selectWmaProfile(p.converter, p.state.settings.ini(), p.state.valueLists.wmacb_format)) {
-        reason = QStringLiteral("WMA settings error. Please click settings window to reset.");
-        return false;
-    }
-    return runEngineJob(m_settings.format, job, job.output, reason);
+    JobInput input;
+    input.source = job.source;
+    input.marks = SpanMarks{job.begin, job.end};
+    input.format = m_settings.format;
+    input.outputFolder = QFileInfo(job.output).absolutePath();
+    input.output = job.output;
+    if (outputFormatInfo(m_settings.format)->road == FormatRoad::FileServer)
+        input.temporaryAvi = temporaryAvi();
+    const JobSpec spec = planJob(input, [](const QString& name) { return QFileInfo::exists(name); });
+    const JobParts jobParts{
+        p.converter, *p.reader, p.writer, p.setup, p.state.settings.ini(), p.state.valueLists.wmacb_format, m_log};
+    return runJob(spec, jobParts, *this);
+}
+
+void BatchWorker::firstPassStarting()
+{
+    m_passShare = 0.5;
 }
 
 // Waits for the converter's completion, which a stop brings about promptly.
-bool BatchWorker::runEngineJob(int format, const BatchJob& job, const QString& output, QString& reason)
+EngineWait BatchWorker::engineStarted(bool started)
 {
-    Parts& p = parts();
+    if (!started)
+        return EngineWait::Completed;
     m_engineDone = false;
-    const EngineJob span{job.source, job.begin.value_or(0.0), job.end.value_or(kClipToSourceEnd), output};
-    if (!startEngineConversion(p.converter, p.state.settings.ini(), format, span)) {
-        reason = p.converter.lastJobError();
-        return false;
-    }
     pumpUntil([this] { return m_engineDone; });
-    reason = p.converter.lastJobError();
-    return p.converter.lastJobSucceeded();
+    return m_stopped ? EngineWait::Stopped : EngineWait::Completed;
 }
 
-bool BatchWorker::convertWithFileServer(const BatchJob& job, QString& reason)
+bool BatchWorker::beforeRound()
 {
-    Parts& p = parts();
-    const auto goOn = [this] {
-        pumpMessages();
-        return !m_stopped;
-    };
-    const auto showPosition = [this](int position, int lastFrame) {
-        const double fraction = lastFrame > 0 ? std::clamp(double(position) / lastFrame, 0.0, 1.0) : 0.0;
-        emit progressed(m_jobId, m_passStart + m_passShare * fraction);
-    };
-    const FileServerParts files{*p.reader, p.writer, p.setup};
-    TranscodeResult result = transcodeThroughFileServer(files, job.source, job.output, SpanMarks{job.begin, job.end},
-                                                        goOn, showPosition);
-    // A source the server cannot read goes through a temporary AVI of the span first; a failed
-    // output would fail the same way after it.
-    if (result.outcome == Transcode::SourceFailed && !m_stopped) {
-        const QString temporary = temporaryAvi();
-        m_passShare = 0.5;
-        p.setup.applyTemporaryAviSettings(job.source);
-        QString firstPassReason;
-        if (runEngineJob(FormatAvi, job, temporary, firstPassReason) && !m_stopped) {
-            m_passStart = 0.5;
-            result = transcodeThroughFileServer(files, temporary, job.output, std::nullopt, goOn, showPosition);
-        } else if (!m_stopped) {
-            result = {Transcode::SourceFailed, firstPassReason};
-        }
-        QFile::remove(temporary);
-    }
-    reason = result.reason;
-    return result.outcome == Transcode::Done && QFileInfo::exists(job.output);
+    pumpMessages();
+    return !m_stopped;
+}
+
+// The second of two passes is the job's second half.
+void BatchWorker::copyMoved(CopyPass pass, int position, int lastFrame)
+{
+    const double fraction = lastFrame > 0 ? std::clamp(double(position) / lastFrame, 0.0, 1.0) : 0.0;
+    emit progressed(m_jobId, pass == CopyPass::Whole ? fraction : 0.5 + 0.5 * fraction);
 }
 
 // The temporary AVI of this worker, in a folder of its own under the program's temporary folder.

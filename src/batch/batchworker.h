@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/batchjob.h"
+#include "jobs/jobrun.h"
 
 #include <QObject>
 #include <QString>
@@ -10,20 +11,21 @@
 
 namespace kdo {
 
-// Converts the jobs the runner hands it, one at a time, with engine instances of its own (the
-// converter, the file server's reader and writer, the format setup and a copy of the settings),
-// so that workers on several threads share nothing. Made on the runner's thread and then moved
-// to a thread of its own; every member after that runs on that thread, through queued calls.
+// Converts the jobs the runner hands it, one at a time, through the job runner (planJob, runJob),
+// with engine instances of its own (the converter, the file server's reader and writer, the format
+// setup and a copy of the settings), so that workers on several threads share nothing. Made on the
+// runner's thread and then moved to a thread of its own; every member after that runs on that
+// thread, through queued calls.
 class IVideoFile;
 
-class BatchWorker final : public QObject {
+class BatchWorker final : public QObject, private JobEvents {
     Q_OBJECT
 public:
     // Makes the file server's reader on the worker's thread; tests give one of their own.
     using ReaderFactory = std::function<std::unique_ptr<IVideoFile>()>;
 
     // `makeReader` empty: the real file server.
-    explicit BatchWorker(const BatchSettings& settings, ReaderFactory makeReader = {});
+    explicit BatchWorker(const BatchSettings& settings, ReaderFactory makeReader = {}, JobLog log = {});
     ~BatchWorker() override;
 
     // Converts `job`: engine formats through the converter, MPEG-1, MPEG-2 and RealMedia through
@@ -45,19 +47,25 @@ signals:
 private:
     struct Parts;
     Parts& parts();
-    bool convertWithEngine(const BatchJob& job, QString& reason);
-    bool convertWithFileServer(const BatchJob& job, QString& reason);
-    bool runEngineJob(int format, const BatchJob& job, const QString& output, QString& reason);
+    JobOutcome runPlanned(const BatchJob& job);
     QString temporaryAvi();
+    // The job runner's events (JobEvents).
+    void jobStarting(const JobSpec&) override {}
+    void firstPassStarting() override;
+    EngineWait engineStarted(bool started) override;
+    void firstPassEnded() override {}
+    bool beforeRound() override;
+    void copyMoved(CopyPass pass, int position, int lastFrame) override;
+    bool stopped() const override { return m_stopped; }
 
     BatchSettings m_settings;
     ReaderFactory m_makeReader;
+    JobLog m_log;
     std::unique_ptr<Parts> m_parts;
     bool m_stopped = false;
     bool m_engineDone = false;
     int m_jobId = 0;
-    double m_passShare = 1; // the share of the job the running pass is
-    double m_passStart = 0; // the share of the job done before it
+    double m_passShare = 1; // the share of the job an engine pass is
 };
 
 } // namespace kdo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/engineerror.h"
+
 #include <QObject>
 #include <QString>
 
@@ -156,6 +158,8 @@ public:
     // fails the job; a source whose length was only estimated ends where its data ends.
     virtual bool lastJobSucceeded() const = 0;
     virtual QString lastJobError() const = 0;
+    // Why the last conversion failed; None when it made its file. Owner thread.
+    virtual FailureKind lastJobFailure() const = 0;
 
     // Preview of the clip list in previewSurface(); OnPlaying while it plays, OnComplete at its end.
     virtual void Play() = 0;

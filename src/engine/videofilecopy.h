@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/engineerror.h"
+
 #include <exception>
 #include <functional>
 #include <stdexcept>
@@ -9,10 +11,11 @@ namespace kdo {
 class IVideoFile;
 
 // A failure of the reader while it reads the source, as opposed to one of the writer, so that a
-// caller can tell a source it cannot read from an output it cannot write.
-class SourceReadError : public std::runtime_error {
+// caller can tell a source it cannot read from an output it cannot write. Its kind is the
+// reader's, or "source unreadable" when the reader named none.
+class SourceReadError : public EngineError {
 public:
-    using std::runtime_error::runtime_error;
+    using EngineError::EngineError;
 };
 
 // Runs one call of the reader; whatever it raises becomes a SourceReadError.
@@ -21,8 +24,10 @@ auto fromSource(Call call)
 {
     try {
         return call();
+    } catch (const EngineError& e) {
+        throw SourceReadError(e.what(), e.kind() == FailureKind::Unknown ? FailureKind::SourceUnreadable : e.kind());
     } catch (const std::exception& e) {
-        throw SourceReadError(e.what());
+        throw SourceReadError(e.what(), FailureKind::SourceUnreadable);
     }
 }
 

@@ -1,9 +1,8 @@
 #include "main/conversiondriver.h"
 
 #include "engine/videoedit.h"
-#include "main/enginejobstart.h"
-#include "main/failuretext.h"
-#include "main/fileservertranscode.h"
+#include "jobs/failuretext.h"
+#include "jobs/jobplan.h"
 #include "main/formatsetup.h"
 #include "main/intakerules.h"
 #include "main/joblist.h"
@@ -60,30 +59,6 @@ bool isAudioOnlyFormat(int format)
 {
     const OutputFormatInfo* info = outputFormatInfo(format);
     return info && info->audioOnly;
-}
-
-// A mark the user never set is the source's real start or end.
-double clipBegin(const Timerec& job)
-{
-    return job.beginSet ? double(job.beginTime) : 0.0;
-}
-
-double clipEnd(const Timerec& job)
-{
-    return job.endSet ? double(job.endTime) : kClipToSourceEnd;
-}
-
-// Why a job cannot start at all, in English as the saved job list keeps it (the row shows it in the
-// user's language); empty when it can.
-QString jobProblem(const Timerec& job, const QString& outputName)
-{
-    if (job.endSet && job.endTime <= clipBegin(job))
-        return QString::fromLatin1(
-            QT_TRANSLATE_NOOP("kdo::ConversionDriver", "The end mark is not after the begin mark."));
-    if (outputName.isEmpty())
-        return QString::fromLatin1(
-            QT_TRANSLATE_NOOP("kdo::ConversionDriver", "No free output file name is left in the output folder."));
-    return {};
 }
 
 // Milliseconds of the steady clock, which on this platform stands still while the machine sleeps.
@@ -167,10 +142,10 @@ bool ConversionDriver::hasFailedOrInterruptedJobs() const
 // A missing source is never converted.
 bool ConversionDriver::converts(int row, Rows rows) const
 {
-    const QString status = m_services.jobList.status(row);
+    const std::optional<JobStatus> status = m_services.jobList.status(row);
     if (rows == Rows::FailedOrInterrupted)
-        return status == failed() || status == interrupted();
-    return status != missing();
+        return status == JobStatus::Failed || status == JobStatus::Interrupted;
+    return status && status != JobStatus::Missing;
 }
 
 // The row count is taken once: rows cannot be added or removed while a batch runs.
@@ -185,9 +160,7 @@ void ConversionDriver::runBatch(Road road, Rows rows)
             break;
         if (!converts(row, rows))
             continue;
-        if (road == Road::FileServer) {
-            convertJobWithFileServer(row);
-        } else if (!convertJobWithEngine(row)) {
+        if (!convertJob(row)) {
             // The WMA profile is missing: the batch has ended where it stood.
             m_summary.stopped = true;
             emit batchEnded(m_summary);
@@ -320,52 +293,109 @@ void ConversionDriver::endBatch(Road road)
 }
 
 // Returns false when the batch has to end at once (no WMA profile).
-bool ConversionDriver::convertJobWithEngine(int row)
+bool ConversionDriver::convertJob(int row)
 {
     m_waitWindowArmed = false;
-    const Timerec job = m_state.jobTable[std::size_t(row)];
-    FormatSetup& setup = m_services.formatSetup;
-    setup.applyFormatSettings(job.sourcePath);
-    const QString output = outputName(row);
+    m_singlePass = true;
+    m_stalled = false;
+    m_job = planRow(row);
+    m_state.outputExt = jobOutputExtension(m_job.format);
     m_state.convertingRow = row;
-    startEstimatedJob(row);
-    reportJobProgress(0);
-    m_services.jobList.repaintRows();
-    prepareEngine();
-
-    const int format = setup.formatIndex();
-    if (format == FormatWma && !selectWmaProfile()) {
+    const JobParts parts{m_services.videoEdit,   m_services.videoFileRead, m_services.videoFileWrite,
+                         m_services.formatSetup, m_state.settings.ini(),   m_state.valueLists.wmacb_format,
+                         m_services.log};
+    const JobOutcome outcome = runJob(m_job, parts, *this);
+    if (outcome.kind == FailureKind::ProfileMissing) {
         m_services.dialogs.messageBox(Dialogs::Icon::Information, tr("Information"),
                                       tr("WMA settings error. Please click settings window to reset."),
                                       int(Dialogs::Button::Ok), Dialogs::Button::Ok);
         stopConversion();
         return false;
     }
-    const QString problem = jobProblem(job, output);
-    m_engineRunning = problem.isEmpty() && startEngineJob(format, job, output);
-    const bool started = m_engineRunning;
-    setStatus(row, converting());
-    m_processingEvents = 0;
-    if (!started)
-        m_services.videoEdit.StopConvert();
-    const bool succeeded = started && waitForEngine();
-    endJob(row, succeeded, problem.isEmpty() ? m_services.videoEdit.lastJobError() : problem);
+    endJob(row, outcome);
     return true;
 }
 
-bool ConversionDriver::startEngineJob(int format, const Timerec& job, const QString& outputName)
+JobSpec ConversionDriver::planRow(int row) const
 {
-    m_jobCompleted = false;
-    return startEngineConversion(m_services.videoEdit, m_state.settings.ini(), format,
-                                 EngineJob{job.sourcePath, clipBegin(job), clipEnd(job), outputName});
+    const Timerec& job = m_state.jobTable[std::size_t(row)];
+    JobInput input;
+    input.source = job.sourcePath;
+    input.caption = fileCaption(QFileInfo(job.sourcePath).fileName());
+    input.marks = SpanMarks{job.beginSet ? std::optional<double>(job.beginTime) : std::nullopt,
+                            job.endSet ? std::optional<double>(job.endTime) : std::nullopt};
+    input.format = m_services.formatSetup.formatIndex();
+    input.outputFolder = m_state.settings.outputFolder;
+    input.temporaryAvi = withSeparator(tempFolder()) + QStringLiteral("temp")
+                       + QString::fromLatin1(outputFormatInfo(FormatAvi)->extension);
+    return planJob(input, [](const QString& name) { return QFileInfo::exists(name); });
 }
 
-// Waits while the engine converts and the batch runs. True when the job made its file: the engine
-// says so for a completed job; a stopped job keeps its valid, shorter file.
-bool ConversionDriver::waitForEngine()
+// The engine road shows the job once its format is set up; the file-server road before its copy.
+void ConversionDriver::jobStarting(const JobSpec& spec)
 {
+    startEstimatedJob(m_state.convertingRow);
+    reportJobProgress(0);
+    m_services.jobList.repaintRows();
+    if (spec.road == JobRoad::Engine)
+        prepareEngine();
+    else
+        setStatus(m_state.convertingRow, JobStatus::Converting);
+}
+
+void ConversionDriver::firstPassStarting()
+{
+    m_singlePass = false;
+    m_waitWindowArmed = false;
+    m_tempAvi = m_job.temporaryAvi;
+    m_services.jobList.repaintRows();
+    prepareEngine();
+}
+
+// Waits while the engine converts and the batch runs.
+EngineWait ConversionDriver::engineStarted(bool started)
+{
+    removeStalledOutput();
+    m_jobCompleted = false;
+    m_stalled = false;
+    m_engineRunning = started;
+    setStatus(m_state.convertingRow, JobStatus::Converting);
+    m_processingEvents = 0;
+    if (!started)
+        return EngineWait::Completed;
     pumpUntil([this] { return !(m_engineRunning && m_state.converting); });
-    return !m_jobCompleted || m_services.videoEdit.lastJobSucceeded();
+    if (m_stalled)
+        return EngineWait::Stalled;
+    return m_jobCompleted ? EngineWait::Completed : EngineWait::Stopped;
+}
+
+void ConversionDriver::firstPassEnded()
+{
+    m_services.showProgress(kBetweenPasses);
+}
+
+// Two pumps per round keep the window answering.
+bool ConversionDriver::beforeRound()
+{
+    if (!m_state.converting)
+        return false;
+    pumpMessages();
+    pumpMessages();
+    return m_state.converting;
+}
+
+// The bar follows the reader's frame position; the second of two passes fills its second half.
+void ConversionDriver::copyMoved(CopyPass pass, int position, int lastFrame)
+{
+    const int progress = pass == CopyPass::Whole ? MulDiv(position, kProgressFull, lastFrame)
+                                                 : kHalfScale + MulDiv(position, kHalfScale, lastFrame);
+    m_services.showProgress(progress);
+    reportJobProgress(double(progress) / kProgressFull);
+}
+
+bool ConversionDriver::stopped() const
+{
+    return !m_state.converting;
 }
 
 void ConversionDriver::prepareEngine()
@@ -375,121 +405,20 @@ void ConversionDriver::prepareEngine()
         window->hide();
 }
 
-void ConversionDriver::convertJobWithFileServer(int row)
-{
-    m_waitWindowArmed = false;
-    m_singlePass = true;
-    // The file server writes MPEG unless RealMedia is selected.
-    const int written = m_services.formatSetup.formatIndex() == FormatRealMedia ? FormatRealMedia : FormatMpeg1;
-    m_state.outputExt = QString::fromLatin1(outputFormatInfo(written)->extension);
-    const QString output = outputName(row);
-    m_state.convertingRow = row;
-    startEstimatedJob(row);
-    reportJobProgress(0);
-    m_services.jobList.repaintRows();
-    setStatus(row, converting());
-    const QString problem = jobProblem(m_state.jobTable[std::size_t(row)], output);
-    if (!problem.isEmpty()) {
-        endJob(row, false, problem);
-        return;
-    }
-    const QString source = m_state.jobTable[std::size_t(row)].sourcePath;
-    m_failureReason.clear();
-    Transcode result = transcodeFile(source, output);
-    // A failed output (full disk, unwritable folder) would fail the same way after a first pass.
-    if (result == Transcode::SourceFailed && m_state.converting)
-        result = convertThroughTempAvi(source, output);
-    endJob(row, result == Transcode::Done, m_failureReason);
-}
-
-// The temporary AVI is removed when the job ends, whichever way it ended.
-ConversionDriver::Transcode ConversionDriver::convertThroughTempAvi(const QString& source, const QString& output)
-{
-    m_singlePass = false;
-    const QString temporary = makeTempAvi(source);
-    Transcode result = Transcode::Done; // a stop during the first pass leaves no output rather than an empty one
-    if (m_state.converting && temporary.isEmpty()) {
-        m_failureReason = m_services.videoEdit.lastJobError();
-        result = Transcode::SourceFailed;
-    } else if (m_state.converting) {
-        result = transcodeFile(temporary, output);
-    }
-    removeTempAvi();
-    return result;
-}
-
 void ConversionDriver::removeTempAvi()
 {
     if (!m_tempAvi.isEmpty())
         QFile::remove(m_tempAvi);
 }
 
-// The second of two passes copies the temporary AVI, which holds only the span, whole. Two pumps
-// per round keep the window answering; the bar follows the reader's frame position.
-ConversionDriver::Transcode ConversionDriver::transcodeFile(const QString& source, const QString& output)
+// A stalled pass was stopped, and the engine may still finish a shorter file after the wait: it is
+// removed once the engine has ended that pass (its completion, or the start of the next pass).
+void ConversionDriver::removeStalledOutput()
 {
-    std::optional<SpanMarks> marks;
-    if (m_singlePass) {
-        const Timerec& job = m_state.jobTable[std::size_t(m_state.convertingRow)];
-        marks = SpanMarks{job.beginSet ? std::optional<double>(job.beginTime) : std::nullopt,
-                          job.endSet ? std::optional<double>(job.endTime) : std::nullopt};
-    }
-    const auto pumpAndGoOn = [this] {
-        if (!m_state.converting)
-            return false;
-        pumpMessages();
-        pumpMessages();
-        return m_state.converting;
-    };
-    const auto showPosition = [this](int position, int lastFrame) {
-        const int progress = m_singlePass ? MulDiv(position, kProgressFull, lastFrame)
-                                          : kHalfScale + MulDiv(position, kHalfScale, lastFrame);
-        m_services.showProgress(progress);
-        reportJobProgress(double(progress) / kProgressFull);
-    };
-    const TranscodeResult result = transcodeThroughFileServer({m_services.videoFileRead, m_services.videoFileWrite,
-                                                               m_services.formatSetup},
-                                                              source, output, marks, pumpAndGoOn, showPosition);
-    if (result.outcome != Transcode::Done)
-        m_failureReason = result.reason;
-    return result.outcome;
-}
-
-// The temporary AVI is one file for every job; the engine never writes over a file, so a copy
-// left by an earlier run is removed first, with the partial files of killed writers.
-QString ConversionDriver::makeTempAvi(const QString& source)
-{
-    const QString folder = withSeparator(tempFolder());
-    QDir().mkpath(folder);
-    removeStalePartials(folder);
-    m_waitWindowArmed = false;
-    m_services.formatSetup.applyTemporaryAviSettings(source);
-    const QString temporary = folder + QStringLiteral("temp") + m_state.outputExt;
-    m_tempAvi = temporary;
-    QFile::remove(temporary);
-
-    const Timerec job = m_state.jobTable[std::size_t(m_state.convertingRow)];
-    m_services.jobList.repaintRows();
-    prepareEngine();
-    DVideoEdit& engine = m_services.videoEdit;
-    engine.ClearClips();
-    engine.AddVideoClip(source, clipBegin(job), clipEnd(job), 0);
-    engine.AddAudioClip(source, clipBegin(job), clipEnd(job));
-    m_jobCompleted = false;
-    m_engineRunning = engine.ConvertToFile(temporary);
-    const bool started = m_engineRunning;
-    setStatus(m_state.convertingRow, converting());
-    m_processingEvents = 0;
-    if (!started)
-        engine.StopConvert();
-    const bool succeeded = started && waitForEngine();
-    m_services.showProgress(kBetweenPasses);
-    return succeeded ? temporary : QString();
-}
-
-bool ConversionDriver::selectWmaProfile()
-{
-    return kdo::selectWmaProfile(m_services.videoEdit, m_state.settings.ini(), m_state.valueLists.wmacb_format);
+    if (m_stalledOutput.isEmpty())
+        return;
+    QFile::remove(m_stalledOutput);
+    m_stalledOutput.clear();
 }
 
 void ConversionDriver::stopConversion()
@@ -525,6 +454,8 @@ void ConversionDriver::VideoEdit1Processing(double iCurPos, double iDuration)
         offerDecoderDownload();
         m_services.videoEdit.StopConvert();
         m_engineRunning = false;
+        m_stalled = true;
+        m_stalledOutput = m_singlePass ? m_job.engine.output : m_job.temporaryAvi;
     }
     m_state.progressValue = scaledPosition(iCurPos, iDuration, m_singlePass ? kProgressFull : kHalfScale);
     if (isAudioOnlyFormat(format)) { // M4A has returned above
@@ -567,35 +498,40 @@ void ConversionDriver::VideoEdit1Complete()
     // A first pass stopped with its batch finishes its file after the job ended.
     if (!m_state.converting)
         removeTempAvi();
+    removeStalledOutput();
     if (m_state.previewActive && m_services.stopPreview)
         m_services.stopPreview();
 }
 
-QString ConversionDriver::outputName(int row) const
-{
-    const QTreeWidgetItem* item = m_services.jobList.LV()->topLevelItem(row);
-    const QString caption = item ? item->text(0) : QString();
-    return freeOutputName(m_state.settings.outputFolder, caption, m_state.outputExt);
-}
-
-// The row shows how the job ended; a failed job keeps its reason.
-void ConversionDriver::endJob(int row, bool succeeded, const QString& reason)
+// The row shows how the job ended; a failed job keeps its reason. A job that a stop ended before it
+// made its file is interrupted, so that "Convert Failed and Interrupted Files" takes it again.
+void ConversionDriver::endJob(int row, const JobOutcome& outcome)
 {
     Timerec& job = m_state.jobTable[std::size_t(row)];
-    job.failureReason = succeeded ? QString() : reason;
-    const QString words = succeeded ? QString() : userFailureText(reason);
-    m_services.jobList.setStatus(row, succeeded ? finished() : failed(), words);
+    const bool interrupted = outcome.kind == FailureKind::Stopped;
+    const bool failed = !outcome.made() && !interrupted;
+    job.failureKind = failed ? outcome.kind : FailureKind::None;
+    job.failureReason = !failed                     ? QString()
+                      : outcome.technical.isEmpty() ? failureKindName(outcome.kind)
+                                                    : outcome.technical;
+    job.outputPath = outcome.made() ? m_job.output : QString();
+    const QString words = failed ? userFailureText(outcome.kind, outcome.technical) : QString();
+    m_services.jobList.setStatus(row,
+                                 outcome.made() ? JobStatus::Finish
+                                 : interrupted  ? JobStatus::Interrupted
+                                                : JobStatus::Failed,
+                                 words);
     m_estimate.endJob();
-    if (succeeded) {
+    if (outcome.made()) {
         ++m_summary.converted;
-    } else {
+    } else if (failed) {
         ++m_summary.failed;
         m_summary.failures.append(QFileInfo(job.sourcePath).fileName() + QStringLiteral(": ") + words);
     }
     reportJobProgress(0);
 }
 
-void ConversionDriver::setStatus(int row, const QString& status)
+void ConversionDriver::setStatus(int row, JobStatus status)
 {
     m_services.jobList.setStatus(row, status);
 }

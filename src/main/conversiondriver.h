@@ -1,7 +1,7 @@
 #pragma once
 
 #include "main/batchestimate.h"
-#include "main/fileservertranscode.h"
+#include "jobs/jobrun.h"
 #include "main/timerec.h"
 #include "platform/handlerguard.h"
 
@@ -24,13 +24,13 @@ class WaitWindowTimer;
 struct MainState;
 
 // Runs a batch: every row of the job list, top to bottom, becomes one output file in the output
-// folder, through the video engine (engine road) or, for MPEG-1, MPEG-2 and RealMedia, by copying
-// frames and audio through the file server (file-server road), which falls back to two passes
-// through a temporary AVI when the server cannot read the source. It owns the batch flags,
-// the rows' status texts, the output names, the progress value and the reactions to the engine's
-// progress and completion events. The waits pump the message queue, so events, timers and user
-// commands run nested inside a batch. GUI thread only.
-class ConversionDriver final : public QObject {
+// folder. Each row is planned and run by the job runner (planJob, runJob), which chooses the road
+// (the video engine, or for MPEG-1, MPEG-2 and RealMedia a copy through the file server with two
+// passes through a temporary AVI when the server cannot read the source); the driver schedules
+// the rows and shows them. It owns the batch flags, the rows' status texts, the progress value and
+// the reactions to the engine's progress and completion events. The waits pump the message queue,
+// so events, timers and user commands run nested inside a batch. GUI thread only.
+class ConversionDriver final : public QObject, private JobEvents {
     Q_OBJECT
 public:
     // Where a running batch stands.
@@ -59,19 +59,8 @@ public:
         WaitWindowTimer& timer1;
         std::function<void()> stopPreview; // ends the running preview
         HandlerGuard guard;                // runs the engine event handlers
+        JobLog log = {};                   // the runner's lines; empty writes nothing
     };
-
-    // The status texts of a row. Any thread.
-    static QString converting() { return QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Converting")); }
-    static QString finished() { return QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Finish")); }
-    static QString failed() { return QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Failed")); }
-    // A restored row whose source is gone or was replaced; no batch converts it.
-    static QString missing() { return QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Missing")); }
-    // A restored row whose conversion the end of the program cut off.
-    static QString interrupted() { return QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Interrupted")); }
-
-    // How a copy through the file server ended.
-    using Transcode = kdo::Transcode;
 
     // Connects the engine's OnProcessing and OnComplete to their handlers. Everything given must
     // outlive the driver. GUI thread.
@@ -98,14 +87,6 @@ public:
     void VideoEdit1Processing(double iCurPos, double iDuration);
     void VideoEdit1Complete();
 
-    // Steps of the file-server road, on the row being converted. transcodeFile copies `source`
-    // into `output` and says how that ended; makeTempAvi converts the job's span into the
-    // temporary AVI and returns its path, empty when that failed. GUI thread.
-    Transcode transcodeFile(const QString& source, const QString& output);
-    QString makeTempAvi(const QString& source);
-    // Selects the engine's WMA profile named by [WMA] Format; false when none contains it. GUI thread.
-    bool selectWmaProfile();
-
     // The clock the time-left estimate measures with (milliseconds of a steady clock that does not
     // run while the machine sleeps); tests script it. GUI thread.
     void setEstimateClock(BatchEstimate::Clock clock);
@@ -124,16 +105,21 @@ private:
     bool converts(int row, Rows rows) const;
     bool startBatch(Rows rows);
     void endBatch(Road road);
-    bool convertJobWithEngine(int row);
-    void convertJobWithFileServer(int row);
-    bool startEngineJob(int format, const Timerec& job, const QString& outputName);
-    bool waitForEngine();
-    Transcode convertThroughTempAvi(const QString& source, const QString& output);
+    bool convertJob(int row);
+    JobSpec planRow(int row) const;
     void removeTempAvi();
+    void removeStalledOutput();
     void prepareEngine();
-    QString outputName(int row) const;
-    void endJob(int row, bool succeeded, const QString& reason);
-    void setStatus(int row, const QString& status);
+    void endJob(int row, const JobOutcome& outcome);
+    void setStatus(int row, JobStatus status);
+    // The job runner's events (JobEvents).
+    void jobStarting(const JobSpec& spec) override;
+    void firstPassStarting() override;
+    EngineWait engineStarted(bool started) override;
+    void firstPassEnded() override;
+    bool beforeRound() override;
+    void copyMoved(CopyPass pass, int position, int lastFrame) override;
+    bool stopped() const override;
     void offerDecoderDownload();
     bool outputFolderWritable(const QString& folder);
     void startEstimate(Rows rows);
@@ -148,11 +134,13 @@ private:
     bool m_waitWindowArmed = false; // Timer1 was armed for the current job
     int m_processingEvents = 0;     // progress events of the current engine job
     bool m_jobCompleted = false;    // the engine reported the current job's completion
-    QString m_failureReason;        // why the current file-server job's last step failed
+    bool m_stalled = false;         // the current engine pass made no progress and was stopped
+    QString m_stalledOutput;        // what a stalled pass may still write; removed when it ends
     BatchEstimate m_estimate;
     BatchSummary m_summary;
     std::vector<int> m_batchRows; // the rows the running batch converts, in order
     QString m_tempAvi;            // the temporary AVI's path once a job has made one
+    JobSpec m_job;                // the running job's plan
 };
 
 } // namespace kdo

@@ -26,14 +26,12 @@ namespace kdo {
 namespace {
 
 constexpr int kStatusColumn = 3;
-constexpr int kStatusKeyRole = Qt::UserRole;
 
-// A row's status is kept by its key, the English text, which the batch and the saved job list
-// compare and store; the cell shows it in the user's language.
-void setStatusCell(QTreeWidgetItem* item, const QString& status)
+// A row's status lives in its record; the cell shows it in the user's language.
+void setStatusCell(QTreeWidgetItem* item, JobStatus status)
 {
-    item->setData(kStatusColumn, kStatusKeyRole, status);
-    item->setText(kStatusColumn, QCoreApplication::translate("kdo::JobList", status.toUtf8().constData()));
+    item->setText(kStatusColumn,
+                  QCoreApplication::translate("kdo::JobList", jobStatusKey(status).toLatin1().constData()));
 }
 
 // The probe's seconds truncated toward zero; durations beyond the 32-bit range are held at its top.
@@ -174,16 +172,17 @@ void JobList::appendRow(const QString& path, int seconds)
     item->setText(0, fileCaption(QFileInfo(path).fileName()));
     item->setText(1, QStringLiteral("00:00:00 - ") + secondsToText(seconds));
     item->setText(2, secondsToText(seconds));
-    setStatusCell(item, QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Ready")));
-    m_state.jobTable[std::size_t(rowCount() - 1)] = Timerec{0, seconds, seconds, path, false, false, {}};
+    setStatusCell(item, JobStatus::Ready);
+    m_state.jobTable[std::size_t(rowCount() - 1)] = Timerec{0,  seconds,          seconds,           path, false, false,
+                                                            {}, JobStatus::Ready, FailureKind::None, {}};
     emit jobsChanged();
 }
 
-void JobList::restoreRow(const Timerec& job, const QString& status)
+void JobList::restoreRow(const Timerec& job)
 {
     auto* item = new QTreeWidgetItem(m_lv);
     item->setText(0, fileCaption(QFileInfo(job.sourcePath).fileName()));
-    setStatusCell(item, status);
+    setStatusCell(item, job.status);
     const int row = rowCount() - 1;
     m_state.jobTable[std::size_t(row)] = job;
     showTrimTimes(row);
@@ -284,19 +283,27 @@ void JobList::repaintRows()
     m_lv->viewport()->update();
 }
 
-void JobList::setStatus(int row, const QString& status, const QString& toolTip)
+void JobList::setStatus(int row, JobStatus status, const QString& toolTip)
 {
     if (QTreeWidgetItem* item = m_lv->topLevelItem(row)) {
+        m_state.jobTable[std::size_t(row)].status = status;
         setStatusCell(item, status);
         item->setToolTip(kStatusColumn, toolTip);
         emit jobsChanged();
     }
 }
 
-QString JobList::status(int row) const
+std::optional<JobStatus> JobList::status(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return std::nullopt;
+    return m_state.jobTable[std::size_t(row)].status;
+}
+
+QString JobList::statusToolTip(int row) const
 {
     const QTreeWidgetItem* item = m_lv->topLevelItem(row);
-    return item ? item->data(kStatusColumn, kStatusKeyRole).toString() : QString();
+    return item ? item->toolTip(kStatusColumn) : QString();
 }
 
 void JobList::showTrimTimes(int row)

@@ -70,14 +70,16 @@ public:
     // Repaints the rows after the previewed or converted row changed.
     void repaintRows();
 
-    // Row updates of the preview and the conversion; a row that no longer exists is skipped. The
-    // status cell shows `toolTip` (a failed job's reason) when the pointer rests on it.
-    void setStatus(int row, const QString& status, const QString& toolTip = {});
-    // The status of a row by its key, the English text ("Ready", "Finish"), whatever language the
-    // cell shows; empty when the row does not exist.
-    QString status(int row) const;
+    // Row updates of the preview and the conversion: the row's record takes the status and its
+    // cell shows it; a row that no longer exists is skipped. The status cell shows `toolTip` (a
+    // failed job's reason) when the pointer rests on it.
+    void setStatus(int row, JobStatus status, const QString& toolTip = {});
+    // The status in a row's record; empty when the row does not exist.
+    std::optional<JobStatus> status(int row) const;
+    // What the status cell says when the pointer rests on it (a failed job's reason). GUI thread.
+    QString statusToolTip(int row) const;
     // Appends a row of a saved list with its record, marks and status.
-    void restoreRow(const Timerec& job, const QString& status);
+    void restoreRow(const Timerec& job);
     void showTrimTimes(int row);
     // Selects only that row; does nothing when it does not exist.
     void selectRow(int row);

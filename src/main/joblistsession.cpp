@@ -1,6 +1,6 @@
 #include "main/joblistsession.h"
 
-#include "main/conversiondriver.h"
+#include "main/jobstatus.h"
 #include "main/joblist.h"
 #include "main/mainstate.h"
 #include "platform/dialogs.h"
@@ -74,7 +74,9 @@ void JobListSession::restore(const std::vector<StoredJob>& saved)
         if (m_jobList.rowCount() >= kJobRowLimit)
             break;
         m_sourceSizes.insert(stored.job.sourcePath, stored.sourceSize);
-        m_jobList.restoreRow(stored.job, restoredStatus(stored));
+        Timerec job = stored.job;
+        job.status = restoredStatus(stored);
+        m_jobList.restoreRow(job);
     }
     if (m_jobList.rowCount() == 0)
         return;
@@ -83,16 +85,19 @@ void JobListSession::restore(const std::vector<StoredJob>& saved)
 }
 
 // A source that came back with its old size is usable again.
-QString JobListSession::restoredStatus(const StoredJob& saved) const
+JobStatus JobListSession::restoredStatus(const StoredJob& saved) const
 {
     const QFileInfo source(saved.job.sourcePath);
     if (!source.isFile() || source.size() != saved.sourceSize)
-        return ConversionDriver::missing();
-    if (saved.status == ConversionDriver::converting())
-        return ConversionDriver::interrupted();
-    if (saved.status == ConversionDriver::missing())
-        return QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Ready"));
-    return saved.status;
+        return JobStatus::Missing;
+    switch (saved.job.status) {
+    case JobStatus::Converting:
+        return JobStatus::Interrupted;
+    case JobStatus::Missing:
+        return JobStatus::Ready;
+    default:
+        return saved.job.status;
+    }
 }
 
 void JobListSession::scheduleSave()
@@ -129,7 +134,7 @@ std::vector<StoredJob> JobListSession::currentJobs()
         const Timerec& job = m_state.jobTable[std::size_t(row)];
         const qint64 size = sourceSize(job.sourcePath);
         sizes.insert(job.sourcePath, size);
-        jobs.push_back(StoredJob{job, m_jobList.status(row), size});
+        jobs.push_back(StoredJob{job, size});
     }
     // Sources no longer listed are forgotten, so a source added again is measured again.
     m_sourceSizes = std::move(sizes);

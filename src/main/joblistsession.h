@@ -40,7 +40,7 @@ public:
 
 private:
     void restore(const std::vector<StoredJob>& saved);
-    QString restoredStatus(const StoredJob& saved) const;
+    JobStatus restoredStatus(const StoredJob& saved) const;
     void scheduleSave();
     std::vector<StoredJob> currentJobs();
     qint64 sourceSize(const QString& path);

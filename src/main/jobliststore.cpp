@@ -23,7 +23,7 @@ QJsonObject encodeJob(const StoredJob& stored)
         {QStringLiteral("source"), job.sourcePath},     {QStringLiteral("size"), double(stored.sourceSize)},
         {QStringLiteral("duration"), job.duration},     {QStringLiteral("begin"), job.beginTime},
         {QStringLiteral("beginSet"), job.beginSet},     {QStringLiteral("end"), job.endTime},
-        {QStringLiteral("endSet"), job.endSet},         {QStringLiteral("status"), stored.status},
+        {QStringLiteral("endSet"), job.endSet},         {QStringLiteral("status"), jobStatusKey(job.status)},
         {QStringLiteral("failure"), job.failureReason},
     };
 }
@@ -55,6 +55,16 @@ bool readString(const QJsonObject& object, const char* key, QString& value)
     return v.isString();
 }
 
+// A status that is no key of ours (a file written by hand) reads as a ready row.
+bool readStatus(const QJsonObject& object, JobStatus& status)
+{
+    QString key;
+    if (!readString(object, "status", key))
+        return false;
+    status = jobStatusFromKey(key).value_or(JobStatus::Ready);
+    return true;
+}
+
 bool decodeJob(const QJsonValue& value, StoredJob& stored)
 {
     if (!value.isObject())
@@ -67,7 +77,7 @@ bool decodeJob(const QJsonValue& value, StoredJob& stored)
     stored.sourceSize = qint64(rawSize);
     return readString(o, "source", job.sourcePath) && !job.sourcePath.isEmpty() && readInt(o, "duration", job.duration)
         && readInt(o, "begin", job.beginTime) && readInt(o, "end", job.endTime) && readBool(o, "beginSet", job.beginSet)
-        && readBool(o, "endSet", job.endSet) && readString(o, "status", stored.status)
+        && readBool(o, "endSet", job.endSet) && readStatus(o, job.status)
         && readString(o, "failure", job.failureReason);
 }
 

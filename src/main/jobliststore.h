@@ -8,11 +8,11 @@
 
 namespace kdo {
 
-// One saved row of the job list: the job's record, the status its row showed, and the source's size
-// in bytes when the row was made, which tells a replaced source from the one the marks were set on.
+// One saved row of the job list: the job's record with the status its row showed, and the source's
+// size in bytes when the row was made, which tells a replaced source from the one the marks were
+// set on.
 struct StoredJob {
     Timerec job;
-    QString status;
     qint64 sourceSize = -1;
 };
 

@@ -25,9 +25,6 @@ namespace kdo {
 
 namespace {
 
-const QString kPlaying = QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Playing"));
-const QString kPause = QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Pause"));
-const QString kReady = QString::fromLatin1(QT_TRANSLATE_NOOP("kdo::JobList", "Ready"));
 const QString kBar = QStringLiteral("bar");
 const QString kFormat = QStringLiteral("format");
 
@@ -87,7 +84,7 @@ void PreviewPlayer::play()
     if (m_state.previewActive && m_paused) {
         m_services.videoEdit.ResumePlay();
         m_paused = false;
-        m_services.jobList.setStatus(m_state.previewRow, kPlaying);
+        m_services.jobList.setStatus(m_state.previewRow, JobStatus::Playing);
         return;
     }
     JobList& list = m_services.jobList;
@@ -116,7 +113,9 @@ void PreviewPlayer::play()
     engine.AddAudioClip(job.sourcePath, m_startSeconds, job.duration);
     engine.Play();
 
-    list.setStatus(row, kPlaying);
+    m_statusBefore = list.status(row).value_or(JobStatus::Ready);
+    m_reasonBefore = list.statusToolTip(row);
+    list.setStatus(row, JobStatus::Playing);
     list.repaintRows();
 }
 
@@ -126,10 +125,10 @@ void PreviewPlayer::pause()
         return;
     if (m_paused) {
         m_services.videoEdit.ResumePlay();
-        m_services.jobList.setStatus(m_state.previewRow, kPlaying);
+        m_services.jobList.setStatus(m_state.previewRow, JobStatus::Playing);
     } else {
         m_services.videoEdit.PausePlay();
-        m_services.jobList.setStatus(m_state.previewRow, kPause);
+        m_services.jobList.setStatus(m_state.previewRow, JobStatus::Pause);
     }
     m_paused = !m_paused;
 }
@@ -141,7 +140,7 @@ void PreviewPlayer::stopPreview()
         return;
     m_services.videoEdit.StopPlay();
     m_services.VideoEdit1->hide();
-    m_services.jobList.setStatus(m_state.previewRow, kReady);
+    endRowPreview();
     m_state.previewActive = false;
     m_sliderFollowsPlayback = false;
     m_paused = false;
@@ -158,13 +157,22 @@ void PreviewPlayer::stopPreview()
 void PreviewPlayer::restartPreview()
 {
     m_services.videoEdit.StopPlay();
-    m_services.jobList.setStatus(m_state.previewRow, kReady);
+    endRowPreview();
     m_state.previewActive = false;
     m_sliderFollowsPlayback = false;
     m_paused = false;
     play();
     if (!m_state.previewActive)
         m_services.VideoEdit1->hide();
+}
+
+void PreviewPlayer::endRowPreview()
+{
+    const JobStatus before = m_statusBefore;
+    if (before == JobStatus::Failed || before == JobStatus::Missing || before == JobStatus::Interrupted)
+        m_services.jobList.setStatus(m_state.previewRow, m_statusBefore, m_reasonBefore);
+    else
+        m_services.jobList.setStatus(m_state.previewRow, JobStatus::Ready);
 }
 
 void PreviewPlayer::VideoEdit1Playing(double iCurrent)

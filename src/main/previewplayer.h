@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main/jobstatus.h"
 #include "platform/handlerguard.h"
 
 #include <QObject>
@@ -84,12 +85,17 @@ private:
     void step(double direction);
     int rowDuration(int row) const;
     void showText(SkinElement& element, const QString& text);
+    void endRowPreview();
 
     MainState& m_state;
     Services m_services;
     bool m_paused = false;
     bool m_sliderFollowsPlayback = false; // the slider follows the engine's playing position
     int m_startSeconds = 0;
+    // The previewed row's status and reason before its preview: a failed, missing or interrupted
+    // row keeps them when the preview ends, so no batch takes it for a ready one.
+    JobStatus m_statusBefore = JobStatus::Ready;
+    QString m_reasonBefore;
 };
 
 } // namespace kdo

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "engine/engineerror.h"
+#include "main/jobstatus.h"
+
 #include <QString>
 
 #include <array>
 
 namespace kdo {
 
-// One job: the trim span and the probed duration in whole seconds, and the source file. A mark the
-// user never set stands for the source's real start or end, which whole seconds cannot express.
+// One job of the job list, the model its row shows: the trim span and the probed duration in whole
+// seconds, the source file, the status, and how its last conversion ended. A mark the user never
+// set stands for the source's real start or end, which whole seconds cannot express.
 struct Timerec {
     int beginTime = 0;
     int endTime = 0;
@@ -15,8 +19,11 @@ struct Timerec {
     QString sourcePath;
     bool beginSet = false;
     bool endSet = false;
-    // Why the job's last conversion failed, in words; empty while it has not failed.
+    // Why the job's last conversion failed, in the engine's words; empty while it has not failed.
     QString failureReason;
+    JobStatus status = JobStatus::Ready;
+    FailureKind failureKind = FailureKind::None; // None while it has not failed
+    QString outputPath;                          // the file its last conversion made; empty when none
 };
 
 // The most rows the job list takes.

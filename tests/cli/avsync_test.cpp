@@ -4,7 +4,7 @@
 // past the source's end is refused on every road.
 #include "batch/batchworker.h"
 #include "engine/engineerror.h"
-#include "main/failuretext.h"
+#include "jobs/failuretext.h"
 #include "settings/outputformats.h"
 #include "support/media.h"
 #include "support/syncsources.h"
@@ -126,7 +126,7 @@ TEST_F(AvSync, ClicksStayOnThePictureAndAtTheirSecondOnEveryRoad)
 
 TEST_F(AvSync, ABeginAtOrPastTheEndIsRefusedOnEveryRoad)
 {
-    const QString nothing = userFailureText(QString::fromLatin1(kNothingToConvert));
+    const QString nothing = userFailureText(FailureKind::EmptySpan, QString::fromLatin1(kNothingToConvert));
     // The source states 4 s; 3.99 s is past the middle of its last picture, with sound still after it.
     const std::pair<int, double> cases[] = {
         {FormatMpeg4, 4.0}, {FormatMpeg4, 9.0}, {FormatMpeg4, 3.99}, {FormatMp3, 4.0},

@@ -196,7 +196,7 @@ TEST_F(BatchCommand, ABeginAtOrPastTheEndFailsOnBothRoads)
             EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
             ASSERT_EQ(run.results.size(), 1u) << run.err.toStdString();
             EXPECT_EQ(run.results[0].value("status").toString(), "failed");
-            EXPECT_TRUE(run.results[0].value("reason").toString().startsWith("The source gave nothing to convert"))
+            EXPECT_TRUE(run.results[0].value("reason").toString().startsWith("The marked span holds nothing to convert"))
                 << run.results[0].value("reason").toString().toStdString();
         }
     }

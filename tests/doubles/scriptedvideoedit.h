@@ -34,8 +34,9 @@ public:
     bool conversionsStart = true;        // what the Convert* methods return with a clip in the list
     bool jobSucceeds = true;
     QString jobError;
-    std::function<void()> onConvert; // runs after a started Convert* call is recorded
-    std::function<void()> onProbe;   // runs inside GetFileDuration, after it is recorded
+    FailureKind jobFailure = FailureKind::Unknown; // the kind of a failed job
+    std::function<void()> onConvert;               // runs after a started Convert* call is recorded
+    std::function<void()> onProbe;                 // runs inside GetFileDuration, after it is recorded
 
     void setOutputType(int v) override { rec("OutputType", v); }
     void setVideoSampleSize(int v) override { rec("VideoSampleSize", v); }
@@ -98,6 +99,7 @@ public:
     void StopConvert() override { m_log.add("StopConvert"); }
     bool lastJobSucceeded() const override { return jobSucceeds; }
     QString lastJobError() const override { return jobError; }
+    FailureKind lastJobFailure() const override { return jobSucceeds ? FailureKind::None : jobFailure; }
 
     void Play() override { m_log.add("Play"); }
     void PausePlay() override { m_log.add("PausePlay"); }

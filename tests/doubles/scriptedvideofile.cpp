@@ -1,6 +1,7 @@
 #include "doubles/scriptedvideofile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace kdo::test {
 
@@ -11,7 +12,7 @@ int ScriptedVideoFile::OpenFile(const QString& fileName)
         onOpen(fileName);
     m_output.clear();
     if (failOpenFile || refusedFiles.contains(fileName))
-        throw EngineError("cannot open " + fileName.toStdString());
+        throw EngineError("cannot open " + fileName.toStdString(), FailureKind::SourceUnreadable);
     m_framePosition = 0;
     m_audioPosition = 0;
     return 0;
@@ -20,7 +21,7 @@ int ScriptedVideoFile::OpenFile(const QString& fileName)
 QByteArray ScriptedVideoFile::ReadVideoFrame()
 {
     if (m_framePosition == failReadAtFrame)
-        throw EngineError("cannot decode frame " + std::to_string(m_framePosition));
+        throw EngineError("cannot decode frame " + std::to_string(m_framePosition), FailureKind::SourceDamaged);
     if (m_framePosition >= frameCount)
         return {};
     ++m_framePosition;
@@ -46,11 +47,14 @@ void ScriptedVideoFile::OpenOutput(const QString& fileName, int fileType)
 {
     add(QStringLiteral("OpenOutput(%1,%2)").arg(fileName).arg(fileType));
     if (failOpenOutput)
-        throw EngineError("cannot create " + fileName.toStdString());
+        throw EngineError("cannot create " + fileName.toStdString(), FailureKind::OutputNotWritable);
+    const QFileInfo existing(fileName);
+    if (existing.exists() || existing.isSymLink())
+        throw EngineError("the output file already exists", FailureKind::NameTaken);
     if (createsOutput) {
         QFile file(fileName);
         if (!file.open(QIODevice::WriteOnly))
-            throw EngineError("cannot create " + fileName.toStdString());
+            throw EngineError("cannot create " + fileName.toStdString(), FailureKind::OutputNotWritable);
     }
     m_framePosition = 0;
     m_audioPosition = 0;
@@ -61,7 +65,7 @@ void ScriptedVideoFile::WriteVideoFrame(const QByteArray&)
 {
     if (m_framePosition == failWriteAtFrame) {
         dropOutput();
-        throw EngineError("no space left on the device");
+        throw EngineError("no space left on the device", FailureKind::DiskFull);
     }
     ++m_framePosition;
 }
@@ -73,7 +77,7 @@ void ScriptedVideoFile::CloseFile()
         return;
     if (m_framePosition == 0 && m_audioPosition == 0) {
         dropOutput();
-        throw EngineError("nothing was written to the output");
+        throw EngineError("nothing was written to the output", FailureKind::EmptySpan);
     }
     m_output.clear();
 }

@@ -12,8 +12,8 @@ namespace kdo::test {
 
 // A file-server double. As a reader it serves `frameCount` one-byte frames and audio chunks that
 // each advance AudioPosition by `audioPerChunk` up to `audioLength`; as a writer it counts what it
-// is given and, like the real server, refuses to close an output that was given nothing (its file
-// removed). Every call is recorded under `name` ("read.OpenFile(a.avi)"); the failure switches
+// is given and, like the real server, refuses to replace an existing file and to close an output
+// that was given nothing (its file removed). Every call is recorded under `name` ("read.OpenFile(a.avi)"); the failure switches
 // raise EngineError like the real server.
 class ScriptedVideoFile final : public IVideoFile {
 public:

@@ -621,6 +621,10 @@ TEST_F(ConvertTest, DamagedSourcesFailAndEstimatedOnesEndWithTheirData)
     ASSERT_TRUE(convertFile(cutIndexed, out("damaged.mp4"), 0, kClipToSourceEnd));
     EXPECT_FALSE(m_edit.lastJobSucceeded());
     EXPECT_FALSE(m_edit.lastJobError().isEmpty());
+    // Whatever the text, the kind says the source is at fault, never the output.
+    EXPECT_TRUE(m_edit.lastJobFailure() == FailureKind::SourceTruncated
+                || m_edit.lastJobFailure() == FailureKind::SourceDamaged)
+        << m_edit.lastJobError().toStdString();
     m_edit.ClearClips();
     m_edit.AddAudioClip(cutIndexed, 0, kClipToSourceEnd);
     ASSERT_TRUE(run([&] { return m_edit.ConvertToMP3(out("damaged.mp3"), 44100, 128); }));
@@ -652,7 +656,7 @@ TEST_F(ConvertTest, SourcesWithOneKindOfStreamGiveThatKindOnly)
     m_edit.AddAudioClip(s_sources->videoOnly, 0, 3);
     EXPECT_TRUE(run([&] { return m_edit.ConvertToMP3(out("none.mp3"), 44100, 128); }));
     EXPECT_FALSE(m_edit.lastJobSucceeded());
-    EXPECT_FALSE(m_edit.lastJobError().isEmpty());
+    EXPECT_EQ(m_edit.lastJobFailure(), FailureKind::UnsupportedStream) << m_edit.lastJobError().toStdString();
     EXPECT_FALSE(QFile::exists(out("none.mp3")));
 }
 
@@ -800,6 +804,7 @@ TEST_F(ConvertTest, BadSourcesAndOutputsFailCleanly)
         const bool started = run([&] { return m_edit.ConvertToFile(out("result.avi")); });
         EXPECT_FALSE(m_edit.lastJobSucceeded());
         EXPECT_FALSE(m_edit.lastJobError().isEmpty());
+        EXPECT_EQ(m_edit.lastJobFailure(), FailureKind::SourceUnreadable) << m_edit.lastJobError().toStdString();
         (void)started;
         EXPECT_EQ(filesInOutput(), before);
     }
@@ -808,11 +813,13 @@ TEST_F(ConvertTest, BadSourcesAndOutputsFailCleanly)
     ASSERT_TRUE(convertFile(truncated, out("partial.avi"), 0, 3));
     EXPECT_FALSE(m_edit.lastJobSucceeded());
     EXPECT_TRUE(m_edit.lastJobError().contains("breaks off")) << m_edit.lastJobError().toStdString();
+    EXPECT_EQ(m_edit.lastJobFailure(), FailureKind::SourceDamaged);
     EXPECT_EQ(filesInOutput(), before);
 
     // An existing output is never written over.
     EXPECT_FALSE(convertFile(s_sources->av, existing, 0, 1));
     EXPECT_TRUE(m_edit.lastJobError().contains("exists"));
+    EXPECT_EQ(m_edit.lastJobFailure(), FailureKind::NameTaken);
     QFile kept(existing);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("keep me"));

@@ -155,6 +155,7 @@ TEST_F(BatchWindow, TheTitleCarriesTheProgressAndTheStatusLineThePlaceThenTheOut
         const bool first = job++ == 0;
         videoEdit.jobSucceeds = first;
         videoEdit.jobError = "open output: File name too long";
+        videoEdit.jobFailure = FailureKind::NameTooLong;
         QTimer::singleShot(0, &videoEdit, [&, first] {
             emit videoEdit.OnProcessing(5, 10);
             if (first)

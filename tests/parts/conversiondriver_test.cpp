@@ -352,6 +352,7 @@ TEST_F(DriverTest, AFailedRowShowsItsReasonAndTheBatchSaysOnceHowManyFailed)
         // The second job runs out of disk space; the others convert.
         engine.jobSucceeds = job != 1;
         engine.jobError = job == 1 ? "write the output: No space left on device" : "";
+        engine.jobFailure = FailureKind::DiskFull;
         ++job;
     });
     QList<ConversionDriver::BatchSummary> ended;
@@ -379,9 +380,10 @@ TEST_F(DriverTest, ARowThatConvertsAgainLosesItsOldReason)
     completeEachJob();
     engine.jobSucceeds = false;
     engine.jobError = "open output: Permission denied";
+    engine.jobFailure = FailureKind::OutputNotWritable;
     driver->convertWithEngine();
     EXPECT_EQ(list->LV()->topLevelItem(0)->toolTip(3),
-              "The output folder cannot be written: permission denied (open output: Permission denied)");
+              "The output folder cannot be written (open output: Permission denied)");
     engine.jobSucceeds = true;
     driver->convertWithEngine();
     EXPECT_EQ(status(0), "Finish");
@@ -515,7 +517,7 @@ TEST_F(DriverTest, AnEndMarkAtOrBeforeTheBeginFailsTheJobOnBothRoadsWithThatReas
 TEST_F(DriverTest, StopInAJobKeepsItFinishedAndLeavesLaterRowsAlone)
 {
     addRows({"/src/a.avi", "/src/b.avi", "/src/c.avi"});
-    list->setStatus(2, "Finish");
+    list->setStatus(2, JobStatus::Finish);
     engine.jobSucceeds = false; // a stopped job is still finishing its file when the batch ends
     engine.onConvert = [this] { QTimer::singleShot(0, driver.get(), [this] { driver->stopConversion(); }); };
     driver->convertWithEngine();
@@ -638,11 +640,13 @@ struct StallCase {
 
 class Stall : public DriverTest, public ::testing::WithParamInterface<StallCase> {};
 
-TEST_P(Stall, AJobStuckAtPositionZeroIsStoppedAfterOneQuestion)
+// A stalled job is a failure, and what the engine wrote before it was stopped is removed.
+TEST_P(Stall, AJobStuckAtPositionZeroIsStoppedAfterOneQuestionAndFails)
 {
     const StallCase& c = GetParam();
     addRows({c.source, "/src/next.avi"});
     dialogs.answers = {c.answer};
+    const QString partial = outFile(QFileInfo(c.source).completeBaseName() + ".avi");
     bool first = true;
     engine.onConvert = [&] {
         if (!first) {
@@ -650,6 +654,7 @@ TEST_P(Stall, AJobStuckAtPositionZeroIsStoppedAfterOneQuestion)
             return;
         }
         first = false;
+        QFile(partial).open(QIODevice::WriteOnly);
         QTimer::singleShot(0, &engine, [&] {
             for (int i = 0; i < c.events; ++i)
                 emit engine.OnProcessing(0, 100);
@@ -660,16 +665,22 @@ TEST_P(Stall, AJobStuckAtPositionZeroIsStoppedAfterOneQuestion)
     driver->convertWithEngine();
     const QString name = QFileInfo(c.source).fileName();
     if (c.events > 500) {
-        EXPECT_EQ(log.matching("messageBox"),
-                  QStringList{"messageBox(Information|" + name
-                              + " can not be supported, this problem may be solved by download and install free video "
-                                "encode. Will you download it?)"});
+        EXPECT_EQ(
+            log.matching("messageBox"),
+            (QStringList{"messageBox(Information|" + name
+                             + " can not be supported, this problem may be solved by download and install free video "
+                               "encode. Will you download it?)",
+                         "messageBox(Information|1 of 2 files could not be converted.)"}));
         EXPECT_EQ(log.matching("StopConvert").size(), 1);
+        EXPECT_EQ(statuses(), (QStringList{"Failed", "Finish"}));
+        EXPECT_EQ(list->LV()->topLevelItem(0)->toolTip(3), "The conversion made no progress and was given up");
+        EXPECT_FALSE(QFileInfo::exists(partial));
     } else {
         EXPECT_TRUE(log.matching("messageBox").isEmpty());
+        EXPECT_EQ(statuses(), (QStringList{"Finish", "Finish"}));
+        EXPECT_TRUE(QFileInfo::exists(partial));
     }
     EXPECT_EQ(log.matching("openUrl"), *c.page ? QStringList{QString("openUrl(") + c.page + ")"} : QStringList{});
-    EXPECT_EQ(statuses(), (QStringList{"Finish", "Finish"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -866,6 +877,43 @@ TEST_F(FileServerTest, AFailedPassFailsTheJob)
     EXPECT_TRUE(log.matching("read.OpenFile(" + temporaryAvi()).isEmpty());
 }
 
+// The reason comes from the failure's kind: a decoder's "Operation not permitted" in the first
+// pass is a damaged source, never an output folder that cannot be written.
+TEST_F(FileServerTest, AFirstPassThatCannotDecodeTheSourceSaysTheSourceIsDamaged)
+{
+    addRows({"/src/damaged.wmv"});
+    completeEachJob();
+    reader.refusedFiles = {"/src/damaged.wmv"};
+    engine.jobSucceeds = false;
+    engine.jobError = "decode: Operation not permitted";
+    engine.jobFailure = FailureKind::SourceDamaged;
+    driver->convertWithFileServer();
+    EXPECT_EQ(status(0), "Failed");
+    EXPECT_EQ(list->LV()->topLevelItem(0)->toolTip(3),
+              "The source is damaged: it cannot be read to its end (decode: Operation not permitted)");
+}
+
+// A file that takes the output's name after the job was named is never written over: the writer
+// refuses it, as the real one does, and the job fails with that reason.
+TEST_F(FileServerTest, AnOutputThatAppearsMeanwhileIsKeptAndTheJobFails)
+{
+    writer.createsOutput = true;
+    addRows({"/src/a.avi"});
+    reader.onOpen = [this](const QString&) {
+        QDir().mkpath(out);
+        QFile other(outFile("a.mpg"));
+        if (!other.exists() && other.open(QIODevice::WriteOnly))
+            other.write("someone else's");
+    };
+    driver->convertWithFileServer();
+    EXPECT_EQ(status(0), "Failed");
+    EXPECT_EQ(list->LV()->topLevelItem(0)->toolTip(3),
+              "An output file of that name already exists (the output file already exists)");
+    QFile kept(outFile("a.mpg"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "someone else's");
+}
+
 TEST_F(FileServerTest, StopInTheFirstPassLeavesNoOutput)
 {
     reader.refusedFiles = {"/src/a.avi"};
@@ -875,7 +923,9 @@ TEST_F(FileServerTest, StopInTheFirstPassLeavesNoOutput)
     driver->convertWithFileServer();
     EXPECT_TRUE(log.matching("write.OpenOutput").isEmpty());
     EXPECT_FALSE(QFileInfo::exists(outFile("a.mpg")));
-    EXPECT_EQ(statuses(), (QStringList{"Finish", "Ready"}));
+    // The job made no file: it is interrupted, so that the batch of interrupted rows takes it again.
+    EXPECT_EQ(statuses(), (QStringList{"Interrupted", "Ready"}));
+    EXPECT_TRUE(driver->hasFailedOrInterruptedJobs());
     EXPECT_EQ(log.matching("openPath").size(), 1);
 }
 
@@ -921,7 +971,7 @@ TEST_F(FileServerTest, StopBeforeTheFirstFrameLeavesNoFileAndNoTemporaryAvi)
               (QStringList{"read.OpenFile(/src/a.avi)", "read.SeekVideoFrame(0)",
                            "write.OpenOutput(" + outFile("a.mpg") + ",2)", "write.CloseFile", "read.CloseFile"}));
     EXPECT_TRUE(QDir(out).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    EXPECT_EQ(statuses(), (QStringList{"Failed", "Ready"}));
+    EXPECT_EQ(statuses(), (QStringList{"Interrupted", "Ready"}));
 }
 
 // A failure on the output's side (no file made, a full disk) fails the job at once: a first pass
@@ -955,6 +1005,7 @@ TEST_F(FileServerTest, ABeginAtTheEndFailsAsAnEmptySpanWithoutAFallback)
     driver->convertWithFileServer();
     EXPECT_EQ(status(0), "Failed");
     EXPECT_EQ(state.jobTable[0].failureReason, QString::fromLatin1(kNothingToConvert));
+    EXPECT_EQ(state.jobTable[0].failureKind, FailureKind::EmptySpan);
     EXPECT_EQ(fileCalls(), (QStringList{"read.OpenFile(/src/a.avi)", "read.CloseFile"}));
 }
 

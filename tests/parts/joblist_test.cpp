@@ -502,6 +502,24 @@ TEST_F(JobListTest, PreviewedAndConvertedRowsArePaintedLightSkyBlue)
     EXPECT_EQ(image.pixelColor(60, y), JobList::kHighlightColour);
 }
 
+// The job's record is the model: the view shows the status it holds, and a removed row takes its
+// status with it.
+TEST_F(JobListTest, TheStatusLivesInTheRecordAndMovesWithItsRow)
+{
+    addRows(3);
+    list->setStatus(1, JobStatus::Failed, "why");
+    list->setStatus(2, JobStatus::Finish);
+    EXPECT_EQ(jobTable[1].status, JobStatus::Failed);
+    list->selectRow(0);
+    list->removeJobs();
+    ASSERT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(list->status(0), JobStatus::Failed);
+    EXPECT_EQ(list->status(1), JobStatus::Finish);
+    EXPECT_EQ(cell(0, 3), "Failed");
+    EXPECT_EQ(list->statusToolTip(0), "why");
+    EXPECT_EQ(list->status(2), std::nullopt);
+}
+
 TEST_F(JobListTest, WritesToRowsThatNoLongerExistAreSkipped)
 {
     addRows(2);
@@ -509,10 +527,10 @@ TEST_F(JobListTest, WritesToRowsThatNoLongerExistAreSkipped)
     jobTable[1].endTime = 5;
     list->showTrimTimes(1);
     EXPECT_EQ(rowTexts(1), (QStringList{"clip1", "00:00:10 - 00:00:05", "00:00:00", "Ready"}));
-    list->setStatus(1, "Finish");
+    list->setStatus(1, JobStatus::Finish);
     EXPECT_EQ(cell(1, 3), "Finish");
-    list->setStatus(2, "Finish");
-    list->setStatus(-1, "Finish");
+    list->setStatus(2, JobStatus::Finish);
+    list->setStatus(-1, JobStatus::Finish);
     list->showTrimTimes(7);
     list->selectRow(9);
     EXPECT_EQ(list->rowCount(), 2);

@@ -101,9 +101,9 @@ TEST_F(JobListKept, RowsMarksAndStatusesComeBackInOrderAfterYes)
     window->state().jobTable[2].beginSet = true;
     jobs().showTrimTimes(2);
     window->state().jobTable[1].failureReason = "the source ends early";
-    jobs().setStatus(0, "Finish");
-    jobs().setStatus(1, "Failed");
-    jobs().setStatus(2, "Converting");
+    jobs().setStatus(0, JobStatus::Finish);
+    jobs().setStatus(1, JobStatus::Failed);
+    jobs().setStatus(2, JobStatus::Converting);
     const JobTable before = window->state().jobTable;
     const QStringList spans = column(1);
     const QStringList lengths = column(2);
@@ -159,7 +159,7 @@ TEST_F(JobListKept, ChangesAreWrittenWhileTheProgramRunsWithoutAClose)
     jobs().selectRow(1);
     jobs().removeJobs();
     setMarks(1, 2, 9);
-    jobs().setStatus(0, ConversionDriver::converting());
+    jobs().setStatus(0, JobStatus::Converting);
     waitForSave();
 
     dialogs.answers = {Dialogs::Button::Yes};
@@ -173,7 +173,7 @@ TEST_F(JobListKept, AVanishedOrResizedSourceComesBackMissingAndConvertSkipsIt)
 {
     start();
     addJobs({"gone.avi", "kept.avi", "grown.avi", "back.avi"});
-    jobs().setStatus(1, "Finish");
+    jobs().setStatus(1, JobStatus::Finish);
     window->close();
     ASSERT_TRUE(QFile::remove(source("gone.avi")));
     QFile grown(source("grown.avi"));
@@ -210,8 +210,7 @@ TEST_F(JobListKept, ADamagedFileIsKeptAsideAndTheListStartsEmpty)
     QByteArray good;
     {
         std::vector<StoredJob> one(1);
-        one[0].job = Timerec{0, 30, 30, source("a.avi"), false, false, {}};
-        one[0].status = "Ready";
+        one[0].job = Timerec{0, 30, 30, source("a.avi"), false, false, {}, JobStatus::Ready, FailureKind::None, {}};
         good = JobListStore::encode(one);
     }
     QByteArray tooMany = good;
@@ -281,9 +280,9 @@ TEST_F(JobListKept, ConvertFailedAndInterruptedRunsOnlyThoseRowsAndIsOfferedOnly
 {
     start();
     addJobs({"ready.avi", "failed.avi", "stopped.avi", "done.avi", "gone.avi"});
-    jobs().setStatus(1, "Failed");
-    jobs().setStatus(2, "Converting");
-    jobs().setStatus(3, "Finish");
+    jobs().setStatus(1, JobStatus::Failed);
+    jobs().setStatus(2, JobStatus::Converting);
+    jobs().setStatus(3, JobStatus::Finish);
     window->close();
     QFile::remove(source("gone.avi"));
     dialogs.answers = {Dialogs::Button::Yes};

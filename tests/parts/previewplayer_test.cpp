@@ -503,6 +503,33 @@ TEST(PreviewPlayerTest, DraggingWhenIdleShowsTheTimeOfTheSelectedRowAndReleaseSt
     EXPECT_EQ(rig.text("time"), "00:03:20");
 }
 
+// A failed, missing or interrupted row keeps its status and reason through a preview, so that the
+// batch of failed and interrupted rows still takes it and a missing one is still never converted.
+TEST(PreviewPlayerTest, PreviewLeavesAFailedMissingOrInterruptedRowAsItWas)
+{
+    for (const JobStatus kept : {JobStatus::Failed, JobStatus::Missing, JobStatus::Interrupted}) {
+        SCOPED_TRACE(jobStatusKey(kept).toStdString());
+        Rig rig({100, 200});
+        rig.list.setStatus(0, kept, "why it failed");
+        rig.list.setStatus(1, JobStatus::Finish);
+        rig.player->play();
+        EXPECT_EQ(rig.status(0), "Playing");
+        rig.player->stopPreview();
+        EXPECT_EQ(rig.list.status(0), kept);
+        EXPECT_EQ(rig.list.statusToolTip(0), "why it failed");
+        // Ended by a preview of another row.
+        rig.list.selectRow(0);
+        rig.player->play();
+        rig.list.selectRow(1);
+        rig.player->Skin1MouseDown("bar");
+        rig.player->Skin1MouseUp("bar");
+        EXPECT_EQ(rig.list.status(0), kept);
+        EXPECT_EQ(rig.status(1), "Playing");
+        rig.player->stopPreview();
+        EXPECT_EQ(rig.status(1), "Ready"); // a finished row is ready again, as before
+    }
+}
+
 TEST(PreviewPlayerTest, ReleasingOnAnotherSelectedRowPlaysItAndTheOldRowIsReadyAgain)
 {
     Rig rig({100, 200});

@@ -114,7 +114,7 @@ struct Program : test::ScriptedServices {
     {
         QStringList keys;
         for (int row = 0; row < jobs().rowCount(); ++row)
-            keys << jobs().status(row);
+            keys << jobStatusKey(jobs().status(row).value_or(JobStatus::Ready));
         return keys;
     }
     // Real files, since a restored row compares its source's size with the saved one.
@@ -292,7 +292,7 @@ TEST(Translation, TheJobListIsSavedRestoredAndConvertedByItsStatusKeys)
     program.addFiles({"a.avi", "b.avi"});
     program.convertAll(true);
     EXPECT_EQ(program.statusCells(), (QStringList{pseudo("Finish"), pseudo("Finish")}));
-    program.jobs().setStatus(1, ConversionDriver::converting());
+    program.jobs().setStatus(1, JobStatus::Converting);
     program.log.clear();
     program.dialogs.answers = {Dialogs::Button::Yes};
     program.restart();

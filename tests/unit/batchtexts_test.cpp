@@ -1,5 +1,8 @@
+#include "engine/av/av.h"
+#include "jobs/failuretext.h"
 #include "main/batchstatusdisplay.h"
-#include "main/failuretext.h"
+
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -14,31 +17,73 @@ namespace {
 
 using namespace kdo;
 
-TEST(FailureText, EngineAndFileServerErrorsReadInUserWordsWithTheTechnicalTextKept)
+TEST(FailureText, TheKindChoosesTheWordsAndTheTechnicalTextRidesAlong)
 {
     struct Case {
+        FailureKind kind;
         const char* technical;
         const char* shown;
     };
     const Case cases[] = {
-        {"write the output: No space left on device",
-         "No space left on the output disk (write the output: No space left on device)"},
-        {"cannot create a file in /out: Permission denied",
-         "The output folder cannot be written: permission denied (cannot create a file in /out: Permission denied)"},
-        {"open output: File name too long",
-         "The file name is too long for the file system (open output: File name too long)"},
-        {"The source's data ends at 3.1 s, but the file says it lasts 10.5 s.",
-         "The source is damaged: its data ends at 3.1 s of 10.5 s"},
-        {"The source's data breaks off before its end.",
-         "The source is damaged: its data breaks off before its end (The source's data breaks off before its end.)"},
-        {"no decoder for the source's codec",
-         "The source uses a codec the program cannot decode (no decoder for the source's codec)"},
-        {"The end mark is not after the begin mark.", "The end mark is not after the begin mark."},
-        {"something nobody foresaw", "The conversion failed (something nobody foresaw)"},
-        {"", "The conversion failed for an unknown reason"},
+        {FailureKind::DiskFull, "write packet: No space left on device",
+         "No space left on the output disk (write packet: No space left on device)"},
+        {FailureKind::OutputNotWritable, "open output: Permission denied",
+         "The output folder cannot be written (open output: Permission denied)"},
+        // The same system text from the decoder is the source's fault, not the output folder's.
+        {FailureKind::SourceDamaged, "decode: Operation not permitted",
+         "The source is damaged: it cannot be read to its end (decode: Operation not permitted)"},
+        // A text that would once have been read as another kind changes nothing.
+        {FailureKind::SourceTruncated, "No space left on device",
+         "The source is damaged: its data ends before its stated length (No space left on device)"},
+        {FailureKind::Stalled, "", "The conversion made no progress and was given up"},
+        {FailureKind::NoFreeName, "ignored", "No free output file name is left in the output folder"},
+        {FailureKind::Unknown, "something nobody foresaw", "The conversion failed (something nobody foresaw)"},
+        {FailureKind::Unknown, "  ", "The conversion failed"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(userFailureText(QString::fromUtf8(c.technical)), QString::fromUtf8(c.shown)) << c.technical;
+        EXPECT_EQ(userFailureText(c.kind, QString::fromUtf8(c.technical)), QString::fromUtf8(c.shown)) << c.technical;
+}
+
+// A kind missing from the table would borrow the unknown kind's words and name.
+TEST(FailureText, EveryKindHasWordsAndANameOfItsOwn)
+{
+    QSet<QString> names;
+    QSet<QString> words;
+    for (int k = int(FailureKind::Unknown); k <= int(FailureKind::ProfileMissing); ++k) {
+        names.insert(failureKindName(FailureKind(k)));
+        words.insert(userFailureText(FailureKind(k), {}));
+    }
+    const int kinds = int(FailureKind::ProfileMissing) - int(FailureKind::Unknown) + 1;
+    EXPECT_EQ(names.size(), kinds);
+    EXPECT_EQ(words.size(), kinds);
+}
+
+TEST(FailureKindOfLibav, TheDisksOwnErrorsWinAndTheSideOfTheCallDecidesTheRest)
+{
+    struct Case {
+        int code;
+        FailureKind side;
+        FailureKind kind;
+    };
+    const Case cases[] = {
+        {AVERROR(EPERM), FailureKind::SourceDamaged, FailureKind::SourceDamaged},
+        {AVERROR(EACCES), FailureKind::OutputNotWritable, FailureKind::OutputNotWritable},
+        {AVERROR(ENOSPC), FailureKind::OutputNotWritable, FailureKind::DiskFull},
+        {AVERROR(EDQUOT), FailureKind::Unknown, FailureKind::DiskFull},
+        {AVERROR(EEXIST), FailureKind::OutputNotWritable, FailureKind::NameTaken},
+        {AVERROR(EEXIST), FailureKind::SourceUnreadable, FailureKind::SourceUnreadable},
+        {AVERROR(EIO), FailureKind::SourceDamaged, FailureKind::DiskError},
+        {AVERROR_INVALIDDATA, FailureKind::SourceUnreadable, FailureKind::SourceUnreadable},
+    };
+    for (const Case& c : cases) {
+        try {
+            av::check(c.code, "call", c.side);
+            ADD_FAILURE() << "no error for " << c.code;
+        } catch (const EngineError& e) {
+            EXPECT_EQ(e.kind(), c.kind) << e.what();
+        }
+    }
+    EXPECT_EQ(av::check(3, "call", FailureKind::SourceDamaged), 3);
 }
 
 TEST(BatchTexts, TimeLeftIsRoundedAsAPersonWouldSayIt)

@@ -78,11 +78,33 @@ inline std::string errorText(int code)
     return buf;
 }
 
-// Throws EngineError("<what>: <libav text>") for a negative libav result; returns it otherwise.
-inline int check(int result, const char* what)
+// The kind of a failed libav call: the disk's own errors whatever the call, else the side of the
+// job the call works on (`side`: the source, the output, or Unknown for the work in between).
+inline FailureKind failureKind(int code, FailureKind side)
+{
+    switch (code) {
+    case AVERROR(ENOSPC):
+    case AVERROR(EDQUOT):
+        return FailureKind::DiskFull;
+    case AVERROR(EFBIG):
+        return FailureKind::FileTooLarge;
+    case AVERROR(ENAMETOOLONG):
+        return FailureKind::NameTooLong;
+    case AVERROR(EIO):
+        return FailureKind::DiskError;
+    case AVERROR(EEXIST):
+        return side == FailureKind::OutputNotWritable ? FailureKind::NameTaken : side;
+    default:
+        return side;
+    }
+}
+
+// Throws EngineError("<what>: <libav text>") of the code's kind for a negative libav result;
+// returns it otherwise.
+inline int check(int result, const char* what, FailureKind side = FailureKind::Unknown)
 {
     if (result < 0)
-        throw EngineError(std::string(what) + ": " + errorText(result));
+        throw EngineError(std::string(what) + ": " + errorText(result), failureKind(result, side));
     return result;
 }
 

@@ -152,7 +152,7 @@ void ClipReader::openClip(double seekMargin)
     open->input.clearDeadline();
     open->stream = pickStream(open->input);
     if (!open->stream)
-        throw EngineError("a clip lost its stream");
+        throw EngineError("a clip lost its stream", FailureKind::SourceUnreadable);
     open->decoder = std::make_unique<Decoder>(open->stream);
     for (unsigned i = 0; i < open->input.context()->nb_streams; ++i)
         open->input.context()->streams[i]->discard = i == unsigned(open->stream->index) ? AVDISCARD_DEFAULT
@@ -180,7 +180,8 @@ bool ClipReader::readPacket()
     if (rc < 0) {
         // A read error is no end of the file: what follows it is lost.
         if (rc != AVERROR_EOF && !(m_stop && *m_stop))
-            throw EngineError("The source cannot be read to its end: " + errorText(rc));
+            throw EngineError("The source cannot be read to its end: " + errorText(rc),
+                              failureKind(rc, FailureKind::SourceDamaged));
         // The end of the file or a stop: decode what the decoder still holds.
         o.decoder->send(nullptr);
         o.draining = true;
@@ -258,19 +259,21 @@ void ClipReader::checkEnding() const
     const Clip& clip = m_clips[m_current];
     const Open& o = *m_open;
     if (QFileInfo(clip.span.file).size() < o.fileSize)
-        throw EngineError("The source file became shorter while it was read.");
+        throw EngineError("The source file became shorter while it was read.", FailureKind::SourceTruncated);
     const double promised = o.input.promisedEndSeconds(o.stream);
     if (promised <= 0)
         return; // only an estimate: the data ends where it ends
     if (o.lastPacketCut)
         throw EngineError(QStringLiteral("The source's data breaks off at %1 s.")
                               .arg(secondsText(clip.span.begin + std::max(0.0, o.lastEnd)))
-                              .toStdString());
+                              .toStdString(),
+                          FailureKind::SourceDamaged);
     const double wanted = std::min(clip.span.end, promised) - clip.span.begin;
     if (o.lastEnd < wanted - std::max(kShortfallSeconds, kShortfallShare * promised))
         throw EngineError(QStringLiteral("The source's data ends at %1 s, but the file says it lasts %2 s.")
                               .arg(secondsText(clip.span.begin + std::max(0.0, o.lastEnd)), secondsText(promised))
-                              .toStdString());
+                              .toStdString(),
+                          FailureKind::SourceTruncated);
 }
 
 void ClipReader::endClip()

@@ -22,9 +22,11 @@ Decoder::Decoder(const AVStream* stream, int threads, GetBuffer getBuffer)
 {
     const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
     if (!codec)
-        throw EngineError(std::string("no decoder for ") + avcodec_get_name(stream->codecpar->codec_id));
+        throw EngineError(std::string("no decoder for ") + avcodec_get_name(stream->codecpar->codec_id),
+                          FailureKind::UnsupportedCodec);
     m_context.reset(checkAlloc(avcodec_alloc_context3(codec), "avcodec_alloc_context3"));
-    check(avcodec_parameters_to_context(m_context.get(), stream->codecpar), "decoder parameters");
+    check(avcodec_parameters_to_context(m_context.get(), stream->codecpar), "decoder parameters",
+          FailureKind::SourceDamaged);
     m_context->pkt_timebase = stream->time_base;
     m_context->thread_count = threads;
     // Set before opening: frame threads copy the callback when they start.
@@ -32,7 +34,7 @@ Decoder::Decoder(const AVStream* stream, int threads, GetBuffer getBuffer)
         m_context->get_buffer2 = getBuffer;
         declareThreadSafe(m_context.get());
     }
-    check(avcodec_open2(m_context.get(), codec, nullptr), "open decoder");
+    check(avcodec_open2(m_context.get(), codec, nullptr), "open decoder", FailureKind::SourceDamaged);
 }
 
 void Decoder::send(const AVPacket* packet)
@@ -41,7 +43,7 @@ void Decoder::send(const AVPacket* packet)
     // Invalid data in one packet is a damaged spot of the source: decoding goes on after it.
     if (rc == AVERROR_INVALIDDATA || rc == AVERROR(EAGAIN) || rc == AVERROR_EOF)
         return;
-    check(rc, "decode");
+    check(rc, "decode", FailureKind::SourceDamaged);
 }
 
 Step Decoder::receive(AVFrame* frame)

@@ -23,9 +23,9 @@ InputFile::InputFile(const QString& path, std::chrono::milliseconds timeout, con
     ctx->interrupt_callback = {&Interrupt::callback, m_interrupt.get()};
     const QByteArray name = QFile::encodeName(path);
     // avformat_open_input frees the context itself when it fails.
-    check(avformat_open_input(&ctx, name.constData(), nullptr, nullptr), "open input");
+    check(avformat_open_input(&ctx, name.constData(), nullptr, nullptr), "open input", FailureKind::SourceUnreadable);
     m_context.reset(ctx);
-    check(avformat_find_stream_info(ctx, nullptr), "read stream information");
+    check(avformat_find_stream_info(ctx, nullptr), "read stream information", FailureKind::SourceUnreadable);
 }
 
 void InputFile::clearDeadline()

@@ -13,7 +13,7 @@ OutputFile::OutputFile(const QString& finalPath, const char* muxer)
     // A dangling link counts as taken too: the final rename would not replace it.
     const QFileInfo info(finalPath);
     if (finalPath.isEmpty() || info.exists() || info.isSymLink())
-        throw EngineError("the output file already exists or has no name");
+        throw EngineError("the output file already exists or has no name", FailureKind::NameTaken);
     const AVOutputFormat* format = av_guess_format(muxer, nullptr, nullptr);
     if (!format)
         throw EngineError(std::string("no muxer ") + muxer);
@@ -23,7 +23,8 @@ OutputFile::OutputFile(const QString& finalPath, const char* muxer)
     check(avformat_alloc_output_context2(&ctx, format, nullptr, QFile::encodeName(m_temporaryPath).constData()),
           "allocate output");
     m_context.reset(ctx);
-    check(avio_open(&ctx->pb, QFile::encodeName(m_temporaryPath).constData(), AVIO_FLAG_WRITE), "open output");
+    check(avio_open(&ctx->pb, QFile::encodeName(m_temporaryPath).constData(), AVIO_FLAG_WRITE), "open output",
+          FailureKind::OutputNotWritable);
 }
 
 OutputFile::~OutputFile()
@@ -49,13 +50,13 @@ void OutputFile::writeHeader(const OptionList& options)
     AVDictionary* raw = dict.release();
     const int rc = avformat_write_header(m_context.get(), &raw);
     dict.reset(raw);
-    check(rc, "write header");
+    check(rc, "write header", FailureKind::OutputNotWritable);
     m_headerWritten = true;
 }
 
 void OutputFile::write(AVPacket* packet)
 {
-    check(av_interleaved_write_frame(m_context.get(), packet), "write packet");
+    check(av_interleaved_write_frame(m_context.get(), packet), "write packet", FailureKind::OutputNotWritable);
     ++m_packets;
 }
 
@@ -63,12 +64,12 @@ void OutputFile::finish()
 {
     if (!m_headerWritten)
         throw EngineError("the output has no header");
-    check(av_write_trailer(m_context.get()), "write trailer");
+    check(av_write_trailer(m_context.get()), "write trailer", FailureKind::OutputNotWritable);
     AVIOContext* pb = m_context->pb;
     avio_flush(pb);
     const int writeError = pb->error;
-    check(avio_closep(&m_context->pb), "close output");
-    check(writeError, "write output");
+    check(avio_closep(&m_context->pb), "close output", FailureKind::OutputNotWritable);
+    check(writeError, "write output", FailureKind::OutputNotWritable);
 }
 
 void OutputFile::commit()

@@ -1,5 +1,6 @@
 #include "engine/av/avtempfile.h"
 
+#include "engine/av/av.h"
 #include "engine/engineerror.h"
 #include "platform/partialfiles.h"
 
@@ -28,9 +29,11 @@ QString createTemporaryBeside(const QString& finalPath)
         }
         if (errno != EEXIST)
             throw EngineError("cannot create a file in " + QFile::encodeName(info.absolutePath()).toStdString() + ": "
-                              + std::strerror(errno));
+                                  + std::strerror(errno),
+                              failureKind(AVERROR(errno), FailureKind::OutputNotWritable));
     }
-    throw EngineError("cannot find a free temporary name in " + QFile::encodeName(info.absolutePath()).toStdString());
+    throw EngineError("cannot find a free temporary name in " + QFile::encodeName(info.absolutePath()).toStdString(),
+                      FailureKind::OutputNotWritable);
 }
 
 void renameWithoutReplacing(const QString& from, const QString& to)
@@ -50,7 +53,8 @@ void renameWithoutReplacing(const QString& from, const QString& to)
         error = errno;
     }
     throw EngineError(error == EEXIST ? std::string("the output file already exists")
-                                      : std::string("cannot rename the output: ") + std::strerror(error));
+                                      : std::string("cannot rename the output: ") + std::strerror(error),
+                      failureKind(AVERROR(error), FailureKind::OutputNotWritable));
 }
 
 } // namespace kdo::av

@@ -94,11 +94,12 @@ public:
         for (const Track& t : m_tracks)
             std::visit([](auto* track) { track->finish(); }, t);
         if (output.packetCount() == 0)
-            throw EngineError(m_control.stop ? "stopped before anything was converted" : kNothingToConvert);
+            throw m_control.stop ? EngineError("stopped before anything was converted", FailureKind::Stopped)
+                                 : EngineError(kNothingToConvert, FailureKind::EmptySpan);
         // A begin past the source's last picture leaves a video output without one, whatever sound
         // (codec padding) still follows: that span is empty too.
         if (m_video && m_video->position() <= 0 && !m_control.stop)
-            throw EngineError(kNothingToConvert);
+            throw EngineError(kNothingToConvert, FailureKind::EmptySpan);
         output.finish();
         output.commit();
         if (!m_control.stop)
@@ -302,9 +303,11 @@ JobResult runConversion(const JobRequest& request, const JobControl& control)
     Conversion conversion(request, control);
     try {
         conversion.run();
-        return {true, {}, conversion.note()};
+        return {true, {}, FailureKind::None, conversion.note()};
+    } catch (const EngineError& e) {
+        return {false, QString::fromStdString(e.what()), e.kind(), conversion.note()};
     } catch (const std::exception& e) {
-        return {false, QString::fromStdString(e.what()), conversion.note()};
+        return {false, QString::fromStdString(e.what()), FailureKind::Unknown, conversion.note()};
     }
 }
 

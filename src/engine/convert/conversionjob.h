@@ -21,6 +21,7 @@ struct JobControl {
 struct JobResult {
     bool succeeded = false;
     QString error; // empty on success
+    FailureKind kind = FailureKind::Unknown;
     // The source's streams the output could not hold and left out, in words; empty when it kept
     // every one.
     QString note;

@@ -232,7 +232,8 @@ bool FfmpegConverter::ConvertToFile(const QString& outputFileName)
         r.customProfile = readProfileFile(localProfilePath(r.properties.wmvCustomFileName));
         if (!r.customProfile)
             return refuse(
-                QStringLiteral("The profile file \"%1\" cannot be read.").arg(r.properties.wmvCustomFileName));
+                {QStringLiteral("The profile file \"%1\" cannot be read.").arg(r.properties.wmvCustomFileName),
+                 FailureKind::SettingsError});
     }
     return startJob(std::move(r));
 }
@@ -260,42 +261,49 @@ bool FfmpegConverter::ConvertToWAV(const QString& outputFileName, int channels, 
     return startJob(std::move(r));
 }
 
-bool FfmpegConverter::refuse(const QString& reason)
+bool FfmpegConverter::refuse(const Refusal& refusal)
 {
     m_lastSucceeded = false;
-    m_lastError = reason;
+    m_lastError = refusal.reason;
+    m_lastFailure = refusal.kind;
     return false;
 }
 
-QString FfmpegConverter::checkRequest(const JobRequest& request) const
+FfmpegConverter::Refusal FfmpegConverter::checkRequest(const JobRequest& request) const
 {
     if (request.videoClips.empty() && request.audioClips.empty())
-        return isAudioOnlyJob(request) ? QStringLiteral("The clip list has no audio clip.")
-                                       : QStringLiteral("The clip list is empty.");
+        return {isAudioOnlyJob(request) ? QStringLiteral("The clip list has no audio clip.")
+                                        : QStringLiteral("The clip list is empty."),
+                FailureKind::UnsupportedStream};
     for (const auto* clips : {&request.videoClips, &request.audioClips})
         for (const ClipSpan& clip : *clips)
             if (!QFileInfo(clip.file).isFile())
-                return QStringLiteral("The source file \"%1\" does not exist.").arg(clip.file);
+                return {QStringLiteral("The source file \"%1\" does not exist.").arg(clip.file),
+                        FailureKind::SourceUnreadable};
     const QFileInfo output(request.outputPath);
     if (request.outputPath.isEmpty() || output.fileName().isEmpty())
-        return QStringLiteral("No output file name was given.");
+        return {QStringLiteral("No output file name was given."), FailureKind::OutputNotWritable};
     if (output.exists())
-        return QStringLiteral("The output file \"%1\" already exists.").arg(request.outputPath);
+        return {QStringLiteral("The output file \"%1\" already exists.").arg(request.outputPath),
+                FailureKind::NameTaken};
     const QFileInfo folder(output.absolutePath());
     if (!folder.isDir())
-        return QStringLiteral("The output folder \"%1\" does not exist.").arg(folder.filePath());
+        return {QStringLiteral("The output folder \"%1\" does not exist.").arg(folder.filePath()),
+                FailureKind::OutputNotWritable};
     if (!folder.isWritable())
-        return QStringLiteral("The output folder \"%1\" is not writable.").arg(folder.filePath());
+        return {QStringLiteral("The output folder \"%1\" is not writable.").arg(folder.filePath()),
+                FailureKind::OutputNotWritable};
     if (request.kind == JobKind::File && !isEngineOutputType(request.properties.outputType))
-        return QStringLiteral("Output type %1 is not one this engine makes.").arg(request.properties.outputType);
+        return {QStringLiteral("Output type %1 is not one this engine makes.").arg(request.properties.outputType),
+                FailureKind::SettingsError};
     return {};
 }
 
 bool FfmpegConverter::startJob(JobRequest request)
 {
-    const QString problem = checkRequest(request);
-    if (!problem.isEmpty())
-        return refuse(problem);
+    const Refusal refusal = checkRequest(request);
+    if (!refusal.reason.isEmpty())
+        return refuse(refusal);
     // A stopped job may still be finishing its file; the next one starts after it.
     joinWorker();
     const int generation = ++m_generation;
@@ -305,6 +313,7 @@ bool FfmpegConverter::startJob(JobRequest request)
     m_running = true;
     m_lastSucceeded = false;
     m_lastError = QStringLiteral("The conversion is still running.");
+    m_lastFailure = FailureKind::Unknown;
     m_worker = std::thread([this, generation, channel, scale, request = std::move(request)] {
         auto lastPost = std::chrono::steady_clock::time_point{};
         double lastPosition = -1;
@@ -351,6 +360,7 @@ void FfmpegConverter::finishJob(int generation, const JobResult& result)
     m_running = false;
     m_lastSucceeded = result.succeeded;
     m_lastError = result.error;
+    m_lastFailure = result.succeeded ? FailureKind::None : result.kind;
     emit OnComplete();
 }
 
@@ -373,6 +383,10 @@ bool FfmpegConverter::lastJobSucceeded() const
 QString FfmpegConverter::lastJobError() const
 {
     return m_lastError;
+}
+FailureKind FfmpegConverter::lastJobFailure() const
+{
+    return m_lastFailure;
 }
 
 // Only a preview uses the aspect-ratio flag.

@@ -74,6 +74,7 @@ public:
 
     bool lastJobSucceeded() const override;
     QString lastJobError() const override;
+    FailureKind lastJobFailure() const override;
 
     // Without a preview: Play ends at once with OnComplete, the other playback calls do nothing and
     // there is no surface.
@@ -105,8 +106,13 @@ private:
     };
 
     JobRequest makeRequest(JobKind kind, const QString& outputFileName) const;
-    bool refuse(const QString& reason);
-    QString checkRequest(const JobRequest& request) const;
+    // Why a request cannot start; an empty text when it can.
+    struct Refusal {
+        QString reason;
+        FailureKind kind = FailureKind::Unknown;
+    };
+    bool refuse(const Refusal& refusal);
+    Refusal checkRequest(const JobRequest& request) const;
     bool startJob(JobRequest request);
     void joinWorker();
     void postProgress(int generation, const std::shared_ptr<JobChannel>& channel, double position, double span,
@@ -131,6 +137,7 @@ private:
     bool m_running = false;
     bool m_lastSucceeded = false;
     QString m_lastError;
+    FailureKind m_lastFailure = FailureKind::None;
     QString m_lastProbeError;
     struct LastProbe {
         QString path;

@@ -220,7 +220,7 @@ const WmvProfile& tableProfile(int index)
 {
     const auto table = wmvProfileTable();
     if (index < 0 || index >= int(table.size()))
-        throw EngineError("WMV profile " + std::to_string(index) + " does not exist");
+        throw EngineError("WMV profile " + std::to_string(index) + " does not exist", FailureKind::SettingsError);
     return table[size_t(index)];
 }
 
@@ -505,7 +505,8 @@ OutputPlan planOutput(const JobRequest& request, const SourceInfo& source)
     if (!source.hasAudio)
         plan.audio.reset();
     if (!plan.video && !plan.audio)
-        throw EngineError("the sources have no audio or video that this output can hold");
+        throw EngineError("the sources have no audio or video that this output can hold",
+                          FailureKind::UnsupportedStream);
     return plan;
 }
 

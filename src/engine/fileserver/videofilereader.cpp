@@ -49,7 +49,7 @@ VideoFileReader::VideoFileReader(const QString& fileName, Idle idle)
     planPictures(*m_firstFrame);
     m_current = decodePicture();
     if (!m_current)
-        throw EngineError("No picture can be decoded from " + fileName.toStdString());
+        throw EngineError("No picture can be decoded from " + fileName.toStdString(), FailureKind::SourceDamaged);
 }
 
 // Frames are handed out upright, progressive and in SDR at the source's own size and pixel shape.
@@ -146,7 +146,7 @@ void VideoFileReader::openInput()
     m_videoIndex = video ? video->index : -1;
     m_audioIndex = audio ? audio->index : -1;
     if (m_videoIndex < 0 && m_audioIndex < 0)
-        throw EngineError(name + " has neither video nor audio");
+        throw EngineError(name + " has neither video nor audio", FailureKind::UnsupportedStream);
     for (unsigned i = 0; i < input->nb_streams; ++i)
         if (int(i) != m_videoIndex && int(i) != m_audioIndex)
             input->streams[i]->discard = AVDISCARD_ALL;
@@ -275,7 +275,7 @@ bool VideoFileReader::nextPacket(Source source)
             break;
         }
         // A read error is no end of the file: what follows it is lost.
-        av::check(result, "The source cannot be read to its end");
+        av::check(result, "The source cannot be read to its end", FailureKind::SourceDamaged);
         m_lastPacketCut = (m_packet->flags & AV_PKT_FLAG_CORRUPT) != 0;
         const int index = m_packet->stream_index;
         if (index == wanted)
@@ -412,9 +412,9 @@ QByteArray VideoFileReader::converted(AVFrame& frame, bool sourceShape)
 void VideoFileReader::checkDataEnd() const
 {
     if (QFileInfo(m_fileName).size() < m_fileSize)
-        throw EngineError("The source file became shorter while it was read.");
+        throw EngineError("The source file became shorter while it was read.", FailureKind::SourceTruncated);
     if (m_lengthPromised && m_lastPacketCut)
-        throw EngineError("The source's data breaks off before its end.");
+        throw EngineError("The source's data breaks off before its end.", FailureKind::SourceDamaged);
 }
 
 void VideoFileReader::checkEnding() const
@@ -429,7 +429,8 @@ void VideoFileReader::checkEnding() const
         throw EngineError(QStringLiteral("The source's data ends at %1 s, but the file says it lasts %2 s.")
                               .arg(read, 0, 'f', 2)
                               .arg(promised, 0, 'f', 2)
-                              .toStdString());
+                              .toStdString(),
+                          FailureKind::SourceTruncated);
 }
 
 void VideoFileReader::endVideo()

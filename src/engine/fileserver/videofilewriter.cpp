@@ -202,7 +202,7 @@ void VideoFileWriter::finish()
     // A file without a single frame or sample (a copy stopped at once) would be an empty or
     // undecodable file under the output's name.
     if (m_framesIn == 0 && m_samplesIn == 0)
-        throw EngineError("Nothing was written to the output");
+        throw EngineError("Nothing was written to the output", FailureKind::EmptySpan);
     if (m_audio)
         m_audio->finish();
     if (m_video)

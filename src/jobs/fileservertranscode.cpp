@@ -1,4 +1,4 @@
-#include "main/fileservertranscode.h"
+#include "jobs/fileservertranscode.h"
 
 #include "engine/engineerror.h"
 #include "engine/videofile.h"
@@ -65,7 +65,7 @@ TranscodeResult transcodeThroughFileServer(const FileServerParts& parts, const Q
         }
         if (first >= last) {
             reader.CloseFile();
-            return {Transcode::EmptySpan, QString::fromLatin1(kNothingToConvert)};
+            return {Transcode::EmptySpan, QString::fromLatin1(kNothingToConvert), FailureKind::EmptySpan};
         }
         fromSource([&] { reader.SeekVideoFrame(first); });
         parts.setup.applyFormatSettings(source);
@@ -79,10 +79,13 @@ TranscodeResult transcodeThroughFileServer(const FileServerParts& parts, const Q
         return {};
     } catch (const SourceReadError& e) {
         closeFailedTranscode(parts, output, outputOpened);
-        return {Transcode::SourceFailed, QString::fromUtf8(e.what())};
+        return {Transcode::SourceFailed, QString::fromUtf8(e.what()), e.kind()};
+    } catch (const EngineError& e) {
+        closeFailedTranscode(parts, output, outputOpened);
+        return {Transcode::OutputFailed, QString::fromUtf8(e.what()), e.kind()};
     } catch (const std::exception& e) {
         closeFailedTranscode(parts, output, outputOpened);
-        return {Transcode::OutputFailed, QString::fromUtf8(e.what())};
+        return {Transcode::OutputFailed, QString::fromUtf8(e.what()), FailureKind::Unknown};
     }
 }
 

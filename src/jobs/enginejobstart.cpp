@@ -1,4 +1,4 @@
-#include "main/enginejobstart.h"
+#include "jobs/enginejobstart.h"
 
 #include "engine/videoedit.h"
 #include "settings/outputformats.h"

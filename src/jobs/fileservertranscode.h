@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/engineerror.h"
+
 #include <QString>
 
 #include <functional>
@@ -18,6 +20,7 @@ enum class Transcode { Done, SourceFailed, OutputFailed, EmptySpan };
 struct TranscodeResult {
     Transcode outcome = Transcode::Done;
     QString reason; // why it failed; empty when done
+    FailureKind kind = FailureKind::None;
 };
 
 // The trim marks of a span in seconds; an unset mark is the source's first or last frame.

@@ -1,0 +1,180 @@
+#include "jobs/jobrun.h"
+
+#include "engine/videoedit.h"
+#include "jobs/failuretext.h"
+#include "jobs/jobplan.h"
+#include "main/formatsetup.h"
+#include "platform/partialfiles.h"
+#include "settings/outputformats.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+namespace kdo {
+
+namespace {
+
+// Why a planned job cannot start, in English as the saved job list keeps it.
+QString problemText(FailureKind problem)
+{
+    return problem == FailureKind::EmptySpan ? QStringLiteral("The end mark is not after the begin mark.")
+                                             : QStringLiteral("No free output file name is left in the output folder.");
+}
+
+// A refused or failed engine job whose engine named no kind still failed.
+FailureKind engineFailure(const DVideoEdit& engine)
+{
+    const FailureKind kind = engine.lastJobFailure();
+    return kind == FailureKind::None ? FailureKind::Unknown : kind;
+}
+
+class JobRun {
+public:
+    JobRun(const JobSpec& spec, const JobParts& parts, JobEvents& events)
+        : m_spec(spec)
+        , m_parts(parts)
+        , m_events(events)
+    {
+    }
+
+    JobOutcome run() { return m_spec.road == JobRoad::FileServer ? runFileServer() : runEngine(); }
+
+private:
+    JobOutcome runEngine()
+    {
+        m_parts.setup.applyFormatSettings(m_spec.source);
+        m_events.jobStarting(m_spec);
+        if (m_spec.format == FormatWma && !selectWmaProfile(m_parts.engine, m_parts.ini, m_parts.wmaFormats))
+            return {FailureKind::ProfileMissing, {}, false};
+        const bool started = m_spec.problem == FailureKind::None
+                          && startEngineConversion(m_parts.engine, m_parts.ini, m_spec.format, m_spec.engine);
+        const EngineWait end = m_events.engineStarted(started);
+        if (!started)
+            m_parts.engine.StopConvert();
+        if (m_spec.problem != FailureKind::None)
+            return {m_spec.problem, problemText(m_spec.problem), false};
+        return engineOutcome(started, end, m_spec.output);
+    }
+
+    JobOutcome engineOutcome(bool started, EngineWait end, const QString& output)
+    {
+        if (!started)
+            return {engineFailure(m_parts.engine), m_parts.engine.lastJobError(), false};
+        switch (end) {
+        case EngineWait::Stopped:
+            return {FailureKind::None, {}, true};
+        case EngineWait::Stalled:
+            QFile::remove(output);
+            return {FailureKind::Stalled, {}, false};
+        case EngineWait::Completed:
+            break;
+        }
+        if (m_parts.engine.lastJobSucceeded())
+            return {};
+        return {engineFailure(m_parts.engine), m_parts.engine.lastJobError(), false};
+    }
+
+    JobOutcome runFileServer()
+    {
+        m_events.jobStarting(m_spec);
+        if (m_spec.problem != FailureKind::None)
+            return {m_spec.problem, problemText(m_spec.problem), false};
+        TranscodeResult result = copy(m_spec.source, m_spec.marks, CopyPass::Whole);
+        // A failed output (full disk, unwritable folder) would fail the same way after a first pass.
+        if (result.outcome == Transcode::SourceFailed && !m_events.stopped())
+            return runTwoPasses();
+        return copyOutcome(result);
+    }
+
+    // The temporary AVI holds only the span, so the second pass copies it whole.
+    JobOutcome runTwoPasses()
+    {
+        const JobOutcome first = makeTemporaryAvi();
+        JobOutcome outcome = first;
+        if (first.made())
+            outcome = copyOutcome(copy(m_spec.temporaryAvi, std::nullopt, CopyPass::Second));
+        QFile::remove(m_spec.temporaryAvi);
+        return outcome;
+    }
+
+    // The engine never writes over a file: a copy left by an earlier run goes first, with the
+    // partial files of killed writers.
+    JobOutcome makeTemporaryAvi()
+    {
+        const QString folder = QFileInfo(m_spec.temporaryAvi).absolutePath();
+        QDir().mkpath(folder);
+        removeStalePartials(folder);
+        m_parts.setup.applyTemporaryAviSettings(m_spec.source);
+        QFile::remove(m_spec.temporaryAvi);
+        m_events.firstPassStarting();
+        DVideoEdit& engine = m_parts.engine;
+        engine.ClearClips();
+        engine.AddVideoClip(m_spec.source, m_spec.engine.begin, m_spec.engine.end, 0);
+        engine.AddAudioClip(m_spec.source, m_spec.engine.begin, m_spec.engine.end);
+        const bool started = engine.ConvertToFile(m_spec.temporaryAvi);
+        const EngineWait end = m_events.engineStarted(started);
+        if (!started)
+            engine.StopConvert();
+        m_events.firstPassEnded();
+        // A stop during the first pass leaves no output: the job did not make its file.
+        if (started && end == EngineWait::Stopped)
+            return {FailureKind::Stopped, {}, true};
+        return engineOutcome(started, end, m_spec.temporaryAvi);
+    }
+
+    TranscodeResult copy(const QString& source, const std::optional<SpanMarks>& marks, CopyPass pass)
+    {
+        return transcodeThroughFileServer(
+            {m_parts.reader, m_parts.writer, m_parts.setup}, source, m_spec.output, marks,
+            [this] { return m_events.beforeRound(); },
+            [this, pass](int position, int lastFrame) { m_events.copyMoved(pass, position, lastFrame); });
+    }
+
+    // A copy that a stop ended has finished its shorter file.
+    JobOutcome copyOutcome(const TranscodeResult& result) const
+    {
+        const bool stopped = m_events.stopped();
+        if (result.outcome == Transcode::Done)
+            return {FailureKind::None, {}, stopped};
+        if (stopped && !QFileInfo::exists(m_spec.output))
+            return {FailureKind::Stopped, result.reason, true};
+        return {result.kind == FailureKind::None ? FailureKind::Unknown : result.kind, result.reason, stopped};
+    }
+
+    const JobSpec& m_spec;
+    const JobParts& m_parts;
+    JobEvents& m_events;
+};
+
+void log(const JobParts& parts, const QString& line)
+{
+    if (parts.log)
+        parts.log(line);
+}
+
+QString outcomeLine(const JobOutcome& outcome, qint64 milliseconds)
+{
+    const QString seconds = QString::number(double(milliseconds) / 1000, 'f', 1);
+    if (outcome.made())
+        return QStringLiteral("outcome: made%1 in %2 s")
+            .arg(outcome.stopped ? QStringLiteral(" (stopped)") : QString(), seconds);
+    return QStringLiteral("outcome: failed, %1 in %2 s%3")
+        .arg(failureKindName(outcome.kind), seconds,
+             outcome.technical.isEmpty() ? QString() : QStringLiteral(": ") + outcome.technical);
+}
+
+} // namespace
+
+JobOutcome runJob(const JobSpec& spec, const JobParts& parts, JobEvents& events)
+{
+    QElapsedTimer clock;
+    clock.start();
+    log(parts, describeJob(spec));
+    const JobOutcome outcome = JobRun(spec, parts, events).run();
+    log(parts, outcomeLine(outcome, clock.elapsed()));
+    return outcome;
+}
+
+} // namespace kdo

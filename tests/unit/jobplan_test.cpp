@@ -1,0 +1,196 @@
+#include "engine/videoedit.h"
+#include "jobs/jobplan.h"
+#include "settings/outputformats.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using namespace kdo;
+
+struct PlanCase {
+    const char* name;
+    int format;
+    std::optional<double> begin;
+    std::optional<double> end;
+    QSet<QString> taken;
+    JobRoad road;
+    const char* output; // "" when none is free
+    double engineBegin;
+    double engineEnd; // infinity: the source's end
+    bool twoPassPlan;
+    FailureKind problem;
+};
+
+constexpr double kEnd = kClipToSourceEnd;
+
+class PlanJob : public ::testing::TestWithParam<PlanCase> {};
+
+TEST_P(PlanJob, TheSpecSaysRoadOutputSpanAndProblem)
+{
+    const PlanCase& c = GetParam();
+    JobInput input;
+    input.source = "/src/clip.avi";
+    input.caption = "clip";
+    input.marks = {c.begin, c.end};
+    input.format = c.format;
+    input.outputFolder = "/out"; // without its separator
+    input.temporaryAvi = "/cache/temp/temp.avi";
+    const JobSpec spec = planJob(input, [&](const QString& name) { return c.taken.contains(name); });
+
+    EXPECT_EQ(spec.road, c.road);
+    EXPECT_EQ(spec.source, "/src/clip.avi");
+    EXPECT_EQ(spec.format, c.format);
+    EXPECT_EQ(spec.output, QString::fromUtf8(c.output));
+    EXPECT_EQ(spec.problem, c.problem);
+    EXPECT_EQ(spec.engine.source, "/src/clip.avi");
+    EXPECT_EQ(spec.engine.begin, c.engineBegin);
+    EXPECT_EQ(spec.engine.end, c.engineEnd);
+    EXPECT_EQ(spec.marks.begin, c.begin);
+    EXPECT_EQ(spec.marks.end, c.end);
+    // The first of two passes writes the temporary AVI; the engine road writes the output itself.
+    EXPECT_EQ(spec.temporaryAvi, c.twoPassPlan ? QString("/cache/temp/temp.avi") : QString());
+    EXPECT_EQ(spec.engine.output, c.twoPassPlan ? spec.temporaryAvi : spec.output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlanJob,
+    ::testing::Values(
+        PlanCase{"Mp4Whole",
+                 FormatMpeg4,
+                 {},
+                 {},
+                 {},
+                 JobRoad::Engine,
+                 "/out/clip.mp4",
+                 0,
+                 kEnd,
+                 false,
+                 FailureKind::None},
+        PlanCase{"Mp3Trimmed",
+                 FormatMp3,
+                 2.0,
+                 7.0,
+                 {},
+                 JobRoad::Engine,
+                 "/out/clip.mp3",
+                 2,
+                 7,
+                 false,
+                 FailureKind::None},
+        PlanCase{"OnlyABeginMark",
+                 FormatWav,
+                 3.0,
+                 {},
+                 {},
+                 JobRoad::Engine,
+                 "/out/clip.wav",
+                 3,
+                 kEnd,
+                 false,
+                 FailureKind::None},
+        PlanCase{"Mpeg1ThroughTheFileServer",
+                 FormatMpeg1,
+                 {},
+                 4.0,
+                 {},
+                 JobRoad::FileServer,
+                 "/out/clip.mpg",
+                 0,
+                 4,
+                 true,
+                 FailureKind::None},
+        PlanCase{"Mpeg2WritesMpg",
+                 FormatMpeg2,
+                 {},
+                 {},
+                 {},
+                 JobRoad::FileServer,
+                 "/out/clip.mpg",
+                 0,
+                 kEnd,
+                 true,
+                 FailureKind::None},
+        PlanCase{"RealMedia",
+                 FormatRealMedia,
+                 {},
+                 {},
+                 {},
+                 JobRoad::FileServer,
+                 "/out/clip.rm",
+                 0,
+                 kEnd,
+                 true,
+                 FailureKind::None},
+        PlanCase{"TakenNameGetsANumber",
+                 FormatAvi,
+                 {},
+                 {},
+                 {"/out/clip.avi", "/out/clip_1.avi"},
+                 JobRoad::Engine,
+                 "/out/clip_2.avi",
+                 0,
+                 kEnd,
+                 false,
+                 FailureKind::None},
+        PlanCase{"EndNotAfterBegin",
+                 FormatAvi,
+                 5.0,
+                 5.0,
+                 {},
+                 JobRoad::Engine,
+                 "/out/clip.avi",
+                 5,
+                 5,
+                 false,
+                 FailureKind::EmptySpan},
+        PlanCase{"EndBeforeAnUnsetBegin",
+                 FormatFlv,
+                 {},
+                 0.0,
+                 {},
+                 JobRoad::Engine,
+                 "/out/clip.flv",
+                 0,
+                 0,
+                 false,
+                 FailureKind::EmptySpan},
+        PlanCase{"NoFormatSelected", -1, {}, {}, {}, JobRoad::Engine, "/out/clip", 0, kEnd, false, FailureKind::None}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlanJobNames, EveryNumberedNameTakenLeavesNoOutputAndAProblem)
+{
+    JobInput input{"/src/a.avi", "a", {}, FormatAvi, "/out/", {}, {}};
+    const JobSpec spec = planJob(input, [](const QString&) { return true; });
+    EXPECT_TRUE(spec.output.isEmpty());
+    EXPECT_EQ(spec.problem, FailureKind::NoFreeName);
+}
+
+// A batch of jobs at once reserves names before the jobs run; the plan keeps the reserved one.
+TEST(PlanJobNames, AReservedNameIsKeptWhateverTheDiskSays)
+{
+    JobInput input{"/src/a.avi", "a", {}, FormatMpeg1, "/out/", "/tmp/t.avi", "/out/a_3.mpg"};
+    const JobSpec spec = planJob(input, [](const QString&) { return true; });
+    EXPECT_EQ(spec.output, "/out/a_3.mpg");
+    EXPECT_EQ(spec.problem, FailureKind::None);
+}
+
+TEST(PlanJobLog, ThePlanLineNamesRoadFormatFilesSpanAndFallback)
+{
+    JobInput input{"/src/a.avi", "a", {1.5, {}}, FormatMpeg2, "/out/", "/tmp/t.avi", {}};
+    const JobSpec spec = planJob(input, [](const QString&) { return false; });
+    EXPECT_EQ(describeJob(spec), "plan: file-server road, format mpeg2, /src/a.avi -> /out/a.mpg, span 1.5s..end, "
+                                 "two-pass fallback via /tmp/t.avi");
+}
+
+} // namespace
