@@ -8,6 +8,7 @@
 #include "main/fileservertranscode.h"
 #include "main/formatsetup.h"
 #include "main/mainstate.h"
+#include "platform/filenames.h"
 #include "platform/paths.h"
 #include "platform/pump.h"
 #include "settings/compressorchoice.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -240,7 +240,7 @@ bool BatchWorker::convertWithFileServer(const BatchJob& job, QString& reason)
         QFile::remove(temporary);
     }
     reason = result.reason;
-    return result.outcome == Transcode::Done && QFileInfo::exists(job.output);
+    return result.outcome == Transcode::Done && fileExists(job.output);
 }
 
 // The temporary AVI of this worker, in a folder of its own under the program's temporary folder.

@@ -1,6 +1,7 @@
 #include "engine/convert/ffmpegconverter.h"
 
 #include "engine/av/avprobe.h"
+#include "platform/filenames.h"
 
 extern "C" {
 #include <libavutil/log.h>
@@ -274,12 +275,12 @@ QString FfmpegConverter::checkRequest(const JobRequest& request) const
                                        : QStringLiteral("The clip list is empty.");
     for (const auto* clips : {&request.videoClips, &request.audioClips})
         for (const ClipSpan& clip : *clips)
-            if (!QFileInfo(clip.file).isFile())
+            if (!fileStatus(clip.file).isFile)
                 return QStringLiteral("The source file \"%1\" does not exist.").arg(clip.file);
     const QFileInfo output(request.outputPath);
     if (request.outputPath.isEmpty() || output.fileName().isEmpty())
         return QStringLiteral("No output file name was given.");
-    if (output.exists())
+    if (fileExists(request.outputPath))
         return QStringLiteral("The output file \"%1\" already exists.").arg(request.outputPath);
     const QFileInfo folder(output.absolutePath());
     if (!folder.isDir())
