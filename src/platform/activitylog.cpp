@@ -55,8 +55,9 @@ QString ActivityLog::stampedLines(const QString& line) const
 {
     const QString stamp = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
     const auto job = m_jobOfThread.find(std::this_thread::get_id());
-    const QString prefix
-        = stamp + (job == m_jobOfThread.end() ? QString() : QStringLiteral(" [") + job->second + QLatin1Char(']'));
+    const QString prefix = stamp
+                         + (job == m_jobOfThread.end() ? QString()
+                                                       : QStringLiteral(" [") + job->second + QLatin1Char(']'));
     QString text;
     for (const QString& part : line.split(QLatin1Char('\n')))
         text += prefix + QLatin1Char(' ') + part + QLatin1Char('\n');

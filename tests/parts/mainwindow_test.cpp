@@ -7,6 +7,7 @@
 #include "main/mainmenus.h"
 #include "main/outputformatpanel.h"
 #include "main/tfm_main.h"
+#include "platform/filenames.h"
 #include "platform/paths.h"
 #include "settings/tfm_set.h"
 #include "support/modal.h"
@@ -343,6 +344,19 @@ TEST(BigIntake, ExitOrStopEndsTheIntakeAtItsNextFile)
             EXPECT_EQ(window.jobList().rowCount(), 7);
         }
     }
+}
+
+// A path given by its bytes, not valid UTF-8: the row shows a replacement character, the job
+// keeps the bytes for the engine.
+TEST_F(MainWindow, ANameThatIsNotUtf8ShowsAReplacementCharacterAndKeepsItsBytes)
+{
+    start();
+    const QString path = fileNameFromBytes("/m/clip\xff.avi");
+    videoEdit.durations[path] = 30;
+    window->openPaths({path});
+    ASSERT_EQ(jobs().rowCount(), 1);
+    EXPECT_EQ(jobs().LV()->topLevelItem(0)->text(0), QString::fromUtf8("clip\xef\xbf\xbd"));
+    EXPECT_EQ(fileNameBytes(window->state().jobTable[0].sourcePath), QByteArray("/m/clip\xff.avi"));
 }
 
 TEST_F(MainWindow, FOneAndDeleteActOnceInsideAModalWindowOfTheProgram)
