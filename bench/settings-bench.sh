@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # bench/settings-bench.sh BUILD_DIR: makes settings files of 500 KB (40,000 keys), 15 MB (one
 # million keys, under the size limit) and 30 MB (two million keys, over it), each with [Video]
-# width=400 after all other keys, and times the start-up reads of each with settingsbench.
+# width=400 after all other keys, and times the start-up reads of each with settingsbench; then
+# times the parse of one section of 500,000 keys with parsebench.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -26,3 +27,5 @@ for f in small under over; do
   echo "--- $f.ini: $(stat -c %s "$work/$f.ini") bytes, $(grep -c = "$work/$f.ini") keys"
   "$build/bin/settingsbench" "$work/$f.ini"
 done
+echo "--- one section of 500,000 keys"
+"$build/bin/parsebench"

@@ -18,6 +18,7 @@
 #include "main/skinbinding.h"
 #include "main/tfm_main.h"
 #include "dialogs/tfm_dir.h"
+#include "platform/activitylog.h"
 #include "platform/qtdialogs.h"
 
 #include <QApplication>
@@ -147,7 +148,8 @@ int intakeThroughWindow(const QString& folder, Measure& m)
     kdo::FfmpegVideoFile videoFileWrite;
     kdo::QtDialogs dialogs;
     kdo::SurfaceSkin skin;
-    kdo::Tfm_main window({videoEdit, videoFileRead, videoFileWrite, dialogs, skin});
+    kdo::ActivityLog log(config.filePath("state/kivdezud.log"));
+    kdo::Tfm_main window({videoEdit, videoFileRead, videoFileWrite, dialogs, skin, log});
     dialogs.setParent(&window);
     window.show();
     QApplication::processEvents();

@@ -2,12 +2,15 @@
 // application, the real engine, file server, dialogs and skin, and the main window they are wired
 // into. The main window makes the program's other windows after itself.
 #include "dialogs/appicon.h"
+#include "engine/av/avlogroute.h"
 #include "engine/convert/ffmpegvideoedit.h"
 #include "engine/fileserver/videofile.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/application.h"
 #include "main/tfm_main.h"
+#include "platform/activitylog.h"
 #include "platform/commandline.h"
+#include "platform/filenames.h"
 #include "platform/instancechannel.h"
 #include "platform/paths.h"
 #include "platform/pump.h"
@@ -19,15 +22,27 @@
 #include <QLocale>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 
 namespace {
 
+// libav's log callback carries no context: it reaches the log's lines through this, set while the
+// window runs.
+std::atomic<const kdo::av::LogLines*> g_libavLines{nullptr};
+
+void forwardLibavMessage(void* context, int level, const char* format, va_list args)
+{
+    if (const kdo::av::LogLines* lines = g_libavLines.load())
+        lines->receive(context, level, format, args);
+}
+
+// Paths as the system gave them: a name that is not valid UTF-8 keeps its bytes.
 QStringList argumentList(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << kdo::fileNameFromBytes(argv[i]);
     return arguments;
 }
 
@@ -60,8 +75,13 @@ int main(int argc, char** argv)
 
     if (kdo::InstanceChannel::handOver(line.paths))
         return 0;
-    kdo::InstanceChannel channel;
-    channel.listen();
+
+    kdo::ActivityLog log(kdo::ActivityLog::defaultFilePath());
+    const kdo::av::LogRoute libavRoute(g_libavLines, forwardLibavMessage,
+                                       kdo::av::LogLines(kdo::av::kLogLevelWarning, [&log](int, const QString& line) {
+                                           log.write(QStringLiteral("libav: ") + line);
+                                       }));
+    log.write(QStringLiteral("kivdezud started"));
 
     kdo::FfmpegVideoEdit videoEdit;
     kdo::FfmpegVideoFile videoFileRead{kdo::pumpMessages};
@@ -69,13 +89,20 @@ int main(int argc, char** argv)
     kdo::QtDialogs dialogs;
     kdo::SurfaceSkin skin;
 
-    kdo::Tfm_main fm_main({videoEdit, videoFileRead, videoFileWrite, dialogs, skin});
+    kdo::Tfm_main fm_main({videoEdit, videoFileRead, videoFileWrite, dialogs, skin, log});
     dialogs.setParent(&fm_main);
     app.setErrorHandler([&fm_main] { fm_main.ApplicationEvents1Exception(); });
+    fm_main.show();
+    // An error in the first show may have chosen a restart: this process ends before it ever
+    // listens, so the new one cannot hand its files back to it and runs on its own.
+    if (fm_main.restartChosen())
+        return 0;
+    kdo::InstanceChannel channel;
+    channel.listen();
+    QObject::connect(&fm_main, &kdo::Tfm_main::restartStarting, &channel, &kdo::InstanceChannel::stopListening);
     QObject::connect(
         &channel, &kdo::InstanceChannel::pathsReceived, &fm_main,
         [&fm_main](const QStringList& paths) { fm_main.openPaths(paths); }, Qt::QueuedConnection);
-    fm_main.show();
     // The first show has run; the paths go in once the window is on the screen.
     QTimer::singleShot(0, &fm_main, [&fm_main, paths = line.paths] { fm_main.openPaths(paths); });
     return kdo::Application::exec();

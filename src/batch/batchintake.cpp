@@ -2,8 +2,7 @@
 
 #include "engine/videoedit.h"
 #include "main/intakerules.h"
-
-#include <QFileInfo>
+#include "platform/filenames.h"
 
 namespace kdo {
 
@@ -25,7 +24,7 @@ BatchIntake takeSources(const QStringList& paths, DVideoEdit& prober)
 {
     BatchIntake intake;
     for (const QString& path : paths) {
-        if (!QFileInfo(path).isDir()) {
+        if (!isFolder(path)) {
             takeSource(path, prober, intake);
             continue;
         }

@@ -85,6 +85,9 @@ QString readValues(const QCommandLineParser& parser, BatchOptions& options, cons
     if (parser.isSet(QStringLiteral("settings")))
         options.settingsPath = QDir::cleanPath(
             workingFolder.absoluteFilePath(parser.value(QStringLiteral("settings"))));
+    if (parser.isSet(QStringLiteral("log")))
+        options.logPath = QDir::cleanPath(workingFolder.absoluteFilePath(parser.value(QStringLiteral("log"))));
+    options.verbose = parser.isSet(QStringLiteral("verbose"));
     options.quiet = parser.isSet(QStringLiteral("quiet"));
     options.json = parser.isSet(QStringLiteral("json"));
     options.skipExisting = parser.isSet(QStringLiteral("skip-existing"));
@@ -124,6 +127,12 @@ BatchOptions parseBatchOptions(const QStringList& arguments, const QString& work
          QStringLiteral("Skip a file whose output (caption and extension) is already in the output folder.")},
         {QStringLiteral("quiet"),
          QStringLiteral("No progress on standard error; refusals, warnings and failures are still reported.")},
+        {QStringLiteral("verbose"),
+         QStringLiteral("Also show the media libraries' own messages on standard error (kept off it otherwise).")},
+        {QStringLiteral("log"),
+         QStringLiteral("Append an activity log to FILE: each file's outcome and timing, the media libraries' "
+                        "warnings, refusals and warnings, each line with its time."),
+         QStringLiteral("FILE")},
         {QStringLiteral("json"),
          QStringLiteral("One JSON object per finished file on standard output: source, output, status, reason, "
                         "seconds.")},

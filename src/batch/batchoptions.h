@@ -28,6 +28,8 @@ struct BatchOptions {
     std::optional<double> end;
     int jobs = 1;
     QString settingsPath; // absolute; empty: the user's settings file
+    QString logPath;      // absolute; empty: no log file
+    bool verbose = false; // the media libraries' messages on standard error
     bool quiet = false;
     bool json = false;
     bool skipExisting = false;

@@ -1,5 +1,8 @@
 #include "batch/batchreport.h"
 
+#include "platform/activitylog.h"
+#include "platform/filenames.h"
+
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,10 +32,11 @@ void write(std::FILE* stream, const QByteArray& bytes)
 
 } // namespace
 
-BatchReport::BatchReport(Streams streams, bool quiet, bool json)
+BatchReport::BatchReport(Streams streams, bool quiet, bool json, ActivityLog& log)
     : m_streams(streams)
     , m_quiet(quiet)
     , m_json(json)
+    , m_log(log)
 {
 }
 
@@ -62,8 +66,8 @@ QString BatchReport::statusName(BatchJobOutcome::Status status)
 QByteArray BatchReport::jsonLine(const QString& source, const QString& output, const BatchJobOutcome& outcome)
 {
     const QJsonObject object{
-        {QStringLiteral("source"), source},
-        {QStringLiteral("output"), output},
+        {QStringLiteral("source"), displayFileName(source)},
+        {QStringLiteral("output"), displayFileName(output)},
         {QStringLiteral("status"), statusName(outcome.status)},
         {QStringLiteral("reason"), outcome.reason},
         {QStringLiteral("seconds"), std::round(outcome.seconds * 1000) / 1000},
@@ -73,7 +77,7 @@ QByteArray BatchReport::jsonLine(const QString& source, const QString& output, c
 
 void BatchReport::refused(const QString& path, const QString& reason)
 {
-    say(QStringLiteral("refused %1: %2").arg(QDir::toNativeSeparators(path), reason));
+    say(QStringLiteral("refused %1: %2").arg(QDir::toNativeSeparators(displayFileName(path)), reason));
 }
 
 void BatchReport::warning(const QString& text)
@@ -81,31 +85,36 @@ void BatchReport::warning(const QString& text)
     say(QLatin1String(kProgram) + QStringLiteral(": ") + text);
 }
 
+QString BatchReport::outcomeLine(const QString& source, const QString& output, const BatchJobOutcome& outcome)
+{
+    const QString from = QDir::toNativeSeparators(displayFileName(source));
+    const QString to = QDir::toNativeSeparators(displayFileName(output));
+    const QString seconds = QString::number(outcome.seconds, 'f', 1);
+    switch (outcome.status) {
+    case BatchJobOutcome::Status::Failed:
+        return QStringLiteral("failed %1: %2").arg(from, outcome.reason);
+    case BatchJobOutcome::Status::Converted:
+        return QStringLiteral("converted %1 -> %2 (%3 s)").arg(from, to, seconds);
+    case BatchJobOutcome::Status::Stopped:
+        return output.isEmpty() ? QStringLiteral("stopped %1: no output").arg(from)
+                                : QStringLiteral("stopped %1 -> %2 (shorter)").arg(from, to);
+    case BatchJobOutcome::Status::Skipped:
+        break;
+    }
+    return QStringLiteral("skipped %1: %2").arg(from, outcome.reason);
+}
+
+// Under --quiet only failures reach standard error; the log gets every outcome with its time.
 void BatchReport::jobEnded(const QString& source, const QString& output, const BatchJobOutcome& outcome)
 {
     if (m_json)
         write(m_streams.out, jsonLine(source, output, outcome));
-    const QString from = QDir::toNativeSeparators(source);
-    const QString seconds = QString::number(outcome.seconds, 'f', 1);
-    switch (outcome.status) {
-    case BatchJobOutcome::Status::Failed:
-        say(QStringLiteral("failed %1: %2").arg(from, outcome.reason));
-        return;
-    case BatchJobOutcome::Status::Converted:
-        if (!m_quiet)
-            say(QStringLiteral("converted %1 -> %2 (%3 s)").arg(from, QDir::toNativeSeparators(output), seconds));
-        return;
-    case BatchJobOutcome::Status::Stopped:
-        if (!m_quiet)
-            say(output.isEmpty()
-                    ? QStringLiteral("stopped %1: no output").arg(from)
-                    : QStringLiteral("stopped %1 -> %2 (shorter)").arg(from, QDir::toNativeSeparators(output)));
-        return;
-    case BatchJobOutcome::Status::Skipped:
-        if (!m_quiet)
-            say(QStringLiteral("skipped %1: %2").arg(from, outcome.reason));
-        return;
-    }
+    const QString line = outcomeLine(source, output, outcome);
+    const bool converted = outcome.status == BatchJobOutcome::Status::Converted;
+    m_log.write(converted ? line
+                          : line + QStringLiteral(" (after %1 s)").arg(QString::number(outcome.seconds, 'f', 1)));
+    if (!m_quiet || outcome.status == BatchJobOutcome::Status::Failed)
+        show(line);
 }
 
 void BatchReport::progress(int finished, int total, int percent, std::optional<int> secondsLeft)
@@ -130,8 +139,15 @@ void BatchReport::clearProgress()
     m_progressShown = false;
 }
 
-// A line of its own, above the updating line, which the next progress redraws.
+// A line for standard error and the log.
 void BatchReport::say(const QString& line)
+{
+    m_log.write(line);
+    show(line);
+}
+
+// A line of its own, above the updating line, which the next progress redraws.
+void BatchReport::show(const QString& line)
 {
     clearProgress();
     write(m_streams.err, (line + QLatin1Char('\n')).toUtf8());

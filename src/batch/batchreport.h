@@ -10,10 +10,13 @@
 
 namespace kdo {
 
+class ActivityLog;
+
 // What the batch command says: refusals, warnings and one line per finished job on standard
 // error, on a terminal also one updating progress line, and with --json one JSON object per
 // finished job on standard output. --quiet keeps only refusals, warnings and failures. Thread of
-// the runner.
+// the runner. Everything it says, and every job's outcome even under --quiet, also goes to the
+// activity log.
 class BatchReport {
 public:
     struct Streams {
@@ -21,7 +24,7 @@ public:
         std::FILE* err;
         bool terminal; // standard error is a terminal
     };
-    BatchReport(Streams streams, bool quiet, bool json);
+    BatchReport(Streams streams, bool quiet, bool json, ActivityLog& log);
 
     void refused(const QString& path, const QString& reason);
     void warning(const QString& text);
@@ -38,15 +41,19 @@ public:
     static QByteArray jsonLine(const QString& source, const QString& output, const BatchJobOutcome& outcome);
     // "converted", "failed", "stopped" or "skipped". Any thread.
     static QString statusName(BatchJobOutcome::Status status);
+    // The line that tells how a job ended ("converted a.avi -> a.mp3 (1.2 s)"). Any thread.
+    static QString outcomeLine(const QString& source, const QString& output, const BatchJobOutcome& outcome);
 
 private:
     void say(const QString& line);
+    void show(const QString& line);
     void clearProgress();
 
     Streams m_streams;
     bool m_quiet;
     bool m_json;
     bool m_progressShown = false;
+    ActivityLog& m_log;
 };
 
 } // namespace kdo

@@ -3,6 +3,7 @@
 #include "batch/batchreport.h"
 #include "batch/batchworker.h"
 #include "main/intakerules.h"
+#include "platform/filenames.h"
 #include "settings/outputformats.h"
 
 #include <QEventLoop>
@@ -114,7 +115,7 @@ void BatchRunner::startNext(Worker& worker)
         BatchJobOutcome outcome;
         outcome.id = running.job.id;
         const QString plain = m_plan.outputFolder + caption + ext;
-        if (m_plan.skipExisting && QFileInfo::exists(plain)) {
+        if (m_plan.skipExisting && fileExists(plain)) {
             outcome.status = BatchJobOutcome::Status::Skipped;
             outcome.reason = QStringLiteral("Its output is already in the output folder.");
             endJob(outcome);
@@ -149,7 +150,7 @@ void BatchRunner::endJob(const BatchJobOutcome& outcome)
 {
     Running& running = m_jobs[std::size_t(outcome.id)];
     m_reservation.release(running.job.output);
-    const QString output = QFileInfo::exists(running.job.output) ? running.job.output : QString();
+    const QString output = fileExists(running.job.output) ? running.job.output : QString();
     ++m_finished;
     if (outcome.status == BatchJobOutcome::Status::Failed)
         ++m_failed;

@@ -7,6 +7,7 @@
 #include "jobs/jobplan.h"
 #include "main/formatsetup.h"
 #include "main/mainstate.h"
+#include "platform/filenames.h"
 #include "platform/paths.h"
 #include "platform/pump.h"
 #include "settings/compressorchoice.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -171,7 +171,7 @@ void BatchWorker::convert(const BatchJob& job)
     }
     if (m_stopped) {
         outcome.status = BatchJobOutcome::Status::Stopped;
-    } else if (result.made() && QFileInfo::exists(job.output)) {
+    } else if (result.made() && fileExists(job.output)) {
         outcome.status = BatchJobOutcome::Status::Converted;
     } else {
         outcome.status = BatchJobOutcome::Status::Failed;
@@ -194,7 +194,7 @@ JobOutcome BatchWorker::runPlanned(const BatchJob& job)
     input.output = job.output;
     if (outputFormatInfo(m_settings.format)->road == FormatRoad::FileServer)
         input.temporaryAvi = temporaryAvi();
-    const JobSpec spec = planJob(input, [](const QString& name) { return QFileInfo::exists(name); });
+    const JobSpec spec = planJob(input, [](const QString& name) { return fileExists(name); });
     const JobParts jobParts{
         p.converter, *p.reader, p.writer, p.setup, p.state.settings.ini(), p.state.valueLists.wmacb_format, m_log};
     return runJob(spec, jobParts, *this);

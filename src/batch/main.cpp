@@ -6,7 +6,10 @@
 #include "batch/batchreport.h"
 #include "batch/batchrunner.h"
 #include "batch/stopsignals.h"
+#include "engine/av/avlogroute.h"
 #include "engine/convert/ffmpegconverter.h"
+#include "platform/activitylog.h"
+#include "platform/filenames.h"
 #include "platform/partialfiles.h"
 #include "platform/paths.h"
 #include "settings/outputformats.h"
@@ -18,6 +21,7 @@
 #include <QTemporaryFile>
 #include <QThread>
 
+#include <atomic>
 #include <cstdio>
 #include <unistd.h>
 
@@ -53,19 +57,54 @@ QString prepareOutputFolder(const QString& folder)
     return probe.open() ? QString() : probe.errorString();
 }
 
+// Paths as the system gave them: a name that is not valid UTF-8 keeps its bytes.
+QStringList argumentList(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << kdo::fileNameFromBytes(argv[i]);
+    return arguments;
+}
+
+// libav's log callback carries no context: it reaches the command's log lines through this, set
+// while the command runs.
+std::atomic<const kdo::av::LogLines*> g_libavLines{nullptr};
+
+void forwardLibavMessage(void* context, int level, const char* format, va_list args)
+{
+    if (const kdo::av::LogLines* lines = g_libavLines.load())
+        lines->receive(context, level, format, args);
+}
+
+// libav's messages go to the log from warnings up, and to standard error only under --verbose.
+kdo::av::LogLines libavLines(kdo::ActivityLog& log, bool verbose)
+{
+    return kdo::av::LogLines(verbose ? kdo::av::kLogLevelInfo : kdo::av::kLogLevelWarning,
+                             [&log, verbose](int level, const QString& line) {
+        if (level <= kdo::av::kLogLevelWarning)
+            log.write(QStringLiteral("libav: ") + line);
+        if (verbose)
+            printTo(stderr, line + QLatin1Char('\n'));
+    });
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kivdezud"));
-    const kdo::BatchOptions options = kdo::parseBatchOptions(QCoreApplication::arguments(), QDir::currentPath(),
+    const kdo::BatchOptions options = kdo::parseBatchOptions(argumentList(argc, argv), QDir::currentPath(),
                                                              QThread::idealThreadCount());
     if (options.outcome != kdo::CommandStart::Outcome::Go) {
         printTo(options.outcome == kdo::CommandStart::Outcome::Refused ? stderr : stdout, options.text);
         return options.exitCode();
     }
-    kdo::BatchReport report({stdout, stderr, ::isatty(STDERR_FILENO) == 1}, options.quiet, options.json);
+    kdo::ActivityLog log(options.logPath);
+    const kdo::av::LogRoute libavRoute(g_libavLines, forwardLibavMessage, libavLines(log, options.verbose));
+    log.write(QStringLiteral("kivdezud-batch started: ")
+              + kdo::displayFileName(argumentList(argc, argv).mid(1).join(QLatin1Char(' '))));
+    kdo::BatchReport report({stdout, stderr, ::isatty(STDERR_FILENO) == 1}, options.quiet, options.json, log);
     if (!options.settingsPath.isEmpty() && !QFileInfo(options.settingsPath).isFile()) {
         printTo(stderr,
                 QStringLiteral("kivdezud-batch: the settings file %1 does not exist\n").arg(options.settingsPath));
@@ -110,7 +149,7 @@ int main(int argc, char* argv[])
     int failed = 0;
     if (stopSignals.received() == 0 && !intake.accepted.empty()) {
         const int workers = std::min(options.jobs, int(intake.accepted.size()));
-        kdo::BatchRunner runner(settings, workers, report);
+        kdo::BatchRunner runner(settings, workers, report, [&log](const QString& line) { log.write(line); });
         QObject::connect(&stopSignals, &kdo::StopSignals::stopRequested, &runner, &kdo::BatchRunner::stop);
         runner.run({folder, options.begin, options.end, options.skipExisting}, intake.accepted);
         failed = runner.failedCount();

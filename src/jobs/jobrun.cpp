@@ -4,6 +4,7 @@
 #include "jobs/failuretext.h"
 #include "jobs/jobplan.h"
 #include "main/formatsetup.h"
+#include "platform/filenames.h"
 #include "platform/partialfiles.h"
 #include "settings/outputformats.h"
 
@@ -138,7 +139,7 @@ private:
         const bool stopped = m_events.stopped();
         if (result.outcome == Transcode::Done)
             return {FailureKind::None, {}, stopped};
-        if (stopped && !QFileInfo::exists(m_spec.output))
+        if (stopped && !fileExists(m_spec.output))
             return {FailureKind::Stopped, result.reason, true};
         return {result.kind == FailureKind::None ? FailureKind::Unknown : result.kind, result.reason, stopped};
     }

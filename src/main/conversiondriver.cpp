@@ -12,6 +12,7 @@
 #include "main/progressscale.h"
 #include "main/waitwindowtimer.h"
 #include "platform/dialogs.h"
+#include "platform/filenames.h"
 #include "platform/muldiv.h"
 #include "platform/partialfiles.h"
 #include "platform/paths.h"
@@ -328,7 +329,7 @@ JobSpec ConversionDriver::planRow(int row) const
     input.outputFolder = m_state.settings.outputFolder;
     input.temporaryAvi = withSeparator(tempFolder()) + QStringLiteral("temp")
                        + QString::fromLatin1(outputFormatInfo(FormatAvi)->extension);
-    return planJob(input, [](const QString& name) { return QFileInfo::exists(name); });
+    return planJob(input, [](const QString& name) { return fileExists(name); });
 }
 
 // The engine road shows the job once its format is set up; the file-server road before its copy.

@@ -1,11 +1,10 @@
 #include "main/intakerules.h"
 
 #include "dialogs/makerpages.h"
+#include "platform/filenames.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
 
 #include <cmath>
 #include <span>
@@ -116,16 +115,14 @@ bool isFolderMediaExtension(const QString& extension)
     return extensions.contains(extension);
 }
 
+// Listed by bytes: a name that is not valid UTF-8 is taken like any other, never passed over.
 QStringList folderMediaFiles(const QString& folder)
 {
     const QDir dir(folder);
     QStringList files;
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        const QString name = QFileInfo(entries.next()).fileName();
+    for (const QString& name : folderEntryNames(folder))
         if (isFolderMediaExtension(fileExtension(name).toLower()))
             files << dir.filePath(name);
-    }
     return files;
 }
 

@@ -9,6 +9,7 @@
 #include "main/secondstotext.h"
 #include "main/skinbinding.h"
 #include "platform/dialogs.h"
+#include "platform/filenames.h"
 #include "platform/muldiv.h"
 #include "platform/pump.h"
 #include "settings/settingkeys.h"
@@ -128,7 +129,7 @@ bool JobList::intakeNext(const QString& path, IntakeRoad road, RepaintThrottle& 
     pumpMessages();
     pumpMessages();
     throttle.afterPump();
-    if (rowCount() > kJobRowLimit - 1)
+    if (rowCount() > kJobRowLimit - 1 || m_state.stopIntakeRequested)
         return false;
     intakeFile(path, road);
     return true;
@@ -169,7 +170,7 @@ QString JobList::refusalReason(double seconds) const
 void JobList::appendRow(const QString& path, int seconds)
 {
     auto* item = new QTreeWidgetItem(m_lv);
-    item->setText(0, fileCaption(QFileInfo(path).fileName()));
+    item->setText(0, fileCaption(displayFileName(QFileInfo(path).fileName())));
     item->setText(1, QStringLiteral("00:00:00 - ") + secondsToText(seconds));
     item->setText(2, secondsToText(seconds));
     setStatusCell(item, JobStatus::Ready);

@@ -1,5 +1,7 @@
 #include "main/jobliststore.h"
 
+#include "platform/wholenumber.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,11 +36,9 @@ bool readInt(const QJsonObject& object, const char* key, int& value, int lowest 
     const QJsonValue v = object.value(QLatin1String(key));
     if (!v.isDouble())
         return false;
-    const double d = v.toDouble();
-    if (d != double(qint64(d)) || d < lowest || d > std::numeric_limits<int>::max())
-        return false;
-    value = int(d);
-    return true;
+    const std::optional<qint64> whole = wholeNumberIn(v.toDouble(), lowest, std::numeric_limits<int>::max());
+    value = int(whole.value_or(0));
+    return whole.has_value();
 }
 
 bool readBool(const QJsonObject& object, const char* key, bool& value)
@@ -71,10 +71,11 @@ bool decodeJob(const QJsonValue& value, StoredJob& stored)
         return false;
     const QJsonObject o = value.toObject();
     Timerec& job = stored.job;
-    const double rawSize = o.value(QLatin1String("size")).toDouble(-2);
-    if (rawSize < -1 || rawSize != double(qint64(rawSize)))
+    const std::optional<qint64> size = wholeNumberIn(o.value(QLatin1String("size")).toDouble(-2), -1,
+                                                     kLargestExactWholeNumber);
+    if (!size)
         return false;
-    stored.sourceSize = qint64(rawSize);
+    stored.sourceSize = *size;
     return readString(o, "source", job.sourcePath) && !job.sourcePath.isEmpty() && readInt(o, "duration", job.duration)
         && readInt(o, "begin", job.beginTime) && readInt(o, "end", job.endTime) && readBool(o, "beginSet", job.beginSet)
         && readBool(o, "endSet", job.endSet) && readStatus(o, job.status)

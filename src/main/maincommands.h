@@ -32,6 +32,7 @@ public:
     // Windows, menus and pages.
     virtual void showSettings() = 0;
     virtual void showAbout() = 0;
+    virtual void showLog() = 0;
     virtual void popupFileMenu() = 0;
     virtual void popupHelpMenu() = 0;
     virtual void openHomePage() = 0;

@@ -66,11 +66,12 @@ void MainMenus::addConversionItems(QMenu* m)
     addItem(m, tr("Co&nvert"), "Convert1Click", [](MainCommands& c) {
         convertByFormat(c);
     })->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-    QAction* convertFailed = addItem(m, tr("Convert &Failed and Interrupted Files"), "ConvertFailed1Click",
-                                     [](MainCommands& c) { c.convertFailedAndInterrupted(); });
     addItem(m, tr("&Stop"), "Stop3Click", [](MainCommands& c) {
         c.stopConversion();
     })->setShortcut(QKeySequence(Qt::Key_Escape));
+    // After "Stop", so "Convert" and "Stop" stay side by side as the window always had them.
+    QAction* convertFailed = addItem(m, tr("Convert &Failed and Interrupted Files"), "ConvertFailed1Click",
+                                     [](MainCommands& c) { c.convertFailedAndInterrupted(); });
     // Offered only while some row failed or was interrupted.
     convertFailed->setEnabled(false);
     connect(m, &QMenu::aboutToShow, this,
@@ -115,6 +116,7 @@ void MainMenus::buildHelpMenu()
     addItem(m, tr("Contact &us "), "Countus1Click", [](MainCommands& c) { c.openContactPage(); });
     m->addSeparator();
     addItem(m, tr("&About"), "About1Click", [](MainCommands& c) { c.showAbout(); });
+    addItem(m, tr("Show &Log"), "ShowLog1Click", [](MainCommands& c) { c.showLog(); });
 }
 
 void MainMenus::popupJobListMenu(QPoint globalPos)

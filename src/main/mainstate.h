@@ -18,6 +18,8 @@ struct MainState {
     int progressValue = 0; // also the preview slider's last value, 0..kProgressFull (progressscale.h)
     // Output format setup: the current output's extension with its dot.
     QString outputExt;
+    // Main window: Stop or the close asked the running intake of files to end before its next file.
+    bool stopIntakeRequested = false;
     // Preview player.
     bool previewActive = false;
     int previewRow = 0;

@@ -1,12 +1,12 @@
 #include "main/outputnames.h"
 
-#include <QFileInfo>
+#include "platform/filenames.h"
 
 namespace kdo {
 
 QString freeOutputName(const QString& folder, const QString& caption, const QString& ext)
 {
-    return freeOutputName(folder, caption, ext, [](const QString& name) { return QFileInfo::exists(name); });
+    return freeOutputName(folder, caption, ext, [](const QString& name) { return fileExists(name); });
 }
 
 QString freeOutputName(const QString& folder, const QString& caption, const QString& ext,

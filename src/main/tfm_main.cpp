@@ -1,5 +1,6 @@
 #include "main/tfm_main.h"
 
+#include "dialogs/logwindow.h"
 #include "dialogs/makerpages.h"
 #include "dialogs/tfm_about.h"
 #include "dialogs/tfm_dir.h"
@@ -21,6 +22,7 @@
 #include "main/previewplayer.h"
 #include "main/progressdisplay.h"
 #include "main/waitwindowtimer.h"
+#include "platform/activitylog.h"
 #include "platform/desktopnotifier.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -33,12 +35,25 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <exception>
+
 namespace kdo {
 
 namespace {
 
 const QString kKeyHelpPage = QStringLiteral("help/Daderevozorovedur.html");
 const QString kContentsPage = QStringLiteral("help/ruriruvorod.html");
+
+// The batch's outcome with the reason of each failed job, the engine's own text included.
+void logBatchEnd(ActivityLog& log, const ConversionDriver::BatchSummary& summary)
+{
+    log.write(QStringLiteral("batch %1: %2 converted, %3 failed")
+                  .arg(summary.stopped ? QStringLiteral("stopped") : QStringLiteral("ended"))
+                  .arg(summary.converted)
+                  .arg(summary.failed));
+    for (const QString& failure : summary.failures)
+        log.write(QStringLiteral("failed ") + failure);
+}
 
 } // namespace
 
@@ -83,8 +98,9 @@ void Tfm_main::createParts()
                             this);
     QCoreApplication::instance()->installEventFilter(m_keyHook);
     m_keyboard = new KeyboardAccess(this, *m_jobList, *m_formatPanel);
-    new DropIntake(this, m_state,
-                   [this](const QStringList& paths) { guard([this, paths] { m_jobList->addPaths(paths); }); });
+    new DropIntake(this, m_state, [this](const QStringList& paths) {
+        guard([this, paths] { runIntake([this, paths] { m_jobList->addPaths(paths); }); });
+    });
 
     m_videoEdit1 = m_services.videoEdit.previewSurface();
     m_videoEdit1->setParent(this);
@@ -103,6 +119,7 @@ void Tfm_main::createWindows()
     m_fmAbout = new Tfm_about(m_services.dialogs, this);
     m_fmSet = new Tfm_set(this, m_state.settings, m_state.valueLists, m_services.videoEdit, m_services.dialogs,
                           *m_fmDir, *m_formatPanel, [this](const std::function<void()>& body) { guard(body); });
+    m_logWindow = new LogWindow(m_services.log, this);
     createConversion();
 }
 
@@ -119,14 +136,19 @@ void Tfm_main::createConversion()
         ConversionDriver::Services{m_services.videoEdit, m_services.videoFileRead, m_services.videoFileWrite,
                                    m_services.dialogs, *m_jobList,
                                    [this](int value) { m_progress->showJobProgress(value); }, *m_formatSetup, *m_timer1,
-                                   [this] { stopPreview(); }, handlerGuard});
+                                   [this] { stopPreview(); }, handlerGuard,
+                                   [this](const QString& line) { m_services.log.write(line); }});
     m_jobListSession = new JobListSession(this, *m_jobList, m_state, m_services.dialogs, jobListFilePath());
     m_batchStatus = std::make_unique<BatchStatusDisplay>(this, m_skinElements);
-    connect(m_driver, &ConversionDriver::batchStarted, this, [this] { showControlStates(); });
+    connect(m_driver, &ConversionDriver::batchStarted, this, [this] {
+        m_services.log.write(QStringLiteral("batch started: %1 rows").arg(m_jobList->rowCount()));
+        showControlStates();
+    });
     connect(m_driver, &ConversionDriver::batchMoved, this,
             [this](const ConversionDriver::BatchPlace& place) { m_batchStatus->showPlace(place); });
     connect(m_driver, &ConversionDriver::batchEnded, this, [this](const ConversionDriver::BatchSummary& summary) {
         m_batchStatus->showEnded(summary);
+        logBatchEnd(m_services.log, summary);
         batchEnded(batchEndText(summary), summary.stopped);
     });
     // Controls follow the rows: with no job nothing can be removed, converted or previewed.
@@ -143,12 +165,18 @@ void Tfm_main::showControlStates()
     const bool jobs = m_jobList->rowCount() > 0;
     for (const ControlNeed& control : menuItemNeeds())
         m_menus->setItemEnabled(QString::fromLatin1(control.name), commandCanAct(control.need, batch, jobs));
+    // Stop also ends an intake of files.
+    const bool intake = m_runningIntakes > 0;
+    if (intake)
+        m_menus->setItemEnabled(QStringLiteral("Stop3Click"), true);
     SkinElement* root = m_firstShowDone ? m_services.skin.windowRoot(this) : nullptr;
     if (!root)
         return;
     for (const ControlNeed& control : skinElementNeeds())
         if (SkinElement* element = root->findElement(QString::fromLatin1(control.name)))
             element->setEnabled(commandCanAct(control.need, batch, jobs));
+    if (SkinElement* stop = root->findElement(QStringLiteral("stop")); stop && intake)
+        stop->setEnabled(true);
 }
 
 // A user who turned to another window (or minimised this one) learns of the end from the desktop;
@@ -172,7 +200,36 @@ void Tfm_main::convertWithFileServer()
 
 void Tfm_main::stopConversion()
 {
+    stopIntake();
     m_driver->stopConversion();
+}
+
+// Stop and the close end an intake of files before its next file, as they end a batch; the
+// request lasts until the outermost intake has ended, so nested intakes end too.
+void Tfm_main::runIntake(const std::function<void()>& intake)
+{
+    struct Running {
+        Tfm_main& window;
+        explicit Running(Tfm_main& w)
+            : window(w)
+        {
+            ++window.m_runningIntakes;
+            window.showControlStates();
+        }
+        ~Running()
+        {
+            if (--window.m_runningIntakes == 0)
+                window.m_state.stopIntakeRequested = false;
+            window.showControlStates();
+        }
+    } running(*this);
+    intake();
+}
+
+void Tfm_main::stopIntake()
+{
+    if (m_runningIntakes > 0)
+        m_state.stopIntakeRequested = true;
 }
 
 void Tfm_main::convertFailedAndInterrupted()
@@ -251,7 +308,8 @@ void Tfm_main::FormShow()
     fillEngineLists(m_state.valueLists, m_services.videoEdit, m_services.videoFileWrite);
 
     const QString path = settingsFilePath();
-    if (QFileInfo::exists(path))
+    // A link that leads nowhere is there, only unreadable: the load says so, as for a named pipe.
+    if (const QFileInfo entry(path); entry.exists() || entry.isSymLink())
         loadSettings(m_state.settings, path, *m_formatPanel, m_services.dialogs);
     else
         createDefaultSettings(m_state.settings, path, *m_formatPanel, m_state.valueLists);
@@ -278,6 +336,7 @@ void Tfm_main::placeControlsAtFirstShow()
 // final one; a job the close stopped is saved as still converting.
 void Tfm_main::FormCloseQuery()
 {
+    stopIntake();
     if (m_state.converting)
         stopConversion();
     if (m_state.previewActive)
@@ -292,7 +351,11 @@ void Tfm_main::guard(const std::function<void()>& body)
 {
     try {
         body();
+    } catch (const std::exception& error) {
+        m_services.log.write(QStringLiteral("error: ") + QString::fromUtf8(error.what()));
+        ApplicationEvents1Exception();
     } catch (...) {
+        m_services.log.write(QStringLiteral("error: of an unknown kind"));
         ApplicationEvents1Exception();
     }
 }
@@ -310,6 +373,7 @@ void Tfm_main::ApplicationEvents1Exception()
         return;
     m_restarting = true;
     close();
+    emit restartStarting();
     m_services.dialogs.startProgram(QCoreApplication::applicationFilePath(), {});
     // Ends every running event loop, modal ones included, so the process ends even when the
     // error came from inside a dialog.
@@ -338,16 +402,16 @@ void Tfm_main::openPaths(const QStringList& paths)
     showNormal();
     raise();
     activateWindow();
-    guard([this, paths] { m_jobList->addPaths(paths); });
+    guard([this, paths] { runIntake([this, paths] { m_jobList->addPaths(paths); }); });
 }
 
 void Tfm_main::addFiles()
 {
-    m_jobList->addFiles();
+    runIntake([this] { m_jobList->addFiles(); });
 }
 void Tfm_main::addFolder()
 {
-    m_jobList->addFolder();
+    runIntake([this] { m_jobList->addFolder(); });
 }
 void Tfm_main::removeJobs()
 {
@@ -370,6 +434,14 @@ void Tfm_main::showSettings()
 void Tfm_main::showAbout()
 {
     m_fmAbout->exec();
+}
+void Tfm_main::showLog()
+{
+    if (m_logWindow->isVisible())
+        m_logWindow->reload();
+    m_logWindow->show();
+    m_logWindow->raise();
+    m_logWindow->activateWindow();
 }
 void Tfm_main::popupFileMenu()
 {

@@ -19,6 +19,7 @@ class JobList;
 class JobListSession;
 class KeyHook;
 class KeyboardAccess;
+class LogWindow;
 class MainMenus;
 class OutputFormatPanel;
 class PreviewPlayer;
@@ -52,6 +53,7 @@ public:
     Tfm_hint& fm_hint() { return *m_fmHint; }
     Tfm_about& fm_about() { return *m_fmAbout; }
     Tfm_set& fm_set() { return *m_fmSet; }
+    LogWindow& logWindow() { return *m_logWindow; }
     QWidget* VideoEdit1() const { return m_videoEdit1; }
     ConversionDriver& conversionDriver() { return *m_driver; }
 
@@ -59,11 +61,14 @@ public:
     // the window comes to the front and the job list takes them as "Add files" and "Add folder" do.
     void openPaths(const QStringList& paths);
 
-    // Runs an event handler's body; an error it raises goes to the error policy.
+    // Runs an event handler's body; an error it raises is written to the log and goes to the error
+    // policy.
     void guard(const std::function<void()>& body);
     // The error policy: asks whether to restart; No leaves everything as it is, any other answer
     // closes this window (stopping work, saving the settings) and starts the program anew.
     void ApplicationEvents1Exception();
+    // A restart was chosen: this window is closing and the program starts anew.
+    bool restartChosen() const { return m_restarting; }
 
     // A click on a skin element, by name.
     void Skin1Click(const QString& source);
@@ -79,6 +84,7 @@ public:
     int selectedOutputFormat() const override;
     void showSettings() override;
     void showAbout() override;
+    void showLog() override;
     void popupFileMenu() override;
     void popupHelpMenu() override;
     void openHomePage() override;
@@ -99,6 +105,11 @@ public:
     void convertFailedAndInterrupted() override;
     bool hasFailedOrInterruptedJobs() const override;
 
+signals:
+    // A restart was chosen and the new program is about to start: whatever would let the new
+    // program hand its files to this one must end now.
+    void restartStarting();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -114,6 +125,8 @@ private:
     void showControlStates();
     void batchEnded(const QString& endText, bool stopped);
     QString chooseFolder(const QString& caption);
+    void runIntake(const std::function<void()>& intake);
+    void stopIntake();
 
     MainServices m_services;
     MainState m_state;
@@ -130,11 +143,13 @@ private:
     Tfm_hint* m_fmHint = nullptr;
     Tfm_about* m_fmAbout = nullptr;
     Tfm_set* m_fmSet = nullptr;
+    LogWindow* m_logWindow = nullptr;
     std::unique_ptr<FormatSetup> m_formatSetup;
     WaitWindowTimer* m_timer1 = nullptr;
     ConversionDriver* m_driver = nullptr;
     std::unique_ptr<BatchStatusDisplay> m_batchStatus;
     JobListSession* m_jobListSession = nullptr;
+    int m_runningIntakes = 0; // intakes under way, nested ones counted
     bool m_firstShowDone = false;
     bool m_restarting = false;
 };

@@ -62,6 +62,11 @@ bool InstanceChannel::listen()
     return m_server->listen(path);
 }
 
+void InstanceChannel::stopListening()
+{
+    m_server->close();
+}
+
 // The peer writes one list and disconnects; the list is read once the connection has ended.
 void InstanceChannel::acceptConnection()
 {

@@ -23,6 +23,8 @@ public:
     // Starts listening, replacing a socket file left by a program that ended without removing it.
     // False when the socket cannot be made (the program then runs alone, unreachable).
     bool listen();
+    // Stops listening and removes the socket, so a later start runs on its own.
+    void stopListening();
 
 signals:
     // Paths a later start handed over, in the order it was given them; empty when it had none.

@@ -31,6 +31,12 @@ bool sameTime(const timespec& a, const timespec& b)
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
+bool isSymbolicLink(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 } // namespace
 
 IniWriteError::IniWriteError(const QString& path)
@@ -64,12 +70,13 @@ std::optional<IniFile::Unreadable> IniFile::refusalOf(const struct stat& status)
     return std::nullopt;
 }
 
-// Looks at the path without opening it; a missing file is a stamp that does not exist.
+// Looks at the path without opening it; a missing file is a stamp that does not exist. A link
+// that leads nowhere or round in a loop is there but cannot be looked at: no stamp.
 std::optional<IniFile::Stamp> IniFile::lookAtPath(struct stat& status) const
 {
     if (::stat(QFile::encodeName(m_path).constData(), &status) == 0)
         return stampOf(status);
-    if (errno == ENOENT || errno == ENOTDIR)
+    if ((errno == ENOENT || errno == ENOTDIR) && !isSymbolicLink(m_path))
         return Stamp{};
     return std::nullopt;
 }
@@ -83,7 +90,7 @@ IniFile::Snapshot IniFile::readSnapshot() const
     const std::optional<Stamp> stamp = lookAtPath(status);
     if (!stamp) {
         snap.stamp.exists = true;
-        snap.unreadable = Unreadable::ReadFailed;
+        snap.unreadable = isSymbolicLink(m_path) ? Unreadable::NotARegularFile : Unreadable::ReadFailed;
         return snap;
     }
     snap.stamp = *stamp;

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
@@ -13,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -196,7 +200,8 @@ TEST_F(BatchCommand, ABeginAtOrPastTheEndFailsOnBothRoads)
             EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
             ASSERT_EQ(run.results.size(), 1u) << run.err.toStdString();
             EXPECT_EQ(run.results[0].value("status").toString(), "failed");
-            EXPECT_TRUE(run.results[0].value("reason").toString().startsWith("The marked span holds nothing to convert"))
+            EXPECT_TRUE(
+                run.results[0].value("reason").toString().startsWith("The marked span holds nothing to convert"))
                 << run.results[0].value("reason").toString().toStdString();
         }
     }
@@ -379,6 +384,84 @@ TEST_F(BatchCommand, SigintOrSigtermMidBatchLeavesOnlyValidFiles)
 }
 
 // Servers without a display: the executable needs no display library at all.
+// Names that are not valid UTF-8, in a folder and as an argument, in a UTF-8 locale: each is
+// converted under its own bytes, none is passed over.
+TEST_F(BatchCommand, NamesThatAreNotUtf8AreConvertedByTheirBytes)
+{
+    const QByteArray folder = QFile::encodeName(home.filePath("odd"));
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    QFile clip(s_sources->tone);
+    ASSERT_TRUE(clip.open(QIODevice::ReadOnly));
+    const QByteArray data = clip.readAll();
+    for (const QByteArray& name : {QByteArray("in folder \xff.wav"), QByteArray("argument \xe9t\xe9.wav")}) {
+        const int fd = ::open((folder + "/" + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, data.constData(), std::size_t(data.size())), data.size());
+        ::close(fd);
+    }
+    const QByteArray scan = folder + "/scan";
+    ASSERT_EQ(::mkdir(scan.constData(), 0700), 0);
+    ASSERT_EQ(::rename((folder + "/in folder \xff.wav").constData(), (scan + "/in folder \xff.wav").constData()), 0);
+
+    // The argument's bytes pass through the shell, which a QString argument list could not carry.
+    QProcess process;
+    QProcessEnvironment env = environment();
+    env.insert("LC_ALL", "C.UTF-8");
+    env.insert("BATCH", KDO_BATCH_EXE);
+    env.insert("OUT", out);
+    env.insert("SCAN", QFile::decodeName(scan));
+    env.insert("ODD", QFile::decodeName(folder));
+    process.setProcessEnvironment(env);
+    process.start("/bin/sh", {"-c", "exec \"$BATCH\" --format mp3 --output \"$OUT\" --json \"$SCAN\" "
+                                    "\"$ODD/$(printf 'argument \\351t\\351.wav')\""});
+    ASSERT_TRUE(process.waitForStarted());
+    const BatchRun run = finish(process);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_EQ(run.results.size(), 2u) << run.err.toStdString();
+    for (const QJsonObject& result : run.results)
+        EXPECT_EQ(result.value("status").toString(), "converted") << result.value("reason").toString().toStdString();
+
+    QStringList made;
+    for (const char* name : {"in folder \xff.mp3", "argument \xe9t\xe9.mp3"}) {
+        const QByteArray path = QFile::encodeName(out) + "/" + name;
+        struct stat status {};
+        EXPECT_EQ(::stat(path.constData(), &status), 0) << "no output named " << QByteArray(name).toHex().constData();
+        EXPECT_GT(status.st_size, 1000);
+    }
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8("in folder \xef\xbf\xbd.wav"))) << run.err.toStdString();
+}
+
+// libav's own messages stay off standard error unless --verbose; --log keeps them, with each
+// file's outcome and timing.
+TEST_F(BatchCommand, LibavMessagesGoToTheLogAndToStandardErrorOnlyWhenVerbose)
+{
+    // A clip with a stretch of garbage in its middle: the decoder complains and goes on.
+    QFile source(s_sources->clip);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray data = source.readAll();
+    for (qsizetype i = data.size() * 2 / 5; i < data.size() * 3 / 5; i += 7)
+        data[i] = char(0xa5);
+    const QString damaged = home.filePath("damaged.avi");
+    QFile copy(damaged);
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(data);
+    copy.close();
+
+    const QString logFile = home.filePath("logs/batch.log");
+    const BatchRun quiet = batch({"--format", "mp3", "--output", out, "--log", logFile, damaged});
+    EXPECT_FALSE(quiet.err.contains(" @ 0x")) << quiet.err.toStdString();
+    QFile log(logFile);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(logged.contains(" libav: [")) << logged.toStdString();
+    EXPECT_TRUE(logged.contains("kivdezud-batch started: --format mp3")) << logged.toStdString();
+    EXPECT_TRUE(logged.contains(QRegularExpression(" (converted|failed) " + QRegularExpression::escape(damaged))))
+        << logged.toStdString();
+
+    const BatchRun verbose = batch({"--format", "mp3", "--output", out, "--verbose", damaged});
+    EXPECT_TRUE(verbose.err.contains(" @ 0x")) << verbose.err.toStdString();
+}
+
 TEST_F(BatchCommand, LinksNoWidgetsAndRunsWithoutADisplay)
 {
     QProcess readelf;

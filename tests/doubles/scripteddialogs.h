@@ -24,6 +24,8 @@ public:
     QList<QStringList> fileSelections;
     // Runs inside a message box or file dialog, as nested work would in a real modal loop.
     std::function<void()> whileModal;
+    // Runs when a program is started (the restart), so a test sees the state at that moment.
+    std::function<void()> onStartProgram;
 
     // What the last message box and file dialog were given.
     Icon lastIcon = Icon::Information;
@@ -66,6 +68,8 @@ public:
     void startProgram(const QString& program, const QStringList& arguments) override
     {
         m_log.add("startProgram(" + (QStringList{program} + arguments).join(' ') + ")");
+        if (onStartProgram)
+            onStartProgram();
     }
 
 private:

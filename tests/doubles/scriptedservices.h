@@ -7,6 +7,7 @@
 #include "doubles/scriptedvideofile.h"
 #include "main/mainservices.h"
 #include "main/skinbinding.h"
+#include "platform/activitylog.h"
 
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -24,6 +25,8 @@ struct ScriptedServices {
     ScriptedVideoFile write{log, "write"};
     ScriptedDialogs dialogs{log};
     ScriptedSkin skin{log};
+    // The real log, in the temporary folder.
+    ActivityLog activityLog{config.filePath("state/kivdezud.log")};
 
     ScriptedServices()
     {
@@ -36,7 +39,7 @@ struct ScriptedServices {
         qunsetenv("XDG_DATA_HOME");
     }
 
-    MainServices services() { return MainServices{videoEdit, read, write, dialogs, skin}; }
+    MainServices services() { return MainServices{videoEdit, read, write, dialogs, skin, activityLog}; }
 
     // The six elements the main window binds, in its section, and the wait window's "Shint".
     void addBoundSkinElements()

@@ -221,10 +221,9 @@ TEST_F(Desktop, TheWindowShortcutsRunTheirCommandsAndAreShownInTheMenus)
     for (QAction* a : window->menus().PopupMenu_file()->actions())
         if (!a->isSeparator())
             shown << a->text() + "=" + a->shortcut().toString();
-    EXPECT_EQ(shown,
-              (QStringList{"&Add File=Ctrl+O", "Add &Directory=Ctrl+Shift+O",
-                           "&Remove Files\tDel=", "&Clear List=", "Co&nvert=Ctrl+Return",
-                           "Convert &Failed and Interrupted Files=", "&Stop=Esc", "Se&ttings=Ctrl+,", "E&xit=Ctrl+Q"}));
+    EXPECT_EQ(shown, (QStringList{"&Add File=Ctrl+O", "Add &Directory=Ctrl+Shift+O",
+                                  "&Remove Files\tDel=", "&Clear List=", "Co&nvert=Ctrl+Return", "&Stop=Esc",
+                                  "Convert &Failed and Interrupted Files=", "Se&ttings=Ctrl+,", "E&xit=Ctrl+Q"}));
     EXPECT_EQ(MainMenus::item(window->menus().PopupMenu_help(), "Keys1Click")->text(), "&Keys\tF1");
 }
 

@@ -51,11 +51,17 @@ trap - EXIT
 source "$(dirname "$0")/xvfb-session.sh"
 trap 'cleanup; rm -rf "$dest"' EXIT
 start_program
-sleep 1
+painted() {
+  import -window "$main" "$work/main.png"
+  band=$(convert "$work/main.png" -crop 1x1+340+44 -depth 8 -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:)
+  read -r r g b <<<"$band"
+  [ "$r" -lt 80 ] && [ "$g" -lt 80 ] && [ "$b" -lt 100 ]
+}
+for _ in $(seq 1 50); do
+  painted && break
+  sleep 0.2
+done
+painted || fail "the title band is not painted (pixel $band)"
 xdotool search --onlyvisible --name '^Information$' >/dev/null 2>&1 && fail "the installed program met an error"
-import -window "$main" "$work/main.png"
-band=$(convert "$work/main.png" -crop 1x1+340+44 -depth 8 -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:)
-read -r r g b <<<"$band"
-[ "$r" -lt 80 ] && [ "$g" -lt 80 ] && [ "$b" -lt 100 ] || fail "the title band is not painted (pixel $band)"
 exit_program
 echo "1 passed, 0 failed"

@@ -7,6 +7,7 @@
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/tfm_main.h"
+#include "platform/activitylog.h"
 #include "platform/paths.h"
 #include "support/media.h"
 #include "support/modal.h"
@@ -47,13 +48,14 @@ protected:
     FfmpegVideoFile write;
     test::ScriptedDialogs dialogs{log};
     SurfaceSkin skin;
+    ActivityLog activityLog{config.filePath("state/kivdezud.log")};
     std::unique_ptr<Tfm_main> window;
 
     void SetUp() override
     {
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         qputenv("XDG_DATA_HOME", config.filePath("data").toUtf8());
-        window = std::make_unique<Tfm_main>(MainServices{videoEdit, read, write, dialogs, skin});
+        window = std::make_unique<Tfm_main>(MainServices{videoEdit, read, write, dialogs, skin, activityLog});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         ASSERT_TRUE(log.matching("messageBox").isEmpty()) << "the start-up failed";

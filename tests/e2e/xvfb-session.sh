@@ -17,7 +17,7 @@ fail() {
 }
 
 media=$work/media
-mkdir -p "$media" "$work/config" "$work/cache" "$work/data" "$work/runtime"
+mkdir -p "$media" "$work/config" "$work/cache" "$work/data" "$work/state" "$work/runtime"
 chmod 700 "$work/runtime"
 
 clip() { # size name seconds codec args...
@@ -29,7 +29,7 @@ clip() { # size name seconds codec args...
 # Runs the program in the foreground with the session's folders and display; arguments pass on.
 run_program() {
   (cd "$work" && HOME=$media XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data \
-    XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec "$program" "$@")
+    XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec "$program" "$@")
 }
 
 # Starts Xvfb and the program with the given arguments; sets DISPLAY and $app (the program itself,
@@ -49,7 +49,11 @@ start_program() {
   launch_program "$@"
   main=$(timeout 15 xdotool search --sync --onlyvisible --name "^Kiv Dezud Oriduzaze$" | head -1 || true)
   [ -n "$main" ] || fail "no main window"
-  sleep 0.5
+}
+
+# The program's visible windows (the main window, dialogs, open menus), one id a line.
+program_windows() {
+  xdotool search --onlyvisible --pid "$app" 2>/dev/null || true
 }
 
 # Clicks "addfolder" and takes the chooser's "Ok" (it opens at the home folder, the media folder).
@@ -57,14 +61,18 @@ add_media_folder() {
   xdotool mousemove --window "$main" 167 120 click 1 # "addfolder"
   chooser=$(timeout 10 xdotool search --sync --onlyvisible --name "^File Directory$" | head -1 || true)
   [ -n "$chooser" ] || fail "the folder chooser did not open"
-  sleep 0.3
   xdotool mousemove --window "$chooser" 73 228 click 1 # "Ok"
 }
 
 # "File" > "Exit" (the menu's last item); fails unless the program ends within 5 s.
 exit_program() {
+  local before
+  before=$(program_windows | wc -l)
   xdotool mousemove --window "$main" 397 24 click 1 # "file"
-  sleep 0.5
+  for _ in $(seq 1 50); do
+    [ "$(program_windows | wc -l)" -gt "$before" ] && break
+    sleep 0.1
+  done
   xdotool key Up Return
   for _ in $(seq 1 50); do
     kill -0 "$app" 2>/dev/null || break
@@ -81,13 +89,23 @@ refuse_next_file() {
   for _ in 1 2 3 4 5 6 7 8 9 10; do
     box=$(xdotool search --onlyvisible --name '^Information$' 2>/dev/null | head -1 || true)
     if [ -n "$box" ]; then
-      sleep 0.3
-      xdotool key Escape
+      xdotool windowfocus --sync "$box" key Escape
       return 0
     fi
     sleep 0.3
   done
   fail "the short file was not refused"
+}
+
+# Waits up to 10 s for the job list to show $1 rows; fails with the count it shows otherwise.
+wait_for_rows() {
+  local rows=
+  for _ in $(seq 1 50); do
+    rows=$(job_rows)
+    [ "$rows" = "$1" ] && return 0
+    sleep 0.2
+  done
+  fail "expected $1 rows in the job list, saw $rows"
 }
 
 # Screenshot of the main window into $work/main.png, and the number of rows of the job list:

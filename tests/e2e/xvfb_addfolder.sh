@@ -20,11 +20,8 @@ add_media_folder
 
 # The refusal of "too short.avi" asks a question; "No" is the answer by Escape.
 refuse_next_file
-sleep 1
-
-rows=$(job_rows)
+wait_for_rows 3
 [ -n "$shot" ] && cp "$work/main.png" "$shot"
-[ "$rows" = 3 ] || fail "expected 3 rows in the job list, saw $rows"
 
 exit_program
 grep -q '^OutFormat=0' "$work/config/roradurezadadez.ini" || fail "the settings were not saved on exit"

@@ -30,9 +30,7 @@ clip 320x240 "later one.flv" 3 -c:v flv -c:a libmp3lame
 # Relative to the program's working folder ($work), and absolute.
 start_program "media/first clip.avi" "$media/folder"
 refuse_next_file
-sleep 1
-rows=$(job_rows)
-[ "$rows" = 2 ] || fail "expected 2 rows from the arguments, saw $rows"
+wait_for_rows 2
 
 # The second start ends at once with 0, and its file joins the first window's list.
 run_program "file://$media/later%20one.flv" >"$work/second.log" 2>&1 &
@@ -49,9 +47,7 @@ set -e
 [ "$code" = 0 ] || fail "the second start exited with $code: $(cat "$work/second.log")"
 kill -0 "$app" || fail "the first program ended"
 [ "$(xdotool search --onlyvisible --name '^Kiv Dezud Oriduzaze$' | wc -l)" = 1 ] || fail "a second window opened"
-sleep 1
-rows=$(job_rows)
-[ "$rows" = 3 ] || fail "expected 3 rows after the second start, saw $rows"
+wait_for_rows 3
 
 exit_program
 echo "1 passed, 0 failed"

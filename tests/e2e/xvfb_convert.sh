@@ -20,7 +20,7 @@ printf '[Video]\nOutFormat=3\noutput=%s\nOpen=0\n' "$out" >"$work/config/roradur
 start_program
 
 add_media_folder
-sleep 1.5
+wait_for_rows 3
 
 status_column() { # the status column of the job list as a 1-pixel-wide grey strip
   import -window "$main" "$work/$1.png"
@@ -34,7 +34,16 @@ for _ in $(seq 1 300); do
   [ "$(ls "$out" | wc -l)" -ge 3 ] && break
   sleep 0.2
 done
-sleep 1
+# The batch has ended once the saved job list says "Finish" for every row.
+finished() {
+  python3 -c 'import json,sys; j=json.load(open(sys.argv[1]))["jobs"]; sys.exit(not j or any(r["status"] != "Finish" for r in j))' \
+    "$(find "$work/data" -name joblist.json | head -1)" 2>/dev/null
+}
+for _ in $(seq 1 50); do
+  finished && break
+  sleep 0.2
+done
+finished || fail "the rows do not all say Finish"
 after=$(status_column after)
 [ -n "$shot" ] && cp "$work/after.png" "$shot"
 

@@ -32,7 +32,12 @@ wait_for_status Ready
 
 xdotool mousemove --window "$main" 457 120 click 1 # "convert"
 wait_for_status Converting
-sleep 1
+# Killed once the job writes its partial file (hidden, under a temporary name).
+for _ in $(seq 1 50); do
+  [ -n "$(ls -A "$out")" ] && break
+  sleep 0.2
+done
+[ -n "$(ls -A "$out")" ] || fail "the job wrote nothing"
 [ -z "$(ls "$out")" ] || fail "an output exists before the job ended: $(ls "$out")"
 kill -KILL "$app"
 wait "$app" 2>/dev/null || true

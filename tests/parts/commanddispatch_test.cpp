@@ -40,6 +40,7 @@ public:
     bool hasFailedOrInterruptedJobs() const override { return failedOrInterrupted; }
     void showSettings() override { log.add("showSettings"); }
     void showAbout() override { log.add("showAbout"); }
+    void showLog() override { log.add("showLog"); }
     void popupFileMenu() override { log.add("popupFileMenu"); }
     void popupHelpMenu() override { log.add("popupHelpMenu"); }
     void openHomePage() override { log.add("openHomePage"); }
@@ -138,16 +139,17 @@ TEST_F(Menus, TheThreeMenusHoldTheirItemsInOrderWithMnemonicsAndShortcuts)
                            "&Remove Files\tDel|RemoveFiles1Click|", "&Clear List|ClearFiles1Click|", "-",
                            "&Play|Play1Click|", "Pa&use|Pause1Click|", "St&op|Stop2Click|", "-",
                            "Set &Begin time|Converter1Click|", "Set &End time|Stop1Click|", "-",
-                           "Co&nvert|Convert1Click|Ctrl+Return",
-                           "Convert &Failed and Interrupted Files|ConvertFailed1Click|", "&Stop|Stop3Click|Esc"}));
+                           "Co&nvert|Convert1Click|Ctrl+Return", "&Stop|Stop3Click|Esc",
+                           "Convert &Failed and Interrupted Files|ConvertFailed1Click|"}));
     EXPECT_EQ(layout(menus.PopupMenu_file()),
               (QStringList{"&Add File|AddFile1Click|Ctrl+O", "Add &Directory|AddDirctory1Click|Ctrl+Shift+O", "-",
                            "&Remove Files\tDel|RemoveFiles1Click|", "&Clear List|ClearFiles1Click|", "-",
-                           "Co&nvert|Convert1Click|Ctrl+Return",
-                           "Convert &Failed and Interrupted Files|ConvertFailed1Click|", "&Stop|Stop3Click|Esc", "-",
+                           "Co&nvert|Convert1Click|Ctrl+Return", "&Stop|Stop3Click|Esc",
+                           "Convert &Failed and Interrupted Files|ConvertFailed1Click|", "-",
                            "Se&ttings|Settings1Click|Ctrl+,", "E&xit|Exit1Click|Ctrl+Q"}));
-    EXPECT_EQ(layout(menus.PopupMenu_help()), (QStringList{"&Content|N6Click|", "&Keys\tF1|Keys1Click|",
-                                                           "Contact &us |Countus1Click|", "-", "&About|About1Click|"}));
+    EXPECT_EQ(layout(menus.PopupMenu_help()),
+              (QStringList{"&Content|N6Click|", "&Keys\tF1|Keys1Click|", "Contact &us |Countus1Click|", "-",
+                           "&About|About1Click|", "Show &Log|ShowLog1Click|"}));
     // Only the "file" menu's items act as the window's shortcuts, so no key is claimed twice.
     QStringList windowKeys;
     for (QAction* a : window.actions())
@@ -189,7 +191,8 @@ TEST_F(Menus, EachItemRunsItsOperationInsideTheGuard)
     EXPECT_EQ(trigger(menus.PopupMenu_help(), "Keys1Click"), QStringList{"openKeyHelp"});
     EXPECT_EQ(trigger(menus.PopupMenu_help(), "Countus1Click"), QStringList{"openContactPage"});
     EXPECT_EQ(trigger(menus.PopupMenu_help(), "About1Click"), QStringList{"showAbout"});
-    EXPECT_EQ(guarded.size(), 12 + 9 + 4);
+    EXPECT_EQ(trigger(menus.PopupMenu_help(), "ShowLog1Click"), QStringList{"showLog"});
+    EXPECT_EQ(guarded.size(), 12 + 9 + 5);
 
     commands.format = 2;
     EXPECT_EQ(trigger(menus.PopupMenu1(), "Convert1Click"), QStringList{"convertWithFileServer"});

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -83,8 +84,19 @@ protected:
             texts << window->jobList().LV()->topLevelItem(row)->text(c);
         return texts;
     }
-    // Lets the coalesced write happen.
-    static void waitForSave() { QTest::qWait(JobListSession::kSaveDelayMs + 300); }
+    // Waits, a few seconds at most, for the coalesced write to leave `rows` rows in the file, the
+    // last with the trim begin `lastBegin` and the first with the saved status `firstStatus`.
+    static bool savedAs(std::size_t rows, int lastBegin, const QString& firstStatus)
+    {
+        return QTest::qWaitFor(
+            [&] {
+            QFile file(jobListFilePath());
+            std::vector<StoredJob> saved;
+            return file.open(QIODevice::ReadOnly) && JobListStore::decode(file.readAll(), saved) && saved.size() == rows
+                && saved.back().job.beginTime == lastBegin && jobStatusKey(saved.front().job.status) == firstStatus;
+            },
+            5000);
+    }
     QStringList messages() const { return log.matching("messageBox"); }
     void completeEachJob()
     {
@@ -160,7 +172,7 @@ TEST_F(JobListKept, ChangesAreWrittenWhileTheProgramRunsWithoutAClose)
     jobs().removeJobs();
     setMarks(1, 2, 9);
     jobs().setStatus(0, JobStatus::Converting);
-    waitForSave();
+    ASSERT_TRUE(savedAs(2, 2, "Converting"));
 
     dialogs.answers = {Dialogs::Button::Yes};
     start();
@@ -224,6 +236,12 @@ TEST_F(JobListKept, ADamagedFileIsKeptAsideAndTheListStartsEmpty)
     otherVersion.replace("\"version\": 1", "\"version\": 2");
     QByteArray negativeMark = good;
     negativeMark.replace("\"begin\": 0", "\"begin\": -4");
+    // Numbers beyond any integer: converting them unchecked is undefined behaviour.
+    QByteArray hugeMark = good;
+    hugeMark.replace("\"begin\": 0", "\"begin\": 1e300");
+    const QByteArray hugeSize = QString::fromUtf8(good)
+                                    .replace(QRegularExpression("\"size\": -?\\d+"), "\"size\": -1e300")
+                                    .toUtf8();
     QByteArray noSource = good;
     noSource.replace("\"source\"", "\"src\"");
     const std::pair<const char*, QByteArray> cases[] = {
@@ -232,11 +250,15 @@ TEST_F(JobListKept, ADamagedFileIsKeptAsideAndTheListStartsEmpty)
         {"empty", QByteArray()},
         {"another version", otherVersion},
         {"a negative mark", negativeMark},
+        {"a mark of 1e300", hugeMark},
+        {"a size of -1e300", hugeSize},
         {"a row without its source", noSource},
         {"more rows than the list takes", tooMany},
     };
     ASSERT_NE(otherVersion, good);
     ASSERT_NE(negativeMark, good);
+    ASSERT_NE(hugeMark, good);
+    ASSERT_NE(hugeSize, good);
     ASSERT_NE(noSource, good);
     for (const auto& [what, content] : cases) {
         const QString path = jobListFilePath();

@@ -1,3 +1,4 @@
+#include "dialogs/logwindow.h"
 #include "dialogs/tfm_about.h"
 #include "dialogs/tfm_dir.h"
 #include "doubles/scriptedservices.h"
@@ -6,20 +7,25 @@
 #include "main/mainmenus.h"
 #include "main/outputformatpanel.h"
 #include "main/tfm_main.h"
+#include "platform/filenames.h"
 #include "platform/paths.h"
 #include "settings/tfm_set.h"
 #include "support/modal.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -122,7 +128,7 @@ TEST_F(MainWindow, ASkinWithoutSomeElementsStartsAndItsOperationsWriteNothing)
 {
     test::ScriptedSkin partial{log};
     partial.addElement("ipod", "pb", {26, 417, 377, 429});
-    window = std::make_unique<RecordingMain>(MainServices{videoEdit, read, write, dialogs, partial}, log);
+    window = std::make_unique<RecordingMain>(MainServices{videoEdit, read, write, dialogs, partial, activityLog}, log);
     start();
     EXPECT_FALSE(window->skinElements().isBound("time"));
     EXPECT_FALSE(window->skinElements().isBound("pbpos"));
@@ -141,6 +147,26 @@ TEST_F(MainWindow, AnUnreadableSkinAsksForARestartAndNoLeavesTheWindowRunning)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(jobs().LV()->geometry(), QRect(8, 72, 350, 289)) << "the steps after the skin did not run";
     EXPECT_TRUE(log.matching("startProgram").isEmpty());
+}
+
+// Yes during the first show: the window is closed and has let go of whatever a new start would
+// hand its files to before the new program starts, and the process entry learns of the restart.
+TEST_F(MainWindow, ARestartChosenInTheFirstShowIsKnownBeforeTheNewProgramStarts)
+{
+    skin.failLoad = true;
+    dialogs.answers = {Dialogs::Button::Yes};
+    create();
+    QStringList atStart;
+    QObject::connect(window.get(), &Tfm_main::restartStarting, [&atStart] { atStart << "restartStarting"; });
+    dialogs.onStartProgram = [this, &atStart] {
+        atStart << QString("window %1, settings %2")
+                       .arg(window->isVisible() ? "shown" : "closed",
+                            window->state().settings.settingsIni ? "open" : "saved");
+    };
+    window->show();
+    EXPECT_EQ(atStart, (QStringList{"restartStarting", "window closed, settings saved"}));
+    EXPECT_TRUE(window->restartChosen());
+    EXPECT_EQ(log.matching("startProgram").size(), 1);
 }
 
 TEST_F(MainWindow, CloseStopsTheConversionThenThePreviewThenSavesTheSettings)
@@ -180,6 +206,32 @@ TEST_F(MainWindow, ErrorPolicyNoLeavesEverythingAndYesClosesAndStartsTheProgramA
                            "startProgram(" + QCoreApplication::applicationFilePath() + ")"}));
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->state().settings.settingsIni);
+}
+
+// The error's text, which the question never shows, is in the log by the time the question asks;
+// "Show Log" shows the log read-only and "Copy" puts all of it on the clipboard.
+TEST_F(MainWindow, TheGuardLogsTheErrorBeforeAskingAndShowLogShowsAndCopiesIt)
+{
+    start();
+    QString logAtQuestion;
+    dialogs.whileModal = [this, &logAtQuestion] { logAtQuestion = activityLog.readAll(); };
+    dialogs.answers = {Dialogs::Button::No, Dialogs::Button::No};
+    window->guard([] { throw std::runtime_error("disk on fire"); });
+    EXPECT_TRUE(logAtQuestion.contains(" error: disk on fire\n")) << logAtQuestion.toStdString();
+    window->guard([] { throw 42; });
+    EXPECT_TRUE(activityLog.readAll().contains(" error: of an unknown kind\n"));
+
+    MainMenus::item(window->menus().PopupMenu_help(), "ShowLog1Click")->trigger();
+    LogWindow& shown = window->logWindow();
+    ASSERT_TRUE(shown.isVisible());
+    EXPECT_TRUE(shown.text()->isReadOnly());
+    EXPECT_EQ(shown.text()->toPlainText(), activityLog.readAll());
+
+    activityLog.write("a later line");
+    MainMenus::item(window->menus().PopupMenu_help(), "ShowLog1Click")->trigger();
+    EXPECT_TRUE(shown.text()->toPlainText().endsWith(" a later line\n")) << "shown again, read again";
+    shown.findChild<QPushButton*>("btn_copy")->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), activityLog.readAll());
 }
 
 TEST_F(MainWindow, SkinClicksReachTheJobListThePagesAndThePreviewAndConversion)
@@ -247,6 +299,64 @@ TEST_F(MainWindow, AddFolderAsksTheFolderChooserCaptionedFileDirectory)
     EXPECT_EQ(caption, "File Directory");
     ASSERT_EQ(jobs().rowCount(), 1);
     EXPECT_EQ(jobs().LV()->topLevelItem(0)->text(2), "00:00:12");
+}
+
+// "Add folder" on 520 files: File > Exit, or Stop, given while it runs ends it at the next file,
+// as they end a batch, rather than after every file was probed.
+TEST(BigIntake, ExitOrStopEndsTheIntakeAtItsNextFile)
+{
+    QTemporaryDir media;
+    for (int i = 0; i < 520; ++i)
+        ASSERT_TRUE(QFile(media.filePath(QString("clip%1.avi").arg(i))).open(QIODevice::WriteOnly));
+    for (const char* item : {"Exit1Click", "Stop3Click"}) {
+        SCOPED_TRACE(item);
+        test::ScriptedServices services;
+        services.addBoundSkinElements();
+        for (int i = 0; i < 520; ++i)
+            services.videoEdit.durations[media.filePath(QString("clip%1.avi").arg(i))] = 30;
+        Tfm_main window(services.services());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+        int probes = 0;
+        services.videoEdit.onProbe = [&probes, &window, item] {
+            if (++probes == 5)
+                QTimer::singleShot(0, &window, [&window, item] {
+                    MainMenus::item(window.menus().PopupMenu_file(), item)->trigger();
+                });
+        };
+        test::answerNextModal([&](QWidget* w) {
+            auto* dir = qobject_cast<Tfm_dir*>(w);
+            ASSERT_TRUE(dir);
+            ASSERT_TRUE(dir->selectFolder(media.path()));
+            dir->btn_okClick();
+        });
+        window.addFolder();
+        EXPECT_EQ(probes, 5) << "the intake went on";
+        EXPECT_EQ(window.jobList().rowCount(), 5);
+        EXPECT_EQ(window.isVisible(), QByteArray(item) == "Stop3Click");
+
+        // The next intake runs whole.
+        if (window.isVisible()) {
+            services.videoEdit.onProbe = nullptr;
+            services.dialogs.fileSelections << QStringList{media.filePath("clip7.avi"), media.filePath("clip8.avi")};
+            window.addFiles();
+            EXPECT_EQ(window.jobList().rowCount(), 7);
+        }
+    }
+}
+
+// A path given by its bytes, not valid UTF-8: the row shows a replacement character, the job
+// keeps the bytes for the engine.
+TEST_F(MainWindow, ANameThatIsNotUtf8ShowsAReplacementCharacterAndKeepsItsBytes)
+{
+    start();
+    const QString path = fileNameFromBytes("/m/clip\xff.avi");
+    videoEdit.durations[path] = 30;
+    window->openPaths({path});
+    ASSERT_EQ(jobs().rowCount(), 1);
+    EXPECT_EQ(jobs().LV()->topLevelItem(0)->text(0), QString::fromUtf8("clip\xef\xbf\xbd"));
+    EXPECT_EQ(fileNameBytes(window->state().jobTable[0].sourcePath), QByteArray("/m/clip\xff.avi"));
 }
 
 TEST_F(MainWindow, FOneAndDeleteActOnceInsideAModalWindowOfTheProgram)

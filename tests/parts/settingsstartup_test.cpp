@@ -1,14 +1,17 @@
 // The main window's first show with a settings file that is large, or not a file at all: the
 // window appears, with the stored values or with the defaults and a message naming the file.
 #include "doubles/scriptedservices.h"
+#include "main/mainmenus.h"
 #include "main/outputformatpanel.h"
 #include "main/tfm_main.h"
 #include "platform/paths.h"
 #include "settings/inifile.h"
 #include "support/fifoguard.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 
@@ -16,6 +19,7 @@
 
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,6 +80,33 @@ TEST_F(SettingsStartup, ANamedPipeGivesTheDefaultsAndAMessageAndIsLeftAsItIs)
     struct stat status {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+// A link that leads nowhere, or to itself, is told as a named pipe is: the defaults, one message
+// naming the file, and a window whose Exit ends it, leaving the link as it was.
+TEST_F(SettingsStartup, ADanglingOrLoopingLinkIsToldAsUnreadableAndExitStillCloses)
+{
+    const QString path = settingsFilePath();
+    for (const QString& target : {path + ".gone", path}) {
+        SCOPED_TRACE(target.toStdString());
+        log.clear();
+        ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+
+        start();
+        EXPECT_EQ(widthField()->text(), "320");
+        const QStringList messages = log.matching("messageBox");
+        ASSERT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
+        EXPECT_TRUE(messages[0].contains("The settings file " + path + " cannot be read: it is not a regular file."))
+            << messages[0].toStdString();
+
+        MainMenus::item(window->menus().PopupMenu_file(), "Exit1Click")->trigger();
+        EXPECT_FALSE(window->isVisible()) << "Exit did not close the window";
+        EXPECT_EQ(log.matching("messageBox").size(), 1) << "the exit raised an error";
+        EXPECT_EQ(QFileInfo(path).symLinkTarget(), target) << "the link was replaced";
+        EXPECT_FALSE(QFileInfo::exists(path + ".gone"));
+        window.reset();
+        ASSERT_TRUE(QFile::remove(path));
+    }
 }
 
 } // namespace

@@ -90,7 +90,7 @@ struct Program : test::ScriptedServices {
 
     void start()
     {
-        window = std::make_unique<Tfm_main>(MainServices{videoEdit, read, write, dialogs, surface});
+        window = std::make_unique<Tfm_main>(MainServices{videoEdit, read, write, dialogs, surface, activityLog});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }

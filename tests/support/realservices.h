@@ -6,6 +6,7 @@
 #include "engine/fileserver/videofile.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/mainservices.h"
+#include "platform/activitylog.h"
 #include "platform/pump.h"
 
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@ struct RealServices {
     FfmpegVideoFile videoFileWrite;
     ScriptedDialogs dialogs{log};
     SurfaceSkin skin;
+    ActivityLog activityLog{home.filePath("state/kivdezud.log")};
 
     RealServices()
     {
@@ -38,7 +40,7 @@ struct RealServices {
         qunsetenv("XDG_DATA_HOME");
     }
 
-    MainServices services() { return MainServices{engine, videoFileRead, videoFileWrite, dialogs, skin}; }
+    MainServices services() { return MainServices{engine, videoFileRead, videoFileWrite, dialogs, skin, activityLog}; }
 };
 
 } // namespace kdo::test

@@ -23,9 +23,12 @@ BatchOptions parse(const QStringList& arguments)
 
 TEST(BatchOptions, ReadsEveryOptionAndMakesPathsAbsolute)
 {
-    const BatchOptions o = parse({"--format", "MP3", "--output", "out", "--size", "640x360", "--begin", "1.5", "--end",
-                                  "9", "--jobs", "3", "--settings", "s.ini", "--quiet", "--json", "--skip-existing",
-                                  "a.avi", "/media/films"});
+    const BatchOptions o = parse({"--format",        "MP3",         "--output", "out",
+                                  "--size",          "640x360",     "--begin",  "1.5",
+                                  "--end",           "9",           "--jobs",   "3",
+                                  "--settings",      "s.ini",       "--quiet",  "--json",
+                                  "--skip-existing", "--verbose",   "--log",    "logs/batch.log",
+                                  "a.avi",           "/media/films"});
     EXPECT_EQ(o.outcome, CommandStart::Outcome::Go);
     EXPECT_EQ(o.format, FormatMp3);
     EXPECT_EQ(o.outputFolder, "/home/u/work/out");
@@ -36,7 +39,8 @@ TEST(BatchOptions, ReadsEveryOptionAndMakesPathsAbsolute)
     EXPECT_EQ(o.end, 9.0);
     EXPECT_EQ(o.jobs, 3);
     EXPECT_EQ(o.settingsPath, "/home/u/work/s.ini");
-    EXPECT_TRUE(o.quiet && o.json && o.skipExisting);
+    EXPECT_TRUE(o.quiet && o.json && o.skipExisting && o.verbose);
+    EXPECT_EQ(o.logPath, "/home/u/work/logs/batch.log");
     EXPECT_EQ(o.paths, (QStringList{"/home/u/work/a.avi", "/media/films"}));
 
     const BatchOptions defaults = parse({"a.avi"});
@@ -44,7 +48,9 @@ TEST(BatchOptions, ReadsEveryOptionAndMakesPathsAbsolute)
     EXPECT_EQ(defaults.size, BatchOptions::Size::Stored);
     EXPECT_EQ(defaults.jobs, 6);
     EXPECT_TRUE(defaults.outputFolder.isEmpty() && defaults.settingsPath.isEmpty());
-    EXPECT_FALSE(defaults.begin || defaults.end || defaults.quiet || defaults.json || defaults.skipExisting);
+    EXPECT_FALSE(defaults.begin || defaults.end || defaults.quiet || defaults.json || defaults.skipExisting
+                 || defaults.verbose);
+    EXPECT_TRUE(defaults.logPath.isEmpty());
     EXPECT_EQ(parse({"--size", "original", "a.avi"}).size, BatchOptions::Size::Original);
     EXPECT_EQ(parse({"--format", "6", "a.avi"}).format, FormatRealMedia);
 }

@@ -1,8 +1,7 @@
 #include "engine/av/avclipreader.h"
 
 #include "engine/av/avstreams.h"
-
-#include <QFileInfo>
+#include "platform/filenames.h"
 
 #include <chrono>
 #include <cmath>
@@ -95,7 +94,7 @@ struct ClipReader::Open {
 
     Open(const QString& file, const std::atomic<bool>* stop)
         : input(file, kOpenTimeout, stop)
-        , fileSize(QFileInfo(file).size())
+        , fileSize(fileStatus(file).size)
     {
     }
 };
@@ -258,7 +257,7 @@ void ClipReader::checkEnding() const
         return;
     const Clip& clip = m_clips[m_current];
     const Open& o = *m_open;
-    if (QFileInfo(clip.span.file).size() < o.fileSize)
+    if (fileStatus(clip.span.file).size < o.fileSize)
         throw EngineError("The source file became shorter while it was read.", FailureKind::SourceTruncated);
     const double promised = o.input.promisedEndSeconds(o.stream);
     if (promised <= 0)

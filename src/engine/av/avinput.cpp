@@ -1,8 +1,7 @@
 #include "engine/av/avinput.h"
 
 #include "engine/av/avstreams.h"
-
-#include <QFile>
+#include "platform/filenames.h"
 
 namespace kdo::av {
 
@@ -21,7 +20,7 @@ InputFile::InputFile(const QString& path, std::chrono::milliseconds timeout, con
     setDeadline(timeout);
     AVFormatContext* ctx = checkAlloc(avformat_alloc_context(), "avformat_alloc_context");
     ctx->interrupt_callback = {&Interrupt::callback, m_interrupt.get()};
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = fileNameBytes(path);
     // avformat_open_input frees the context itself when it fails.
     check(avformat_open_input(&ctx, name.constData(), nullptr, nullptr), "open input", FailureKind::SourceUnreadable);
     m_context.reset(ctx);

@@ -1,6 +1,7 @@
 #include "engine/av/avoutput.h"
 
 #include "engine/av/avtempfile.h"
+#include "platform/filenames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,10 +21,10 @@ OutputFile::OutputFile(const QString& finalPath, const char* muxer)
     m_temporaryPath = createTemporaryBeside(finalPath);
     AVFormatContext* ctx = nullptr;
     // The file's own name: MP4's fast start reads the file back by it to move the index forward.
-    check(avformat_alloc_output_context2(&ctx, format, nullptr, QFile::encodeName(m_temporaryPath).constData()),
+    check(avformat_alloc_output_context2(&ctx, format, nullptr, fileNameBytes(m_temporaryPath).constData()),
           "allocate output");
     m_context.reset(ctx);
-    check(avio_open(&ctx->pb, QFile::encodeName(m_temporaryPath).constData(), AVIO_FLAG_WRITE), "open output",
+    check(avio_open(&ctx->pb, fileNameBytes(m_temporaryPath).constData(), AVIO_FLAG_WRITE), "open output",
           FailureKind::OutputNotWritable);
 }
 

@@ -3,10 +3,10 @@
 #include "engine/av/avdecoder.h"
 #include "engine/av/avinput.h"
 #include "engine/av/picturefilter.h"
+#include "platform/filenames.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 
 namespace kdo::av {
 
@@ -83,14 +83,14 @@ QString openFailure(const QString& path, const QString& error)
 
 ProbeResult probeMedia(const QString& path, std::chrono::milliseconds timeout)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
+    const FileStatus info = fileStatus(path);
+    if (info.isFolder)
         return refused(QCoreApplication::translate("kdo::av::Probe", "It is a folder."));
-    if (!info.exists())
+    if (!info.exists)
         return refused(QCoreApplication::translate("kdo::av::Probe", "The file does not exist."));
-    if (!info.isFile())
+    if (!info.isFile)
         return refused(QCoreApplication::translate("kdo::av::Probe", "It is not a regular file."));
-    if (info.size() == 0)
+    if (info.size == 0)
         return refused(QCoreApplication::translate("kdo::av::Probe", "The file is empty."));
     ProbeResult result;
     try {

@@ -2,9 +2,9 @@
 
 #include "engine/av/av.h"
 #include "engine/engineerror.h"
+#include "platform/filenames.h"
 #include "platform/partialfiles.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -22,24 +22,24 @@ QString createTemporaryBeside(const QString& finalPath)
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString candidate = info.absolutePath() + QLatin1Char('/')
                                 + partialFileName(QString::number(QRandomGenerator::global()->generate(), 36));
-        const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(fileNameBytes(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             ::close(fd);
             return candidate;
         }
         if (errno != EEXIST)
-            throw EngineError("cannot create a file in " + QFile::encodeName(info.absolutePath()).toStdString() + ": "
+            throw EngineError("cannot create a file in " + fileNameBytes(info.absolutePath()).toStdString() + ": "
                                   + std::strerror(errno),
                               failureKind(AVERROR(errno), FailureKind::OutputNotWritable));
     }
-    throw EngineError("cannot find a free temporary name in " + QFile::encodeName(info.absolutePath()).toStdString(),
+    throw EngineError("cannot find a free temporary name in " + fileNameBytes(info.absolutePath()).toStdString(),
                       FailureKind::OutputNotWritable);
 }
 
 void renameWithoutReplacing(const QString& from, const QString& to)
 {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
+    const QByteArray source = fileNameBytes(from);
+    const QByteArray target = fileNameBytes(to);
     // renameat2 where the file system supports it, a hard link plus unlink otherwise.
     int error = 0;
     if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)

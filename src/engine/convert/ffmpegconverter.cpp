@@ -1,6 +1,7 @@
 #include "engine/convert/ffmpegconverter.h"
 
 #include "engine/av/avprobe.h"
+#include "platform/filenames.h"
 
 extern "C" {
 #include <libavutil/log.h>
@@ -277,13 +278,13 @@ FfmpegConverter::Refusal FfmpegConverter::checkRequest(const JobRequest& request
                 FailureKind::UnsupportedStream};
     for (const auto* clips : {&request.videoClips, &request.audioClips})
         for (const ClipSpan& clip : *clips)
-            if (!QFileInfo(clip.file).isFile())
+            if (!fileStatus(clip.file).isFile)
                 return {QStringLiteral("The source file \"%1\" does not exist.").arg(clip.file),
                         FailureKind::SourceUnreadable};
     const QFileInfo output(request.outputPath);
     if (request.outputPath.isEmpty() || output.fileName().isEmpty())
         return {QStringLiteral("No output file name was given."), FailureKind::OutputNotWritable};
-    if (output.exists())
+    if (fileExists(request.outputPath))
         return {QStringLiteral("The output file \"%1\" already exists.").arg(request.outputPath),
                 FailureKind::NameTaken};
     const QFileInfo folder(output.absolutePath());

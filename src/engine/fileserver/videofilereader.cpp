@@ -2,8 +2,7 @@
 
 #include "engine/av/avstreams.h"
 #include "engine/fileserver/videofileframe.h"
-
-#include <QFileInfo>
+#include "platform/filenames.h"
 
 #include <algorithm>
 #include <chrono>
@@ -35,7 +34,7 @@ VideoFileReader::VideoFileReader(const QString& fileName, Idle idle)
     : m_fileName(fileName)
     , m_idle(std::move(idle))
     , m_packet(av::makePacket())
-    , m_fileSize(QFileInfo(fileName).size())
+    , m_fileSize(fileStatus(fileName).size)
 {
     openInput();
     openDecoders();
@@ -411,7 +410,7 @@ QByteArray VideoFileReader::converted(AVFrame& frame, bool sourceShape)
 // the last frame still learns that the data broke off.
 void VideoFileReader::checkDataEnd() const
 {
-    if (QFileInfo(m_fileName).size() < m_fileSize)
+    if (fileStatus(m_fileName).size < m_fileSize)
         throw EngineError("The source file became shorter while it was read.", FailureKind::SourceTruncated);
     if (m_lengthPromised && m_lastPacketCut)
         throw EngineError("The source's data breaks off before its end.", FailureKind::SourceDamaged);

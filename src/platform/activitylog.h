@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QMutex>
+#include <QString>
+
+#include <thread>
+#include <unordered_map>
+
+namespace kdo {
+
+// The activity log users attach to a bug report: one text file of time-stamped lines (each job's
+// plan, outcome and timing, libav's warnings, the errors the window's guard caught). The file is
+// rotated when it grows past a limit: the full file becomes "<file>.1" (replacing an older one)
+// and a new file begins. Lines written on a thread that runs a job carry that job's name.
+// Any thread: every member may be called from any thread at any time.
+class ActivityLog final {
+public:
+    // Where the window's log lives: kivdezud.log in $XDG_STATE_HOME/kivdezud/ (~/.local/state/kivdezud/
+    // when the variable is unset or not absolute).
+    static QString defaultFilePath();
+    static constexpr qint64 kDefaultRotationBytes = 4 * 1024 * 1024;
+
+    // Writes to `filePath` (its folder is made when missing); an empty path keeps no file, so a
+    // command without a log still has a log to hand to its parts.
+    explicit ActivityLog(QString filePath, qint64 rotationBytes = kDefaultRotationBytes);
+    ActivityLog(const ActivityLog&) = delete;
+    ActivityLog& operator=(const ActivityLog&) = delete;
+
+    QString filePath() const { return m_filePath; }
+
+    // Appends one line (line breaks inside it become separate lines), stamped with the time and,
+    // when the calling thread runs a job, with that job's name.
+    void write(const QString& line);
+
+    // The calling thread runs the job `name` while a scope lives: the lines it writes, libav's
+    // messages included, carry the name. Scopes do not nest on one thread.
+    class JobScope final {
+    public:
+        JobScope(ActivityLog& log, const QString& name);
+        ~JobScope();
+        JobScope(const JobScope&) = delete;
+        JobScope& operator=(const JobScope&) = delete;
+
+    private:
+        ActivityLog& m_log;
+    };
+
+    // The whole log as text, the rotated part first (empty when there is none). Any thread.
+    QString readAll() const;
+
+private:
+    QString stampedLines(const QString& line) const;
+    void appendLocked(const QByteArray& bytes);
+
+    const QString m_filePath;
+    const qint64 m_rotationBytes;
+    mutable QMutex m_mutex;
+    std::unordered_map<std::thread::id, QString> m_jobOfThread; // guarded by m_mutex
+};
+
+} // namespace kdo

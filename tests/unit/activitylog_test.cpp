@@ -1,0 +1,120 @@
+#include "platform/activitylog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace kdo;
+
+QStringList linesOf(const QString& text)
+{
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// "2026-12-13T12:00:00.123 [job] text": the time, the job's name when there is one, the text.
+QString textOf(const QString& line)
+{
+    static const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3} "));
+    const QRegularExpressionMatch match = stamp.match(line);
+    return match.hasMatch() ? line.mid(match.capturedLength()) : QStringLiteral("<no time stamp> ") + line;
+}
+
+TEST(ActivityLog, LinesAreStampedSplitAndCarryTheJobOfTheirThreadOnly)
+{
+    QTemporaryDir dir;
+    ActivityLog log(dir.filePath("state/kivdezud/kivdezud.log"));
+    log.write("window started");
+    {
+        const ActivityLog::JobScope job(log, "clip.avi");
+        log.write("plan: engine road\nmp4, 640x480");
+        std::thread other([&log] { log.write("from a thread without a job"); });
+        other.join();
+    }
+    log.write("after the job");
+
+    QStringList texts;
+    for (const QString& line : linesOf(log.readAll()))
+        texts << textOf(line);
+    EXPECT_EQ(texts, (QStringList{"window started", "[clip.avi] plan: engine road", "[clip.avi] mp4, 640x480",
+                                  "from a thread without a job", "after the job"}));
+    EXPECT_TRUE(QFile::exists(dir.filePath("state/kivdezud/kivdezud.log"))) << "the folder is made";
+}
+
+TEST(ActivityLog, ThreadsWritingAtOnceLoseAndMixNoLine)
+{
+    QTemporaryDir dir;
+    ActivityLog log(dir.filePath("kivdezud.log"));
+    constexpr int kThreads = 4;
+    constexpr int kLines = 400;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&log, t] {
+            const ActivityLog::JobScope job(log, QStringLiteral("job%1").arg(t));
+            for (int i = 0; i < kLines; ++i)
+                log.write(QStringLiteral("line %1 of job%2").arg(i).arg(t));
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+
+    const QStringList lines = linesOf(log.readAll());
+    ASSERT_EQ(lines.size(), kThreads * kLines);
+    std::vector<int> next(kThreads, 0);
+    static const QRegularExpression shape(QStringLiteral("^\\[job(\\d)\\] line (\\d+) of job(\\d)$"));
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch match = shape.match(textOf(line));
+        ASSERT_TRUE(match.hasMatch()) << line.toStdString();
+        const int job = match.captured(1).toInt();
+        EXPECT_EQ(match.captured(3).toInt(), job) << "a line carries the job of the thread that wrote it";
+        EXPECT_EQ(match.captured(2).toInt(), next[std::size_t(job)]++) << "each thread's lines stay in order";
+    }
+}
+
+TEST(ActivityLog, AFullFileMovesAsideReplacingTheOlderOne)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kivdezud.log");
+    ActivityLog log(path, 200);
+    for (int i = 0; i < 30; ++i)
+        log.write(QStringLiteral("entry %1 ").arg(i, 2, 10, QLatin1Char('0')) + QString(20, QLatin1Char('x')));
+
+    EXPECT_TRUE(QFile::exists(path + ".1"));
+    EXPECT_FALSE(QFile::exists(path + ".2"));
+    EXPECT_LT(QFileInfo(path).size(), 200 + 100) << "no more than one line past the limit";
+    EXPECT_LT(QFileInfo(path + ".1").size(), 200 + 100);
+    const QStringList lines = linesOf(log.readAll());
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.last().contains("entry 29")) << "the newest line is in the file itself";
+    EXPECT_FALSE(lines.first().contains("entry 00")) << "the oldest lines are gone";
+    for (int i = 1; i < lines.size(); ++i)
+        EXPECT_LT(textOf(lines[i - 1]), textOf(lines[i])) << "the older part comes first";
+}
+
+TEST(ActivityLog, TheWindowsLogLivesInTheStateFolder)
+{
+    const QByteArray saved = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", "/var/tmp/state");
+    EXPECT_EQ(ActivityLog::defaultFilePath(), "/var/tmp/state/kivdezud/kivdezud.log");
+    qputenv("XDG_STATE_HOME", "relative/state"); // not absolute: ignored, as the base directory rules say
+    EXPECT_EQ(ActivityLog::defaultFilePath(), QDir::homePath() + "/.local/state/kivdezud/kivdezud.log");
+    qunsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(ActivityLog::defaultFilePath(), QDir::homePath() + "/.local/state/kivdezud/kivdezud.log");
+    if (!saved.isNull())
+        qputenv("XDG_STATE_HOME", saved);
+}
+
+TEST(ActivityLog, WithoutAFileNothingIsWritten)
+{
+    ActivityLog log{QString()};
+    log.write("dropped");
+    EXPECT_TRUE(log.readAll().isEmpty());
+}
+
+} // namespace
