@@ -160,6 +160,9 @@ public:
     virtual QString lastJobError() const = 0;
     // Why the last conversion failed; None when it made its file. Owner thread.
     virtual FailureKind lastJobFailure() const = 0;
+    // What the last conversion's output left out of the source (a stream the format cannot hold),
+    // in words; empty when it kept everything. Owner thread.
+    virtual QString lastJobNote() const { return {}; }
 
     // Preview of the clip list in previewSurface(); OnPlaying while it plays, OnComplete at its end.
     virtual void Play() = 0;

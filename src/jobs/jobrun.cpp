@@ -174,6 +174,9 @@ JobOutcome runJob(const JobSpec& spec, const JobParts& parts, JobEvents& events)
     clock.start();
     log(parts, describeJob(spec));
     const JobOutcome outcome = JobRun(spec, parts, events).run();
+    // Streams the output format cannot hold (a picture subtitle in WebM, say) are left out, not failed.
+    if (spec.road == JobRoad::Engine && outcome.made() && !parts.engine.lastJobNote().isEmpty())
+        log(parts, QStringLiteral("left out: ") + parts.engine.lastJobNote());
     log(parts, outcomeLine(outcome, clock.elapsed()));
     return outcome;
 }

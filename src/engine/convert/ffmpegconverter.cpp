@@ -266,6 +266,7 @@ bool FfmpegConverter::refuse(const Refusal& refusal)
 {
     m_lastSucceeded = false;
     m_lastError = refusal.reason;
+    m_lastNote.clear();
     m_lastFailure = refusal.kind;
     return false;
 }
@@ -361,6 +362,7 @@ void FfmpegConverter::finishJob(int generation, const JobResult& result)
     m_running = false;
     m_lastSucceeded = result.succeeded;
     m_lastError = result.error;
+    m_lastNote = result.note;
     m_lastFailure = result.succeeded ? FailureKind::None : result.kind;
     emit OnComplete();
 }
@@ -388,6 +390,10 @@ QString FfmpegConverter::lastJobError() const
 FailureKind FfmpegConverter::lastJobFailure() const
 {
     return m_lastFailure;
+}
+QString FfmpegConverter::lastJobNote() const
+{
+    return m_lastNote;
 }
 
 // Only a preview uses the aspect-ratio flag.

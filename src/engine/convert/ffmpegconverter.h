@@ -75,6 +75,7 @@ public:
     bool lastJobSucceeded() const override;
     QString lastJobError() const override;
     FailureKind lastJobFailure() const override;
+    QString lastJobNote() const override;
 
     // Without a preview: Play ends at once with OnComplete, the other playback calls do nothing and
     // there is no surface.
@@ -137,6 +138,7 @@ private:
     bool m_running = false;
     bool m_lastSucceeded = false;
     QString m_lastError;
+    QString m_lastNote;
     FailureKind m_lastFailure = FailureKind::None;
     QString m_lastProbeError;
     struct LastProbe {
