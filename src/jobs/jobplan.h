@@ -11,8 +11,8 @@ namespace kdo {
 // Plans one job: the road the format takes, the output's name (the reserved one, else the first free
 // one, where `taken` says which names are taken), the
 // engine's span (unset marks become the source's start and end) and the temporary AVI of the
-// two-pass fallback. A span whose end mark is not after its begin mark, or no free name, is the
-// spec's problem. Pure apart from `taken`; any thread.
+// two-pass fallback. A span whose end mark is not after its begin mark, or no free name, is recorded
+// in `JobSpec::problem`. Pure apart from `taken`; any thread.
 JobSpec planJob(const JobInput& input, const std::function<bool(const QString& name)>& taken);
 
 // The extension of what a job of `format` writes, with its dot: the file-server road writes
