@@ -18,8 +18,8 @@ printf '[Video]\nOutFormat=3\noutput=%s\nOpen=0\n[MP4]\nMP4=0\nFormat=8\n' "$out
 status_of() { # the saved status of the only row
   python3 -c 'import json,sys; j=json.load(open(sys.argv[1]))["jobs"]; print(len(j), j[0]["status"] if j else "")' "$(list_file)"
 }
-wait_for_status() { # expected
-  for _ in $(seq 1 50); do
+wait_for_status() { # expected [tenths of a second to wait, 100 by default]
+  for _ in $(seq 1 $(((${2:-100} + 1) / 2))); do
     [ -n "$(list_file)" ] && [ "$(status_of)" = "1 $1" ] && return 0
     sleep 0.2
   done
@@ -56,7 +56,8 @@ main=$(timeout 15 xdotool search --sync --onlyvisible --name "^Kiv Dezud Oriduza
 wait_for_status Interrupted
 
 xdotool mousemove --window "$main" 457 120 click 1 # "convert"
-wait_for_status Finish
+# A minute of 640x480 H.264 takes a while on a busy machine.
+wait_for_status Finish 1200
 file="$out/long clip.mp4"
 [ -f "$file" ] || fail "no output after the new conversion: $(ls -A "$out")"
 d=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$file")
