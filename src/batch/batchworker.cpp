@@ -194,10 +194,10 @@ JobOutcome BatchWorker::runPlanned(const BatchJob& job)
     input.output = job.output;
     if (outputFormatInfo(m_settings.format)->road == FormatRoad::FileServer)
         input.temporaryAvi = temporaryAvi();
-    const JobSpec spec = planJob(input, [](const QString& name) { return fileExists(name); });
+    const PlannedJob planned = planJob(input, [](const QString& name) { return fileExists(name); });
     const JobParts jobParts{
         p.converter, *p.reader, p.writer, p.setup, p.state.settings.ini(), p.state.valueLists.wmacb_format, m_log};
-    return runJob(spec, jobParts, *this);
+    return runJob(planned, jobParts, *this);
 }
 
 void BatchWorker::firstPassStarting()

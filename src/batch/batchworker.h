@@ -50,7 +50,7 @@ private:
     JobOutcome runPlanned(const BatchJob& job);
     QString temporaryAvi();
     // The job runner's events (JobEvents).
-    void jobStarting(const JobSpec&) override {}
+    void jobStarting(const PlannedJob&) override {}
     void firstPassStarting() override;
     EngineWait engineStarted(bool started) override;
     void firstPassEnded() override {}

@@ -36,36 +36,37 @@ QString jobOutputExtension(int format)
     return info ? QString::fromLatin1(info->extension) : QString();
 }
 
-JobSpec planJob(const JobInput& input, const std::function<bool(const QString& name)>& taken)
+PlannedJob planJob(const JobInput& input, const std::function<bool(const QString& name)>& taken)
 {
-    JobSpec spec;
-    spec.source = input.source;
-    spec.road = roadOf(input.format);
-    spec.format = input.format;
-    spec.marks = input.marks;
-    spec.output = !input.output.isEmpty() ? input.output
-                                          : freeOutputName(withSeparator(input.outputFolder), input.caption,
-                                                           jobOutputExtension(input.format), taken);
-    if (spec.road == JobRoad::FileServer)
-        spec.temporaryAvi = input.temporaryAvi;
+    PlannedJob planned;
+    planned.source = input.source;
+    planned.road = roadOf(input.format);
+    planned.format = input.format;
+    planned.marks = input.marks;
+    planned.output = !input.output.isEmpty() ? input.output
+                                             : freeOutputName(withSeparator(input.outputFolder), input.caption,
+                                                              jobOutputExtension(input.format), taken);
+    if (planned.road == JobRoad::FileServer)
+        planned.temporaryAvi = input.temporaryAvi;
     const double begin = input.marks.begin.value_or(0.0);
-    spec.engine = EngineJob{input.source, begin, input.marks.end.value_or(kClipToSourceEnd),
-                            spec.road == JobRoad::FileServer ? spec.temporaryAvi : spec.output};
+    planned.engine = EngineJob{input.source, begin, input.marks.end.value_or(kClipToSourceEnd),
+                               planned.road == JobRoad::FileServer ? planned.temporaryAvi : planned.output};
     if (input.marks.end && *input.marks.end <= begin)
-        spec.problem = FailureKind::EmptySpan;
-    else if (spec.output.isEmpty())
-        spec.problem = FailureKind::NoFreeName;
-    return spec;
+        planned.problem = FailureKind::EmptySpan;
+    else if (planned.output.isEmpty())
+        planned.problem = FailureKind::NoFreeName;
+    return planned;
 }
 
-QString describeJob(const JobSpec& spec)
+QString describeJob(const PlannedJob& planned)
 {
-    const OutputFormatInfo* info = outputFormatInfo(spec.format);
+    const OutputFormatInfo* info = outputFormatInfo(planned.format);
     return QStringLiteral("plan: %1 road, format %2, %3 -> %4, span %5..%6%7")
-        .arg(spec.road == JobRoad::FileServer ? QStringLiteral("file-server") : QStringLiteral("engine"),
-             info ? QString::fromLatin1(info->name) : QStringLiteral("none"), spec.source, spec.output,
-             markText(spec.marks.begin, "start"), markText(spec.marks.end, "end"),
-             spec.temporaryAvi.isEmpty() ? QString() : QStringLiteral(", two-pass fallback via ") + spec.temporaryAvi);
+        .arg(planned.road == JobRoad::FileServer ? QStringLiteral("file-server") : QStringLiteral("engine"),
+             info ? QString::fromLatin1(info->name) : QStringLiteral("none"), planned.source, planned.output,
+             markText(planned.marks.begin, "start"), markText(planned.marks.end, "end"),
+             planned.temporaryAvi.isEmpty() ? QString()
+                                            : QStringLiteral(", two-pass fallback via ") + planned.temporaryAvi);
 }
 
 } // namespace kdo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jobs/jobspec.h"
+#include "jobs/plannedjob.h"
 
 #include <QString>
 
@@ -12,14 +12,14 @@ namespace kdo {
 // one, where `taken` says which names are taken), the
 // engine's span (unset marks become the source's start and end) and the temporary AVI of the
 // two-pass fallback. A span whose end mark is not after its begin mark, or no free name, is recorded
-// in `JobSpec::problem`. Pure apart from `taken`; any thread.
-JobSpec planJob(const JobInput& input, const std::function<bool(const QString& name)>& taken);
+// in `PlannedJob::problem`. Pure apart from `taken`; any thread.
+PlannedJob planJob(const JobInput& input, const std::function<bool(const QString& name)>& taken);
 
 // The extension of what a job of `format` writes, with its dot: the file-server road writes
 // ".mpg" or ".rm"; empty when no format is selected. Any thread.
 QString jobOutputExtension(int format);
 
 // One line that says what a job will do, for the log. Any thread.
-QString describeJob(const JobSpec& spec);
+QString describeJob(const PlannedJob& planned);
 
 } // namespace kdo

@@ -33,30 +33,30 @@ FailureKind engineFailure(const DVideoEdit& engine)
 
 class JobRun {
 public:
-    JobRun(const JobSpec& spec, const JobParts& parts, JobEvents& events)
-        : m_spec(spec)
+    JobRun(const PlannedJob& planned, const JobParts& parts, JobEvents& events)
+        : m_planned(planned)
         , m_parts(parts)
         , m_events(events)
     {
     }
 
-    JobOutcome run() { return m_spec.road == JobRoad::FileServer ? runFileServer() : runEngine(); }
+    JobOutcome run() { return m_planned.road == JobRoad::FileServer ? runFileServer() : runEngine(); }
 
 private:
     JobOutcome runEngine()
     {
-        m_parts.setup.applyFormatSettings(m_spec.source);
-        m_events.jobStarting(m_spec);
-        if (m_spec.format == FormatWma && !selectWmaProfile(m_parts.engine, m_parts.ini, m_parts.wmaFormats))
+        m_parts.setup.applyFormatSettings(m_planned.source);
+        m_events.jobStarting(m_planned);
+        if (m_planned.format == FormatWma && !selectWmaProfile(m_parts.engine, m_parts.ini, m_parts.wmaFormats))
             return {FailureKind::ProfileMissing, {}, false};
-        const bool started = m_spec.problem == FailureKind::None
-                          && startEngineConversion(m_parts.engine, m_parts.ini, m_spec.format, m_spec.engine);
+        const bool started = m_planned.problem == FailureKind::None
+                          && startEngineConversion(m_parts.engine, m_parts.ini, m_planned.format, m_planned.engine);
         const EngineWait end = m_events.engineStarted(started);
         if (!started)
             m_parts.engine.StopConvert();
-        if (m_spec.problem != FailureKind::None)
-            return {m_spec.problem, problemText(m_spec.problem), false};
-        return engineOutcome(started, end, m_spec.output);
+        if (m_planned.problem != FailureKind::None)
+            return {m_planned.problem, problemText(m_planned.problem), false};
+        return engineOutcome(started, end, m_planned.output);
     }
 
     JobOutcome engineOutcome(bool started, EngineWait end, const QString& output)
@@ -79,10 +79,10 @@ private:
 
     JobOutcome runFileServer()
     {
-        m_events.jobStarting(m_spec);
-        if (m_spec.problem != FailureKind::None)
-            return {m_spec.problem, problemText(m_spec.problem), false};
-        TranscodeResult result = copy(m_spec.source, m_spec.marks, CopyPass::Whole);
+        m_events.jobStarting(m_planned);
+        if (m_planned.problem != FailureKind::None)
+            return {m_planned.problem, problemText(m_planned.problem), false};
+        TranscodeResult result = copy(m_planned.source, m_planned.marks, CopyPass::Whole);
         // A failed output (full disk, unwritable folder) would fail the same way after a first pass.
         if (result.outcome == Transcode::SourceFailed && !m_events.stopped())
             return runTwoPasses();
@@ -95,8 +95,8 @@ private:
         const JobOutcome first = makeTemporaryAvi();
         JobOutcome outcome = first;
         if (first.made())
-            outcome = copyOutcome(copy(m_spec.temporaryAvi, std::nullopt, CopyPass::Second));
-        QFile::remove(m_spec.temporaryAvi);
+            outcome = copyOutcome(copy(m_planned.temporaryAvi, std::nullopt, CopyPass::Second));
+        QFile::remove(m_planned.temporaryAvi);
         return outcome;
     }
 
@@ -104,17 +104,17 @@ private:
     // partial files of killed writers.
     JobOutcome makeTemporaryAvi()
     {
-        const QString folder = QFileInfo(m_spec.temporaryAvi).absolutePath();
+        const QString folder = QFileInfo(m_planned.temporaryAvi).absolutePath();
         QDir().mkpath(folder);
         removeStalePartials(folder);
-        m_parts.setup.applyTemporaryAviSettings(m_spec.source);
-        QFile::remove(m_spec.temporaryAvi);
+        m_parts.setup.applyTemporaryAviSettings(m_planned.source);
+        QFile::remove(m_planned.temporaryAvi);
         m_events.firstPassStarting();
         DVideoEdit& engine = m_parts.engine;
         engine.ClearClips();
-        engine.AddVideoClip(m_spec.source, m_spec.engine.begin, m_spec.engine.end, 0);
-        engine.AddAudioClip(m_spec.source, m_spec.engine.begin, m_spec.engine.end);
-        const bool started = engine.ConvertToFile(m_spec.temporaryAvi);
+        engine.AddVideoClip(m_planned.source, m_planned.engine.begin, m_planned.engine.end, 0);
+        engine.AddAudioClip(m_planned.source, m_planned.engine.begin, m_planned.engine.end);
+        const bool started = engine.ConvertToFile(m_planned.temporaryAvi);
         const EngineWait end = m_events.engineStarted(started);
         if (!started)
             engine.StopConvert();
@@ -122,13 +122,13 @@ private:
         // A stop during the first pass leaves no output: the job did not make its file.
         if (started && end == EngineWait::Stopped)
             return {FailureKind::Stopped, {}, true};
-        return engineOutcome(started, end, m_spec.temporaryAvi);
+        return engineOutcome(started, end, m_planned.temporaryAvi);
     }
 
     TranscodeResult copy(const QString& source, const std::optional<SpanMarks>& marks, CopyPass pass)
     {
         return transcodeThroughFileServer(
-            {m_parts.reader, m_parts.writer, m_parts.setup}, source, m_spec.output, marks,
+            {m_parts.reader, m_parts.writer, m_parts.setup}, source, m_planned.output, marks,
             [this] { return m_events.beforeRound(); },
             [this, pass](int position, int lastFrame) { m_events.copyMoved(pass, position, lastFrame); });
     }
@@ -139,12 +139,12 @@ private:
         const bool stopped = m_events.stopped();
         if (result.outcome == Transcode::Done)
             return {FailureKind::None, {}, stopped};
-        if (stopped && !fileExists(m_spec.output))
+        if (stopped && !fileExists(m_planned.output))
             return {FailureKind::Stopped, result.reason, true};
         return {result.kind == FailureKind::None ? FailureKind::Unknown : result.kind, result.reason, stopped};
     }
 
-    const JobSpec& m_spec;
+    const PlannedJob& m_planned;
     const JobParts& m_parts;
     JobEvents& m_events;
 };
@@ -168,14 +168,14 @@ QString outcomeLine(const JobOutcome& outcome, qint64 milliseconds)
 
 } // namespace
 
-JobOutcome runJob(const JobSpec& spec, const JobParts& parts, JobEvents& events)
+JobOutcome runJob(const PlannedJob& planned, const JobParts& parts, JobEvents& events)
 {
     QElapsedTimer clock;
     clock.start();
-    log(parts, describeJob(spec));
-    const JobOutcome outcome = JobRun(spec, parts, events).run();
+    log(parts, describeJob(planned));
+    const JobOutcome outcome = JobRun(planned, parts, events).run();
     // Streams the output format cannot hold (a picture subtitle in WebM, say) are left out, not failed.
-    if (spec.road == JobRoad::Engine && outcome.made() && !parts.engine.lastJobNote().isEmpty())
+    if (planned.road == JobRoad::Engine && outcome.made() && !parts.engine.lastJobNote().isEmpty())
         log(parts, QStringLiteral("left out: ") + parts.engine.lastJobNote());
     log(parts, outcomeLine(outcome, clock.elapsed()));
     return outcome;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jobs/jobspec.h"
+#include "jobs/plannedjob.h"
 
 #include <QStringList>
 
@@ -38,7 +38,7 @@ class JobEvents {
 public:
     virtual ~JobEvents() = default;
     // The job is set up and about to start its first pass.
-    virtual void jobStarting(const JobSpec& spec) = 0;
+    virtual void jobStarting(const PlannedJob& planned) = 0;
     // The file server could not read the source; the first of two passes is about to start.
     virtual void firstPassStarting() = 0;
     // The engine was handed a pass (`started` false: it refused it). Waits for its end when it
@@ -59,6 +59,6 @@ public:
 // failure kind and the engine's text. A stalled engine job's partial output is removed; the
 // temporary AVI is removed whichever way the job ended. Writes the plan and the outcome with its
 // time to `parts.log`. Thread of `parts`.
-JobOutcome runJob(const JobSpec& spec, const JobParts& parts, JobEvents& events);
+JobOutcome runJob(const PlannedJob& planned, const JobParts& parts, JobEvents& events);
 
 } // namespace kdo

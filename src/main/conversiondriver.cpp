@@ -317,7 +317,7 @@ bool ConversionDriver::convertJob(int row)
     return true;
 }
 
-JobSpec ConversionDriver::planRow(int row) const
+PlannedJob ConversionDriver::planRow(int row) const
 {
     const Timerec& job = m_state.jobTable[std::size_t(row)];
     JobInput input;
@@ -333,12 +333,12 @@ JobSpec ConversionDriver::planRow(int row) const
 }
 
 // The engine road shows the job once its format is set up; the file-server road before its copy.
-void ConversionDriver::jobStarting(const JobSpec& spec)
+void ConversionDriver::jobStarting(const PlannedJob& planned)
 {
     startEstimatedJob(m_state.convertingRow);
     reportJobProgress(0);
     m_services.jobList.repaintRows();
-    if (spec.road == JobRoad::Engine)
+    if (planned.road == JobRoad::Engine)
         prepareEngine();
     else
         setStatus(m_state.convertingRow, JobStatus::Converting);

@@ -106,14 +106,14 @@ private:
     bool startBatch(Rows rows);
     void endBatch(Road road);
     bool convertJob(int row);
-    JobSpec planRow(int row) const;
+    PlannedJob planRow(int row) const;
     void removeTempAvi();
     void removeStalledOutput();
     void prepareEngine();
     void endJob(int row, const JobOutcome& outcome);
     void setStatus(int row, JobStatus status);
     // The job runner's events (JobEvents).
-    void jobStarting(const JobSpec& spec) override;
+    void jobStarting(const PlannedJob& planned) override;
     void firstPassStarting() override;
     EngineWait engineStarted(bool started) override;
     void firstPassEnded() override;
@@ -140,7 +140,7 @@ private:
     BatchSummary m_summary;
     std::vector<int> m_batchRows; // the rows the running batch converts, in order
     QString m_tempAvi;            // the temporary AVI's path once a job has made one
-    JobSpec m_job;                // the running job's plan
+    PlannedJob m_job;             // the running job's plan
 };
 
 } // namespace kdo

@@ -36,7 +36,7 @@ constexpr double kEnd = kClipToSourceEnd;
 
 class PlanJob : public ::testing::TestWithParam<PlanCase> {};
 
-TEST_P(PlanJob, TheSpecSaysRoadOutputSpanAndProblem)
+TEST_P(PlanJob, ThePlanSaysRoadOutputSpanAndProblem)
 {
     const PlanCase& c = GetParam();
     JobInput input;
@@ -46,21 +46,21 @@ TEST_P(PlanJob, TheSpecSaysRoadOutputSpanAndProblem)
     input.format = c.format;
     input.outputFolder = "/out"; // without its separator
     input.temporaryAvi = "/cache/temp/temp.avi";
-    const JobSpec spec = planJob(input, [&](const QString& name) { return c.taken.contains(name); });
+    const PlannedJob planned = planJob(input, [&](const QString& name) { return c.taken.contains(name); });
 
-    EXPECT_EQ(spec.road, c.road);
-    EXPECT_EQ(spec.source, "/src/clip.avi");
-    EXPECT_EQ(spec.format, c.format);
-    EXPECT_EQ(spec.output, QString::fromUtf8(c.output));
-    EXPECT_EQ(spec.problem, c.problem);
-    EXPECT_EQ(spec.engine.source, "/src/clip.avi");
-    EXPECT_EQ(spec.engine.begin, c.engineBegin);
-    EXPECT_EQ(spec.engine.end, c.engineEnd);
-    EXPECT_EQ(spec.marks.begin, c.begin);
-    EXPECT_EQ(spec.marks.end, c.end);
+    EXPECT_EQ(planned.road, c.road);
+    EXPECT_EQ(planned.source, "/src/clip.avi");
+    EXPECT_EQ(planned.format, c.format);
+    EXPECT_EQ(planned.output, QString::fromUtf8(c.output));
+    EXPECT_EQ(planned.problem, c.problem);
+    EXPECT_EQ(planned.engine.source, "/src/clip.avi");
+    EXPECT_EQ(planned.engine.begin, c.engineBegin);
+    EXPECT_EQ(planned.engine.end, c.engineEnd);
+    EXPECT_EQ(planned.marks.begin, c.begin);
+    EXPECT_EQ(planned.marks.end, c.end);
     // The first of two passes writes the temporary AVI; the engine road writes the output itself.
-    EXPECT_EQ(spec.temporaryAvi, c.twoPassPlan ? QString("/cache/temp/temp.avi") : QString());
-    EXPECT_EQ(spec.engine.output, c.twoPassPlan ? spec.temporaryAvi : spec.output);
+    EXPECT_EQ(planned.temporaryAvi, c.twoPassPlan ? QString("/cache/temp/temp.avi") : QString());
+    EXPECT_EQ(planned.engine.output, c.twoPassPlan ? planned.temporaryAvi : planned.output);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,26 +171,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlanJobNames, EveryNumberedNameTakenLeavesNoOutputAndAProblem)
 {
     JobInput input{"/src/a.avi", "a", {}, FormatAvi, "/out/", {}, {}};
-    const JobSpec spec = planJob(input, [](const QString&) { return true; });
-    EXPECT_TRUE(spec.output.isEmpty());
-    EXPECT_EQ(spec.problem, FailureKind::NoFreeName);
+    const PlannedJob planned = planJob(input, [](const QString&) { return true; });
+    EXPECT_TRUE(planned.output.isEmpty());
+    EXPECT_EQ(planned.problem, FailureKind::NoFreeName);
 }
 
 // A batch of jobs at once reserves names before the jobs run; the plan keeps the reserved one.
 TEST(PlanJobNames, AReservedNameIsKeptWhateverTheDiskSays)
 {
     JobInput input{"/src/a.avi", "a", {}, FormatMpeg1, "/out/", "/tmp/t.avi", "/out/a_3.mpg"};
-    const JobSpec spec = planJob(input, [](const QString&) { return true; });
-    EXPECT_EQ(spec.output, "/out/a_3.mpg");
-    EXPECT_EQ(spec.problem, FailureKind::None);
+    const PlannedJob planned = planJob(input, [](const QString&) { return true; });
+    EXPECT_EQ(planned.output, "/out/a_3.mpg");
+    EXPECT_EQ(planned.problem, FailureKind::None);
 }
 
 TEST(PlanJobLog, ThePlanLineNamesRoadFormatFilesSpanAndFallback)
 {
     JobInput input{"/src/a.avi", "a", {1.5, {}}, FormatMpeg2, "/out/", "/tmp/t.avi", {}};
-    const JobSpec spec = planJob(input, [](const QString&) { return false; });
-    EXPECT_EQ(describeJob(spec), "plan: file-server road, format mpeg2, /src/a.avi -> /out/a.mpg, span 1.5s..end, "
-                                 "two-pass fallback via /tmp/t.avi");
+    const PlannedJob planned = planJob(input, [](const QString&) { return false; });
+    EXPECT_EQ(describeJob(planned), "plan: file-server road, format mpeg2, /src/a.avi -> /out/a.mpg, span 1.5s..end, "
+                                    "two-pass fallback via /tmp/t.avi");
 }
 
 } // namespace

@@ -27,7 +27,7 @@ struct JobInput {
 };
 
 // One planned job, plain data: everything `runJob` needs besides the engine parts.
-struct JobSpec {
+struct PlannedJob {
     QString source;
     JobRoad road = JobRoad::Engine;
     int format = -1;                         // the format chosen; the file-server road writes MPEG or RealMedia
