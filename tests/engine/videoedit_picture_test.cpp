@@ -207,15 +207,10 @@ protected:
             EXPECT_NEAR(area.width * p.sampleAspect / area.height / e.aspect, 1.0, 0.01)
                 << "picture " << area.width << "x" << area.height << " of pixels " << p.sampleAspect;
         }
-        if (e.upright) {
-            const test::Quarters q = test::quarterLumas(file);
-            EXPECT_GT(q.topLeft, std::max({q.topRight, q.bottomLeft, q.bottomRight}) + 30)
-                << q.topLeft << " " << q.topRight << " " << q.bottomLeft << " " << q.bottomRight;
-        }
-        if (e.progressive) {
-            const test::FieldVerdict v = test::detectFields(file);
-            EXPECT_LT(v.interlaced * 2, v.progressive) << v.interlaced << " combed, " << v.progressive << " whole";
-        }
+        if (e.upright)
+            test::expectUpright(file);
+        if (e.progressive)
+            test::expectProgressive(file);
         const auto tag = [](const QString& expected, const QString& actual, const char* what) {
             if (!expected.isEmpty()) {
                 EXPECT_EQ(actual, expected) << what;

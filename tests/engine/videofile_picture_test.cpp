@@ -96,15 +96,10 @@ protected:
             EXPECT_NEAR(double(area.width) / area.height / e.aspect, 1.0, 0.01)
                 << "picture " << area.width << "x" << area.height;
         }
-        if (e.upright) {
-            const test::Quarters q = test::quarterLumas(file);
-            EXPECT_GT(q.topLeft, std::max({q.topRight, q.bottomLeft, q.bottomRight}) + 30)
-                << q.topLeft << " " << q.topRight << " " << q.bottomLeft << " " << q.bottomRight;
-        }
-        if (e.progressive) {
-            const test::FieldVerdict v = test::detectFields(file);
-            EXPECT_LT(v.interlaced * 2, v.progressive) << v.interlaced << " combed, " << v.progressive << " whole";
-        }
+        if (e.upright)
+            test::expectUpright(file);
+        if (e.progressive)
+            test::expectProgressive(file);
         if (!e.matrix.isEmpty()) {
             EXPECT_EQ(p.matrix, e.matrix);
         }

@@ -284,4 +284,17 @@ Levels measureLevels(const QString& path)
     return l;
 }
 
+void expectUpright(const QString& path)
+{
+    const Quarters q = quarterLumas(path);
+    EXPECT_GT(q.topLeft, std::max({q.topRight, q.bottomLeft, q.bottomRight}) + 30)
+        << q.topLeft << " " << q.topRight << " " << q.bottomLeft << " " << q.bottomRight;
+}
+
+void expectProgressive(const QString& path)
+{
+    const FieldVerdict v = detectFields(path);
+    EXPECT_LT(v.interlaced * 2, v.progressive) << v.interlaced << " combed, " << v.progressive << " whole";
+}
+
 } // namespace kdo::test

@@ -80,4 +80,9 @@ struct Levels {
 };
 Levels measureLevels(const QString& path);
 
+// Test expectations on a converted file: its picture stands upright (the fixtures' bright corner at
+// the top left) and is not combed. Any thread.
+void expectUpright(const QString& path);
+void expectProgressive(const QString& path);
+
 } // namespace kdo::test
