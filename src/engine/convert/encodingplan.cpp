@@ -2,6 +2,8 @@
 
 #include "engine/engineerror.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <array>
 
@@ -64,23 +66,26 @@ bool keepsHdr(VideoCodec codec, const EncodingSettings& settings)
 }
 
 // x265 writes the HDR10 levels only when told them; x/y in 0.00002, luminance in 0.0001 units.
+// Put together with QString: GCC 12 at -O3 warns falsely (-Wrestrict) on "(" + std::string.
 std::string x265HdrParams(const av::HdrMetadata& hdr)
 {
-    std::string params = ":hdr10=1";
+    QString params = QStringLiteral(":hdr10=1");
+    const auto scaled = [](AVRational value, int64_t units) {
+        return qlonglong(av_rescale(value.num, units, value.den));
+    };
     if (hdr.mastering && hdr.mastering->has_primaries && hdr.mastering->has_luminance) {
         const AVMasteringDisplayMetadata& m = *hdr.mastering;
-        const auto xy = [](const AVRational(&point)[2]) {
-            return "(" + std::to_string(av_rescale(point[0].num, 50000, point[0].den)) + ","
-                 + std::to_string(av_rescale(point[1].num, 50000, point[1].den)) + ")";
+        const auto xy = [&](const AVRational(&point)[2]) {
+            return QStringLiteral("(%1,%2)").arg(scaled(point[0], 50000)).arg(scaled(point[1], 50000));
         };
-        params += ":master-display=G" + xy(m.display_primaries[1]) + "B" + xy(m.display_primaries[2]) + "R"
-                + xy(m.display_primaries[0]) + "WP" + xy(m.white_point) + "L("
-                + std::to_string(av_rescale(m.max_luminance.num, 10000, m.max_luminance.den)) + ","
-                + std::to_string(av_rescale(m.min_luminance.num, 10000, m.min_luminance.den)) + ")";
+        params += QStringLiteral(":master-display=G%1B%2R%3WP%4")
+                      .arg(xy(m.display_primaries[1]), xy(m.display_primaries[2]), xy(m.display_primaries[0]),
+                           xy(m.white_point))
+                + QStringLiteral("L(%1,%2)").arg(scaled(m.max_luminance, 10000)).arg(scaled(m.min_luminance, 10000));
     }
     if (hdr.light)
-        params += ":max-cll=" + std::to_string(hdr.light->MaxCLL) + "," + std::to_string(hdr.light->MaxFALL);
-    return params;
+        params += QStringLiteral(":max-cll=%1,%2").arg(hdr.light->MaxCLL).arg(hdr.light->MaxFALL);
+    return params.toStdString();
 }
 
 VideoPlan encodedVideo(VideoCodec codec, const EditProperties& p, const SourceInfo& source, av::PictureTarget& made)
