@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en">
+<TS version="2.1" language="en" sourcelanguage="en">
 <context>
     <name>kdo::BatchStatusDisplay</name>
     <message>
@@ -31,39 +31,39 @@
         <source>about %1 h %2 min left</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Stopped: </source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Stopped: %n file(s) converted</source>
+        <translation>
+            <numerusform>Stopped: %n file converted</numerusform>
+            <numerusform>Stopped: %n files converted</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Done: </source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Done: %n file(s) converted</source>
+        <translation>
+            <numerusform>Done: %n file converted</numerusform>
+            <numerusform>Done: %n files converted</numerusform>
+        </translation>
     </message>
-    <message>
-        <source> converted</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Stopped: %n file(s) converted, %1 failed</source>
+        <translation>
+            <numerusform>Stopped: %n file converted, %1 failed</numerusform>
+            <numerusform>Stopped: %n files converted, %1 failed</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Done: %n file(s) converted, %1 failed</source>
+        <translation>
+            <numerusform>Done: %n file converted, %1 failed</numerusform>
+            <numerusform>Done: %n files converted, %1 failed</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>kdo::CompressorChoice</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can&apos;t find </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -89,14 +89,6 @@
 <context>
     <name>kdo::ConversionDriver</name>
     <message>
-        <source>The end mark is not after the begin mark.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No free output file name is left in the output folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -121,10 +113,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 of %2 files could not be converted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Point at a &quot;Failed&quot; row to see its reason.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -132,8 +120,15 @@
         <source>WMA settings error. Please click settings window to reset.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) could not be converted.</source>
+        <translation>
+            <numerusform>%1 of %n file could not be converted.</numerusform>
+            <numerusform>%1 of %n files could not be converted.</numerusform>
+        </translation>
+    </message>
     <message>
-        <source> can not be supported, this problem may be solved by download and install free video encode. Will you download it?</source>
+        <source>%1 can not be supported, this problem may be solved by download and install free video encode. Will you download it?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -175,23 +170,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The output folder cannot be written: the disk is read-only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The output folder cannot be written: permission denied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>An output file of that name already exists</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The source file became shorter while it was converted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The source is damaged: its data breaks off before its end</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -203,19 +182,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The source&apos;s pictures cannot be decoded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The source has nothing this output format can hold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The source has no video stream</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The source gave nothing to convert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -223,26 +190,54 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The source is damaged: its data ends at %1 s of %2 s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The conversion failed for an unknown reason</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The conversion failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source file cannot be opened or read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source is damaged: its data ends before its stated length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output folder cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The conversion was stopped before it made a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The conversion made no progress and was given up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marked span holds nothing to convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No free output file name is left in the output folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings name something the program does not have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WMA settings error. Please click settings window to reset.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>kdo::FormatSetup</name>
     <message>
-        <source> video encoder. The program will convert without compression. You can specify a new AVI encoder on settings window.</source>
+        <source>Can&apos;t find %1 video encoder. The program will convert without compression. You can specify a new AVI encoder on settings window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> audio encoder. The program will convert without compression. You can specify a new AVI encoder on settings window.</source>
+        <source>Can&apos;t find %1 audio encoder. The program will convert without compression. You can specify a new AVI encoder on settings window.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -349,15 +344,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> can not be supported, this problem may be solved by download and install free video encode and reinstall our software . Will you download it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>It lasts %1 seconds; files shorter than %2 seconds are not added.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>It is not a file the program can read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can not be supported, this problem may be solved by download and install free video encode and reinstall our software . Will you download it?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -419,27 +414,26 @@
 <context>
     <name>kdo::JobListSession</name>
     <message>
-        <source>Restore the 1 file of your last session?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore the %1 files of your last session?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file list of your last session could not be read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>; it was kept as </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore the %n file(s) of your last session?</source>
+        <translation>
+            <numerusform>Restore the %n file of your last session?</numerusform>
+            <numerusform>Restore the %n files of your last session?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file list of your last session could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file list of your last session could not be read; it was kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -490,6 +484,25 @@
     </message>
     <message>
         <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kdo::LogWindow</name>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The log is empty.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -565,6 +578,10 @@
     </message>
     <message>
         <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Log</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1147,14 +1164,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> video encoder. The default setting is converting with no compression. You can reset a new AVI encoder. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> audio encoder. The default setting is converting with no compression. You can reset a new AVI encoder. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1208,6 +1217,14 @@
     </message>
     <message>
         <source>Opus Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t find %1 video encoder. The default setting is converting with no compression. You can reset a new AVI encoder. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t find %1 audio encoder. The default setting is converting with no compression. You can reset a new AVI encoder. </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

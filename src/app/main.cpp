@@ -19,7 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLocale>
+#include <QProcessEnvironment>
 #include <QTimer>
 
 #include <atomic>
@@ -67,8 +67,9 @@ int main(int argc, char** argv)
         return code;
 
     kdo::Application app(argc, argv);
-    // The translations are embedded in the program; English needs none.
-    kdo::installTranslations(app, QLocale::system(), QStringLiteral(":/i18n"));
+    // The translations are embedded in the program; the desktop's language list chooses one.
+    kdo::installTranslations(app, kdo::desktopLanguages(QProcessEnvironment::systemEnvironment()),
+                             QStringLiteral(":/i18n"));
     kdo::Application::setApplicationName(QStringLiteral("KIV Dezud Oriduzaze V1.00"));
     kdo::Application::setDesktopFileName(QString::fromLatin1(kdo::kApplicationId));
     kdo::Application::setWindowIcon(kdo::applicationIcon());

@@ -82,18 +82,19 @@ QString timeLeftText(int seconds)
 
 QString batchEndText(const ConversionDriver::BatchSummary& summary)
 {
-    QString text = (summary.stopped ? QCoreApplication::translate("kdo::BatchStatusDisplay", "Stopped: ")
-                                    : QCoreApplication::translate("kdo::BatchStatusDisplay", "Done: "))
-                 + fileCount(summary.converted) + QCoreApplication::translate("kdo::BatchStatusDisplay", " converted");
-    if (summary.failed > 0)
-        text += QCoreApplication::translate("kdo::BatchStatusDisplay", ", %1 failed").arg(summary.failed);
-    return text;
-}
-
-QString fileCount(int count)
-{
-    return count == 1 ? QCoreApplication::translate("kdo::BatchStatusDisplay", "1 file")
-                      : QCoreApplication::translate("kdo::BatchStatusDisplay", "%1 files").arg(count);
+    // Whole sentences, so that a language can order the counts and inflect "file" by the number.
+    const int converted = summary.converted;
+    if (summary.failed == 0)
+        return summary.stopped ? QCoreApplication::translate("kdo::BatchStatusDisplay", "Stopped: %n file(s) converted",
+                                                             nullptr, converted)
+                               : QCoreApplication::translate("kdo::BatchStatusDisplay", "Done: %n file(s) converted",
+                                                             nullptr, converted);
+    return (summary.stopped
+                ? QCoreApplication::translate("kdo::BatchStatusDisplay", "Stopped: %n file(s) converted, %1 failed",
+                                              nullptr, converted)
+                : QCoreApplication::translate("kdo::BatchStatusDisplay", "Done: %n file(s) converted, %1 failed",
+                                              nullptr, converted))
+        .arg(summary.failed);
 }
 
 } // namespace kdo

@@ -38,7 +38,5 @@ QString batchPlaceText(const ConversionDriver::BatchPlace& place);
 QString timeLeftText(int seconds);
 // "Done: 3 files converted, 2 failed" (or "Stopped: …").
 QString batchEndText(const ConversionDriver::BatchSummary& summary);
-// "5 files", "1 file".
-QString fileCount(int count);
 
 } // namespace kdo

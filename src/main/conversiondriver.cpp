@@ -268,7 +268,7 @@ void ConversionDriver::reportFailures()
         return;
     const int ran = m_summary.converted + m_summary.failed;
     const QString text = ran == 1 ? tr("The file could not be converted.")
-                                  : tr("%1 of %2 files could not be converted.").arg(m_summary.failed).arg(ran);
+                                  : tr("%1 of %n file(s) could not be converted.", nullptr, ran).arg(m_summary.failed);
     m_services.dialogs.messageBox(Dialogs::Icon::Warning, tr("Information"), text, int(Dialogs::Button::Ok),
                                   Dialogs::Button::Ok,
                                   Dialogs::Extras{tr("Point at a \"Failed\" row to see its reason."),
@@ -482,9 +482,9 @@ void ConversionDriver::offerDecoderDownload()
     const QString fileName = QFileInfo(m_state.jobTable[std::size_t(m_state.convertingRow)].sourcePath).fileName();
     const Dialogs::Button answer = m_services.dialogs.messageBox(
         Dialogs::Icon::Information, tr("Information"),
-        fileName
-            + tr(" can not be supported, this problem may be solved by download and install free video "
-                 "encode. Will you download it?"),
+        tr("%1 can not be supported, this problem may be solved by download and install free video "
+           "encode. Will you download it?")
+            .arg(fileName),
         Dialogs::Button::Yes | Dialogs::Button::No, Dialogs::Button::Yes);
     if (answer == Dialogs::Button::Yes)
         m_services.dialogs.openUrl(refusalPage(IntakeRoad::AddFiles, fileExtension(fileName).toLower()));

@@ -40,12 +40,12 @@ const std::array<const char*, 9> kWmv9ProfileFiles = {
 
 const char* const kVideoCompressorMissing = QT_TRANSLATE_NOOP(
     "kdo::FormatSetup",
-    " video encoder. The program will convert without compression. You can specify a new AVI encoder on settings "
-    "window.");
+    "Can't find %1 video encoder. The program will convert without compression. You can specify a new AVI encoder "
+    "on settings window.");
 const char* const kAudioCompressorMissing = QT_TRANSLATE_NOOP(
     "kdo::FormatSetup",
-    " audio encoder. The program will convert without compression. You can specify a new AVI encoder on settings "
-    "window.");
+    "Can't find %1 audio encoder. The program will convert without compression. You can specify a new AVI encoder "
+    "on settings window.");
 
 // The keys of one MPEG section, [MP1] or [MP2].
 struct MpegKeys {

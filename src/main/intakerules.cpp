@@ -152,10 +152,10 @@ QString shortSourceReason(double seconds, const QString& probeError)
 
 QString refusalQuestion(const QString& fileName)
 {
-    return fileName
-         + QCoreApplication::translate("kdo::IntakeRules",
-                                       " can not be supported, this problem may be solved by download and install "
-                                       "free video encode and reinstall our software . Will you download it?");
+    return QCoreApplication::translate("kdo::IntakeRules",
+                                       "%1 can not be supported, this problem may be solved by download and install "
+                                       "free video encode and reinstall our software . Will you download it?")
+        .arg(fileName);
 }
 
 QString refusalPage(IntakeRoad road, const QString& extension)

@@ -15,18 +15,18 @@ namespace {
 
 QString restoreQuestion(std::size_t rows)
 {
-    return rows == 1 ? QCoreApplication::translate("kdo::JobListSession", "Restore the 1 file of your last session?")
-                     : QCoreApplication::translate("kdo::JobListSession", "Restore the %1 files of your last session?")
-                           .arg(rows);
+    return QCoreApplication::translate("kdo::JobListSession", "Restore the %n file(s) of your last session?", nullptr,
+                                       int(rows));
 }
 
 QString damagedNotice(const QString& keptAs)
 {
-    const QString notice = QCoreApplication::translate("kdo::JobListSession",
-                                                       "The file list of your last session could not be read");
-    return keptAs.isEmpty() ? notice + QLatin1Char('.')
-                            : notice + QCoreApplication::translate("kdo::JobListSession", "; it was kept as ") + keptAs
-                                  + QLatin1Char('.');
+    return keptAs.isEmpty()
+             ? QCoreApplication::translate("kdo::JobListSession",
+                                           "The file list of your last session could not be read.")
+             : QCoreApplication::translate("kdo::JobListSession",
+                                           "The file list of your last session could not be read; it was kept as %1.")
+                   .arg(keptAs);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "platform/translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
-#include <QLocale>
+#include <QProcessEnvironment>
 #include <QTranslator>
 
 #include <memory>
@@ -11,29 +12,91 @@ namespace kdo {
 
 namespace {
 
-// Loads the translation of `name` for `locale` from `folder` and hands it to the application;
-// null when there is none.
-const QTranslator* install(QCoreApplication& app, const QLocale& locale, const QString& name, const QString& folder)
+const QString kProgramFile = QStringLiteral("kivdezud_");
+
+// "de_DE.UTF-8@euro" -> "de_DE"; "C" and "POSIX" (no language chosen) -> "en".
+QString languageOfLocaleName(const QString& name)
+{
+    QString language = name.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('.'), 0, 0).trimmed();
+    if (language == QLatin1String("C") || language == QLatin1String("POSIX"))
+        return QStringLiteral("en");
+    return language.replace(QLatin1Char('-'), QLatin1Char('_'));
+}
+
+// The language of the program's translation that serves `language` among `available` (the
+// languages that have a file), or empty.
+QString servingLanguage(const QString& language, const QStringList& available)
+{
+    if (available.contains(language))
+        return language;
+    const QString alone = language.section(QLatin1Char('_'), 0, 0);
+    if (available.contains(alone))
+        return alone;
+    if (alone == language)
+        for (const QString& other : available)
+            if (other.startsWith(alone + QLatin1Char('_')))
+                return other;
+    return {};
+}
+
+// The languages that have a translation of the program in `folder`.
+QStringList availableLanguages(const QString& folder)
+{
+    QStringList languages;
+    for (const QString& file : QDir(folder).entryList({kProgramFile + QStringLiteral("*.qm")}, QDir::Files))
+        languages << file.mid(kProgramFile.size()).chopped(3);
+    return languages;
+}
+
+// Loads `file` (a .qm name without its suffix) from `folder` and hands it to the application;
+// false when there is none. QTranslator falls back from "qtbase_pt_BR" to "qtbase_pt" by itself.
+bool install(QCoreApplication& app, const QString& file, const QString& folder)
 {
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(locale, name, QStringLiteral("_"), folder))
-        return nullptr;
+    if (!translator->load(file, folder))
+        return false;
     translator->setParent(&app);
-    QCoreApplication::installTranslator(translator.get());
-    return translator.release();
+    QCoreApplication::installTranslator(translator.release());
+    return true;
 }
 
 } // namespace
 
-bool installTranslations(QCoreApplication& app, const QLocale& locale, const QString& folder)
+QStringList desktopLanguages(const QProcessEnvironment& environment)
 {
-    const QTranslator* ours = install(app, locale, QStringLiteral("kivdezud"), folder);
-    if (!ours)
-        return false;
-    // Qt's texts in the language the program was found in, so that one dialog never mixes two.
-    install(app, QLocale(ours->language()), QStringLiteral("qtbase"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    return true;
+    QStringList languages;
+    for (const QString& name :
+         environment.value(QStringLiteral("LANGUAGE")).split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        languages << languageOfLocaleName(name);
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString name = environment.value(QString::fromLatin1(variable));
+        if (!name.isEmpty()) {
+            languages << languageOfLocaleName(name);
+            break;
+        }
+    }
+    languages.removeAll(QString());
+    languages.removeDuplicates();
+    return languages;
+}
+
+QString installTranslations(QCoreApplication& app, const QStringList& languages, const QString& folder)
+{
+    const QStringList available = availableLanguages(folder);
+    QString chosen;
+    for (const QString& language : languages) {
+        chosen = servingLanguage(language, available);
+        if (!chosen.isEmpty())
+            break;
+    }
+    if (chosen.isEmpty())
+        chosen = QStringLiteral("en");
+    if (!install(app, kProgramFile + chosen, folder))
+        return {};
+    // Qt's texts in the language the program speaks, so that one dialog never mixes two.
+    if (chosen != QLatin1String("en"))
+        install(app, QStringLiteral("qtbase_") + chosen, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return chosen;
 }
 
 } // namespace kdo

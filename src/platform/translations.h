@@ -1,17 +1,26 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QCoreApplication;
-class QLocale;
+class QProcessEnvironment;
 
 namespace kdo {
 
-// Installs on `app` the program's translation for the first of `locale`'s languages that has one in
-// `folder` (files named kivdezud_<language>.qm, such as kivdezud_de.qm), and then Qt's own texts
-// (standard buttons, file dialogs) for the same language when they are installed. Without a
-// translation of the program nothing is installed and the program speaks English. Returns whether
-// one was installed. GUI thread, before the first window is made.
-bool installTranslations(QCoreApplication& app, const QLocale& locale, const QString& folder);
+// The user's languages, most wanted first, read as gettext reads them: the colon list of LANGUAGE,
+// then the first of LC_ALL, LC_MESSAGES and LANG that is set. Each comes without its encoding and
+// modifier ("de_DE.UTF-8@euro" gives "de_DE"); "C" and "POSIX" give "en". Any thread.
+QStringList desktopLanguages(const QProcessEnvironment& environment);
+
+// Installs on `app` the program's translation for the first of `languages` that has one in
+// `folder` (files named kivdezud_<language>.qm, such as kivdezud_de.qm or kivdezud_pt_BR.qm; a
+// language with a region falls back to the language alone, a language alone takes the file of one
+// of its regions), and Qt's own texts (standard buttons, file dialogs) in the same language when
+// they are installed. English is a language like the others: its file holds the English plural
+// forms, and it is installed when no language of the list has a translation. Returns the language
+// of the file installed ("de", "pt_BR", "en"), empty when not even English was found. GUI thread,
+// before the first window is made.
+QString installTranslations(QCoreApplication& app, const QStringList& languages, const QString& folder);
 
 } // namespace kdo

@@ -36,7 +36,8 @@ CompressorKeys keysOf(CompressorKind kind)
     return {key::AviAc, key::AviAcStr};
 }
 
-int reconcile(IniFile& ini, const QStringList& list, CompressorKind kind, Dialogs* dialogs, const QString& messageTail)
+int reconcile(IniFile& ini, const QStringList& list, CompressorKind kind, Dialogs* dialogs,
+              const QString& missingMessage)
 {
     const CompressorKeys keys = keysOf(kind);
     const QString storedName = readSetting(ini, keys.name);
@@ -54,9 +55,7 @@ int reconcile(IniFile& ini, const QStringList& list, CompressorKind kind, Dialog
         if (dialogs)
             dialogs->messageBox(Dialogs::Icon::Information,
                                 QCoreApplication::translate("kdo::CompressorChoice", "Information"),
-                                QCoreApplication::translate("kdo::CompressorChoice", "Can't find ") + storedName
-                                    + messageTail,
-                                int(Dialogs::Button::Ok), Dialogs::Button::Ok);
+                                missingMessage.arg(storedName), int(Dialogs::Button::Ok), Dialogs::Button::Ok);
         writeSetting(ini, keys.number, 0);
         writeSetting(ini, keys.name, QString::fromLatin1(kFullUncompressed));
     }
@@ -81,9 +80,9 @@ int reconcileCompressorChoice(IniFile& ini, const QStringList& list, CompressorK
 }
 
 int reconcileCompressorChoice(IniFile& ini, const QStringList& list, CompressorKind kind, Dialogs& dialogs,
-                              const QString& messageTail)
+                              const QString& missingMessage)
 {
-    return reconcile(ini, list, kind, &dialogs, messageTail);
+    return reconcile(ini, list, kind, &dialogs, missingMessage);
 }
 
 void writeDefaultCompressorChoice(IniFile& ini, const EngineLists& lists)

@@ -30,8 +30,9 @@ enum class CompressorKind { Video, Audio }; // [AVI] VC/VCStr with avicb_vc, or 
 // entry 0, "Full Uncompressed". Returns the stored number as it then reads. Writes raise
 // IniWriteError.
 int reconcileCompressorChoice(IniFile& ini, const QStringList& list, CompressorKind kind);
-// The same, and a compressor that is gone is reported once: "Can't find " + its name + messageTail.
+// The same, and a compressor that is gone is reported once by `missingMessage`, a whole sentence
+// with %1 for the compressor's name.
 int reconcileCompressorChoice(IniFile& ini, const QStringList& list, CompressorKind kind, Dialogs& dialogs,
-                              const QString& messageTail);
+                              const QString& missingMessage);
 
 } // namespace kdo

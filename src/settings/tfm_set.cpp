@@ -57,13 +57,15 @@ constexpr std::array<Page, SetPages::kPageCount> kPages{{
     {"Opus", QT_TRANSLATE_NOOP("kdo::Tfm_set", "Opus Settings")},
 }};
 
-// What follows the compressor's name in the message about a compressor that is gone.
-constexpr char kVideoCompressorTail[] = QT_TRANSLATE_NOOP(
+// The message about a compressor that is gone, %1 being its name.
+constexpr char kVideoCompressorMissing[] = QT_TRANSLATE_NOOP(
     "kdo::Tfm_set",
-    " video encoder. The default setting is converting with no compression. You can reset a new AVI encoder. ");
-constexpr char kAudioCompressorTail[] = QT_TRANSLATE_NOOP(
+    "Can't find %1 video encoder. The default setting is converting with no compression. You can reset a new AVI "
+    "encoder. ");
+constexpr char kAudioCompressorMissing[] = QT_TRANSLATE_NOOP(
     "kdo::Tfm_set",
-    " audio encoder. The default setting is converting with no compression. You can reset a new AVI encoder. ");
+    "Can't find %1 audio encoder. The default setting is converting with no compression. You can reset a new AVI "
+    "encoder. ");
 
 // Whether `text` names a folder the conversions can write into, creating it when it is missing
 // and its parent exists (one level only). Relative paths are refused: where they lead would
@@ -287,9 +289,9 @@ void Tfm_set::FormShow()
     m_ckAp->setChecked(readSetting(ini, key::VideoOpen));
 
     loadCompressorChoice(m_pages->avicb_vc, m_lists.avicb_vc, key::AviVc, key::AviVcStr, CompressorKind::Video,
-                         tr(kVideoCompressorTail));
+                         tr(kVideoCompressorMissing));
     loadCompressorChoice(m_pages->avicb_ac, m_lists.avicb_ac, key::AviAc, key::AviAcStr, CompressorKind::Audio,
-                         tr(kAudioCompressorTail));
+                         tr(kAudioCompressorMissing));
     loadLists(m_listsBeforeMp4);
     showMp4Family(readSetting(ini, key::Mp4Mp4));
     selectM4aButton(readSetting(ini, key::M4aFormat));
@@ -325,12 +327,12 @@ void Tfm_set::fillEngineFilledLists()
 // Selects the stored compressor; when that entry no longer has the stored name, the choice is
 // repaired (with a message when the compressor is gone) and the repaired entry is selected.
 void Tfm_set::loadCompressorChoice(QComboBox* list, const QStringList& entries, const IntKey& number,
-                                   const TextKey& name, CompressorKind kind, const QString& messageTail)
+                                   const TextKey& name, CompressorKind kind, const QString& missingMessage)
 {
     IniFile& ini = m_record.ini();
     selectListEntry(list, readSetting(ini, number));
     if (currentListEntry(list) != readSetting(ini, name))
-        selectListEntry(list, reconcileCompressorChoice(ini, entries, kind, m_dialogs, messageTail));
+        selectListEntry(list, reconcileCompressorChoice(ini, entries, kind, m_dialogs, missingMessage));
 }
 
 void Tfm_set::loadLists(const QList<ListSetting>& settings)

@@ -100,7 +100,7 @@ private:
 
     void fillEngineFilledLists();
     void loadCompressorChoice(QComboBox* list, const QStringList& entries, const IntKey& number, const TextKey& name,
-                              CompressorKind kind, const QString& messageTail);
+                              CompressorKind kind, const QString& missingMessage);
     void showMp4Family(bool mpeg4);
     void fillMp4Presets(bool mpeg4);
     void showWmvFamily(bool wmv8);

@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QProcessEnvironment>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -200,7 +201,7 @@ TEST(Translation, TheWindowItsMenusListsDialogsAndSkinSpeakTheUsersLanguage)
     EXPECT_EQ(program.dialogs.lastFilters.last(), pseudo("All File(*.*)") + " (*)");
     const QStringList refusal = program.log.matching("messageBox");
     ASSERT_EQ(refusal.size(), 1);
-    EXPECT_TRUE(refusal[0].startsWith("messageBox(" + pseudo("Information") + "|short.avi\u27e6 can not be supported"))
+    EXPECT_TRUE(refusal[0].startsWith("messageBox(" + pseudo("Information") + "|\u27e6short.avi can not be supported"))
         << refusal[0].toStdString();
 }
 
@@ -298,8 +299,8 @@ TEST(Translation, TheJobListIsSavedRestoredAndConvertedByItsStatusKeys)
     program.restart();
 
     EXPECT_EQ(program.log.matching("messageBox"),
-              QStringList{"messageBox(" + pseudo("Confirm") + "|" + pseudo("Restore the 2 files of your last session?")
-                          + ")"});
+              QStringList{"messageBox(" + pseudo("Confirm") + "|"
+                          + pseudo("Restore the 2 file(s) of your last session?") + ")"});
     EXPECT_EQ(program.statusKeys(), (QStringList{"Finish", "Interrupted"}));
     EXPECT_EQ(program.statusCells(), (QStringList{pseudo("Finish"), pseudo("Interrupted")}));
     const QByteArray saved = program.jobListFile();
@@ -314,22 +315,140 @@ TEST(Translation, TheJobListIsSavedRestoredAndConvertedByItsStatusKeys)
     EXPECT_TRUE(program.window->hasFailedOrInterruptedJobs());
 }
 
+// The translators a test installs, removed at its end, so that the English the test main installed
+// is what the next test sees.
+struct InstalledTranslators {
+    const QList<QTranslator*> before = all();
+    static QList<QTranslator*> all() { return qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly); }
+    QList<QTranslator*> added() const
+    {
+        QList<QTranslator*> added = all();
+        for (QTranslator* translator : before)
+            added.removeAll(translator);
+        return added;
+    }
+    ~InstalledTranslators() { qDeleteAll(added()); }
+};
+
 // The program's translation is found by the user's languages in a folder of kivdezud_<language>.qm
-// files; without one nothing is installed.
+// files; English, the fallback, must be there too, or nothing is installed.
 TEST(Translation, TheTranslationOfTheUsersLanguageIsInstalledWhenThereIsOne)
 {
-    const auto installedTranslators = [] { return qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly); };
-    ASSERT_TRUE(installedTranslators().isEmpty());
-
-    EXPECT_FALSE(installTranslations(*qApp, QLocale(QLocale::French, QLocale::France), QStringLiteral(":/test-i18n")));
-    EXPECT_TRUE(installedTranslators().isEmpty());
+    {
+        InstalledTranslators installed;
+        EXPECT_EQ(installTranslations(*qApp, {"fr_FR", "de"}, QStringLiteral(":/test-i18n")), QString());
+        EXPECT_TRUE(installed.added().isEmpty());
+    }
+    {
+        InstalledTranslators installed;
+        EXPECT_EQ(installTranslations(*qApp, {"fr_FR", "eo"}, QStringLiteral(":/test-i18n")), "eo");
+        EXPECT_EQ(QCoreApplication::translate("kdo::JobList", "Ready"), "Preta");
+        EXPECT_EQ(QCoreApplication::translate("kdo::JobList", "Finish"), "Finish") << "untranslated texts stay English";
+    }
     EXPECT_EQ(QCoreApplication::translate("kdo::JobList", "Ready"), "Ready");
+}
 
-    EXPECT_TRUE(installTranslations(*qApp, QLocale(QLocale::Esperanto), QStringLiteral(":/test-i18n")));
-    EXPECT_EQ(QCoreApplication::translate("kdo::JobList", "Ready"), "Preta");
-    EXPECT_EQ(QCoreApplication::translate("kdo::JobList", "Finish"), "Finish") << "untranslated texts stay English";
-    qDeleteAll(installedTranslators());
-    EXPECT_EQ(QCoreApplication::translate("kdo::JobList", "Ready"), "Ready");
+// The program's own languages: a language with a region falls back to the language, a language
+// alone takes a region's file, and a list without any of them speaks English.
+TEST(Translation, TheFirstOfTheUsersLanguagesThatIsTranslatedIsChosen)
+{
+    struct Case {
+        QStringList languages;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {{"de_AT"}, "de"},       {{"pt"}, "pt_BR"},    {{"pt_BR"}, "pt_BR"}, {{"zh_TW", "ko", "ja_JP"}, "ja"},
+        {{"en_GB", "de"}, "en"}, {{"ko", "eo"}, "en"}, {{}, "en"},
+    };
+    for (const Case& c : cases) {
+        InstalledTranslators installed;
+        EXPECT_EQ(installTranslations(*qApp, c.languages, QStringLiteral(":/i18n")), c.chosen)
+            << c.languages.join(':').toStdString();
+        if (QLatin1String(c.chosen) == QLatin1String("en")) {
+            EXPECT_EQ(installed.added().size(), 1) << "Qt's own texts are English already";
+        }
+    }
+}
+
+// Counts take the plural form of the language: one, a few and many in Polish and Russian, one form
+// in Japanese, French's singular for 0 and 1.
+TEST(Translation, CountsTakeThePluralFormsOfTheLanguage)
+{
+    struct Case {
+        const char* language;
+        int count;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"en", 1, "Restore the 1 file of your last session?"},
+        {"en", 12, "Restore the 12 files of your last session?"},
+        {"de", 1, "Die 1 Datei der letzten Sitzung wiederherstellen?"},
+        {"fr", 2, "Restaurer les 2 fichiers de votre derni\u00e8re session\u00a0?"},
+        {"ru", 1,
+         "\u0412\u043e\u0441\u0441\u0442\u0430\u043d\u043e\u0432\u0438\u0442\u044c 1 \u0444\u0430\u0439\u043b "
+         "\u0438\u0437 \u043f\u0440\u043e\u0448\u043b\u043e\u0433\u043e \u0441\u0435\u0430\u043d\u0441\u0430?"},
+        {"ru", 3,
+         "\u0412\u043e\u0441\u0441\u0442\u0430\u043d\u043e\u0432\u0438\u0442\u044c 3 \u0444\u0430\u0439\u043b\u0430 "
+         "\u0438\u0437 \u043f\u0440\u043e\u0448\u043b\u043e\u0433\u043e \u0441\u0435\u0430\u043d\u0441\u0430?"},
+        {"ru", 11,
+         "\u0412\u043e\u0441\u0441\u0442\u0430\u043d\u043e\u0432\u0438\u0442\u044c 11 "
+         "\u0444\u0430\u0439\u043b\u043e\u0432 "
+         "\u0438\u0437 \u043f\u0440\u043e\u0448\u043b\u043e\u0433\u043e \u0441\u0435\u0430\u043d\u0441\u0430?"},
+        {"ru", 21,
+         "\u0412\u043e\u0441\u0441\u0442\u0430\u043d\u043e\u0432\u0438\u0442\u044c 21 \u0444\u0430\u0439\u043b "
+         "\u0438\u0437 \u043f\u0440\u043e\u0448\u043b\u043e\u0433\u043e \u0441\u0435\u0430\u043d\u0441\u0430?"},
+        {"pl", 22, "Przywr\u00f3ci\u0107 22 pliki z ostatniej sesji?"},
+        {"pl", 25, "Przywr\u00f3ci\u0107 25 plik\u00f3w z ostatniej sesji?"},
+        {"ja", 5,
+         "\u524d\u56de\u306e\u30bb\u30c3\u30b7\u30e7\u30f3\u306e 5 \u500b\u306e\u30d5\u30a1\u30a4\u30eb\u3092"
+         "\u5fa9\u5143\u3057\u307e\u3059\u304b?"},
+    };
+    for (const Case& c : cases) {
+        InstalledTranslators installed;
+        ASSERT_EQ(installTranslations(*qApp, {c.language}, QStringLiteral(":/i18n")), c.language);
+        EXPECT_EQ(QCoreApplication::translate("kdo::JobListSession", "Restore the %n file(s) of your last session?",
+                                              nullptr, c.count),
+                  QString::fromUtf8(c.shown))
+            << c.language << ' ' << c.count;
+    }
+}
+
+// The real window started in the desktop's language, as the program reads it from its environment,
+// with Qt's own texts in the same language.
+TEST(Translation, TheWindowStartsInTheDesktopsLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* addFile;
+        const char* exit;
+        const char* play;
+        const char* fileName;
+        const char* qtCancel; // Qt's own text for the standard Cancel button
+    };
+    const Case cases[] = {
+        {"de", "Datei &hinzuf\u00fcgen", "&Beenden", "&Abspielen", "Dateiname", "Abbrechen"},
+        {"ja", "\u30d5\u30a1\u30a4\u30eb\u3092\u8ffd\u52a0(&A)", "\u7d42\u4e86(&X)", "\u518d\u751f(&P)",
+         "\u30d5\u30a1\u30a4\u30eb\u540d", "\u30ad\u30e3\u30f3\u30bb\u30eb"},
+    };
+    for (const Case& c : cases) {
+        qputenv("LANGUAGE", c.language);
+        qputenv("LANG", "en_US.UTF-8");
+        InstalledTranslators installed;
+        installTranslations(*qApp, desktopLanguages(QProcessEnvironment::systemEnvironment()),
+                            QStringLiteral(":/i18n"));
+        Program program(false);
+        program.addBoundSkinElements();
+        program.start();
+        const MainMenus& menus = program.window->menus();
+        EXPECT_EQ(MainMenus::item(menus.PopupMenu_file(), "AddFile1Click")->text(), QString::fromUtf8(c.addFile));
+        EXPECT_EQ(MainMenus::item(menus.PopupMenu_file(), "Exit1Click")->text(), QString::fromUtf8(c.exit));
+        EXPECT_EQ(MainMenus::item(menus.PopupMenu1(), "Play1Click")->text(), QString::fromUtf8(c.play));
+        EXPECT_EQ(program.jobs().LV()->headerItem()->text(0), QString::fromUtf8(c.fileName));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(c.qtCancel))
+            << "Qt's translations come with qt6-translations-l10n";
+    }
+    qunsetenv("LANGUAGE");
+    qunsetenv("LANG");
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 // The one main of every test executable: a QApplication (offscreen unless a platform is set)
+// speaking the program's English, as the program does when no language of the user is translated,
 // around GoogleTest.
+#include "platform/translations.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -18,5 +21,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    kdo::installTranslations(app, {QStringLiteral("en")}, QStringLiteral(":/i18n"));
     return RUN_ALL_TESTS();
 }

@@ -56,7 +56,7 @@ TEST_F(ReconcileTest, AValidChoiceStaysAsItIs)
 {
     ini.writeInteger("AVI", "VC", 5);
     ini.writeString("AVI", "VCStr", "DivX Pro");
-    EXPECT_EQ(reconcileCompressorChoice(ini, list, CompressorKind::Video, dialogs, " tail"), 5);
+    EXPECT_EQ(reconcileCompressorChoice(ini, list, CompressorKind::Video, dialogs, "Can't find %1"), 5);
     EXPECT_TRUE(log.calls.isEmpty());
 }
 
@@ -64,7 +64,7 @@ TEST_F(ReconcileTest, AMovedCompressorIsFoundWithoutAMessage)
 {
     ini.writeInteger("AVI", "VC", 3);
     ini.writeString("AVI", "VCStr", "DivX Pro");
-    EXPECT_EQ(reconcileCompressorChoice(ini, list, CompressorKind::Video, dialogs, " tail"), 5);
+    EXPECT_EQ(reconcileCompressorChoice(ini, list, CompressorKind::Video, dialogs, "Can't find %1"), 5);
     EXPECT_EQ(ini.readInteger("AVI", "VC", -9), 5);
     EXPECT_TRUE(log.calls.isEmpty());
 }
@@ -80,13 +80,15 @@ TEST_F(ReconcileTest, AMissingCompressorIsReportedOnceAndFallsBackToFullUncompre
 {
     ini.writeInteger("AVI", "VC", 2);
     ini.writeString("AVI", "VCStr", "Old Codec");
-    EXPECT_EQ(reconcileCompressorChoice(ini, list, CompressorKind::Video, dialogs, " , please choose again"), 0);
-    EXPECT_EQ(log.calls, QStringList{"messageBox(Information|Can't find Old Codec , please choose again)"});
+    EXPECT_EQ(reconcileCompressorChoice(ini, list, CompressorKind::Video, dialogs,
+                                        "Can't find %1, please choose again"),
+              0);
+    EXPECT_EQ(log.calls, QStringList{"messageBox(Information|Can't find Old Codec, please choose again)"});
     EXPECT_EQ(dialogs.lastButtons, int(Dialogs::Button::Ok));
     EXPECT_EQ(ini.readString("AVI", "VCStr", ""), "Full Uncompressed");
 
     // The next start finds the repaired choice valid.
-    EXPECT_EQ(reconcileCompressorChoice(ini, list, CompressorKind::Video, dialogs, " tail"), 0);
+    EXPECT_EQ(reconcileCompressorChoice(ini, list, CompressorKind::Video, dialogs, "Can't find %1"), 0);
     EXPECT_EQ(log.calls.size(), 1);
 }
 
