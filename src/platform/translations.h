@@ -8,9 +8,11 @@ class QProcessEnvironment;
 
 namespace kdo {
 
-// The user's languages, most wanted first, read as gettext reads them: the colon list of LANGUAGE,
-// then the first of LC_ALL, LC_MESSAGES and LANG that is set. Each comes without its encoding and
-// modifier ("de_DE.UTF-8@euro" gives "de_DE"); "C" and "POSIX" give "en". Any thread.
+// The user's languages, most wanted first, in gettext's order: the colon list of LANGUAGE, then
+// the first of LC_ALL, LC_MESSAGES and LANG that is set. Each comes without its encoding and
+// modifier ("de_DE.UTF-8@euro" gives "de_DE"); "C" and "POSIX" give "en". Unlike gettext, LANGUAGE
+// counts under the C locale too, so "LANGUAGE=ja kivdezud" speaks Japanese in a bare session.
+// Any thread.
 QStringList desktopLanguages(const QProcessEnvironment& environment);
 
 // Installs on `app` the program's translation for the first of `languages` that has one in
