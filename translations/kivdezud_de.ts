@@ -926,7 +926,7 @@
     </message>
     <message>
         <source>Double-click a file to preview</source>
-        <translation>Doppelklick auf eine Datei zeigt die Vorschau</translation>
+        <translation>Doppelklick: Vorschau</translation>
     </message>
     <message>
         <source>End time</source>
@@ -1022,7 +1022,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Einstellungen</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Source files</source>

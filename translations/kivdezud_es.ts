@@ -922,11 +922,11 @@
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personalizado</translation>
+        <translation>Otro</translation>
     </message>
     <message>
         <source>Double-click a file to preview</source>
-        <translation>Haga doble clic en un archivo para previsualizarlo</translation>
+        <translation>Doble clic: vista previa</translation>
     </message>
     <message>
         <source>End time</source>
@@ -1022,7 +1022,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Configuración</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Source files</source>

@@ -922,11 +922,11 @@
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personnalisée</translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <source>Double-click a file to preview</source>
-        <translation>Double-cliquez sur un fichier pour l&apos;aperçu</translation>
+        <translation>Double-clic&#xa0;: aperçu</translation>
     </message>
     <message>
         <source>End time</source>
@@ -1022,7 +1022,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Paramètres</translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Source files</source>

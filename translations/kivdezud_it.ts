@@ -922,11 +922,11 @@
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personalizzata</translation>
+        <translation>Altra</translation>
     </message>
     <message>
         <source>Double-click a file to preview</source>
-        <translation>Fai doppio clic su un file per l&apos;anteprima</translation>
+        <translation>Doppio clic: anteprima</translation>
     </message>
     <message>
         <source>End time</source>
@@ -942,11 +942,11 @@
     </message>
     <message>
         <source>Frame size</source>
-        <translation>Dimensione immagine</translation>
+        <translation>Dimensioni</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation>Altezza</translation>
+        <translation>Alt.</translation>
     </message>
     <message>
         <source>Help menu</source>
@@ -1022,7 +1022,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Impostazioni</translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>Source files</source>
@@ -1058,7 +1058,7 @@
     </message>
     <message>
         <source>Width</source>
-        <translation>Larghezza</translation>
+        <translation>Largh.</translation>
     </message>
 </context>
 <context>

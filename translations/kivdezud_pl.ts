@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>Double-click a file to preview</source>
-        <translation>Kliknij dwukrotnie plik, aby go podejrzeć</translation>
+        <translation>Dwuklik: podgląd</translation>
     </message>
     <message>
         <source>End time</source>
@@ -952,7 +952,7 @@
     </message>
     <message>
         <source>Height</source>
-        <translation>Wysokość</translation>
+        <translation>Wys.</translation>
     </message>
     <message>
         <source>Help menu</source>
@@ -964,7 +964,7 @@
     </message>
     <message>
         <source>Original</source>
-        <translation>Oryginalny</translation>
+        <translation>Oryginał</translation>
     </message>
     <message>
         <source>Output format</source>
@@ -1028,7 +1028,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Ustawienia</translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Source files</source>
@@ -1064,7 +1064,7 @@
     </message>
     <message>
         <source>Width</source>
-        <translation>Szerokość</translation>
+        <translation>Szer.</translation>
     </message>
 </context>
 <context>

@@ -922,11 +922,11 @@
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personalizado</translation>
+        <translation>Outro</translation>
     </message>
     <message>
         <source>Double-click a file to preview</source>
-        <translation>Clique duas vezes em um arquivo para pré-visualizar</translation>
+        <translation>Clique duplo: prévia</translation>
     </message>
     <message>
         <source>End time</source>
@@ -1022,7 +1022,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Configurações</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Source files</source>

@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>Double-click a file to preview</source>
-        <translation>Дважды щёлкните по файлу для просмотра</translation>
+        <translation>Двойной щелчок — просмотр</translation>
     </message>
     <message>
         <source>End time</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>Progress</source>
-        <translation>Ход выполнения</translation>
+        <translation>Ход</translation>
     </message>
     <message>
         <source>Remove the selected files</source>
@@ -1028,7 +1028,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Настройки</translation>
+        <translation>Опции</translation>
     </message>
     <message>
         <source>Source files</source>
