@@ -429,6 +429,12 @@ TEST_F(BatchCommand, LibavMessagesGoToTheLogAndToStandardErrorOnlyWhenVerbose)
     EXPECT_TRUE(logged.contains(QRegularExpression(" (converted|failed) " + QRegularExpression::escape(damaged))))
         << logged.toStdString();
 
+    // --quiet leaves standard error to the command's own failures, refusals and warnings.
+    const BatchRun silent = batch({"--format", "mp3", "--output", out, "--quiet", damaged, s_sources->notMedia});
+    for (const QString& line : silent.err.split('\n', Qt::SkipEmptyParts))
+        EXPECT_TRUE(line.startsWith("failed ") || line.startsWith("refused ") || line.startsWith("kivdezud-batch: "))
+            << line.toStdString();
+
     const BatchRun verbose = batch({"--format", "mp3", "--output", out, "--verbose", damaged});
     EXPECT_TRUE(verbose.err.contains(" @ 0x")) << verbose.err.toStdString();
 }
