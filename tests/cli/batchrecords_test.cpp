@@ -26,9 +26,9 @@ using test::BatchRun;
 // The sources every test shares, made once.
 struct Sources {
     QTemporaryDir dir;
-    QString clip;  // 3 s, small picture and sound
-    QString tone;  // 3 s, sound only
-    QString film;  // 30 s, to stop mid-way
+    QString clip; // 3 s, small picture and sound
+    QString tone; // 3 s, sound only
+    QString film; // 30 s, to stop mid-way
 };
 Sources* s_sources = nullptr;
 
@@ -93,7 +93,8 @@ TEST_F(BatchRecords, ProcessesConvertingSameCaptionsIntoOneFolderTakeTheNextNumb
         const QString source = place(s_sources->clip, QString("in%1/clash.avi").arg(i));
         QStringList arguments{"--format", "mp3", "--output", out, "--json", "--quiet", source};
         if (failing)
-            arguments << "--begin" << "9";
+            arguments << "--begin"
+                      << "9";
         processes.push_back(std::make_unique<QProcess>());
         start(*processes.back(), arguments);
     }
@@ -196,9 +197,8 @@ TEST_F(BatchRecords, ListsSharesAndMirroredFoldersAccountForEverySourceOnce)
     const QString shared = home.filePath("shared");
     QSet<QString> converted;
     for (int shard = 0; shard < 3; ++shard) {
-        const BatchRun share = batch({"--format", "mp3", "--output", shared, "--json", "--mirror-tree", root,
-                                      "--shard", QString("%1/3").arg(shard), root, root + "/a", root + "/b",
-                                      root + "/b/c"});
+        const BatchRun share = batch({"--format", "mp3", "--output", shared, "--json", "--mirror-tree", root, "--shard",
+                                      QString("%1/3").arg(shard), root, root + "/a", root + "/b", root + "/b/c"});
         EXPECT_EQ(share.exitCode, 0) << share.err.toStdString();
         for (const QString& source : bySource(share).keys()) {
             EXPECT_FALSE(converted.contains(source)) << source.toStdString();
@@ -258,8 +258,8 @@ TEST_F(BatchRecords, SummarizeMergesRunsIntoTheLastStatusOfEachSource)
         process.waitForFinished(300000);
         return process.exitCode();
     };
-    EXPECT_EQ(saved("first.jsonl", {"--format", "mp3", "--output", out, "--json", "--begin", "9", s_sources->clip,
-                                    notMedia}),
+    EXPECT_EQ(saved("first.jsonl",
+                    {"--format", "mp3", "--output", out, "--json", "--begin", "9", s_sources->clip, notMedia}),
               1);
     EXPECT_EQ(saved("rerun.jsonl", {"--format", "mp3", "--output", out, "--json", s_sources->clip}), 0);
 

@@ -63,7 +63,9 @@ TEST(BatchSummaryMerge, TheLastRecordOfEachSourceDecides)
 {
     const QByteArray first = record("/in/a.avi", "converted") + record("/in/b.avi", "failed")
                            + record("/in/c.avi", "refused") + record("/in/d.avi", "stopped")
-                           + R"({"summary":true,"inputs":4})" "\n" + "kivdezud-batch: a stray message\n";
+                           + R"({"summary":true,"inputs":4})"
+                             "\n"
+                           + "kivdezud-batch: a stray message\n";
     const QByteArray rerun = record("/in/b.avi", "converted") + record("/in/d.avi", "skipped");
     const struct {
         std::vector<QByteArray> files;
