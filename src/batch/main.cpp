@@ -93,6 +93,13 @@ kdo::av::LogLines libavLines(kdo::ActivityLog& log, bool verbose)
     });
 }
 
+kdo::BatchJobOutcome stoppedOutcome()
+{
+    kdo::BatchJobOutcome outcome;
+    outcome.status = kdo::BatchJobOutcome::Status::Stopped;
+    return outcome;
+}
+
 // The extensions a folder scan takes, without their dots, for find's -iname.
 int listExtensions()
 {
@@ -205,9 +212,15 @@ int main(int argc, char* argv[])
     if (options.shard)
         files = kdo::shareOf(files, *options.shard);
     kdo::FfmpegConverter prober;
-    const kdo::BatchIntake intake = kdo::takeSources(files, prober);
+    // The probes of a long list take a while: a stop meanwhile ends the intake at once.
+    const kdo::BatchIntake intake = kdo::takeSources(files, prober, [&stopSignals] {
+        QCoreApplication::processEvents();
+        return stopSignals.received() != 0;
+    });
     for (const kdo::IntakeRefusal& refusal : intake.refused)
         report.refused(refusal.path, refusal.reason);
+    for (const QString& path : intake.notProbed)
+        report.jobEnded(path, QString(), stoppedOutcome());
     QCoreApplication::processEvents();
 
     if (!intake.accepted.empty()) {

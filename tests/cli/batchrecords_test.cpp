@@ -171,6 +171,34 @@ TEST_F(BatchRecords, AStoppedRunResumesToAWholeOutput)
     EXPECT_EQ(outputs(), (QStringList{"film.mp4", "film_1.mp4"}));
 }
 
+// A SIGTERM soon after the start, while the sources are still being read or the first converts:
+// every input still gets its one record before the exit, and nothing is left in the folder but
+// whole outputs.
+TEST_F(BatchRecords, AnEarlyStopStillAccountsForEveryInput)
+{
+    QStringList sources;
+    for (int i = 0; i < 40; ++i)
+        sources << place(s_sources->clip, QString("many/c%1.avi").arg(i));
+    QProcess process;
+    start(process, {"--format", "mp3", "--output", out, "--json", "--quiet", home.filePath("many")});
+    QThread::msleep(300);
+    ::kill(pid_t(process.processId()), SIGTERM);
+    const BatchRun run = finish(process);
+    EXPECT_EQ(run.exitCode, 143) << run.err.toStdString();
+    const QMap<QString, QJsonObject> records = bySource(run);
+    QStringList sorted = sources;
+    sorted.sort();
+    EXPECT_EQ(records.keys(), sorted);
+    EXPECT_EQ(run.summary.value("inputs").toInt(), 40);
+    EXPECT_GE(run.summary.value("stopped").toInt(), 1);
+    for (const QJsonObject& result : run.results)
+        if (result.value("status").toString() == "converted")
+            EXPECT_TRUE(test::decodeFully(result.value("output").toString()).ok);
+        else
+            EXPECT_EQ(result.value("output").toString(), "");
+    EXPECT_EQ(outputs().size(), run.summary.value("converted").toInt());
+}
+
 // A NUL-separated list on standard input, the outputs in the sources' folders under --output, and
 // shares of the same list that together convert every source once.
 TEST_F(BatchRecords, ListsSharesAndMirroredFoldersAccountForEverySourceOnce)
