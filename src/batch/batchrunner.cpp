@@ -276,14 +276,16 @@ void BatchRunner::endJob(const BatchJobOutcome& outcome)
     showProgress(true);
 }
 
-// The file a record names: the job's own when it is there, or the earlier output a skip found;
-// never a name the job did not make.
-QString BatchRunner::reportedOutput(const Running& running, BatchJobOutcome::Status status)
+// The file a record names: the job's own when it is there to stay, or the earlier output a skip
+// found; never a name the job did not make, nor a stopped job's file that is to be removed.
+QString BatchRunner::reportedOutput(const Running& running, BatchJobOutcome::Status status) const
 {
+    const bool made = !running.job.output.isEmpty() && fileExists(running.job.output);
     switch (status) {
     case BatchJobOutcome::Status::Converted:
+        return made ? running.job.output : QString();
     case BatchJobOutcome::Status::Stopped:
-        return !running.job.output.isEmpty() && fileExists(running.job.output) ? running.job.output : QString();
+        return made && m_plan.keepStopped ? running.job.output : QString();
     case BatchJobOutcome::Status::Skipped:
         return running.existing;
     case BatchJobOutcome::Status::Failed:

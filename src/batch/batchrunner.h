@@ -81,7 +81,7 @@ private:
     void jobFinished(Worker& worker, const BatchJobOutcome& outcome);
     void endJob(const BatchJobOutcome& outcome);
     void reportStopped(Running& running);
-    static QString reportedOutput(const Running& running, BatchJobOutcome::Status status);
+    QString reportedOutput(const Running& running, BatchJobOutcome::Status status) const;
     void stopPending();
     void jobProgressed(int jobId, double fraction);
     void showProgress(bool now);
