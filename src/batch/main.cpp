@@ -100,6 +100,16 @@ kdo::BatchJobOutcome stoppedOutcome()
     return outcome;
 }
 
+// Every input fails, unprobed, when the output folder cannot be written.
+kdo::BatchJobOutcome unwritableOutcome(const QString& folder, const QString& problem)
+{
+    kdo::BatchJobOutcome outcome;
+    outcome.kind = kdo::FailureKind::OutputNotWritable;
+    outcome.reason = QStringLiteral("The output folder %1 cannot be written: %2.")
+                         .arg(QDir::toNativeSeparators(kdo::displayFileName(folder)), problem);
+    return outcome;
+}
+
 // The extensions a folder scan takes, without their dots, for find's -iname.
 int listExtensions()
 {
@@ -200,17 +210,20 @@ int main(int argc, char* argv[])
     QString folder = options.outputFolder.isEmpty() ? readSetting(settings.ini, kdo::key::VideoOutput)
                                                     : options.outputFolder;
     folder = QDir::cleanPath(QDir::current().absoluteFilePath(folder)) + QLatin1Char('/');
+    QStringList files = kdo::expandInputs(options.paths + *listed);
+    if (options.shard)
+        files = kdo::shareOf(files, *options.shard);
     const QString problem = prepareOutputFolder(folder);
     if (!problem.isEmpty()) {
         report.warning(QStringLiteral("the output folder %1 cannot be written: %2; no file was converted")
                            .arg(QDir::toNativeSeparators(folder), problem));
-        return 1;
+        for (const QString& file : files)
+            report.jobEnded(file, QString(), unwritableOutcome(folder, problem));
+        report.summary(double(batchClock.elapsed()) / 1000);
+        return report.counts().exitStatus();
     }
     kdo::removeStalePartials(folder);
 
-    QStringList files = kdo::expandInputs(options.paths + *listed);
-    if (options.shard)
-        files = kdo::shareOf(files, *options.shard);
     kdo::FfmpegConverter prober;
     // The probes of a long list take a while: a stop meanwhile ends the intake at once.
     const kdo::BatchIntake intake = kdo::takeSources(files, prober, [&stopSignals] {

@@ -277,9 +277,12 @@ TEST_F(BatchCommand, BadUsageEndsWithTwoAndAnUnwritableOutputWithOneBeforeAnythi
     QFile blocker(out);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const BatchRun run = batch({"--output", out, "--format", "mp3", s_sources->clip});
+    const BatchRun run = batch({"--output", out, "--format", "mp3", "--json", s_sources->clip});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("cannot be written")) << run.err.toStdString();
+    ASSERT_EQ(run.results.size(), 1u);
+    EXPECT_EQ(run.results[0].value("status").toString(), "failed");
+    EXPECT_TRUE(run.results[0].value("reason").toString().startsWith("The output folder"));
 }
 
 TEST_F(BatchCommand, SkipExistingConvertsOnlyWhatHasNoOutputYet)
