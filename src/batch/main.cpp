@@ -166,6 +166,8 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kivdezud"));
+    // At once: a stop that comes while the sources are read is answered with their records too.
+    kdo::StopSignals stopSignals;
     const kdo::BatchOptions options = kdo::parseBatchOptions(argumentList(argc, argv), QDir::currentPath(),
                                                              QThread::idealThreadCount());
     if (options.outcome != kdo::CommandStart::Outcome::Go) {
@@ -191,8 +193,6 @@ int main(int argc, char* argv[])
                 QStringLiteral("kivdezud-batch: the settings file %1 does not exist\n").arg(options.settingsPath));
         return kUsageError;
     }
-    kdo::StopSignals stopSignals;
-
     kdo::BatchSettings settings;
     const QString settingsPath = options.settingsPath.isEmpty() ? kdo::settingsFilePath() : options.settingsPath;
     settings.firstStart = !QFileInfo::exists(settingsPath);

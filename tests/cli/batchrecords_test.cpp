@@ -23,6 +23,18 @@ namespace {
 using namespace kdo;
 using test::BatchRun;
 
+// Whether the process has a handler for SIGTERM, from the caught-signals mask in /proc.
+bool catchesSigterm(qint64 pid)
+{
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+    return false;
+}
+
 // The sources every test shares, made once.
 struct Sources {
     QTemporaryDir dir;
@@ -181,7 +193,10 @@ TEST_F(BatchRecords, AnEarlyStopStillAccountsForEveryInput)
         sources << place(s_sources->clip, QString("many/c%1.avi").arg(i));
     QProcess process;
     start(process, {"--format", "mp3", "--output", out, "--json", "--quiet", home.filePath("many")});
-    QThread::msleep(300);
+    // Once the command has taken SIGTERM over (a slow start, as under a sanitizer, may take a while).
+    for (int i = 0; i < 1000 && !catchesSigterm(process.processId()); ++i)
+        QThread::msleep(10);
+    QThread::msleep(200);
     ::kill(pid_t(process.processId()), SIGTERM);
     const BatchRun run = finish(process);
     EXPECT_EQ(run.exitCode, 143) << run.err.toStdString();
