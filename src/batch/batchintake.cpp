@@ -2,7 +2,6 @@
 
 #include "engine/videoedit.h"
 #include "main/intakerules.h"
-#include "platform/filenames.h"
 
 namespace kdo {
 
@@ -20,17 +19,11 @@ void takeSource(const QString& path, DVideoEdit& prober, BatchIntake& intake)
 
 } // namespace
 
-BatchIntake takeSources(const QStringList& paths, DVideoEdit& prober)
+BatchIntake takeSources(const QStringList& files, DVideoEdit& prober)
 {
     BatchIntake intake;
-    for (const QString& path : paths) {
-        if (!isFolder(path)) {
-            takeSource(path, prober, intake);
-            continue;
-        }
-        for (const QString& file : folderMediaFiles(path))
-            takeSource(file, prober, intake);
-    }
+    for (const QString& file : files)
+        takeSource(file, prober, intake);
     return intake;
 }
 

@@ -24,9 +24,8 @@ struct BatchIntake {
     std::vector<IntakeRefusal> refused;
 };
 
-// Takes `paths` as the window's intake does: each folder's media files one level deep, each other
-// path as a file chosen by name; a source is taken when `prober` gives it at least
-// kShortestAccepted seconds, else refused with the reason. Thread of the prober.
-BatchIntake takeSources(const QStringList& paths, DVideoEdit& prober);
+// Takes `files` (see expandInputs) as the window's intake does: a source is taken when `prober`
+// gives it at least kShortestAccepted seconds, else refused with the reason. Thread of the prober.
+BatchIntake takeSources(const QStringList& files, DVideoEdit& prober);
 
 } // namespace kdo
