@@ -193,11 +193,12 @@ std::string sortedText(const QSet<QString>& extensions)
 TEST(Documents, TheHelpPageListsWhatTheFolderScanTakes)
 {
     const QString text = plainText(sourceFile("data/help/ruriruvorod.html"));
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("files ending in (.*?)\\.\\s+[A-Z]")).match(text);
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("files ending in (.*?)\\.\\s+[A-Z]"))
+                                          .match(text);
     ASSERT_TRUE(m.hasMatch()) << "the help page does not list the folder scan's extensions";
     QSet<QString> listed;
-    for (const QRegularExpressionMatch& extension : QRegularExpression(QStringLiteral("\\.\\w+")).globalMatch(m.captured(1)))
+    for (const QRegularExpressionMatch& extension :
+         QRegularExpression(QStringLiteral("\\.\\w+")).globalMatch(m.captured(1)))
         listed << extension.captured(0);
     EXPECT_EQ(sortedText(listed), folderScanExtensions());
 }
