@@ -402,7 +402,8 @@ void Tfm_main::openPaths(const QStringList& paths)
     showNormal();
     raise();
     activateWindow();
-    guard([this, paths] { runIntake([this, paths] { m_jobList->addPaths(paths); }); });
+    m_jobListSession->afterRestore(
+        [this, paths] { guard([this, paths] { runIntake([this, paths] { m_jobList->addPaths(paths); }); }); });
 }
 
 void Tfm_main::addFiles()

@@ -164,6 +164,34 @@ TEST_F(JobListKept, NoStartsEmptyAndDiscardsTheSavedList)
 }
 
 // Without a close, as after a crash or a kill: what was written while the program ran comes back.
+// A second start of the program hands its files over while the question waits for its answer.
+TEST_F(JobListKept, FilesHandedOverWhileTheQuestionIsOpenFollowTheRestoredRowsInOrder)
+{
+    for (const Dialogs::Button answer : {Dialogs::Button::Yes, Dialogs::Button::No}) {
+        dialogs.answers = {Dialogs::Button::No};
+        start();
+        addJobs({"a.avi", "b.mp4"});
+        window->close();
+        for (const char* name : {"c.mpg", "d.wmv", "e.avi"}) {
+            QFile file(source(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            videoEdit.durations[source(name)] = 10;
+        }
+
+        dialogs.answers = {answer};
+        dialogs.whileModal = [this] {
+            dialogs.whileModal = nullptr;
+            window->openPaths({source("c.mpg"), source("d.wmv")});
+            window->openPaths({source("e.avi")});
+            EXPECT_EQ(jobs().rowCount(), 0) << "nothing is taken while the question is open";
+        };
+        start();
+        const QStringList expected = answer == Dialogs::Button::Yes ? QStringList{"a", "b", "c", "d", "e"}
+                                                                    : QStringList{"c", "d", "e"};
+        EXPECT_EQ(column(0), expected);
+    }
+}
+
 TEST_F(JobListKept, ChangesAreWrittenWhileTheProgramRunsWithoutAClose)
 {
     start();
