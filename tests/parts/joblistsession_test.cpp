@@ -192,6 +192,28 @@ TEST_F(JobListKept, FilesHandedOverWhileTheQuestionIsOpenFollowTheRestoredRowsIn
     }
 }
 
+// A list that an earlier version kept in its versioned data folder comes back at the first start
+// of this one, and from the new folder at every start after.
+TEST_F(JobListKept, TheListOfTheVersionedFolderComesBackAtThisStartAndTheNext)
+{
+    start();
+    addJobs({"a.avi", "b.mp4"});
+    window->close();
+    const QString versioned = QFileInfo(jobListFilePath()).dir().filePath("../KIV Dezud Oriduzaze V1.00");
+    ASSERT_TRUE(QDir().mkpath(versioned));
+    ASSERT_TRUE(QFile::rename(jobListFilePath(), versioned + "/joblist.json"));
+
+    for (int run = 0; run < 2; ++run) {
+        log.clear();
+        dialogs.answers = {Dialogs::Button::Yes};
+        start();
+        EXPECT_EQ(messages(), QStringList{"messageBox(Confirm|Restore the 2 files of your last session?)"}) << run;
+        EXPECT_EQ(column(0), (QStringList{"a", "b"})) << run;
+        window->close();
+    }
+    EXPECT_FALSE(QFileInfo::exists(versioned));
+}
+
 TEST_F(JobListKept, ChangesAreWrittenWhileTheProgramRunsWithoutAClose)
 {
     start();
