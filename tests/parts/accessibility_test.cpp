@@ -30,8 +30,7 @@ protected:
     void SetUp() override
     {
         skin.addElement("hint", "Shint");
-        window = std::make_unique<Tfm_main>(
-            MainServices{videoEdit, read, write, dialogs, realSkin, activityLog});
+        window = std::make_unique<Tfm_main>(MainServices{videoEdit, read, write, dialogs, realSkin, activityLog});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         ASSERT_TRUE(log.matching("messageBox").isEmpty()) << "the start-up failed";

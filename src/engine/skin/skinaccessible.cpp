@@ -151,12 +151,13 @@ QVariant SkinElementAccessible::minimumStepSize() const
     return SkinElementControl::kSliderStep;
 }
 
+// A text named by its tip keeps its name; the other elements' names follow their text.
 void announceTextChange(SkinElementControl& control)
 {
-    if (!QAccessible::isActive())
+    const SkinElementSpec& def = control.element().def();
+    if (!QAccessible::isActive() || (def.kind == SkinKind::Text && !def.tip.isEmpty()))
         return;
-    const bool namedByText = control.element().def().kind == SkinKind::Text && control.element().def().tip.isEmpty();
-    QAccessibleEvent event(&control, namedByText ? QAccessible::NameChanged : QAccessible::TextUpdated);
+    QAccessibleEvent event(&control, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
 
