@@ -132,6 +132,8 @@ TEST_F(JobListKept, RowsMarksAndStatusesComeBackInOrderAfterYes)
     EXPECT_EQ(column(1)[1], "00:00:05 - 00:00:20");
     EXPECT_EQ(column(2), lengths);
     EXPECT_EQ(column(3), (QStringList{"Finish", "Failed", "Interrupted", "Ready"}));
+    EXPECT_EQ(jobs().statusToolTip(1), "the source ends early") << "a failed row still says why";
+    EXPECT_EQ(jobs().LV()->topLevelItem(1)->data(3, Qt::AccessibleDescriptionRole).toString(), "the source ends early");
     for (int row = 0; row < 4; ++row) {
         const Timerec& was = before[std::size_t(row)];
         const Timerec& is = window->state().jobTable[std::size_t(row)];
