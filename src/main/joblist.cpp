@@ -35,6 +35,14 @@ void setStatusCell(QTreeWidgetItem* item, JobStatus status)
                   QCoreApplication::translate("kdo::JobList", jobStatusKey(status).toLatin1().constData()));
 }
 
+// What pointing at the status says (why a row failed), which is also what screen readers give as the
+// status cell's description.
+void setStatusTip(QTreeWidgetItem* item, const QString& tip)
+{
+    item->setToolTip(kStatusColumn, tip);
+    item->setData(kStatusColumn, Qt::AccessibleDescriptionRole, tip);
+}
+
 // The probe's seconds truncated toward zero; durations beyond the 32-bit range are held at its top.
 int wholeSeconds(double seconds)
 {
@@ -184,6 +192,8 @@ void JobList::restoreRow(const Timerec& job)
     auto* item = new QTreeWidgetItem(m_lv);
     item->setText(0, fileCaption(QFileInfo(job.sourcePath).fileName()));
     setStatusCell(item, job.status);
+    if (job.status == JobStatus::Failed)
+        setStatusTip(item, job.failureReason);
     const int row = rowCount() - 1;
     m_state.jobTable[std::size_t(row)] = job;
     showTrimTimes(row);
@@ -289,7 +299,7 @@ void JobList::setStatus(int row, JobStatus status, const QString& toolTip)
     if (QTreeWidgetItem* item = m_lv->topLevelItem(row)) {
         m_state.jobTable[std::size_t(row)].status = status;
         setStatusCell(item, status);
-        item->setToolTip(kStatusColumn, toolTip);
+        setStatusTip(item, toolTip);
         emit jobsChanged();
     }
 }

@@ -25,6 +25,7 @@
 #include "platform/activitylog.h"
 #include "platform/desktopnotifier.h"
 #include "platform/dialogs.h"
+#include "platform/joblistmove.h"
 #include "platform/paths.h"
 #include "settings/enginelists.h"
 #include "settings/settingsstore.h"
@@ -138,6 +139,7 @@ void Tfm_main::createConversion()
                                    [this](int value) { m_progress->showJobProgress(value); }, *m_formatSetup, *m_timer1,
                                    [this] { stopPreview(); }, handlerGuard,
                                    [this](const QString& line) { m_services.log.write(line); }});
+    moveJobListFromVersionedFolder();
     m_jobListSession = new JobListSession(this, *m_jobList, m_state, m_services.dialogs, jobListFilePath());
     m_batchStatus = std::make_unique<BatchStatusDisplay>(this, m_skinElements);
     connect(m_driver, &ConversionDriver::batchStarted, this, [this] {
@@ -402,7 +404,8 @@ void Tfm_main::openPaths(const QStringList& paths)
     showNormal();
     raise();
     activateWindow();
-    guard([this, paths] { runIntake([this, paths] { m_jobList->addPaths(paths); }); });
+    m_jobListSession->afterRestore(
+        [this, paths] { guard([this, paths] { runIntake([this, paths] { m_jobList->addPaths(paths); }); }); });
 }
 
 void Tfm_main::addFiles()

@@ -1,8 +1,10 @@
+#include "batch/batchintake.h"
 #include "batch/batchoptions.h"
 #include "batch/batchreport.h"
 #include "batch/outputreservation.h"
 #include "settings/inifile.h"
 #include "settings/outputformats.h"
+#include "doubles/scriptedvideoedit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -241,6 +243,23 @@ TEST(IniFileCopy, ReadsTheFileOnceAndKeepsEveryWriteInMemory)
     EXPECT_EQ(copy.readString("Video", "output", ""), "/x");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "[AVI]\nVC=3\nVCStr=gone\n");
+}
+
+// The batch command takes a folder in the window's order: by name, numbers by their value.
+TEST(BatchIntake, AFolderIsTakenByName)
+{
+    QTemporaryDir folder;
+    test::CallLog log;
+    test::ScriptedVideoEdit prober(log);
+    for (const char* name : {"part 10.avi", "part 2.avi", "Part 1.mp4", "part 11.avi"}) {
+        QFile file(QDir(folder.path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        prober.durations[file.fileName()] = 5;
+    }
+    QStringList taken;
+    for (const BatchSource& source : takeSources({folder.path()}, prober).accepted)
+        taken << QFileInfo(source.path).fileName();
+    EXPECT_EQ(taken, (QStringList{"Part 1.mp4", "part 2.avi", "part 10.avi", "part 11.avi"}));
 }
 
 } // namespace
