@@ -15,6 +15,7 @@
 #include "platform/paths.h"
 #include "platform/translations.h"
 #include "settings/tfm_set.h"
+#include "support/batchwait.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -137,7 +138,7 @@ struct Program : test::ScriptedServices {
         window->state().settings.outputFolder = config.filePath("out");
         videoEdit.jobSucceeds = succeeding;
         videoEdit.onConvert = [this] { QTimer::singleShot(0, &videoEdit, [this] { emit videoEdit.OnComplete(); }); };
-        window->convertWithEngine();
+        ASSERT_TRUE(test::runBatchToEnd(window->conversionDriver(), [this] { window->convertWithEngine(); }));
     }
 
     // The settings dialog as a user leaves it: a few choices changed, Default on one page, OK.

@@ -108,7 +108,7 @@ protected:
                 emit videoEdit.OnComplete();
             });
         };
-        window->convertWithEngine();
+        ASSERT_TRUE(test::runBatchToEnd(window->conversionDriver(), [this] { window->convertWithEngine(); }));
     }
 };
 
@@ -138,3 +138,4 @@ TEST_F(BatchEnd, TheActiveWindowGetsNoNotice)
 } // namespace kdo
 
 #include "notification_test.moc"
+#include "support/batchwait.h"
