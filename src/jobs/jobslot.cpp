@@ -83,9 +83,9 @@ struct JobSlot::Parts {
         state.settings.outputWidth = settings.outputWidth;
         state.settings.outputHeight = settings.outputHeight;
         state.valueLists = settings.lists;
-        setup = std::make_unique<FormatSetup>(
-            state, choice,
-            FormatSetup::Services{engines->engine(), engines->reader(), engines->writer(), *slot.m_dialogs});
+        setup = std::make_unique<FormatSetup>(state, choice,
+                                              FormatSetup::Services{engines->engine(), engines->reader(),
+                                                                    engines->writer(), *slot.m_dialogs});
     }
 
     std::unique_ptr<JobEngines> engines;
@@ -145,8 +145,13 @@ JobOutcome JobSlot::runPlanned(const SlotJob& job)
         m_parts->settings = job.settings;
     }
     Parts& p = *m_parts;
-    const JobParts parts{p.engines->engine(),    p.engines->reader(),        p.engines->writer(), *p.setup,
-                         p.state.settings.ini(), p.state.valueLists.wmacb_format, m_log};
+    const JobParts parts{p.engines->engine(),
+                         p.engines->reader(),
+                         p.engines->writer(),
+                         *p.setup,
+                         p.state.settings.ini(),
+                         p.state.valueLists.wmacb_format,
+                         m_log};
     return runJob(job.planned, parts, *this);
 }
 

@@ -110,12 +110,12 @@ private:
     JobLog m_log;
     std::unique_ptr<Parts> m_parts;
     std::unique_ptr<RelayedDialogs> m_dialogs;
-    QString m_temporaryAvi;   // the running job's; removed when a stopped first pass completes
-    QString m_passOutput;     // what the running engine pass writes
-    QString m_stalledOutput;  // what a stalled pass may still write; removed when the engine ends it
-    bool m_running = false;   // run is under way (its waits run queued calls)
-    bool m_stopped = false;   // the running job was stopped
-    bool m_stalled = false;   // the running pass was stopped for making no progress
+    QString m_temporaryAvi;  // the running job's; removed when a stopped first pass completes
+    QString m_passOutput;    // what the running engine pass writes
+    QString m_stalledOutput; // what a stalled pass may still write; removed when the engine ends it
+    bool m_running = false;  // run is under way (its waits run queued calls)
+    bool m_stopped = false;  // the running job was stopped
+    bool m_stalled = false;  // the running pass was stopped for making no progress
     bool m_engineDone = false;
     bool m_shutdownAfterRun = false;
     int m_shownPosition = -1; // the last copy position passed on, on the progress scale

@@ -212,7 +212,8 @@ bool ConversionDriver::startBatch(Rows rows)
         return false;
     if (m_state.previewActive && m_services.stopPreview)
         m_services.stopPreview();
-    if (m_state.converting)
+    // A stopped batch's jobs may still be ending.
+    if (m_state.converting || anyJobRunning())
         return false;
     QString& folder = m_state.settings.outputFolder;
     // An empty folder would make every output a file of the working folder.
