@@ -21,7 +21,8 @@ ffmpeg -v error -nostdin -f lavfi -i "testsrc2=size=1280x720:rate=25:duration=30
 index=$(case $format in mp4) echo 3 ;; mkv) echo 13 ;; mp3) echo 9 ;; mpeg2) echo 2 ;; *) echo "$format" ;; esac)
 out=$work/out
 ticks=$(getconf CLK_TCK)
-cpu_of() { awk -v t="$ticks" '{ print ($14 + $15) / t }' "/proc/$1/stat"; }
+# The program runs as the child of the session's launching shell ($app).
+cpu_of() { awk -v t="$ticks" '{ print ($14 + $15) / t }' "/proc/$(pgrep -P "$1" | head -1)/stat"; }
 finished() {
   python3 -c 'import json,sys; j=json.load(open(sys.argv[1]))["jobs"]; sys.exit(not j or any(r["status"] != "Finish" for r in j))' \
     "$(find "$work/data" -name joblist.json | head -1)" 2>/dev/null
