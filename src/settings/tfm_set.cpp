@@ -120,8 +120,8 @@ void Tfm_set::buildWindow()
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
-    // The client area of a 363 x 355 window with a dialog frame, and a row for the files at once.
-    setFixedSize(355, 354);
+    // The client area of a 363 x 355 window with a dialog frame.
+    setFixedSize(355, 328);
 
     buildTree();
     m_pages = new SetPages(this);
@@ -170,14 +170,15 @@ void Tfm_set::buildOutputGroup()
     m_edOutput->installEventFilter(this);
 }
 
-// The entries stand for the key's values 1, 2, 3, 4 and, last, 0.
+// Between the output group and the buttons, which move down to make room. The entries stand for
+// the key's values 1, 2, 3, 4 and, last, 0.
 void Tfm_set::buildFilesAtOnce()
 {
     auto* label = new QLabel(tr("Files converted at once:"), this);
-    label->setGeometry(15, 283, 150, 21);
+    label->setGeometry(15, 276, 150, 20);
     m_cbFilesAtOnce = new QComboBox(this);
     m_cbFilesAtOnce->setObjectName(QStringLiteral("cb_filesatonce"));
-    m_cbFilesAtOnce->setGeometry(170, 283, 164, 21);
+    m_cbFilesAtOnce->setGeometry(170, 276, 164, 20);
     for (int files = 1; files <= key::kMostFilesAtOnce; ++files)
         m_cbFilesAtOnce->addItem(QString::number(files));
     m_cbFilesAtOnce->addItem(tr("As many as cores"));
@@ -186,9 +187,9 @@ void Tfm_set::buildFilesAtOnce()
 
 void Tfm_set::buildButtons()
 {
-    auto* ok = newButton(this, "Button1", tr("OK"), {53, 316, 75, 25});
-    auto* defaults = newButton(this, "Button2", tr("Default"), {140, 316, 75, 25});
-    auto* cancel = newButton(this, "Button3", tr("Cancel"), {227, 316, 75, 25});
+    auto* ok = newButton(this, "Button1", tr("OK"), {53, 299, 75, 25});
+    auto* defaults = newButton(this, "Button2", tr("Default"), {140, 299, 75, 25});
+    auto* cancel = newButton(this, "Button3", tr("Cancel"), {227, 299, 75, 25});
     connect(ok, &QPushButton::clicked, this, [this] { m_guard([this] { Button1Click(); }); });
     connect(defaults, &QPushButton::clicked, this, [this] { m_guard([this] { Button2Click(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -6,6 +6,7 @@
 #include "main/tfm_main.h"
 #include "platform/desktopnotifier.h"
 #include "settings/inifile.h"
+#include "support/batchwait.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -138,4 +139,3 @@ TEST_F(BatchEnd, TheActiveWindowGetsNoNotice)
 } // namespace kdo
 
 #include "notification_test.moc"
-#include "support/batchwait.h"
