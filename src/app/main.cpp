@@ -1,6 +1,7 @@
 // Process entry: the command line, the hand-over to a program already running, then the
 // application, the real engine, file server, dialogs and skin, and the main window they are wired
 // into. The main window makes the program's other windows after itself.
+#include "app/ffmpegjobengines.h"
 #include "dialogs/appicon.h"
 #include "engine/av/avlogroute.h"
 #include "engine/convert/ffmpegvideoedit.h"
@@ -89,7 +90,8 @@ int main(int argc, char** argv)
     kdo::QtDialogs dialogs;
     kdo::SurfaceSkin skin;
 
-    kdo::Tfm_main fm_main({videoEdit, videoFileRead, videoFileWrite, dialogs, skin, log});
+    kdo::Tfm_main fm_main(
+        {videoEdit, videoFileRead, videoFileWrite, dialogs, skin, log, kdo::FfmpegJobEngines::factory()});
     dialogs.setParent(&fm_main);
     app.setErrorHandler([&fm_main] { fm_main.ApplicationEvents1Exception(); });
     fm_main.show();

@@ -285,7 +285,8 @@ std::optional<QColor> JobList::LVCustomDrawItem(int row) const
     if (m_state.previewActive)
         colour = row == m_state.previewRow ? kHighlightColour : QColor(Qt::white);
     if (m_state.converting)
-        colour = row == m_state.convertingRow ? kHighlightColour : QColor(Qt::white);
+        colour = row == m_state.convertingRow || status(row) == JobStatus::Converting ? kHighlightColour
+                                                                                      : QColor(Qt::white);
     return colour;
 }
 
@@ -302,6 +303,12 @@ void JobList::setStatus(int row, JobStatus status, const QString& toolTip)
         setStatusTip(item, toolTip);
         emit jobsChanged();
     }
+}
+
+void JobList::showConvertingPercent(int row, int percent)
+{
+    if (QTreeWidgetItem* item = m_lv->topLevelItem(row))
+        item->setText(kStatusColumn, tr("Converting %1%").arg(percent));
 }
 
 std::optional<JobStatus> JobList::status(int row) const

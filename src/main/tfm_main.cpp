@@ -11,7 +11,6 @@
 #include "main/controlavailability.h"
 #include "main/conversiondriver.h"
 #include "main/dropintake.h"
-#include "main/formatsetup.h"
 #include "main/joblist.h"
 #include "main/joblistsession.h"
 #include "main/joblistview.h"
@@ -129,14 +128,10 @@ void Tfm_main::createConversion()
 {
     const HandlerGuard handlerGuard = [this](const std::function<void()>& body) { guard(body); };
     m_timer1 = new WaitWindowTimer(this, m_state, *m_fmHint, handlerGuard);
-    m_formatSetup = std::make_unique<FormatSetup>(m_state, *m_formatPanel,
-                                                  FormatSetup::Services{m_services.videoEdit, m_services.videoFileRead,
-                                                                        m_services.videoFileWrite, m_services.dialogs});
     m_driver = new ConversionDriver(
         this, m_state,
-        ConversionDriver::Services{m_services.videoEdit, m_services.videoFileRead, m_services.videoFileWrite,
-                                   m_services.dialogs, *m_jobList,
-                                   [this](int value) { m_progress->showJobProgress(value); }, *m_formatSetup, *m_timer1,
+        ConversionDriver::Services{m_services.videoEdit, m_services.jobEngines, m_services.dialogs, *m_jobList,
+                                   [this](int value) { m_progress->showJobProgress(value); }, *m_formatPanel, *m_timer1,
                                    [this] { stopPreview(); }, handlerGuard,
                                    [this](const QString& line) { m_services.log.write(line); }});
     moveJobListFromVersionedFolder();

@@ -14,7 +14,6 @@ namespace kdo {
 
 class BatchStatusDisplay;
 class ConversionDriver;
-class FormatSetup;
 class JobList;
 class JobListSession;
 class KeyHook;
@@ -144,7 +143,6 @@ private:
     Tfm_about* m_fmAbout = nullptr;
     Tfm_set* m_fmSet = nullptr;
     LogWindow* m_logWindow = nullptr;
-    std::unique_ptr<FormatSetup> m_formatSetup;
     WaitWindowTimer* m_timer1 = nullptr;
     ConversionDriver* m_driver = nullptr;
     std::unique_ptr<BatchStatusDisplay> m_batchStatus;

@@ -9,6 +9,7 @@
 #include "main/mainmenus.h"
 #include "main/tfm_main.h"
 #include "platform/paths.h"
+#include "support/batchwait.h"
 
 #include <QAction>
 #include <QDir>
@@ -251,7 +252,7 @@ TEST_F(JobListKept, AVanishedOrResizedSourceComesBackMissingAndConvertSkipsIt)
 
     completeEachJob();
     log.clear();
-    window->convertWithEngine();
+    ASSERT_TRUE(test::runBatchToEnd(window->conversionDriver(), [this] { window->convertWithEngine(); }));
     const QStringList converted = log.matching("AddVideoClip");
     ASSERT_EQ(converted.size(), 2);
     EXPECT_TRUE(converted[0].contains("kept.avi"));
@@ -369,7 +370,9 @@ TEST_F(JobListKept, ConvertFailedAndInterruptedRunsOnlyThoseRowsAndIsOfferedOnly
     }
     completeEachJob();
     log.clear();
-    MainMenus::item(window->menus().PopupMenu_file(), "ConvertFailed1Click")->trigger();
+    ASSERT_TRUE(test::runBatchToEnd(window->conversionDriver(), [this] {
+        MainMenus::item(window->menus().PopupMenu_file(), "ConvertFailed1Click")->trigger();
+    }));
     const QStringList converted = log.matching("AddVideoClip");
     ASSERT_EQ(converted.size(), 2);
     EXPECT_TRUE(converted[0].contains("failed.avi"));
@@ -386,7 +389,7 @@ TEST_F(JobListKept, ConvertFailedAndInterruptedRunsOnlyThoseRowsAndIsOfferedOnly
 
     // A job that fails again is offered again.
     videoEdit.jobSucceeds = false;
-    window->convertWithEngine();
+    ASSERT_TRUE(test::runBatchToEnd(window->conversionDriver(), [this] { window->convertWithEngine(); }));
     EXPECT_EQ(column(3), (QStringList{"Failed", "Failed", "Failed", "Failed", "Missing"}));
     EXPECT_TRUE(window->hasFailedOrInterruptedJobs());
 }

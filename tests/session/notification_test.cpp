@@ -6,6 +6,7 @@
 #include "main/tfm_main.h"
 #include "platform/desktopnotifier.h"
 #include "settings/inifile.h"
+#include "support/batchwait.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -144,7 +145,7 @@ protected:
                 emit videoEdit.OnComplete();
             });
         };
-        window->convertWithEngine();
+        ASSERT_TRUE(test::runBatchToEnd(window->conversionDriver(), [this] { window->convertWithEngine(); }));
     }
 };
 
