@@ -80,9 +80,9 @@ void forwardLibavMessage(void* context, int level, const char* format, va_list a
 kdo::av::LogLines libavLines(kdo::ActivityLog& log, bool verbose)
 {
     return kdo::av::LogLines(verbose ? kdo::av::kLogLevelInfo : kdo::av::kLogLevelWarning,
-                             [&log, verbose](int level, const QString& line) {
+                             [&log, verbose](int level, const QString& line, Qt::HANDLE thread) {
         if (level <= kdo::av::kLogLevelWarning)
-            log.write(QStringLiteral("libav: ") + line);
+            log.writeFor(thread, QStringLiteral("libav: ") + line);
         if (verbose)
             printTo(stderr, line + QLatin1Char('\n'));
     });
@@ -149,7 +149,7 @@ int main(int argc, char* argv[])
     int failed = 0;
     if (stopSignals.received() == 0 && !intake.accepted.empty()) {
         const int workers = std::min(options.jobs, int(intake.accepted.size()));
-        kdo::BatchRunner runner(settings, workers, report, [&log](const QString& line) { log.write(line); });
+        kdo::BatchRunner runner(settings, workers, report, &log);
         QObject::connect(&stopSignals, &kdo::StopSignals::stopRequested, &runner, &kdo::BatchRunner::stop);
         runner.run({folder, options.begin, options.end, options.skipExisting}, intake.accepted);
         failed = runner.failedCount();

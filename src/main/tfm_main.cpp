@@ -136,8 +136,7 @@ void Tfm_main::createConversion()
         ConversionDriver::Services{m_services.videoEdit, m_services.videoFileRead, m_services.videoFileWrite,
                                    m_services.dialogs, *m_jobList,
                                    [this](int value) { m_progress->showJobProgress(value); }, *m_formatSetup, *m_timer1,
-                                   [this] { stopPreview(); }, handlerGuard,
-                                   [this](const QString& line) { m_services.log.write(line); }});
+                                   [this] { stopPreview(); }, handlerGuard, &m_services.log});
     m_jobListSession = new JobListSession(this, *m_jobList, m_state, m_services.dialogs, jobListFilePath());
     m_batchStatus = std::make_unique<BatchStatusDisplay>(this, m_skinElements);
     connect(m_driver, &ConversionDriver::batchStarted, this, [this] {
