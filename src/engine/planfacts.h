@@ -7,7 +7,7 @@ namespace kdo {
 // What a conversion made of its source, as plain facts for the log. A field left empty or 0 is not
 // known (the job ended before it was planned) or not there (no picture, no sound).
 struct PlanFacts {
-    QString container; // the muxer's name
+    QString container;   // the muxer's name
     int sourceWidth = 0; // the source's picture as stored
     int sourceHeight = 0;
     QString videoCodec;      // the encoder; empty: the output has no picture

@@ -105,8 +105,8 @@ TEST_P(BatchLog, EachJobsLibavMessagesAndPlanCarryItsSource)
         }
         EXPECT_GT(complaints, 0) << job.decoder << "\n" << log.toStdString();
         EXPECT_TRUE(log.contains(tag + "plan: " + c.road + " road")) << log.toStdString();
-        EXPECT_TRUE(log.contains(QRegularExpression(QRegularExpression::escape(tag)
-                                                    + "planned: container \\w+; video \\w+ .*, \\d+x\\d+ from 320x240")))
+        EXPECT_TRUE(log.contains(QRegularExpression(
+            QRegularExpression::escape(tag) + "planned: container \\w+; video \\w+ .*, \\d+x\\d+ from 320x240")))
             << log.toStdString();
     }
 }
