@@ -79,8 +79,9 @@ int main(int argc, char** argv)
 
     kdo::ActivityLog log(kdo::ActivityLog::defaultFilePath());
     const kdo::av::LogRoute libavRoute(g_libavLines, forwardLibavMessage,
-                                       kdo::av::LogLines(kdo::av::kLogLevelWarning, [&log](int, const QString& line) {
-                                           log.write(QStringLiteral("libav: ") + line);
+                                       kdo::av::LogLines(kdo::av::kLogLevelWarning,
+                                                         [&log](int, const QString& line, Qt::HANDLE thread) {
+        log.writeFor(thread, QStringLiteral("libav: ") + line);
                                        }));
     log.write(QStringLiteral("kivdezud started"));
 

@@ -85,9 +85,9 @@ void forwardLibavMessage(void* context, int level, const char* format, va_list a
 kdo::av::LogLines libavLines(kdo::ActivityLog& log, bool verbose)
 {
     return kdo::av::LogLines(verbose ? kdo::av::kLogLevelInfo : kdo::av::kLogLevelWarning,
-                             [&log, verbose](int level, const QString& line) {
+                             [&log, verbose](int level, const QString& line, Qt::HANDLE thread) {
         if (level <= kdo::av::kLogLevelWarning)
-            log.write(QStringLiteral("libav: ") + line);
+            log.writeFor(thread, QStringLiteral("libav: ") + line);
         if (verbose)
             printTo(stderr, line + QLatin1Char('\n'));
     });
@@ -238,7 +238,7 @@ int main(int argc, char* argv[])
 
     if (!intake.accepted.empty()) {
         const int workers = std::min(options.jobs, int(intake.accepted.size()));
-        kdo::BatchRunner runner(settings, workers, report, [&log](const QString& line) { log.write(line); });
+        kdo::BatchRunner runner(settings, workers, report, &log);
         QObject::connect(&stopSignals, &kdo::StopSignals::stopRequested, &runner, &kdo::BatchRunner::stop);
         if (stopSignals.received() != 0)
             runner.stop();

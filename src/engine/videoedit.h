@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engineerror.h"
+#include "engine/planfacts.h"
 
 #include <QObject>
 #include <QString>
@@ -10,6 +11,8 @@
 class QWidget;
 
 namespace kdo {
+
+class ActivityLog;
 
 // A clip end that stands for the real end of the source, however long its data turns out to be.
 inline constexpr double kClipToSourceEnd = std::numeric_limits<double>::infinity();
@@ -163,6 +166,12 @@ public:
     // What the last conversion's output left out of the source (a stream the format cannot hold),
     // in words; empty when it kept everything. Owner thread.
     virtual QString lastJobNote() const { return {}; }
+    // What the last conversion made of its source (container, codecs, sizes, picture chain,
+    // tracks), as far as it got; empty when it planned nothing. Owner thread.
+    virtual PlanFacts lastJobPlan() const { return {}; }
+    // The threads of each conversion started from now on log under the job of the thread that
+    // starts it (see ActivityLog::JobScope); null: they log under none. Owner thread.
+    virtual void logJobsTo(ActivityLog* log) { (void)log; }
 
     // Preview of the clip list in previewSurface(); OnPlaying while it plays, OnComplete at its end.
     virtual void Play() = 0;

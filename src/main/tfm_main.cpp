@@ -133,7 +133,7 @@ void Tfm_main::createConversion()
         ConversionDriver::Services{m_services.videoEdit, m_services.jobEngines, m_services.dialogs, *m_jobList,
                                    [this](int value) { m_progress->showJobProgress(value); }, *m_formatPanel, *m_timer1,
                                    [this] { stopPreview(); }, handlerGuard,
-                                   [this](const QString& line) { m_services.log.write(line); }});
+                                   &m_services.log});
     moveJobListFromVersionedFolder();
     m_jobListSession = new JobListSession(this, *m_jobList, m_state, m_services.dialogs, jobListFilePath());
     m_batchStatus = std::make_unique<BatchStatusDisplay>(this, m_skinElements);

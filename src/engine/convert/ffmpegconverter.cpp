@@ -1,6 +1,7 @@
 #include "engine/convert/ffmpegconverter.h"
 
 #include "engine/av/avprobe.h"
+#include "platform/activitylog.h"
 #include "platform/filenames.h"
 
 extern "C" {
@@ -11,6 +12,7 @@ extern "C" {
 #include <QFileInfo>
 
 #include <chrono>
+#include <optional>
 
 namespace kdo {
 
@@ -273,6 +275,7 @@ bool FfmpegConverter::refuse(const Refusal& refusal)
     m_lastSucceeded = false;
     m_lastError = refusal.reason;
     m_lastNote.clear();
+    m_lastPlan = {};
     m_lastFailure = refusal.kind;
     return false;
 }
@@ -322,7 +325,14 @@ bool FfmpegConverter::startJob(JobRequest request)
     m_lastSucceeded = false;
     m_lastError = QStringLiteral("The conversion is still running.");
     m_lastFailure = FailureKind::Unknown;
-    m_worker = std::thread([this, generation, channel, scale, request = std::move(request)] {
+    m_lastPlan = {};
+    // The worker's libav messages belong to the job of the thread that asked for it.
+    ActivityLog* const log = m_jobLog;
+    const QString job = log ? log->jobOfThisThread() : QString();
+    m_worker = std::thread([this, generation, channel, scale, log, job, request = std::move(request)] {
+        std::optional<ActivityLog::JobScope> jobScope;
+        if (!job.isEmpty())
+            jobScope.emplace(*log, job);
         auto lastPost = std::chrono::steady_clock::time_point{};
         double lastPosition = -1;
         const JobControl control{channel->stop,
@@ -369,6 +379,7 @@ void FfmpegConverter::finishJob(int generation, const JobResult& result)
     m_lastSucceeded = result.succeeded;
     m_lastError = result.error;
     m_lastNote = result.note;
+    m_lastPlan = result.plan;
     m_lastFailure = result.succeeded ? FailureKind::None : result.kind;
     emit OnComplete();
 }
@@ -400,6 +411,10 @@ FailureKind FfmpegConverter::lastJobFailure() const
 QString FfmpegConverter::lastJobNote() const
 {
     return m_lastNote;
+}
+PlanFacts FfmpegConverter::lastJobPlan() const
+{
+    return m_lastPlan;
 }
 
 // Only a preview uses the aspect-ratio flag.

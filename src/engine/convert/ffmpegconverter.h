@@ -76,6 +76,8 @@ public:
     QString lastJobError() const override;
     FailureKind lastJobFailure() const override;
     QString lastJobNote() const override;
+    PlanFacts lastJobPlan() const override;
+    void logJobsTo(ActivityLog* log) override { m_jobLog = log; }
 
     // Without a preview: Play ends at once with OnComplete, the other playback calls do nothing and
     // there is no surface.
@@ -139,6 +141,8 @@ private:
     bool m_lastSucceeded = false;
     QString m_lastError;
     QString m_lastNote;
+    PlanFacts m_lastPlan;
+    ActivityLog* m_jobLog = nullptr;
     FailureKind m_lastFailure = FailureKind::None;
     QString m_lastProbeError;
     struct LastProbe {
