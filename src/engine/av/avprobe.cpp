@@ -112,6 +112,8 @@ ProbeResult probeMedia(const QString& path, std::chrono::milliseconds timeout)
             const bool turned = streamOrientation(video).rotation % 180 != 0;
             result.width = turned ? video->codecpar->height : video->codecpar->width;
             result.height = turned ? video->codecpar->width : video->codecpar->height;
+            const AVRational rate = av_guess_frame_rate(input.context(), video, nullptr);
+            result.frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0.0;
         }
     } catch (const EngineError& e) {
         return refused(openFailure(path, QString::fromUtf8(e.what())));
