@@ -129,10 +129,14 @@ void ClipPlayer::resume()
     m_sinceReport.invalidate();
 }
 
+// The main surface is hidden by whoever shows it; the other views would keep the last picture.
 void ClipPlayer::stop()
 {
     retire();
     m_paused = false;
+    for (const QPointer<PreviewSurface>& view : m_extraViews)
+        if (view)
+            view->clear();
 }
 
 void ClipPlayer::setKeepAspect(bool keep)

@@ -40,7 +40,8 @@ public:
     // Harmless when nothing plays, or when already paused (pause) or playing (resume).
     void pause();
     void resume();
-    // Ends the playback at once, without completed(). Harmless when nothing plays.
+    // Ends the playback at once, without completed(); the views made by addView() go black.
+    // Harmless when nothing plays.
     void stop();
 
     // Letterbox the picture (true) or stretch it over the whole surface.
