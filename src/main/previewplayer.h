@@ -57,7 +57,7 @@ public:
     void pause();
     // Stops and unloads the preview; the slider and "time" go back to the start.
     void stopPreview();
-    // The slider position becomes the begin or end time of the previewed row, else the selected one.
+    // The position becomes the begin or end mark of the previewed row, else the selected one.
     void setBegin();
     void setEnd();
     // Moves the position back or forward by 30 s while previewing, else by 1.4 s, restarting a
