@@ -10,6 +10,7 @@
 #include "main/mainstate.h"
 #include "main/outputnames.h"
 #include "main/progressscale.h"
+#include "main/trimmarks.h"
 #include "main/waitwindowtimer.h"
 #include "platform/dialogs.h"
 #include "platform/filenames.h"
@@ -82,9 +83,8 @@ bool isAudioSource(const QString& path)
 // The seconds of source a job converts.
 double spanSeconds(const Timerec& job)
 {
-    const int end = job.endSet ? job.endTime : job.duration;
-    const int begin = job.beginSet ? job.beginTime : 0;
-    return std::max(0, end - begin);
+    const double end = endSeconds(job).value_or(double(lengthMs(job)) / 1000);
+    return std::max(0.0, end - beginSeconds(job).value_or(0.0));
 }
 
 // How many files a batch converts at once: [Video] FilesAtOnce, 0 for as many as the machine has
@@ -371,8 +371,7 @@ PlannedJob ConversionDriver::planRow(int row, int index) const
     JobInput input;
     input.source = job.sourcePath;
     input.caption = fileCaption(QFileInfo(job.sourcePath).fileName());
-    input.marks = SpanMarks{job.beginSet ? std::optional<double>(job.beginTime) : std::nullopt,
-                            job.endSet ? std::optional<double>(job.endTime) : std::nullopt};
+    input.marks = SpanMarks{beginSeconds(job), endSeconds(job)};
     input.format = m_settings->format;
     input.outputFolder = m_state.settings.outputFolder;
     input.temporaryAvi = temporaryAviPath(index);

@@ -100,7 +100,7 @@ private:
     bool scanFolder(const QString& folder, RepaintThrottle& throttle);
     bool intakeNext(const QString& path, IntakeRoad road, RepaintThrottle& throttle);
     void intakeFile(const QString& path, IntakeRoad road);
-    void appendRow(const QString& path, int seconds);
+    void appendRow(const QString& path, double seconds);
     QString refusalReason(double seconds) const;
     void refuse(const QString& path, IntakeRoad road, const QString& reason);
     void selectFirstWhenNoneSelected();

@@ -19,6 +19,7 @@
 #include "main/mainmenus.h"
 #include "main/outputformatpanel.h"
 #include "main/previewplayer.h"
+#include "main/previewwindow.h"
 #include "main/progressdisplay.h"
 #include "main/waitwindowtimer.h"
 #include "platform/activitylog.h"
@@ -270,6 +271,16 @@ void Tfm_main::stepBack()
 void Tfm_main::stepForward()
 {
     m_player->stepForward();
+}
+void Tfm_main::showPreviewWindow()
+{
+    if (!m_previewWindow)
+        m_previewWindow = new PreviewWindow(
+            *m_player, *m_jobList, m_services.videoEdit.newPreviewView(),
+            [this](const std::function<void()>& body) { guard(body); }, this);
+    m_previewWindow->show();
+    m_previewWindow->raise();
+    m_previewWindow->activateWindow();
 }
 
 void Tfm_main::connectSkin()

@@ -22,6 +22,7 @@ class LogWindow;
 class MainMenus;
 class OutputFormatPanel;
 class PreviewPlayer;
+class PreviewWindow;
 class ProgressDisplay;
 class Tfm_about;
 class Tfm_dir;
@@ -55,6 +56,9 @@ public:
     LogWindow& logWindow() { return *m_logWindow; }
     QWidget* VideoEdit1() const { return m_videoEdit1; }
     ConversionDriver& conversionDriver() { return *m_driver; }
+    PreviewPlayer& previewPlayer() { return *m_player; }
+    // The preview's own window; null until it was first opened.
+    PreviewWindow* previewWindow() const { return m_previewWindow; }
 
     // Files and folders from outside the window (the command line, a later start of the program):
     // the window comes to the front and the job list takes them as "Add files" and "Add folder" do.
@@ -98,6 +102,7 @@ public:
     void setEnd() override;
     void stepBack() override;
     void stepForward() override;
+    void showPreviewWindow() override;
     void convertWithEngine() override;
     void convertWithFileServer() override;
     void stopConversion() override;
@@ -138,6 +143,7 @@ private:
     KeyboardAccess* m_keyboard = nullptr;
     QWidget* m_videoEdit1 = nullptr;
     PreviewPlayer* m_player = nullptr;
+    PreviewWindow* m_previewWindow = nullptr; // made when first opened
     Tfm_dir* m_fmDir = nullptr;
     Tfm_hint* m_fmHint = nullptr;
     Tfm_about* m_fmAbout = nullptr;

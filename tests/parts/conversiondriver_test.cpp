@@ -12,6 +12,7 @@
 #include "main/mainstate.h"
 #include "main/outputformatpanel.h"
 #include "main/skinbinding.h"
+#include "main/trimmarks.h"
 #include "main/waitwindowtimer.h"
 #include "platform/partialfiles.h"
 #include "platform/paths.h"
@@ -488,12 +489,8 @@ TEST_F(DriverTest, TheBatchReportsItsPlaceAndPercentOverTheWholeBatch)
 TEST_F(DriverTest, UnsetMarksStandForTheSourcesRealStartAndEnd)
 {
     addRows({"/src/a.mp4", "/src/b.mp4", "/src/c.mp4"}, 11.52);
-    Timerec& endOnly = state.jobTable[1];
-    endOnly.endTime = 11; // the user's end, on the same second the whole-second length shows
-    endOnly.endSet = true;
-    Timerec& beginOnly = state.jobTable[2];
-    beginOnly.beginTime = 3;
-    beginOnly.beginSet = true;
+    setEndMark(state.jobTable[1], 11000); // the user's end, on the same second the whole-second length shows
+    setBeginMark(state.jobTable[2], 3000);
     completeEachJob();
     finishBatch(&ConversionDriver::convertWithEngine);
     EXPECT_EQ(callsStarting({"Add"}),

@@ -101,6 +101,8 @@ ProbeResult probeOpened(InputFile& input)
         const bool turned = streamOrientation(video).rotation % 180 != 0;
         result.width = turned ? video->codecpar->height : video->codecpar->width;
         result.height = turned ? video->codecpar->width : video->codecpar->height;
+        const AVRational rate = av_guess_frame_rate(input.context(), video, nullptr);
+        result.frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0.0;
     }
     return result;
 }

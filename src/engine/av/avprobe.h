@@ -12,6 +12,7 @@ struct ProbeResult {
     double duration = 0; // seconds
     int width = 0;       // of the upright picture: its display rotation applied
     int height = 0;
+    double frameRate = 0; // frames per second of the picture; 0 without one
     // Why the file gave no length, in words for the user; empty when it gave one.
     QString problem;
 };

@@ -199,6 +199,11 @@ int FfmpegConverter::GetVideoHeight(const QString& fileName)
     return probe(fileName).height;
 }
 
+double FfmpegConverter::GetFrameRate(const QString& fileName)
+{
+    return probe(fileName).frameRate;
+}
+
 void FfmpegConverter::ClearClips()
 {
     m_videoClips.clear();
@@ -423,10 +428,18 @@ void FfmpegConverter::Play()
 {
     QMetaObject::invokeMethod(this, &DVideoEdit::OnComplete, Qt::QueuedConnection);
 }
+void FfmpegConverter::PlayPaused()
+{
+    Play();
+}
 void FfmpegConverter::PausePlay() {}
 void FfmpegConverter::ResumePlay() {}
 void FfmpegConverter::StopPlay() {}
 QWidget* FfmpegConverter::previewSurface()
+{
+    return nullptr;
+}
+QWidget* FfmpegConverter::newPreviewView()
 {
     return nullptr;
 }

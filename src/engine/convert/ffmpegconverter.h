@@ -61,6 +61,7 @@ public:
     QString lastProbeError() const override;
     int GetVideoWidth(const QString& fileName) override;
     int GetVideoHeight(const QString& fileName) override;
+    double GetFrameRate(const QString& fileName) override;
 
     void ClearClips() override;
     bool AddVideoClip(const QString& fileName, double beginSeconds, double endSeconds, int option) override;
@@ -83,10 +84,12 @@ public:
     // there is no surface.
     void setAspectRatio(bool keep) override;
     void Play() override;
+    void PlayPaused() override;
     void PausePlay() override;
     void ResumePlay() override;
     void StopPlay() override;
     QWidget* previewSurface() override;
+    QWidget* newPreviewView() override;
 
     // The engine's own settings of the AVI video compressors (Configure).
     CompressorSettings& compressorSettings() { return m_compressorSettings; }
