@@ -71,7 +71,12 @@ for ((r = 1; r <= runs; r++)); do
   for side in windowless window; do
     args=("$media")
     [ "$side" = window ] && args+=(--window)
-    out=$("$build/bin/intakebench" "${args[@]}")
+    # Fresh data and settings folders each run: the window keeps its job list, and a list left by
+    # the run before would have the next one ask whether to restore it.
+    rm -rf "$work/home"
+    mkdir -p "$work/home"/{config,data,state}
+    out=$(XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data XDG_STATE_HOME=$work/home/state \
+      "$build/bin/intakebench" "${args[@]}")
     wall=$(awk '$1 == "wall_ms" {print $2}' <<<"$out")
     cpu=$(awk '$1 == "cpu_ms" {print $2}' <<<"$out")
     gap=$(awk '$1 == "longest_gap_ms" {print $2}' <<<"$out")

@@ -1,9 +1,10 @@
 # Shared by the bench scripts that time ours against a reference; sourced, with $work set.
 
-# Prints "wall cpu peak-RSS-MB load" of one command, from GNU time and the 1-minute load average.
+# Prints "wall cpu peak-RSS-MB load minor-page-faults" of one command, from GNU time and the
+# 1-minute load average.
 measure() {
-  /usr/bin/time -f "%e %U %S %M" -o "$work/time" "$@" >/dev/null 2>"$work/log" || { cat "$work/log" >&2; exit 1; }
-  awk -v load="$(cut -d' ' -f1 /proc/loadavg)" '{ printf "%.2f %.2f %d %s\n", $1, $2 + $3, $4 / 1024, load }' "$work/time"
+  /usr/bin/time -f "%e %U %S %M %R" -o "$work/time" "$@" >/dev/null 2>"$work/log" || { cat "$work/log" >&2; exit 1; }
+  awk -v load="$(cut -d' ' -f1 /proc/loadavg)" '{ printf "%.2f %.2f %d %s %d\n", $1, $2 + $3, $4 / 1024, load, $5 }' "$work/time"
 }
 
 # Minimum and median of one column of numbers.

@@ -2,8 +2,8 @@
 # The file server's copy loop (videofile_bench) against the ffmpeg command line on the same work:
 # a 1280x720 25 fps source (60 s of H.264 + AAC by default) to MPEG-1, MPEG-2 and RealMedia at
 # source size with the settings of a first start. The two sides alternate run by run; prints every
-# run (wall and CPU seconds, peak RSS, load average) and per format the minimum and median of each
-# side and their ratios.
+# run (wall and CPU seconds, peak RSS, load average, minor page faults) and per format the minimum
+# and median of each side and their ratios.
 #
 # usage: bench/videofile-bench.sh [BUILD_DIR] [RUNS] [FORMATS] [SOURCE]
 #        BUILD_DIR defaults to build-test, RUNS to 5, FORMATS to "mpeg1 mpeg2 rm", SOURCE to plain:
@@ -81,7 +81,7 @@ for ((i = 1; i <= runs; i++)); do
 done
 
 echo
-echo "format side: wall min / median s, CPU min / median s, peak RSS MB, load average range"
+echo "format side: wall min / median s, CPU min / median s, peak RSS MB, load average range, minor faults min / median"
 for format in $formats; do
   for side in ours "$other"; do
     rows=$(awk -v f="$format" -v s="$side" '$1 == f && $2 == s' "$work/runs")
@@ -89,7 +89,8 @@ for format in $formats; do
     cpu=$(echo "$rows" | awk '{ print $4 }' | min_median)
     rss=$(echo "$rows" | awk '$5 > m { m = $5 } END { print m }')
     load=$(echo "$rows" | awk 'NR == 1 || $6 < lo { lo = $6 } $6 > hi { hi = $6 } END { print lo "-" hi }')
-    echo "$format $side: wall $wall, CPU $cpu, RSS $rss, load $load" | tee -a "$work/summary"
+    faults=$(echo "$rows" | awk '{ print $7 }' | min_median | awk '{ printf "%d %d", $1, $2 }')
+    echo "$format $side: wall $wall, CPU $cpu, RSS $rss, load $load, faults $faults" | tee -a "$work/summary"
   done
   awk -v f="$format" -v other="$other:" '$1 == f { side[$2] = $0 } END {
       split(side["ours:"], o, /[ ,]+/); split(side[other], t, /[ ,]+/);

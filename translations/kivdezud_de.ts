@@ -410,6 +410,10 @@
         <source>Pause</source>
         <translation>Pausiert</translation>
     </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>Wird umgewandelt %1 %</translation>
+    </message>
 </context>
 <context>
     <name>kdo::JobListSession</name>
@@ -584,6 +588,10 @@
         <source>Show &amp;Log</source>
         <translation>&amp;Protokoll anzeigen</translation>
     </message>
+    <message>
+        <source>Preview &amp;Window</source>
+        <translation>&amp;Vorschaufenster</translation>
+    </message>
 </context>
 <context>
     <name>kdo::OutputFormats</name>
@@ -654,6 +662,45 @@
     <message>
         <source>Opus - Audio (*.opus)</source>
         <translation>Opus – Audio (*.opus)</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::PreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>S&amp;topp</translation>
+    </message>
+    <message>
+        <source>Set &amp;Begin time</source>
+        <translation>An&amp;fang setzen</translation>
+    </message>
+    <message>
+        <source>Set &amp;End time</source>
+        <translation>E&amp;nde setzen</translation>
+    </message>
+    <message>
+        <source>Preview of %1</source>
+        <translation>Vorschau von %1</translation>
+    </message>
+    <message>
+        <source>Begin time %1, end time %2</source>
+        <translation>Anfang %1, Ende %2</translation>
     </message>
 </context>
 <context>
@@ -1226,6 +1273,14 @@
     <message>
         <source>Can&apos;t find %1 audio encoder. The default setting is converting with no compression. You can reset a new AVI encoder. </source>
         <translation>Der Audio-Encoder %1 wurde nicht gefunden. Standardmäßig wird ohne Kompression umgewandelt. Sie können einen anderen AVI-Encoder wählen.</translation>
+    </message>
+    <message>
+        <source>Files converted at once:</source>
+        <translation>Gleichzeitig umgewandelte Dateien:</translation>
+    </message>
+    <message>
+        <source>As many as cores</source>
+        <translation>So viele wie Prozessorkerne</translation>
     </message>
 </context>
 <context>

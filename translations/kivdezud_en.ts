@@ -410,6 +410,10 @@
         <source>Pause</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kdo::JobListSession</name>
@@ -584,6 +588,10 @@
         <source>Show &amp;Log</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Preview &amp;Window</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kdo::OutputFormats</name>
@@ -653,6 +661,45 @@
     </message>
     <message>
         <source>Opus - Audio (*.opus)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kdo::PreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set &amp;Begin time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set &amp;End time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin time %1, end time %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1225,6 +1272,14 @@
     </message>
     <message>
         <source>Can&apos;t find %1 audio encoder. The default setting is converting with no compression. You can reset a new AVI encoder. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files converted at once:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As many as cores</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

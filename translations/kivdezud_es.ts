@@ -410,6 +410,10 @@
         <source>Pause</source>
         <translation>En pausa</translation>
     </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>Convirtiendo %1 %</translation>
+    </message>
 </context>
 <context>
     <name>kdo::JobListSession</name>
@@ -584,6 +588,10 @@
         <source>Show &amp;Log</source>
         <translation>Mostrar el &amp;registro</translation>
     </message>
+    <message>
+        <source>Preview &amp;Window</source>
+        <translation>&amp;Ventana de vista previa</translation>
+    </message>
 </context>
 <context>
     <name>kdo::OutputFormats</name>
@@ -654,6 +662,45 @@
     <message>
         <source>Opus - Audio (*.opus)</source>
         <translation>Opus - Audio (*.opus)</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::PreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Reproducir</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>De&amp;tener</translation>
+    </message>
+    <message>
+        <source>Set &amp;Begin time</source>
+        <translation>Fijar el &amp;inicio</translation>
+    </message>
+    <message>
+        <source>Set &amp;End time</source>
+        <translation>Fijar el &amp;final</translation>
+    </message>
+    <message>
+        <source>Preview of %1</source>
+        <translation>Vista previa de %1</translation>
+    </message>
+    <message>
+        <source>Begin time %1, end time %2</source>
+        <translation>Inicio %1, final %2</translation>
     </message>
 </context>
 <context>
@@ -1226,6 +1273,14 @@
     <message>
         <source>Can&apos;t find %1 audio encoder. The default setting is converting with no compression. You can reset a new AVI encoder. </source>
         <translation>No se encuentra el codificador de audio %1. De forma predeterminada se convierte sin compresión. Puede elegir otro codificador AVI.</translation>
+    </message>
+    <message>
+        <source>Files converted at once:</source>
+        <translation>Archivos convertidos a la vez:</translation>
+    </message>
+    <message>
+        <source>As many as cores</source>
+        <translation>Tantos como núcleos</translation>
     </message>
 </context>
 <context>

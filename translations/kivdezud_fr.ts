@@ -410,6 +410,10 @@
         <source>Pause</source>
         <translation>En pause</translation>
     </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>Conversion %1 %</translation>
+    </message>
 </context>
 <context>
     <name>kdo::JobListSession</name>
@@ -584,6 +588,10 @@
         <source>Show &amp;Log</source>
         <translation>Afficher le &amp;journal</translation>
     </message>
+    <message>
+        <source>Preview &amp;Window</source>
+        <translation>&amp;Fenêtre d&apos;aperçu</translation>
+    </message>
 </context>
 <context>
     <name>kdo::OutputFormats</name>
@@ -654,6 +662,45 @@
     <message>
         <source>Opus - Audio (*.opus)</source>
         <translation>Opus - Audio (*.opus)</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::PreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Lire</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>Arrê&amp;ter</translation>
+    </message>
+    <message>
+        <source>Set &amp;Begin time</source>
+        <translation>Définir le dé&amp;but</translation>
+    </message>
+    <message>
+        <source>Set &amp;End time</source>
+        <translation>Définir la &amp;fin</translation>
+    </message>
+    <message>
+        <source>Preview of %1</source>
+        <translation>Aperçu de %1</translation>
+    </message>
+    <message>
+        <source>Begin time %1, end time %2</source>
+        <translation>Début %1, fin %2</translation>
     </message>
 </context>
 <context>
@@ -1226,6 +1273,14 @@
     <message>
         <source>Can&apos;t find %1 audio encoder. The default setting is converting with no compression. You can reset a new AVI encoder. </source>
         <translation>Encodeur audio %1 introuvable. Par défaut, la conversion se fait sans compression. Vous pouvez choisir un autre encodeur AVI.</translation>
+    </message>
+    <message>
+        <source>Files converted at once:</source>
+        <translation>Fichiers convertis simultanément&#xa0;:</translation>
+    </message>
+    <message>
+        <source>As many as cores</source>
+        <translation>Autant que de cœurs</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,10 @@
         <source>Pause</source>
         <translation>In pausa</translation>
     </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>Conversione %1%</translation>
+    </message>
 </context>
 <context>
     <name>kdo::JobListSession</name>
@@ -584,6 +588,10 @@
         <source>Show &amp;Log</source>
         <translation>Mostra &amp;registro</translation>
     </message>
+    <message>
+        <source>Preview &amp;Window</source>
+        <translation>&amp;Finestra di anteprima</translation>
+    </message>
 </context>
 <context>
     <name>kdo::OutputFormats</name>
@@ -654,6 +662,45 @@
     <message>
         <source>Opus - Audio (*.opus)</source>
         <translation>Opus - Audio (*.opus)</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::PreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>Ri&amp;produci</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>Pa&amp;usa</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>Fer&amp;ma</translation>
+    </message>
+    <message>
+        <source>Set &amp;Begin time</source>
+        <translation>Imposta &amp;inizio</translation>
+    </message>
+    <message>
+        <source>Set &amp;End time</source>
+        <translation>Imposta &amp;fine</translation>
+    </message>
+    <message>
+        <source>Preview of %1</source>
+        <translation>Anteprima di %1</translation>
+    </message>
+    <message>
+        <source>Begin time %1, end time %2</source>
+        <translation>Inizio %1, fine %2</translation>
     </message>
 </context>
 <context>
@@ -1226,6 +1273,14 @@
     <message>
         <source>Can&apos;t find %1 audio encoder. The default setting is converting with no compression. You can reset a new AVI encoder. </source>
         <translation>Codificatore audio %1 non trovato. L&apos;impostazione predefinita converte senza compressione. Puoi scegliere un altro codificatore AVI.</translation>
+    </message>
+    <message>
+        <source>Files converted at once:</source>
+        <translation>File convertiti contemporaneamente:</translation>
+    </message>
+    <message>
+        <source>As many as cores</source>
+        <translation>Quanti sono i core</translation>
     </message>
 </context>
 <context>

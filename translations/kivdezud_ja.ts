@@ -405,6 +405,10 @@
         <source>Pause</source>
         <translation>一時停止中</translation>
     </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>変換中 %1%</translation>
+    </message>
 </context>
 <context>
     <name>kdo::JobListSession</name>
@@ -578,6 +582,10 @@
         <source>Show &amp;Log</source>
         <translation>ログを表示(&amp;L)</translation>
     </message>
+    <message>
+        <source>Preview &amp;Window</source>
+        <translation>プレビューウィンドウ(&amp;W)</translation>
+    </message>
 </context>
 <context>
     <name>kdo::OutputFormats</name>
@@ -648,6 +656,45 @@
     <message>
         <source>Opus - Audio (*.opus)</source>
         <translation>Opus - オーディオ (*.opus)</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::PreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>再生(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>一時停止(&amp;U)</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>停止(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Set &amp;Begin time</source>
+        <translation>開始時間を設定(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Set &amp;End time</source>
+        <translation>終了時間を設定(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Preview of %1</source>
+        <translation>%1 のプレビュー</translation>
+    </message>
+    <message>
+        <source>Begin time %1, end time %2</source>
+        <translation>開始時間 %1、終了時間 %2</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1267,14 @@
     <message>
         <source>Can&apos;t find %1 audio encoder. The default setting is converting with no compression. You can reset a new AVI encoder. </source>
         <translation>オーディオエンコーダー %1 が見つかりません。既定では圧縮せずに変換します。別の AVI エンコーダーを選び直せます。</translation>
+    </message>
+    <message>
+        <source>Files converted at once:</source>
+        <translation>同時に変換するファイル数:</translation>
+    </message>
+    <message>
+        <source>As many as cores</source>
+        <translation>コア数と同じ</translation>
     </message>
 </context>
 <context>

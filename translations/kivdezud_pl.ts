@@ -415,6 +415,10 @@
         <source>Pause</source>
         <translation>Wstrzymane</translation>
     </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>Konwertowanie %1%</translation>
+    </message>
 </context>
 <context>
     <name>kdo::JobListSession</name>
@@ -590,6 +594,10 @@
         <source>Show &amp;Log</source>
         <translation>Pokaż &amp;dziennik</translation>
     </message>
+    <message>
+        <source>Preview &amp;Window</source>
+        <translation>Okno &amp;podglądu</translation>
+    </message>
 </context>
 <context>
     <name>kdo::OutputFormats</name>
@@ -660,6 +668,45 @@
     <message>
         <source>Opus - Audio (*.opus)</source>
         <translation>Opus - Dźwięk (*.opus)</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::PreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Położenie</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Odtwórz</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>Wstrzy&amp;maj</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>Za&amp;trzymaj</translation>
+    </message>
+    <message>
+        <source>Set &amp;Begin time</source>
+        <translation>Ustaw &amp;początek</translation>
+    </message>
+    <message>
+        <source>Set &amp;End time</source>
+        <translation>Ustaw kon&amp;iec</translation>
+    </message>
+    <message>
+        <source>Preview of %1</source>
+        <translation>Podgląd: %1</translation>
+    </message>
+    <message>
+        <source>Begin time %1, end time %2</source>
+        <translation>Początek %1, koniec %2</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1279,14 @@
     <message>
         <source>Can&apos;t find %1 audio encoder. The default setting is converting with no compression. You can reset a new AVI encoder. </source>
         <translation>Nie znaleziono kodera dźwięku %1. Domyślnie konwersja odbywa się bez kompresji. Można wybrać inny koder AVI.</translation>
+    </message>
+    <message>
+        <source>Files converted at once:</source>
+        <translation>Pliki konwertowane jednocześnie:</translation>
+    </message>
+    <message>
+        <source>As many as cores</source>
+        <translation>Tyle, ile rdzeni</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,10 @@
         <source>Pause</source>
         <translation>Pausado</translation>
     </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>Convertendo %1%</translation>
+    </message>
 </context>
 <context>
     <name>kdo::JobListSession</name>
@@ -584,6 +588,10 @@
         <source>Show &amp;Log</source>
         <translation>Mostrar &amp;registro</translation>
     </message>
+    <message>
+        <source>Preview &amp;Window</source>
+        <translation>&amp;Janela de pré-visualização</translation>
+    </message>
 </context>
 <context>
     <name>kdo::OutputFormats</name>
@@ -654,6 +662,45 @@
     <message>
         <source>Opus - Audio (*.opus)</source>
         <translation>Opus - Áudio (*.opus)</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::PreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Pré-visualização</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>Re&amp;produzir</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>Pa&amp;usar</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>Par&amp;ar</translation>
+    </message>
+    <message>
+        <source>Set &amp;Begin time</source>
+        <translation>Definir &amp;início</translation>
+    </message>
+    <message>
+        <source>Set &amp;End time</source>
+        <translation>Definir &amp;fim</translation>
+    </message>
+    <message>
+        <source>Preview of %1</source>
+        <translation>Pré-visualização de %1</translation>
+    </message>
+    <message>
+        <source>Begin time %1, end time %2</source>
+        <translation>Início %1, fim %2</translation>
     </message>
 </context>
 <context>
@@ -1226,6 +1273,14 @@
     <message>
         <source>Can&apos;t find %1 audio encoder. The default setting is converting with no compression. You can reset a new AVI encoder. </source>
         <translation>Codificador de áudio %1 não encontrado. Por padrão, a conversão é feita sem compressão. Você pode escolher outro codificador AVI.</translation>
+    </message>
+    <message>
+        <source>Files converted at once:</source>
+        <translation>Arquivos convertidos ao mesmo tempo:</translation>
+    </message>
+    <message>
+        <source>As many as cores</source>
+        <translation>Tantos quanto os núcleos</translation>
     </message>
 </context>
 <context>

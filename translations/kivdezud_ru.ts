@@ -415,6 +415,10 @@
         <source>Pause</source>
         <translation>Пауза</translation>
     </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>Преобразование %1%</translation>
+    </message>
 </context>
 <context>
     <name>kdo::JobListSession</name>
@@ -590,6 +594,10 @@
         <source>Show &amp;Log</source>
         <translation>Показать &amp;журнал</translation>
     </message>
+    <message>
+        <source>Preview &amp;Window</source>
+        <translation>&amp;Окно просмотра</translation>
+    </message>
 </context>
 <context>
     <name>kdo::OutputFormats</name>
@@ -660,6 +668,45 @@
     <message>
         <source>Opus - Audio (*.opus)</source>
         <translation>Opus - Аудио (*.opus)</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::PreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиция</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Воспроизвести</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>П&amp;ауза</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>Ос&amp;тановить</translation>
+    </message>
+    <message>
+        <source>Set &amp;Begin time</source>
+        <translation>Задать &amp;начало</translation>
+    </message>
+    <message>
+        <source>Set &amp;End time</source>
+        <translation>Задать &amp;конец</translation>
+    </message>
+    <message>
+        <source>Preview of %1</source>
+        <translation>Просмотр: %1</translation>
+    </message>
+    <message>
+        <source>Begin time %1, end time %2</source>
+        <translation>Начало %1, конец %2</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1279,14 @@
     <message>
         <source>Can&apos;t find %1 audio encoder. The default setting is converting with no compression. You can reset a new AVI encoder. </source>
         <translation>Аудиокодер %1 не найден. По умолчанию преобразование выполняется без сжатия. Можно выбрать другой кодер AVI.</translation>
+    </message>
+    <message>
+        <source>Files converted at once:</source>
+        <translation>Файлов одновременно:</translation>
+    </message>
+    <message>
+        <source>As many as cores</source>
+        <translation>По числу ядер</translation>
     </message>
 </context>
 <context>

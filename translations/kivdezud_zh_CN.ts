@@ -405,6 +405,10 @@
         <source>Pause</source>
         <translation>已暂停</translation>
     </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>正在转换 %1%</translation>
+    </message>
 </context>
 <context>
     <name>kdo::JobListSession</name>
@@ -578,6 +582,10 @@
         <source>Show &amp;Log</source>
         <translation>显示日志(&amp;L)</translation>
     </message>
+    <message>
+        <source>Preview &amp;Window</source>
+        <translation>预览窗口(&amp;W)</translation>
+    </message>
 </context>
 <context>
     <name>kdo::OutputFormats</name>
@@ -648,6 +656,45 @@
     <message>
         <source>Opus - Audio (*.opus)</source>
         <translation>Opus - 音频 (*.opus)</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::PreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>播放(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>暂停(&amp;U)</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>停止(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Set &amp;Begin time</source>
+        <translation>设置开始时间(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Set &amp;End time</source>
+        <translation>设置结束时间(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Preview of %1</source>
+        <translation>预览 %1</translation>
+    </message>
+    <message>
+        <source>Begin time %1, end time %2</source>
+        <translation>开始时间 %1，结束时间 %2</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1267,14 @@
     <message>
         <source>Can&apos;t find %1 audio encoder. The default setting is converting with no compression. You can reset a new AVI encoder. </source>
         <translation>找不到音频编码器 %1。默认设置为不压缩转换。您可以重新选择 AVI 编码器。</translation>
+    </message>
+    <message>
+        <source>Files converted at once:</source>
+        <translation>同时转换的文件数：</translation>
+    </message>
+    <message>
+        <source>As many as cores</source>
+        <translation>与处理器核心数相同</translation>
     </message>
 </context>
 <context>

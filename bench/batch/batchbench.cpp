@@ -1,14 +1,15 @@
 // batchbench FORMAT OUTPUT_FOLDER SOURCE...: converts the sources as one batch in output format
-// FORMAT (0..11) with the settings a first start stores, through the conversion driver, the real
-// engine and the real file server, as the program does; prints the wall time, the rows' statuses
+// FORMAT (0..16) with the settings a first start stores, through the conversion driver, the real
+// engine and the real file server, as the program does, with BENCH_FILES_AT_ONCE files at once
+// (the [Video] FilesAtOnce value; default 1); prints the wall and CPU time, the rows' statuses
 // and the longest times the event loop went without running while the batch ran (how long the
 // window could not react), the wait window's deliberate pauses left out.
+#include "app/ffmpegjobengines.h"
 #include "dialogs/tfm_hint.h"
 #include "engine/convert/ffmpegvideoedit.h"
 #include "engine/fileserver/videofile.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/conversiondriver.h"
-#include "main/formatsetup.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/mainstate.h"
@@ -21,9 +22,11 @@
 #include "settings/outputformats.h"
 #include "settings/settingsstore.h"
 
+#include "../cputime.h"
 #include "../gapmeter.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -94,34 +97,43 @@ int main(int argc, char** argv)
                       {videoEdit, dialogs, [](const QString&) { return QString(); }, elements, {}, guard});
     kdo::Tfm_hint hint(skin, &host);
     kdo::WaitWindowTimer timer1(nullptr, state, hint, guard);
-    kdo::FormatSetup setup(state, panel, {videoEdit, videoFileRead, videoFileWrite, dialogs});
     kdo::ConversionDriver driver(
         nullptr, state,
-        {videoEdit, videoFileRead, videoFileWrite, dialogs, jobs, [](int) {}, setup, timer1, {}, guard});
+        {videoEdit, kdo::FfmpegJobEngines::factory(), dialogs, jobs, [](int) {}, panel, timer1, {}, guard});
     jobs.addFiles();
+    state.settings.ini().writeInteger(QStringLiteral("Video"), QStringLiteral("FilesAtOnce"),
+                                      qEnvironmentVariableIntValue("BENCH_FILES_AT_ONCE") > 0
+                                          ? qEnvironmentVariableIntValue("BENCH_FILES_AT_ONCE")
+                                          : 1);
 
     // The wait-window timer's 2 s pause blocks on purpose; it tells where it begins and ends.
     GapMeter meter;
     QObject::connect(&timer1, &kdo::WaitWindowTimer::pauseStarted, [&] { meter.pauseStarted(); });
     QObject::connect(&timer1, &kdo::WaitWindowTimer::pauseEnded, [&] { meter.pauseEnded(); });
 
+    QEventLoop untilEnded;
+    QObject::connect(&driver, &kdo::ConversionDriver::batchEnded, &untilEnded, &QEventLoop::quit, Qt::QueuedConnection);
     QElapsedTimer clock;
     clock.start();
+    const double cpuBefore = cpuSeconds();
     meter.start();
     const kdo::OutputFormatInfo* info = kdo::outputFormatInfo(format);
     if (info && info->road == kdo::FormatRoad::FileServer)
         driver.convertWithFileServer();
     else
         driver.convertWithEngine();
+    if (state.converting)
+        untilEnded.exec();
     const qint64 elapsed = clock.elapsed();
+    const double cpu = cpuSeconds() - cpuBefore;
     meter.stop();
 
     QStringList statuses;
     for (int row = 0; row < jobs.rowCount(); ++row)
         statuses << jobs.LV()->topLevelItem(row)->text(3);
     meter.print();
-    std::printf("rows %d\nwall_ms %lld\nstatuses %s\n", jobs.rowCount(), static_cast<long long>(elapsed),
-                qPrintable(statuses.join(' ')));
+    std::printf("rows %d\nwall_ms %lld\ncpu_s %.2f\nstatuses %s\n", jobs.rowCount(), static_cast<long long>(elapsed),
+                cpu, qPrintable(statuses.join(' ')));
     std::printf("avi_compressors %s / %s\n",
                 qPrintable(state.valueLists.avicb_vc.value(state.settings.ini().readInteger("AVI", "VC", 0))),
                 qPrintable(state.valueLists.avicb_ac.value(state.settings.ini().readInteger("AVI", "AC", 0))));

@@ -1,6 +1,7 @@
 // Process entry: the command line, the hand-over to a program already running, then the
 // application, the real engine, file server, dialogs and skin, and the main window they are wired
 // into. The main window makes the program's other windows after itself.
+#include "app/ffmpegjobengines.h"
 #include "dialogs/appicon.h"
 #include "engine/av/avlogroute.h"
 #include "engine/convert/ffmpegvideoedit.h"
@@ -79,8 +80,9 @@ int main(int argc, char** argv)
 
     kdo::ActivityLog log(kdo::ActivityLog::defaultFilePath());
     const kdo::av::LogRoute libavRoute(g_libavLines, forwardLibavMessage,
-                                       kdo::av::LogLines(kdo::av::kLogLevelWarning, [&log](int, const QString& line) {
-                                           log.write(QStringLiteral("libav: ") + line);
+                                       kdo::av::LogLines(kdo::av::kLogLevelWarning,
+                                                         [&log](int, const QString& line, Qt::HANDLE thread) {
+        log.writeFor(thread, QStringLiteral("libav: ") + line);
                                        }));
     log.write(QStringLiteral("kivdezud started"));
 
@@ -90,7 +92,8 @@ int main(int argc, char** argv)
     kdo::QtDialogs dialogs;
     kdo::SurfaceSkin skin;
 
-    kdo::Tfm_main fm_main({videoEdit, videoFileRead, videoFileWrite, dialogs, skin, log});
+    kdo::Tfm_main fm_main(
+        {videoEdit, videoFileRead, videoFileWrite, dialogs, skin, log, kdo::FfmpegJobEngines::factory()});
     dialogs.setParent(&fm_main);
     app.setErrorHandler([&fm_main] { fm_main.ApplicationEvents1Exception(); });
     fm_main.show();

@@ -2,7 +2,6 @@
 
 #include "engine/videoedit.h"
 #include "main/intakerules.h"
-#include "platform/filenames.h"
 
 namespace kdo {
 
@@ -20,16 +19,15 @@ void takeSource(const QString& path, DVideoEdit& prober, BatchIntake& intake)
 
 } // namespace
 
-BatchIntake takeSources(const QStringList& paths, DVideoEdit& prober)
+BatchIntake takeSources(const QStringList& files, DVideoEdit& prober, const std::function<bool()>& stopRequested)
 {
     BatchIntake intake;
-    for (const QString& path : paths) {
-        if (!isFolder(path)) {
-            takeSource(path, prober, intake);
-            continue;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (stopRequested && stopRequested()) {
+            intake.notProbed = files.mid(i);
+            break;
         }
-        for (const QString& file : folderMediaFiles(path))
-            takeSource(file, prober, intake);
+        takeSource(files[i], prober, intake);
     }
     return intake;
 }

@@ -32,9 +32,9 @@ struct BatchJob {
     std::optional<double> end;
 };
 
-// How a job ended.
+// How a job ended; Refused: the intake did not take the source.
 struct BatchJobOutcome {
-    enum class Status { Converted, Failed, Stopped, Skipped };
+    enum class Status { Converted, Failed, Stopped, Skipped, Refused };
     int id = 0;
     Status status = Status::Failed;
     FailureKind kind = FailureKind::None; // why it failed

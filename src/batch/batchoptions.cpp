@@ -51,6 +51,55 @@ bool parseSize(const QString& text, BatchOptions& options)
     return options.width >= 1 && options.height >= 1 && options.width <= kLargestSide && options.height <= kLargestSide;
 }
 
+// "I/N" with 0 <= I < N: the 0-based share a Slurm array of --array=0-(N-1) names as
+// $SLURM_ARRAY_TASK_ID/$SLURM_ARRAY_TASK_COUNT.
+QString parseShard(const QString& text, BatchOptions& options)
+{
+    static const QRegularExpression shape(QStringLiteral("^(\\d{1,9})/(\\d{1,9})$"));
+    const QRegularExpressionMatch match = shape.match(text);
+    if (!match.hasMatch())
+        return QStringLiteral("--shard takes I/N, as 0/4 for the first of four shares");
+    const BatchOptions::Shard shard{match.captured(1).toInt(), match.captured(2).toInt()};
+    if (shard.count < 1)
+        return QStringLiteral("--shard I/N needs N of at least 1");
+    if (shard.index >= shard.count)
+        return QStringLiteral("--shard %1: I counts from 0 to N-1 (a Slurm array of --array=0-%2)")
+            .arg(text)
+            .arg(shard.count - 1);
+    options.shard = shard;
+    return {};
+}
+
+QString absolutePath(const QDir& workingFolder, const QString& path)
+{
+    return QDir::cleanPath(workingFolder.absoluteFilePath(path));
+}
+
+// The options that choose the inputs: lists, a share of them, and the layout of the outputs.
+QString readInputs(const QCommandLineParser& parser, BatchOptions& options, const QDir& workingFolder)
+{
+    if (parser.isSet(QStringLiteral("files-from"))) {
+        const QString list = parser.value(QStringLiteral("files-from"));
+        options.filesFrom = list == QLatin1String("-") ? list : absolutePath(workingFolder, list);
+    }
+    options.nulSeparated = parser.isSet(QStringLiteral("0"));
+    if (options.nulSeparated && options.filesFrom.isEmpty())
+        return QStringLiteral("-0 applies to --files-from");
+    if (parser.isSet(QStringLiteral("shard"))) {
+        const QString problem = parseShard(parser.value(QStringLiteral("shard")), options);
+        if (!problem.isEmpty())
+            return problem;
+    }
+    if (parser.isSet(QStringLiteral("mirror-tree")))
+        options.mirrorRoot = absolutePath(workingFolder, parser.value(QStringLiteral("mirror-tree")));
+    for (const QString& path : parser.positionalArguments())
+        options.paths << absolutePath(workingFolder, path);
+    if (options.paths.isEmpty() && options.filesFrom.isEmpty())
+        return options.mode == BatchOptions::Mode::Summarize ? QStringLiteral("--summarize needs result files")
+                                                             : QStringLiteral("no file or folder to convert was given");
+    return {};
+}
+
 // The first problem of the option values, empty when there is none; fills `options` as it goes.
 QString readValues(const QCommandLineParser& parser, BatchOptions& options, const QDir& workingFolder)
 {
@@ -81,21 +130,23 @@ QString readValues(const QCommandLineParser& parser, BatchOptions& options, cons
             return QStringLiteral("--jobs takes a number from 1 to %1").arg(kMostJobs);
     }
     if (parser.isSet(QStringLiteral("output")))
-        options.outputFolder = QDir::cleanPath(workingFolder.absoluteFilePath(parser.value(QStringLiteral("output"))));
+        options.outputFolder = absolutePath(workingFolder, parser.value(QStringLiteral("output")));
     if (parser.isSet(QStringLiteral("settings")))
-        options.settingsPath = QDir::cleanPath(
-            workingFolder.absoluteFilePath(parser.value(QStringLiteral("settings"))));
+        options.settingsPath = absolutePath(workingFolder, parser.value(QStringLiteral("settings")));
     if (parser.isSet(QStringLiteral("log")))
-        options.logPath = QDir::cleanPath(workingFolder.absoluteFilePath(parser.value(QStringLiteral("log"))));
+        options.logPath = absolutePath(workingFolder, parser.value(QStringLiteral("log")));
     options.verbose = parser.isSet(QStringLiteral("verbose"));
     options.quiet = parser.isSet(QStringLiteral("quiet"));
     options.json = parser.isSet(QStringLiteral("json"));
     options.skipExisting = parser.isSet(QStringLiteral("skip-existing"));
-    for (const QString& path : parser.positionalArguments())
-        options.paths << QDir::cleanPath(workingFolder.absoluteFilePath(path));
-    if (options.paths.isEmpty())
-        return QStringLiteral("no file or folder to convert was given");
-    return {};
+    options.keepStopped = parser.isSet(QStringLiteral("keep-stopped"));
+    if (parser.isSet(QStringLiteral("list-extensions")))
+        options.mode = BatchOptions::Mode::ListExtensions;
+    else if (parser.isSet(QStringLiteral("summarize")))
+        options.mode = BatchOptions::Mode::Summarize;
+    if (options.mode == BatchOptions::Mode::ListExtensions)
+        return {};
+    return readInputs(parser, options, workingFolder);
 }
 
 } // namespace
@@ -105,8 +156,11 @@ BatchOptions parseBatchOptions(const QStringList& arguments, const QString& work
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Converts video and audio files without a window, several at once.\n"
-                       "Exit status: 0 when every accepted file converted, 1 when some failed or were refused, "
-                       "2 on bad usage, 130 or 143 when stopped by SIGINT or SIGTERM."));
+                       "Exit status: 0 when every input converted or was skipped, 1 when some failed, 3 when "
+                       "the others converted or were skipped but some were refused (too short, not media), "
+                       "2 on bad usage, 128 + the signal's number when stopped by SIGINT, SIGTERM or SIGHUP "
+                       "(130, 143, 129). --summarize exits 0 when every source's last status is converted, "
+                       "skipped or refused, 1 otherwise."));
     parser.addOptions({
         {QStringLiteral("format"),
          QStringLiteral("Output format: %1, or its number 0.. (default: the settings' format).").arg(formatNames()),
@@ -124,7 +178,8 @@ BatchOptions parseBatchOptions(const QStringList& arguments, const QString& work
         {QStringLiteral("settings"),
          QStringLiteral("Settings file to read (default: the user's); it is never written."), QStringLiteral("FILE")},
         {QStringLiteral("skip-existing"),
-         QStringLiteral("Skip a file whose output (caption and extension) is already in the output folder.")},
+         QStringLiteral("Skip a file whose output from an earlier run is in the output folder and lasts its span "
+                        "within a second; a shorter one is converted again under the next number.")},
         {QStringLiteral("quiet"),
          QStringLiteral("No progress on standard error; refusals, warnings and failures are still reported.")},
         {QStringLiteral("verbose"),
@@ -134,8 +189,26 @@ BatchOptions parseBatchOptions(const QStringList& arguments, const QString& work
                         "warnings, refusals and warnings, each line with its time."),
          QStringLiteral("FILE")},
         {QStringLiteral("json"),
-         QStringLiteral("One JSON object per finished file on standard output: source, output, status, reason, "
-                        "seconds.")},
+         QStringLiteral("One JSON object per input on standard output: source, output, status (converted, failed, "
+                        "refused, skipped, stopped), reason, seconds; then one summary object: summary, the count "
+                        "of each status, inputs, seconds.")},
+        {QStringLiteral("keep-stopped"),
+         QStringLiteral("Keep the valid shorter file of a job stopped by a signal (removed otherwise).")},
+        {QStringLiteral("files-from"),
+         QStringLiteral("Also convert the files and folders listed in FILE, one a line (\"-\": standard input)."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("0"), QStringLiteral("The --files-from list is separated by NUL bytes (find -print0).")},
+        {QStringLiteral("shard"),
+         QStringLiteral("Convert only share I of N (I from 0 to N-1) of the sorted inputs, as "
+                        "$SLURM_ARRAY_TASK_ID/$SLURM_ARRAY_TASK_COUNT of a job array with --array=0-(N-1)."),
+         QStringLiteral("I/N")},
+        {QStringLiteral("mirror-tree"),
+         QStringLiteral("Put each output under --output in the source's folder relative to ROOT."),
+         QStringLiteral("ROOT")},
+        {QStringLiteral("list-extensions"),
+         QStringLiteral("Print the extensions a folder scan takes, one a line, and exit.")},
+        {QStringLiteral("summarize"),
+         QStringLiteral("Read the given --json result files and print each source's last record, then the counts.")},
     });
     parser.addPositionalArgument(QStringLiteral("files"),
                                  QStringLiteral("Files, and folders whose media files are taken one level deep."),

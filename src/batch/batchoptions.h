@@ -13,11 +13,19 @@ namespace kdo {
 struct BatchOptions {
     // The frame size: the one stored for the format in the settings, the source's own, or given.
     enum class Size { Stored, Original, Custom };
+    // What the command does: convert, print the extensions a folder scan takes, or merge result files.
+    enum class Mode { Convert, ListExtensions, Summarize };
+    // One share of the sorted inputs: the ones whose place modulo `count` is `index` (0-based).
+    struct Shard {
+        int index = 0;
+        int count = 1;
+    };
 
     // Go, or a start that ends here: Help and Version print `text` on standard output, Refused on
     // standard error.
     CommandStart::Outcome outcome = CommandStart::Outcome::Go;
     QString text;
+    Mode mode = Mode::Convert;
 
     std::optional<int> format; // an output format index; none: the settings' format
     QString outputFolder;      // absolute; empty: the settings' output folder
@@ -33,7 +41,12 @@ struct BatchOptions {
     bool quiet = false;
     bool json = false;
     bool skipExisting = false;
-    QStringList paths; // absolute, in the order given
+    bool keepStopped = false;  // a stopped job's shorter file stays
+    QString filesFrom;         // absolute, or "-" for standard input; empty: none
+    bool nulSeparated = false; // the --files-from list is separated by NUL bytes, not lines
+    std::optional<Shard> shard;
+    QString mirrorRoot; // absolute; empty: every output goes straight into the output folder
+    QStringList paths;  // absolute, in the order given; under Summarize the result files
 
     // The exit status of a start that ends here: 0 for help and version, 2 for a refused line.
     int exitCode() const { return outcome == CommandStart::Outcome::Refused ? 2 : 0; }

@@ -57,10 +57,24 @@ QString BatchReport::statusName(BatchJobOutcome::Status status)
         return QStringLiteral("failed");
     case BatchJobOutcome::Status::Stopped:
         return QStringLiteral("stopped");
+    case BatchJobOutcome::Status::Refused:
+        return QStringLiteral("refused");
     case BatchJobOutcome::Status::Skipped:
         break;
     }
     return QStringLiteral("skipped");
+}
+
+QByteArray BatchReport::summaryLine(const BatchCounts& counts, double seconds)
+{
+    QJsonObject object{
+        {QStringLiteral("summary"), true},
+        {QStringLiteral("inputs"), counts.total()},
+        {QStringLiteral("seconds"), std::round(seconds * 1000) / 1000},
+    };
+    for (const BatchJobOutcome::Status status : BatchCounts::kStatuses)
+        object.insert(statusName(status), counts.of(status));
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
 QByteArray BatchReport::jsonLine(const QString& source, const QString& output, const BatchJobOutcome& outcome)
@@ -77,6 +91,12 @@ QByteArray BatchReport::jsonLine(const QString& source, const QString& output, c
 
 void BatchReport::refused(const QString& path, const QString& reason)
 {
+    BatchJobOutcome outcome;
+    outcome.status = BatchJobOutcome::Status::Refused;
+    outcome.reason = reason;
+    m_counts.add(outcome.status);
+    if (m_json)
+        write(m_streams.out, jsonLine(path, QString(), outcome));
     say(QStringLiteral("refused %1: %2").arg(QDir::toNativeSeparators(displayFileName(path)), reason));
 }
 
@@ -94,10 +114,14 @@ QString BatchReport::outcomeLine(const QString& source, const QString& output, c
     case BatchJobOutcome::Status::Failed:
         return QStringLiteral("failed %1: %2").arg(from, outcome.reason);
     case BatchJobOutcome::Status::Converted:
-        return QStringLiteral("converted %1 -> %2 (%3 s)").arg(from, to, seconds);
+        return outcome.reason.isEmpty()
+                 ? QStringLiteral("converted %1 -> %2 (%3 s)").arg(from, to, seconds)
+                 : QStringLiteral("converted %1 -> %2 (%3 s): %4").arg(from, to, seconds, outcome.reason);
     case BatchJobOutcome::Status::Stopped:
         return output.isEmpty() ? QStringLiteral("stopped %1: no output").arg(from)
                                 : QStringLiteral("stopped %1 -> %2 (shorter)").arg(from, to);
+    case BatchJobOutcome::Status::Refused:
+        return QStringLiteral("refused %1: %2").arg(from, outcome.reason);
     case BatchJobOutcome::Status::Skipped:
         break;
     }
@@ -107,6 +131,7 @@ QString BatchReport::outcomeLine(const QString& source, const QString& output, c
 // Under --quiet only failures reach standard error; the log gets every outcome with its time.
 void BatchReport::jobEnded(const QString& source, const QString& output, const BatchJobOutcome& outcome)
 {
+    m_counts.add(outcome.status);
     if (m_json)
         write(m_streams.out, jsonLine(source, output, outcome));
     const QString line = outcomeLine(source, output, outcome);
@@ -115,6 +140,12 @@ void BatchReport::jobEnded(const QString& source, const QString& output, const B
                           : line + QStringLiteral(" (after %1 s)").arg(QString::number(outcome.seconds, 'f', 1)));
     if (!m_quiet || outcome.status == BatchJobOutcome::Status::Failed)
         show(line);
+}
+
+void BatchReport::summary(double seconds)
+{
+    if (m_json)
+        write(m_streams.out, summaryLine(m_counts, seconds));
 }
 
 void BatchReport::progress(int finished, int total, int percent, std::optional<int> secondsLeft)

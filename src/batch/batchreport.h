@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/batchcounts.h"
 #include "batch/batchjob.h"
 
 #include <QByteArray>
@@ -13,8 +14,8 @@ namespace kdo {
 class ActivityLog;
 
 // What the batch command says: refusals, warnings and one line per finished job on standard
-// error, on a terminal also one updating progress line, and with --json one JSON object per
-// finished job on standard output. --quiet keeps only refusals, warnings and failures. Thread of
+// error, on a terminal also one updating progress line, and with --json one JSON object per input
+// (refused or ended) on standard output and a summary object at the end. --quiet keeps only refusals, warnings and failures. Thread of
 // the runner. Everything it says, and every job's outcome even under --quiet, also goes to the
 // activity log.
 class BatchReport {
@@ -28,8 +29,12 @@ public:
 
     void refused(const QString& path, const QString& reason);
     void warning(const QString& text);
-    // `output` is the job's file when it exists, else empty.
+    // `output` is the job's file (or for a skipped job the file already there) when it exists, else empty.
     void jobEnded(const QString& source, const QString& output, const BatchJobOutcome& outcome);
+    // Under --json the summary object: the counts of every status, the inputs and the batch's seconds.
+    void summary(double seconds);
+    // The inputs reported so far, by status.
+    const BatchCounts& counts() const { return m_counts; }
     // The updating line; drawn on a terminal only, not under --quiet.
     void progress(int finished, int total, int percent, std::optional<int> secondsLeft);
     // Clears the updating line at the end.
@@ -39,7 +44,9 @@ public:
     static QString progressText(int finished, int total, int percent, std::optional<int> secondsLeft);
     // The JSON object of a finished job, on one line. Any thread.
     static QByteArray jsonLine(const QString& source, const QString& output, const BatchJobOutcome& outcome);
-    // "converted", "failed", "stopped" or "skipped". Any thread.
+    // The summary object on one line. Any thread.
+    static QByteArray summaryLine(const BatchCounts& counts, double seconds);
+    // "converted", "failed", "stopped", "skipped" or "refused". Any thread.
     static QString statusName(BatchJobOutcome::Status status);
     // The line that tells how a job ended ("converted a.avi -> a.mp3 (1.2 s)"). Any thread.
     static QString outcomeLine(const QString& source, const QString& output, const BatchJobOutcome& outcome);
@@ -53,6 +60,7 @@ private:
     bool m_quiet;
     bool m_json;
     bool m_progressShown = false;
+    BatchCounts m_counts;
     ActivityLog& m_log;
 };
 

@@ -3,10 +3,14 @@
 #include "batch/batchreport.h"
 #include "batch/batchworker.h"
 #include "main/intakerules.h"
+#include "main/outputnames.h"
 #include "platform/filenames.h"
+#include "platform/partialfiles.h"
 #include "settings/outputformats.h"
 
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
@@ -71,6 +75,8 @@ void BatchRunner::run(const Plan& plan, const std::vector<BatchSource>& sources)
         m_totalWeight += spanSeconds(source.seconds, plan.begin, plan.end);
     m_clock.start();
     m_lastDrawn.start();
+    if (m_stopping)
+        stopPending();
     QEventLoop loop;
     m_loop = &loop;
     for (const auto& worker : m_workers)
@@ -86,14 +92,45 @@ void BatchRunner::stop()
     if (m_stopping)
         return;
     m_stopping = true;
-    m_pending.clear();
+    stopPending();
     for (const auto& worker : m_workers) {
         BatchWorker* w = worker->worker.get();
         QMetaObject::invokeMethod(
             w, [w] { w->stop(); }, Qt::QueuedConnection);
     }
+    if (!m_plan.keepStopped)
+        for (Running& running : m_jobs)
+            if (!running.reported)
+                reportStopped(running);
     if (m_loop && idle())
         m_loop->quit();
+}
+
+// The sources no job was started for end as stopped, without an output.
+void BatchRunner::stopPending()
+{
+    while (!m_pending.empty()) {
+        const BatchSource source = m_pending.front();
+        m_pending.pop_front();
+        reportStopped(addJob(source));
+    }
+}
+
+BatchRunner::Running& BatchRunner::addJob(const BatchSource& source)
+{
+    Running running;
+    running.job = BatchJob{int(m_jobs.size()), source.path, {}, m_plan.begin, m_plan.end};
+    running.weight = spanSeconds(source.seconds, m_plan.begin, m_plan.end);
+    m_jobs.push_back(running);
+    return m_jobs.back();
+}
+
+void BatchRunner::reportStopped(Running& running)
+{
+    BatchJobOutcome outcome;
+    outcome.id = running.job.id;
+    outcome.status = BatchJobOutcome::Status::Stopped;
+    endJob(outcome);
 }
 
 bool BatchRunner::idle() const
@@ -101,33 +138,14 @@ bool BatchRunner::idle() const
     return std::none_of(m_workers.begin(), m_workers.end(), [](const auto& worker) { return worker->busy; });
 }
 
-// Skipped sources and those without a free name end here; the next one with a name goes to the worker.
+// Skipped sources and those without an output name end here; the next one with a name goes to the worker.
 void BatchRunner::startNext(Worker& worker)
 {
-    const QString ext = QString::fromLatin1(outputFormatInfo(m_settings.format)->extension);
     while (!m_stopping && !m_pending.empty()) {
         const BatchSource source = m_pending.front();
         m_pending.pop_front();
-        const QString caption = fileCaption(QFileInfo(source.path).fileName());
-        Running running{BatchJob{int(m_jobs.size()), source.path, {}, m_plan.begin, m_plan.end},
-                        spanSeconds(source.seconds, m_plan.begin, m_plan.end), 0};
-        m_jobs.push_back(running);
-        BatchJobOutcome outcome;
-        outcome.id = running.job.id;
-        const QString plain = m_plan.outputFolder + caption + ext;
-        if (m_plan.skipExisting && fileExists(plain)) {
-            outcome.status = BatchJobOutcome::Status::Skipped;
-            outcome.reason = QStringLiteral("Its output is already in the output folder.");
-            endJob(outcome);
+        if (!prepareOutput(addJob(source)))
             continue;
-        }
-        m_jobs.back().job.output = m_reservation.reserve(m_plan.outputFolder, caption, ext);
-        if (m_jobs.back().job.output.isEmpty()) {
-            outcome.kind = FailureKind::NoFreeName;
-            outcome.reason = QStringLiteral("No free output file name is left in the output folder.");
-            endJob(outcome);
-            continue;
-        }
         worker.busy = true;
         BatchWorker* w = worker.worker.get();
         const BatchJob job = m_jobs.back().job;
@@ -139,25 +157,142 @@ void BatchRunner::startNext(Worker& worker)
         m_loop->quit();
 }
 
+bool BatchRunner::prepareOutput(Running& running)
+{
+    const QString ext = QString::fromLatin1(outputFormatInfo(m_settings.format)->extension);
+    const QString caption = fileCaption(QFileInfo(running.job.source).fileName());
+    BatchJobOutcome outcome;
+    outcome.id = running.job.id;
+    const QString folder = outputFolderOf(running.job.source);
+    if (folder.isEmpty()) {
+        outcome.kind = FailureKind::OutputNotWritable;
+        outcome.reason = QStringLiteral("The source is not in the --mirror-tree folder %1.")
+                             .arg(QDir::toNativeSeparators(displayFileName(m_plan.mirrorRoot)));
+        endJob(outcome);
+        return false;
+    }
+    if (!prepareFolder(folder)) {
+        outcome.kind = FailureKind::OutputNotWritable;
+        outcome.reason = QStringLiteral("The output folder %1 cannot be created.")
+                             .arg(QDir::toNativeSeparators(displayFileName(folder)));
+        endJob(outcome);
+        return false;
+    }
+    if (m_plan.skipExisting) {
+        QStringList shorter;
+        running.existing = completeOutput(folder, caption, ext, running.weight, shorter);
+        if (!running.existing.isEmpty()) {
+            outcome.status = BatchJobOutcome::Status::Skipped;
+            outcome.reason = QStringLiteral("Its output is already in the output folder.");
+            endJob(outcome);
+            return false;
+        }
+        if (!shorter.isEmpty())
+            running.note = QStringLiteral("converted again: the earlier output %1 is shorter than its span")
+                               .arg(QDir::toNativeSeparators(displayFileName(shorter.join(QStringLiteral(", ")))));
+    }
+    running.job.output = m_reservation.reserve(folder, caption, ext);
+    if (running.job.output.isEmpty()) {
+        outcome.kind = FailureKind::NoFreeName;
+        outcome.reason = QStringLiteral("No free output file name is left in the output folder.");
+        endJob(outcome);
+        return false;
+    }
+    return true;
+}
+
+// The output folder, or with a mirror root the source's folder below it in the output folder;
+// empty for a source outside the root.
+QString BatchRunner::outputFolderOf(const QString& source) const
+{
+    if (m_plan.mirrorRoot.isEmpty())
+        return m_plan.outputFolder;
+    const QString relative = QDir(m_plan.mirrorRoot).relativeFilePath(QFileInfo(source).absolutePath());
+    if (relative == QLatin1String("."))
+        return m_plan.outputFolder;
+    if (relative.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relative))
+        return {};
+    return m_plan.outputFolder + relative + QLatin1Char('/');
+}
+
+// Made once per batch; what killed processes left there (partial files, name claims) is cleared.
+bool BatchRunner::prepareFolder(const QString& folder)
+{
+    if (m_preparedFolders.contains(folder))
+        return true;
+    if (!QDir().mkpath(folder))
+        return false;
+    removeStalePartials(folder);
+    OutputReservation::removeStaleClaims(folder);
+    m_preparedFolders.insert(folder);
+    return true;
+}
+
+QString BatchRunner::completeOutput(const QString& folder, const QString& caption, const QString& ext, double span,
+                                    QStringList& shorter) const
+{
+    constexpr double kTolerance = 1.0;
+    QString complete;
+    // Every name the job could have had, in the order they are given out.
+    freeOutputName(folder, caption, ext, [&](const QString& name) {
+        if (!complete.isEmpty() || !fileExists(name))
+            return true;
+        const double seconds = m_plan.outputSeconds ? m_plan.outputSeconds(name) : 0.0;
+        if (std::abs(seconds - span) <= kTolerance)
+            complete = name;
+        else
+            shorter << name;
+        return true;
+    });
+    return complete;
+}
+
+// A job reported when the stop came has its file removed now that the worker is done with it.
 void BatchRunner::jobFinished(Worker& worker, const BatchJobOutcome& outcome)
 {
     worker.busy = false;
-    endJob(outcome);
+    Running& running = m_jobs[std::size_t(outcome.id)];
+    const bool stopped = running.reported || outcome.status == BatchJobOutcome::Status::Stopped;
+    if (stopped && !m_plan.keepStopped)
+        QFile::remove(running.job.output);
+    if (!running.reported)
+        endJob(outcome);
+    m_reservation.release(running.job.output);
     startNext(worker);
 }
 
+// Reports the job's outcome, once.
 void BatchRunner::endJob(const BatchJobOutcome& outcome)
 {
     Running& running = m_jobs[std::size_t(outcome.id)];
-    m_reservation.release(running.job.output);
-    const QString output = fileExists(running.job.output) ? running.job.output : QString();
+    running.reported = true;
     ++m_finished;
-    if (outcome.status == BatchJobOutcome::Status::Failed)
-        ++m_failed;
     running.fraction = 0;
     m_doneWeight += running.weight;
-    m_report.jobEnded(running.job.source, output, outcome);
+    BatchJobOutcome said = outcome;
+    if (said.status == BatchJobOutcome::Status::Converted)
+        said.reason = running.note;
+    m_report.jobEnded(running.job.source, reportedOutput(running, said.status), said);
     showProgress(true);
+}
+
+// The file a record names: the job's own when it is there to stay, or the earlier output a skip
+// found; never a name the job did not make, nor a stopped job's file that is to be removed.
+QString BatchRunner::reportedOutput(const Running& running, BatchJobOutcome::Status status) const
+{
+    const bool made = !running.job.output.isEmpty() && fileExists(running.job.output);
+    switch (status) {
+    case BatchJobOutcome::Status::Converted:
+        return made ? running.job.output : QString();
+    case BatchJobOutcome::Status::Stopped:
+        return made && m_plan.keepStopped ? running.job.output : QString();
+    case BatchJobOutcome::Status::Skipped:
+        return running.existing;
+    case BatchJobOutcome::Status::Failed:
+    case BatchJobOutcome::Status::Refused:
+        break;
+    }
+    return {};
 }
 
 void BatchRunner::jobProgressed(int jobId, double fraction)

@@ -7,8 +7,10 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QSet>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,6 +32,11 @@ public:
         std::optional<double> begin;
         std::optional<double> end;
         bool skipExisting = false;
+        bool keepStopped = false; // a stopped job's shorter file stays under its name
+        QString mirrorRoot;       // absolute; set: outputs keep the sources' folders under this root
+        // The length of a file already in the output folder, in seconds (0 when it has none);
+        // --skip-existing compares it with the job's span.
+        std::function<double(const QString& path)> outputSeconds;
     };
 
     // `log` gets the job runner's lines from every worker's thread (so it must take them from any
@@ -39,13 +46,12 @@ public:
     ~BatchRunner() override;
 
     // Converts `sources` and returns when every job has ended, or, after stop(), when the running
-    // jobs have ended. Runs an event loop meanwhile.
+    // jobs have ended. Runs an event loop meanwhile. Every source is reported once.
     void run(const Plan& plan, const std::vector<BatchSource>& sources);
-    // Every running job stops, keeping a valid shorter file or none; no other job starts.
+    // Every running job stops and no other job starts. The jobs not started, and unless
+    // keepStopped the running ones, are reported stopped at once, so their records are out even if
+    // the process is killed soon after; a running job's shorter file is removed when it ends.
     void stop();
-
-    // Jobs that failed so far.
-    int failedCount() const { return m_failed; }
 
 private:
     struct Worker {
@@ -57,11 +63,26 @@ private:
         BatchJob job;
         double weight = 0;   // the job's seconds of source
         double fraction = 0; // done
+        bool reported = false;
+        QString note;     // said with its outcome: an earlier, shorter output was converted again
+        QString existing; // a skipped job's output already in the folder
     };
 
+    Running& addJob(const BatchSource& source);
     void startNext(Worker& worker);
+    // Names the job's output, or ends it (skipped, failed) and returns false.
+    bool prepareOutput(Running& running);
+    QString outputFolderOf(const QString& source) const;
+    bool prepareFolder(const QString& folder);
+    // The first output of an earlier run whose length is the job's span within a second; the
+    // shorter ones go to `shorter`.
+    QString completeOutput(const QString& folder, const QString& caption, const QString& ext, double span,
+                           QStringList& shorter) const;
     void jobFinished(Worker& worker, const BatchJobOutcome& outcome);
     void endJob(const BatchJobOutcome& outcome);
+    void reportStopped(Running& running);
+    QString reportedOutput(const Running& running, BatchJobOutcome::Status status) const;
+    void stopPending();
     void jobProgressed(int jobId, double fraction);
     void showProgress(bool now);
     bool idle() const;
@@ -70,13 +91,13 @@ private:
     BatchReport& m_report;
     std::vector<std::unique_ptr<Worker>> m_workers;
     OutputReservation m_reservation;
+    QSet<QString> m_preparedFolders;
     Plan m_plan;
     std::deque<BatchSource> m_pending;
     std::vector<Running> m_jobs; // by job id
     QEventLoop* m_loop = nullptr;
     bool m_stopping = false;
     int m_finished = 0;
-    int m_failed = 0;
     double m_doneWeight = 0; // of the finished jobs
     double m_totalWeight = 0;
     QElapsedTimer m_clock;

@@ -1,13 +1,16 @@
 // The batch command: converts files and folders without a window, several at once, through the
 // same engine, intake rules, output names and settings as the window (the settings only read).
 
+#include "batch/batchinputs.h"
 #include "batch/batchintake.h"
 #include "batch/batchoptions.h"
 #include "batch/batchreport.h"
 #include "batch/batchrunner.h"
+#include "batch/batchsummary.h"
 #include "batch/stopsignals.h"
 #include "engine/av/avlogroute.h"
 #include "engine/convert/ffmpegconverter.h"
+#include "main/intakerules.h"
 #include "platform/activitylog.h"
 #include "platform/filenames.h"
 #include "platform/partialfiles.h"
@@ -17,6 +20,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <QThread>
@@ -80,12 +85,79 @@ void forwardLibavMessage(void* context, int level, const char* format, va_list a
 kdo::av::LogLines libavLines(kdo::ActivityLog& log, bool verbose)
 {
     return kdo::av::LogLines(verbose ? kdo::av::kLogLevelInfo : kdo::av::kLogLevelWarning,
-                             [&log, verbose](int level, const QString& line) {
+                             [&log, verbose](int level, const QString& line, Qt::HANDLE thread) {
         if (level <= kdo::av::kLogLevelWarning)
-            log.write(QStringLiteral("libav: ") + line);
+            log.writeFor(thread, QStringLiteral("libav: ") + line);
         if (verbose)
             printTo(stderr, line + QLatin1Char('\n'));
     });
+}
+
+kdo::BatchJobOutcome stoppedOutcome()
+{
+    kdo::BatchJobOutcome outcome;
+    outcome.status = kdo::BatchJobOutcome::Status::Stopped;
+    return outcome;
+}
+
+// Every input fails, unprobed, when the output folder cannot be written.
+kdo::BatchJobOutcome unwritableOutcome(const QString& folder, const QString& problem)
+{
+    kdo::BatchJobOutcome outcome;
+    outcome.kind = kdo::FailureKind::OutputNotWritable;
+    outcome.reason = QStringLiteral("The output folder %1 cannot be written: %2.")
+                         .arg(QDir::toNativeSeparators(kdo::displayFileName(folder)), problem);
+    return outcome;
+}
+
+// The extensions a folder scan takes, without their dots, for find's -iname.
+int listExtensions()
+{
+    QString text;
+    for (const QString& extension : kdo::folderMediaExtensions())
+        text += extension.mid(1) + QLatin1Char('\n');
+    printTo(stdout, text);
+    return 0;
+}
+
+// The last record of each source in the result files, in the order given; a file that cannot be
+// read is bad usage.
+int summarize(const QStringList& files)
+{
+    kdo::BatchSummary summary;
+    for (const QString& path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            printTo(stderr, QStringLiteral("kivdezud-batch: the result file %1 cannot be read: %2\n")
+                                .arg(kdo::displayFileName(path), file.errorString()));
+            return kUsageError;
+        }
+        summary.addResults(file.readAll());
+    }
+    if (summary.strayLines() > 0)
+        printTo(stderr, QStringLiteral("kivdezud-batch: %1 lines that are not results were passed over\n")
+                            .arg(summary.strayLines()));
+    const QByteArray text = summary.text();
+    std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
+    std::fflush(stdout);
+    return summary.exitStatus();
+}
+
+// The paths of the --files-from list; nullopt, said on standard error, when it cannot be read.
+std::optional<QStringList> listedPaths(const kdo::BatchOptions& options)
+{
+    if (options.filesFrom.isEmpty())
+        return QStringList{};
+    QFile list;
+    const bool opened = options.filesFrom == QLatin1String("-")
+                          ? list.open(stdin, QIODevice::ReadOnly)
+                          : (list.setFileName(options.filesFrom), list.open(QIODevice::ReadOnly));
+    if (!opened) {
+        printTo(stderr, QStringLiteral("kivdezud-batch: the list %1 cannot be read: %2\n")
+                            .arg(kdo::displayFileName(options.filesFrom), list.errorString()));
+        return std::nullopt;
+    }
+    return kdo::parsePathList(list.readAll(), options.nulSeparated, QDir::current());
 }
 
 } // namespace
@@ -94,12 +166,23 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kivdezud"));
+    // At once: a stop that comes while the sources are read is answered with their records too.
+    kdo::StopSignals stopSignals;
     const kdo::BatchOptions options = kdo::parseBatchOptions(argumentList(argc, argv), QDir::currentPath(),
                                                              QThread::idealThreadCount());
     if (options.outcome != kdo::CommandStart::Outcome::Go) {
         printTo(options.outcome == kdo::CommandStart::Outcome::Refused ? stderr : stdout, options.text);
         return options.exitCode();
     }
+    if (options.mode == kdo::BatchOptions::Mode::ListExtensions)
+        return listExtensions();
+    if (options.mode == kdo::BatchOptions::Mode::Summarize)
+        return summarize(options.paths);
+    const std::optional<QStringList> listed = listedPaths(options);
+    if (!listed)
+        return kUsageError;
+    QElapsedTimer batchClock;
+    batchClock.start();
     kdo::ActivityLog log(options.logPath);
     const kdo::av::LogRoute libavRoute(g_libavLines, forwardLibavMessage, libavLines(log, options.verbose));
     log.write(QStringLiteral("kivdezud-batch started: ")
@@ -110,8 +193,6 @@ int main(int argc, char* argv[])
                 QStringLiteral("kivdezud-batch: the settings file %1 does not exist\n").arg(options.settingsPath));
         return kUsageError;
     }
-    kdo::StopSignals stopSignals;
-
     kdo::BatchSettings settings;
     const QString settingsPath = options.settingsPath.isEmpty() ? kdo::settingsFilePath() : options.settingsPath;
     settings.firstStart = !QFileInfo::exists(settingsPath);
@@ -129,32 +210,50 @@ int main(int argc, char* argv[])
     QString folder = options.outputFolder.isEmpty() ? readSetting(settings.ini, kdo::key::VideoOutput)
                                                     : options.outputFolder;
     folder = QDir::cleanPath(QDir::current().absoluteFilePath(folder)) + QLatin1Char('/');
+    QStringList files = kdo::expandInputs(options.paths + *listed);
+    if (options.shard)
+        files = kdo::shareOf(files, *options.shard);
     const QString problem = prepareOutputFolder(folder);
     if (!problem.isEmpty()) {
         report.warning(QStringLiteral("the output folder %1 cannot be written: %2; no file was converted")
                            .arg(QDir::toNativeSeparators(folder), problem));
-        return 1;
+        for (const QString& file : files)
+            report.jobEnded(file, QString(), unwritableOutcome(folder, problem));
+        report.summary(double(batchClock.elapsed()) / 1000);
+        return report.counts().exitStatus();
     }
     kdo::removeStalePartials(folder);
 
-    kdo::BatchIntake intake;
-    {
-        kdo::FfmpegConverter prober;
-        intake = kdo::takeSources(options.paths, prober);
-    }
+    kdo::FfmpegConverter prober;
+    // The probes of a long list take a while: a stop meanwhile ends the intake at once.
+    const kdo::BatchIntake intake = kdo::takeSources(files, prober, [&stopSignals] {
+        QCoreApplication::processEvents();
+        return stopSignals.received() != 0;
+    });
     for (const kdo::IntakeRefusal& refusal : intake.refused)
         report.refused(refusal.path, refusal.reason);
+    for (const QString& path : intake.notProbed)
+        report.jobEnded(path, QString(), stoppedOutcome());
     QCoreApplication::processEvents();
 
-    int failed = 0;
-    if (stopSignals.received() == 0 && !intake.accepted.empty()) {
+    if (!intake.accepted.empty()) {
         const int workers = std::min(options.jobs, int(intake.accepted.size()));
-        kdo::BatchRunner runner(settings, workers, report, [&log](const QString& line) { log.write(line); });
+        kdo::BatchRunner runner(settings, workers, report, &log);
         QObject::connect(&stopSignals, &kdo::StopSignals::stopRequested, &runner, &kdo::BatchRunner::stop);
-        runner.run({folder, options.begin, options.end, options.skipExisting}, intake.accepted);
-        failed = runner.failedCount();
+        if (stopSignals.received() != 0)
+            runner.stop();
+        kdo::BatchRunner::Plan plan;
+        plan.outputFolder = folder;
+        plan.begin = options.begin;
+        plan.end = options.end;
+        plan.skipExisting = options.skipExisting;
+        plan.keepStopped = options.keepStopped;
+        plan.mirrorRoot = options.mirrorRoot;
+        plan.outputSeconds = [&prober](const QString& path) { return prober.GetFileDuration(path); };
+        runner.run(plan, intake.accepted);
     }
+    report.summary(double(batchClock.elapsed()) / 1000);
     if (stopSignals.received() != 0)
         return 128 + stopSignals.received();
-    return failed > 0 || !intake.refused.empty() ? 1 : 0;
+    return report.counts().exitStatus();
 }

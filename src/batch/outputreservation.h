@@ -5,18 +5,37 @@
 
 namespace kdo {
 
-// The output names of a batch whose jobs run at once: each name goes to one job only, and never
-// is the name of a file on disk (the writers also refuse to replace a file that appears later).
-// Thread of the batch's runner.
+// The output names of batch jobs, held across processes and machines that write into one folder:
+// a name goes to the job that first claims it on the file system, through a claim file beside it
+// (".kdo-claim-" and a digest of the name) made by a hard link, which is atomic on local file
+// systems and on NFS alike. A name is free when neither its file nor its claim exists; the claim
+// is held until the job has ended (its output then holds the name, or there is none). A claim
+// names its process and machine, so one left by a killed process can be cleared. Thread of the
+// batch's runner.
 class OutputReservation {
 public:
+    OutputReservation() = default;
+    OutputReservation(const OutputReservation&) = delete;
+    OutputReservation& operator=(const OutputReservation&) = delete;
+    // Gives up the claims still held.
+    ~OutputReservation();
+
     // The first free name of freeOutputName for `caption` + `ext` in `folder` (ending in a
-    // separator), where reserved names count as taken; reserves it. Empty when none is free.
+    // separator), claimed for the caller; a taken name passes on to the next number. Empty when
+    // none is free.
     QString reserve(const QString& folder, const QString& caption, const QString& ext);
-    // The job of `name` has ended: its file is on disk, or there is none.
+    // The job of `name` has ended: its file is on disk, or there is none; the claim goes.
     void release(const QString& name);
 
+    // The claim file of an output name. Any thread.
+    static QString claimPath(const QString& name);
+    // Removes the claims in `folder` made on this machine by processes that no longer run. Any
+    // thread (looks at the file system).
+    static void removeStaleClaims(const QString& folder);
+
 private:
+    bool claim(const QString& name);
+
     QSet<QString> m_reserved;
 };
 

@@ -11,6 +11,9 @@ namespace kdo {
 
 namespace {
 
+// A closed terminal (SIGHUP) stops a batch as an interrupt or a scheduler's SIGTERM does.
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
 int pipeEnds[2] = {-1, -1};
 
 extern "C" void onStopSignal(int signalNumber)
@@ -25,21 +28,21 @@ StopSignals::StopSignals(QObject* parent)
     : QObject(parent)
 {
     if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
-        throw std::runtime_error("cannot make the pipe for SIGINT and SIGTERM");
+        throw std::runtime_error("cannot make the pipe for SIGINT, SIGTERM and SIGHUP");
     m_notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &StopSignals::readSignal);
     struct sigaction action {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (const int signalNumber : kStopSignals)
+        sigaction(signalNumber, &action, nullptr);
 }
 
 StopSignals::~StopSignals()
 {
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    for (const int signalNumber : kStopSignals)
+        std::signal(signalNumber, SIG_DFL);
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
     pipeEnds[0] = pipeEnds[1] = -1;

@@ -6,7 +6,7 @@ class QSocketNotifier;
 
 namespace kdo {
 
-// Turns SIGINT and SIGTERM into a Qt signal on the thread that made it, through a pipe that the
+// Turns SIGINT, SIGTERM and SIGHUP into a Qt signal on the thread that made it, through a pipe that the
 // handler writes the signal's number to (the one thing a handler may safely do). One instance
 // per process. Thread that made it.
 class StopSignals final : public QObject {
@@ -15,7 +15,7 @@ public:
     explicit StopSignals(QObject* parent = nullptr);
     ~StopSignals() override;
 
-    // The first signal that arrived (SIGINT or SIGTERM), 0 while none has.
+    // The first signal that arrived (SIGINT, SIGTERM or SIGHUP), 0 while none has.
     int received() const { return m_received; }
 
 signals:

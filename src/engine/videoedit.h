@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engineerror.h"
+#include "engine/planfacts.h"
 
 #include <QObject>
 #include <QString>
@@ -10,6 +11,8 @@
 class QWidget;
 
 namespace kdo {
+
+class ActivityLog;
 
 // A clip end that stands for the real end of the source, however long its data turns out to be.
 inline constexpr double kClipToSourceEnd = std::numeric_limits<double>::infinity();
@@ -134,6 +137,8 @@ public:
     virtual double GetFileDuration(const QString& fileName) = 0;
     virtual int GetVideoWidth(const QString& fileName) = 0;
     virtual int GetVideoHeight(const QString& fileName) = 0;
+    // The picture's frames per second, or 0 for a file without a picture (or one not read).
+    virtual double GetFrameRate(const QString& fileName) = 0;
     // Why the last GetFileDuration gave 0, in words for the user ("The file is empty."); empty
     // when it gave a length.
     virtual QString lastProbeError() const = 0;
@@ -163,15 +168,27 @@ public:
     // What the last conversion's output left out of the source (a stream the format cannot hold),
     // in words; empty when it kept everything. Owner thread.
     virtual QString lastJobNote() const { return {}; }
+    // What the last conversion made of its source (container, codecs, sizes, picture chain,
+    // tracks), as far as it got; empty when it planned nothing. Owner thread.
+    virtual PlanFacts lastJobPlan() const { return {}; }
+    // The threads of each conversion started from now on log under the job of the thread that
+    // starts it (see ActivityLog::JobScope); null: they log under none. Owner thread.
+    virtual void logJobsTo(ActivityLog* log) { (void)log; }
 
     // Preview of the clip list in previewSurface(); OnPlaying while it plays, OnComplete at its end.
     virtual void Play() = 0;
+    // Loads the clip list for preview as Play does, but paused on its first frame, which is shown
+    // (OnFrameShown) without waiting for the sound; ResumePlay plays on from there.
+    virtual void PlayPaused() = 0;
     virtual void PausePlay() = 0;
     virtual void ResumePlay() = 0;
     virtual void StopPlay() = 0;
 
     // The widget the preview is shown in; the caller places it and takes ownership by parenting it.
     virtual QWidget* previewSurface() = 0;
+    // A new widget that shows the same preview as previewSurface(), for a second view of it (a
+    // window of its own); the caller owns it. Null when the engine has no preview.
+    virtual QWidget* newPreviewView() = 0;
 
 signals:
     // A conversion or a playback has ended.
@@ -180,6 +197,9 @@ signals:
     void OnProcessing(double iCurPos, double iDuration);
     // Seconds since the start of the played span.
     void OnPlaying(double iCurrent);
+    // A frame of the preview is now on screen: its time in seconds since the start of the played
+    // span. Also while paused, for the first frame of PlayPaused.
+    void OnFrameShown(double iFrame);
 };
 
 } // namespace kdo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/planfacts.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -53,6 +55,11 @@ public:
     // The RealMedia profiles; usable without an open file.
     virtual int RMProfileCount() const = 0;
     virtual QString RMProfileName(int index) const = 0;
+
+    // What the last source or output opened is, as far as the instance knows: a reader tells its
+    // source's stored size and picture chain, a writer its container, codecs and sizes; empty
+    // before anything was opened. Kept after CloseFile.
+    virtual PlanFacts planFacts() const { return {}; }
 };
 
 } // namespace kdo

@@ -42,18 +42,30 @@ void closeFailedTranscode(const FileServerParts& parts, const QString& output, b
     QFile::remove(output);
 }
 
+// The writer's container, codecs and sizes with the reader's source picture and chain.
+PlanFacts withSourcePicture(PlanFacts output, const PlanFacts& source)
+{
+    output.sourceWidth = source.sourceWidth;
+    output.sourceHeight = source.sourceHeight;
+    output.pictureFilters = source.pictureFilters;
+    return output;
+}
+
 } // namespace
 
 TranscodeResult transcodeThroughFileServer(const FileServerParts& parts, const QString& source, const QString& output,
                                            const std::optional<SpanMarks>& marks,
                                            const std::function<bool()>& beforeRound,
-                                           const std::function<void(int position, int lastFrame)>& showPosition)
+                                           const std::function<void(int position, int lastFrame)>& showPosition,
+                                           PlanFacts* facts)
 {
     IVideoFile& reader = parts.reader;
     IVideoFile& writer = parts.writer;
     bool outputOpened = false;
     try {
         fromSource([&] { return reader.OpenFile(source); });
+        if (facts)
+            *facts = reader.planFacts();
         int first = 0;
         int last = reader.FrameCount();
         if (marks) {
@@ -72,6 +84,8 @@ TranscodeResult transcodeThroughFileServer(const FileServerParts& parts, const Q
         const bool realMedia = parts.setup.formatIndex() == FormatRealMedia;
         writer.OpenOutput(output, realMedia ? IVideoFile::RealMediaOutput : IVideoFile::MpegOutput);
         outputOpened = true;
+        if (facts)
+            *facts = withSourcePicture(writer.planFacts(), *facts);
         copyInterleaved(reader, writer, last, beforeRound, [&](int position) { showPosition(position, last); });
         outputOpened = false; // a writer that fails to close removes its own file
         writer.CloseFile();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engineerror.h"
+#include "engine/planfacts.h"
 
 #include <QString>
 
@@ -42,10 +43,13 @@ struct FileServerParts {
 // frame), or the whole source without marks. `beforeRound` runs before each round of the copy and
 // ends it by answering false (a stop: the shorter file is finished); `showPosition` gets the
 // reader's frame position and the span's last frame after each round. Both files are closed when
-// it returns; a failed output is removed. Thread of the files.
+// it returns; a failed output is removed. `facts`, when given, gets what the copy made of the
+// source as far as it got (the reader's source picture, then the writer's output). Thread of the
+// files.
 TranscodeResult transcodeThroughFileServer(const FileServerParts& parts, const QString& source, const QString& output,
                                            const std::optional<SpanMarks>& marks,
                                            const std::function<bool()>& beforeRound,
-                                           const std::function<void(int position, int lastFrame)>& showPosition);
+                                           const std::function<void(int position, int lastFrame)>& showPosition,
+                                           PlanFacts* facts = nullptr);
 
 } // namespace kdo

@@ -26,7 +26,56 @@ QString markText(const std::optional<double>& mark, const char* unset)
     return mark ? QString::number(*mark) + QLatin1Char('s') : QString::fromLatin1(unset);
 }
 
+QString bitRateText(qint64 bitsPerSecond)
+{
+    return bitsPerSecond > 0 ? QStringLiteral(" %1 kbit/s").arg(bitsPerSecond / 1000) : QString();
+}
+
+QString sizeText(int width, int height)
+{
+    return QStringLiteral("%1x%2").arg(width).arg(height);
+}
+
+QString videoText(const PlanFacts& facts)
+{
+    if (facts.videoCodec.isEmpty())
+        return QStringLiteral("no video");
+    QString text = QStringLiteral("video ") + facts.videoCodec + bitRateText(facts.videoBitRate) + QStringLiteral(", ")
+                 + sizeText(facts.width, facts.height);
+    if (facts.sourceWidth > 0)
+        text += QStringLiteral(" from ") + sizeText(facts.sourceWidth, facts.sourceHeight);
+    return text
+         + (facts.pictureFilters.isEmpty() ? QStringLiteral(", no filters")
+                                           : QStringLiteral(", filters ") + facts.pictureFilters);
+}
+
+QString audioText(const PlanFacts& facts)
+{
+    if (facts.audioCodec.isEmpty())
+        return QStringLiteral("no audio");
+    return QStringLiteral("audio %1%2, %3 Hz, %4 ch, %5 track(s)")
+        .arg(facts.audioCodec, bitRateText(facts.audioBitRate))
+        .arg(facts.sampleRate)
+        .arg(facts.channels)
+        .arg(facts.audioTracks);
+}
+
 } // namespace
+
+QString describePlan(const PlanFacts& facts)
+{
+    if (facts.container.isEmpty())
+        return {};
+    QString line = QStringLiteral("planned: container %1; %2; %3")
+                       .arg(facts.container, videoText(facts), audioText(facts));
+    if (facts.subtitleTracks > 0)
+        line += QStringLiteral("; %1 subtitle track(s)").arg(facts.subtitleTracks);
+    if (facts.chapters)
+        line += QStringLiteral("; chapters");
+    if (facts.coverArt)
+        line += QStringLiteral("; cover picture");
+    return line;
+}
 
 QString jobOutputExtension(int format)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/planfacts.h"
 #include "jobs/plannedjob.h"
 
 #include <QString>
@@ -21,5 +22,10 @@ QString jobOutputExtension(int format);
 
 // One line that says what a job will do, for the log. Any thread.
 QString describeJob(const PlannedJob& planned);
+
+// One line that says what a job made of its source (container, codecs with their bit rates, the
+// picture's sizes and chain, the tracks kept), for the log; empty when nothing was planned. Any
+// thread.
+QString describePlan(const PlanFacts& facts);
 
 } // namespace kdo

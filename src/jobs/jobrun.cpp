@@ -4,6 +4,7 @@
 #include "jobs/failuretext.h"
 #include "jobs/jobplan.h"
 #include "main/formatsetup.h"
+#include "platform/activitylog.h"
 #include "platform/filenames.h"
 #include "platform/partialfiles.h"
 #include "settings/outputformats.h"
@@ -42,6 +43,10 @@ public:
 
     JobOutcome run() { return m_planned.road == JobRoad::FileServer ? runFileServer() : runEngine(); }
 
+    // What the job made of its source, as far as it got; empty when it started nothing. After a
+    // first pass the source's picture is the one the engine read, not the temporary AVI's.
+    const PlanFacts& facts() const { return m_facts; }
+
 private:
     JobOutcome runEngine()
     {
@@ -54,6 +59,8 @@ private:
         const EngineWait end = m_events.engineStarted(started);
         if (!started)
             m_parts.engine.StopConvert();
+        else
+            m_facts = m_parts.engine.lastJobPlan();
         if (m_planned.problem != FailureKind::None)
             return {m_planned.problem, problemText(m_planned.problem), false};
         return engineOutcome(started, end, m_planned.output);
@@ -94,8 +101,12 @@ private:
     {
         const JobOutcome first = makeTemporaryAvi();
         JobOutcome outcome = first;
-        if (first.made())
+        if (first.made()) {
             outcome = copyOutcome(copy(m_planned.temporaryAvi, std::nullopt, CopyPass::Second));
+            m_facts.sourceWidth = m_firstPass.sourceWidth;
+            m_facts.sourceHeight = m_firstPass.sourceHeight;
+            m_facts.pictureFilters = m_firstPass.pictureFilters;
+        }
         QFile::remove(m_planned.temporaryAvi);
         return outcome;
     }
@@ -118,6 +129,8 @@ private:
         const EngineWait end = m_events.engineStarted(started);
         if (!started)
             engine.StopConvert();
+        if (started)
+            m_firstPass = engine.lastJobPlan();
         m_events.firstPassEnded();
         // A stop during the first pass leaves no output: the job did not make its file.
         if (started && end == EngineWait::Stopped)
@@ -130,7 +143,7 @@ private:
         return transcodeThroughFileServer(
             {m_parts.reader, m_parts.writer, m_parts.setup}, source, m_planned.output, marks,
             [this] { return m_events.beforeRound(); },
-            [this, pass](int position, int lastFrame) { m_events.copyMoved(pass, position, lastFrame); });
+            [this, pass](int position, int lastFrame) { m_events.copyMoved(pass, position, lastFrame); }, &m_facts);
     }
 
     // A copy that a stop ended has finished its shorter file.
@@ -147,12 +160,14 @@ private:
     const PlannedJob& m_planned;
     const JobParts& m_parts;
     JobEvents& m_events;
+    PlanFacts m_facts;
+    PlanFacts m_firstPass; // the engine's pass from the source into the temporary AVI
 };
 
 void log(const JobParts& parts, const QString& line)
 {
     if (parts.log)
-        parts.log(line);
+        parts.log->write(line);
 }
 
 QString outcomeLine(const JobOutcome& outcome, qint64 milliseconds)
@@ -170,10 +185,18 @@ QString outcomeLine(const JobOutcome& outcome, qint64 milliseconds)
 
 JobOutcome runJob(const PlannedJob& planned, const JobParts& parts, JobEvents& events)
 {
+    // Every line of the job, libav's from the engine's threads included, carries its source.
+    std::optional<ActivityLog::JobScope> jobScope;
+    if (parts.log)
+        jobScope.emplace(*parts.log, planned.source);
+    parts.engine.logJobsTo(parts.log);
     QElapsedTimer clock;
     clock.start();
     log(parts, describeJob(planned));
-    const JobOutcome outcome = JobRun(planned, parts, events).run();
+    JobRun run(planned, parts, events);
+    const JobOutcome outcome = run.run();
+    if (const QString plan = describePlan(run.facts()); !plan.isEmpty())
+        log(parts, plan);
     // Streams the output format cannot hold (a picture subtitle in WebM, say) are left out, not failed.
     if (planned.road == JobRoad::Engine && outcome.made() && !parts.engine.lastJobNote().isEmpty())
         log(parts, QStringLiteral("left out: ") + parts.engine.lastJobNote());

@@ -47,7 +47,10 @@ struct JobOutcome {
     bool made() const { return kind == FailureKind::None; }
 };
 
-// Where the runner writes its lines (plan, outcome, timing); empty writes nothing. Thread of the run.
-using JobLog = std::function<void(const QString& line)>;
+class ActivityLog;
+
+// Where the runner writes its lines (plan, outcome, timing), and under whose job names the threads
+// of a job log while it runs; null writes nothing. Any thread.
+using JobLog = ActivityLog*;
 
 } // namespace kdo

@@ -24,19 +24,19 @@ BatchEstimate::BatchEstimate(Clock clock)
 
 void BatchEstimate::start(std::vector<Job> jobs)
 {
-    m_jobs = std::move(jobs);
-    m_current = -1;
-    m_currentFraction = 0;
+    m_jobs.clear();
+    m_endedJobs = 0;
     m_totalSeconds = 0;
     m_endedSeconds = 0;
     m_spentMs = {};
     m_measured = {};
     m_left = {};
     m_countedMs = 0;
-    for (Job& job : m_jobs) {
+    for (Job& job : jobs) {
         job.seconds = std::isfinite(job.seconds) ? std::max(job.seconds, 0.0) : 0.0;
         m_totalSeconds += job.seconds;
         m_left[slot(job.kind)] += job.seconds;
+        m_jobs.push_back({job, false, false, 0});
     }
     m_lastTick = m_clock();
 }
@@ -44,59 +44,70 @@ void BatchEstimate::start(std::vector<Job> jobs)
 void BatchEstimate::startJob(int index)
 {
     tick();
-    m_current = std::clamp(index, 0, std::max(jobCount() - 1, 0));
-    m_currentFraction = 0;
+    if (index < 0 || index >= jobCount() || m_jobs[std::size_t(index)].ended)
+        return;
+    m_jobs[std::size_t(index)].running = true;
+    m_jobs[std::size_t(index)].fraction = 0;
 }
 
-void BatchEstimate::setJobProgress(double fraction)
+void BatchEstimate::setJobProgress(int index, double fraction)
 {
     tick();
-    const Job* job = currentJob();
-    if (!job || !(fraction > m_currentFraction))
+    Place* place = runningPlace(index);
+    if (!place || !(fraction > place->fraction))
         return;
     fraction = std::min(fraction, 1.0);
-    m_measured[slot(job->kind)] += (fraction - m_currentFraction) * job->seconds;
-    m_currentFraction = fraction;
+    m_measured[slot(place->job.kind)] += (fraction - place->fraction) * place->job.seconds;
+    place->fraction = fraction;
 }
 
-void BatchEstimate::endJob()
+void BatchEstimate::endJob(int index)
 {
     tick();
-    const Job* job = currentJob();
-    if (!job)
+    Place* place = runningPlace(index);
+    if (!place)
         return;
-    m_endedSeconds += job->seconds;
-    m_left[slot(job->kind)] = std::max(0.0, m_left[slot(job->kind)] - job->seconds);
-    m_currentFraction = 0;
-    m_current = std::min(m_current + 1, jobCount() - 1);
-    if (m_endedSeconds >= m_totalSeconds)
-        m_current = jobCount() - 1;
+    m_endedSeconds += place->job.seconds;
+    m_left[slot(place->job.kind)] = std::max(0.0, m_left[slot(place->job.kind)] - place->job.seconds);
+    place->running = false;
+    place->ended = true;
+    place->fraction = 0;
+    ++m_endedJobs;
 }
 
-// The time since the last update belongs to the running job's kind, unless it was a gap.
+// The time since the last update belongs to the running jobs' kinds in equal shares, unless it was
+// a gap.
 void BatchEstimate::tick()
 {
     const qint64 now = m_clock();
     const qint64 gap = now - m_lastTick;
     m_lastTick = now;
-    const Job* job = currentJob();
-    if (!job || gap <= 0 || gap > kLongestGapMs)
+    if (gap <= 0 || gap > kLongestGapMs)
         return;
-    m_spentMs[slot(job->kind)] += double(gap);
+    const auto running = std::count_if(m_jobs.begin(), m_jobs.end(), [](const Place& p) { return p.running; });
+    if (running == 0)
+        return;
+    for (const Place& place : m_jobs)
+        if (place.running)
+            m_spentMs[slot(place.job.kind)] += double(gap) / double(running);
     m_countedMs += gap;
 }
 
-const BatchEstimate::Job* BatchEstimate::currentJob() const
+BatchEstimate::Place* BatchEstimate::runningPlace(int index)
 {
-    return m_current >= 0 && m_current < jobCount() ? &m_jobs[std::size_t(m_current)] : nullptr;
+    if (index < 0 || index >= jobCount() || !m_jobs[std::size_t(index)].running)
+        return nullptr;
+    return &m_jobs[std::size_t(index)];
 }
 
 int BatchEstimate::percent() const
 {
     if (!(m_totalSeconds > 0))
         return 0;
-    const Job* job = currentJob();
-    const double running = job && m_endedSeconds < m_totalSeconds ? m_currentFraction * job->seconds : 0.0;
+    double running = 0;
+    for (const Place& place : m_jobs)
+        if (place.running)
+            running += place.fraction * place.job.seconds;
     return std::clamp(int((m_endedSeconds + running) * 100 / m_totalSeconds), 0, 100);
 }
 
@@ -117,8 +128,9 @@ std::optional<int> BatchEstimate::secondsLeft() const
         if (pace[k] == 0)
             pace[k] = pace[1 - k];
     std::array<double, 2> left = m_left;
-    if (const Job* job = currentJob())
-        left[slot(job->kind)] = std::max(0.0, left[slot(job->kind)] - m_currentFraction * job->seconds);
+    for (const Place& place : m_jobs)
+        if (place.running)
+            left[slot(place.job.kind)] = std::max(0.0, left[slot(place.job.kind)] - place.fraction * place.job.seconds);
     const double seconds = (left[0] * pace[0] + left[1] * pace[1]) / 1000.0;
     if (!std::isfinite(seconds) || seconds > kLongestShownSeconds)
         return std::nullopt;

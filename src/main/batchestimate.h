@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -11,7 +12,9 @@ namespace kdo {
 
 // The whole batch's place and time left, measured as the batch runs: the seconds of source
 // converted so far against the seconds of all spans, timed separately for audio-only and video
-// jobs (audio converts many times faster per second of source). Gaps between two updates longer
+// jobs (audio converts many times faster per second of source). Several jobs may run at once; the
+// time between two updates is shared by the kinds of the jobs running then, so the pace measured
+// is that of the batch as it runs. Gaps between two updates longer
 // than a running batch ever leaves (the machine was suspended, a modal box waited for the user)
 // are not counted. Pure logic; one thread.
 class BatchEstimate {
@@ -36,12 +39,13 @@ public:
     void start(std::vector<Job> jobs);
     // Job `index` (0-based) is now converting.
     void startJob(int index);
-    // How far the current job is, 0..1; smaller values than before are ignored.
-    void setJobProgress(double fraction);
-    // The current job ended, converted or not: its span is no longer left to do.
-    void endJob();
+    // How far running job `index` is, 0..1; smaller values than before are ignored.
+    void setJobProgress(int index, double fraction);
+    // Running job `index` ended, converted or not: its span is no longer left to do.
+    void endJob(int index);
 
-    int jobNumber() const { return m_current + 1; }
+    // The files that ended, and one; at most the count.
+    int jobNumber() const { return std::min(m_endedJobs + 1, std::max(jobCount(), 1)); }
     int jobCount() const { return int(m_jobs.size()); }
     // How much of the batch's source seconds is done, 0..100.
     int percent() const;
@@ -49,13 +53,19 @@ public:
     std::optional<int> secondsLeft() const;
 
 private:
+    // A job of the batch and how far it is.
+    struct Place {
+        Job job;
+        bool running = false;
+        bool ended = false;
+        double fraction = 0;
+    };
     void tick();
-    const Job* currentJob() const;
+    Place* runningPlace(int index);
 
     Clock m_clock;
-    std::vector<Job> m_jobs;
-    int m_current = -1;
-    double m_currentFraction = 0;
+    std::vector<Place> m_jobs;
+    int m_endedJobs = 0;
     qint64 m_lastTick = 0;
     double m_totalSeconds = 0;
     double m_endedSeconds = 0;          // spans of ended jobs

@@ -10,13 +10,13 @@
 #include "main/mainstate.h"
 #include "main/outputnames.h"
 #include "main/progressscale.h"
+#include "main/trimmarks.h"
 #include "main/waitwindowtimer.h"
 #include "platform/dialogs.h"
 #include "platform/filenames.h"
 #include "platform/muldiv.h"
 #include "platform/partialfiles.h"
 #include "platform/paths.h"
-#include "platform/pump.h"
 #include "settings/outputformats.h"
 #include "settings/settingkeys.h"
 
@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QThread>
 #include <QTreeWidgetItem>
 #include <QWidget>
 
@@ -82,9 +83,25 @@ bool isAudioSource(const QString& path)
 // The seconds of source a job converts.
 double spanSeconds(const Timerec& job)
 {
-    const int end = job.endSet ? job.endTime : job.duration;
-    const int begin = job.beginSet ? job.beginTime : 0;
-    return std::max(0, end - begin);
+    const double end = endSeconds(job).value_or(double(lengthMs(job)) / 1000);
+    return std::max(0.0, end - beginSeconds(job).value_or(0.0));
+}
+
+// How many files a batch converts at once: [Video] FilesAtOnce, 0 for as many as the machine has
+// cores; a value outside the setting's list reads as its default.
+int filesAtOnceSetting(const IniFile& ini)
+{
+    const int files = readSetting(ini, key::VideoFilesAtOnce);
+    if (files == 0)
+        return std::max(1, QThread::idealThreadCount());
+    return files >= 1 && files <= key::kMostFilesAtOnce ? files : key::VideoFilesAtOnce.defaultValue;
+}
+
+// The first slot's temporary AVI keeps the name of a batch of one file at a time.
+QString temporaryAviPath(int slot)
+{
+    const QString name = slot == 0 ? QStringLiteral("temp") : QStringLiteral("temp%1").arg(slot + 1);
+    return withSeparator(tempFolder()) + name + QString::fromLatin1(outputFormatInfo(FormatAvi)->extension);
 }
 
 } // namespace
@@ -95,11 +112,9 @@ ConversionDriver::ConversionDriver(QObject* parent, MainState& state, Services s
     , m_services(std::move(services))
     , m_estimate(steadyMilliseconds)
 {
-    DVideoEdit* engine = &m_services.videoEdit;
-    connect(engine, &DVideoEdit::OnProcessing, this, [this](double position, double duration) {
-        m_services.guard([&] { VideoEdit1Processing(position, duration); });
-    });
-    connect(engine, &DVideoEdit::OnComplete, this, [this] { m_services.guard([this] { VideoEdit1Complete(); }); });
+    // The window's own engine only previews now; its completion ends the preview.
+    connect(&m_services.videoEdit, &DVideoEdit::OnComplete, this,
+            [this] { m_services.guard([this] { VideoEdit1Complete(kPreviewEngine); }); });
 }
 
 void ConversionDriver::setEstimateClock(BatchEstimate::Clock clock)
@@ -107,9 +122,20 @@ void ConversionDriver::setEstimateClock(BatchEstimate::Clock clock)
     m_estimate = BatchEstimate(std::move(clock));
 }
 
+// The slots' threads end after their jobs, which the stop ends at their next check.
 ConversionDriver::~ConversionDriver()
 {
-    removeTempAvi();
+    for (const auto& slot : m_slots) {
+        JobSlot* runner = slot->runner;
+        QMetaObject::invokeMethod(
+            runner, [runner] { runner->stop(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            runner, [runner] { runner->shutdown(); }, Qt::QueuedConnection);
+    }
+    for (const auto& slot : m_slots)
+        slot->thread->wait();
+    if (!m_tempAvi.isEmpty())
+        QFile::remove(m_tempAvi);
 }
 
 void ConversionDriver::convertWithEngine()
@@ -149,26 +175,31 @@ bool ConversionDriver::converts(int row, Rows rows) const
     return status && status != JobStatus::Missing;
 }
 
-// The row count is taken once: rows cannot be added or removed while a batch runs.
-void ConversionDriver::runBatch(Road road, Rows rows)
+bool ConversionDriver::engineRunning() const
+{
+    return std::any_of(m_slots.begin(), m_slots.end(), [](const auto& slot) { return slot->engineRunning; });
+}
+
+bool ConversionDriver::anyJobRunning() const
+{
+    return std::any_of(m_slots.begin(), m_slots.end(), [](const auto& slot) { return slot->row >= 0; });
+}
+
+// Rows cannot be added or removed while a batch runs, so the rows to convert are taken once. The
+// road is the format's: each job's plan names it.
+void ConversionDriver::runBatch(Road, Rows rows)
 {
     if (!startBatch(rows))
         return;
     startEstimate(rows);
-    const int rowCount = m_services.jobList.rowCount();
-    for (int row = 0; row < rowCount; ++row) {
-        if (!m_state.converting)
-            break;
-        if (!converts(row, rows))
-            continue;
-        if (!convertJob(row)) {
-            // The WMA profile is missing: the batch has ended where it stood.
-            m_summary.stopped = true;
-            emit batchEnded(m_summary);
-            return;
-        }
-    }
-    endBatch(road);
+    m_profileMissing = false;
+    m_filesAtOnce = filesAtOnceSetting(m_state.settings.ini());
+    m_settings = copySettings();
+    m_pendingRows.assign(m_batchRows.begin(), m_batchRows.end());
+    startSlots();
+    startNextJobs();
+    if (!anyJobRunning())
+        endBatch();
 }
 
 bool ConversionDriver::startBatch(Rows rows)
@@ -181,7 +212,8 @@ bool ConversionDriver::startBatch(Rows rows)
         return false;
     if (m_state.previewActive && m_services.stopPreview)
         m_services.stopPreview();
-    if (m_state.converting)
+    // A stopped batch's jobs may still be ending.
+    if (m_state.converting || anyJobRunning())
         return false;
     QString& folder = m_state.settings.outputFolder;
     // An empty folder would make every output a file of the working folder.
@@ -230,7 +262,7 @@ bool ConversionDriver::outputFolderWritable(const QString& folder)
 // The estimate counts only the rows this batch converts.
 void ConversionDriver::startEstimate(Rows rows)
 {
-    const bool audioOutput = isAudioOnlyFormat(m_services.formatSetup.formatIndex());
+    const bool audioOutput = isAudioOnlyFormat(m_services.formatChoice.selectedOutputFormat());
     std::vector<BatchEstimate::Job> jobs;
     m_batchRows.clear();
     for (int row = 0; row < m_services.jobList.rowCount(); ++row) {
@@ -246,19 +278,222 @@ void ConversionDriver::startEstimate(Rows rows)
     emit batchStarted();
 }
 
-void ConversionDriver::startEstimatedJob(int row)
+// What the jobs read of the settings, as they stand when the batch starts.
+std::shared_ptr<const BatchSettingsCopy> ConversionDriver::copySettings() const
 {
-    const auto place = std::find(m_batchRows.begin(), m_batchRows.end(), row);
-    m_estimate.startJob(int(place - m_batchRows.begin()));
+    auto copy = std::make_shared<BatchSettingsCopy>();
+    copy->ini = m_state.settings.ini();
+    copy->ini.keepCopyInMemory();
+    copy->lists = m_state.valueLists;
+    copy->keepOriginalSize = m_state.settings.keepOriginalSize;
+    copy->outputWidth = m_state.settings.outputWidth;
+    copy->outputHeight = m_state.settings.outputHeight;
+    copy->format = m_services.formatChoice.selectedOutputFormat();
+    copy->widthText = m_services.formatChoice.widthText();
+    copy->heightText = m_services.formatChoice.heightText();
+    return copy;
 }
 
-void ConversionDriver::reportJobProgress(double fraction)
+void ConversionDriver::startSlots()
 {
-    if (!m_state.converting)
+    for (int index = int(m_slots.size()); index < m_filesAtOnce; ++index)
+        makeSlot(index);
+}
+
+ConversionDriver::Slot& ConversionDriver::makeSlot(int index)
+{
+    auto slot = std::make_unique<Slot>();
+    slot->thread = new QThread(this);
+    slot->runner = new JobSlot(index, m_services.makeEngines, m_services.log);
+    slot->runner->moveToThread(slot->thread);
+    connect(slot->thread, &QThread::finished, slot->runner, &QObject::deleteLater);
+    JobSlot* runner = slot->runner;
+    const HandlerGuard& guard = m_services.guard;
+    connect(runner, &JobSlot::jobBegan, this,
+            [this, guard](int i, JobRoad road) { guard([&] { jobStarting(i, road); }); });
+    connect(runner, &JobSlot::firstPassBegan, this, [this, guard](int i) { guard([&] { firstPassStarting(i); }); });
+    connect(runner, &JobSlot::enginePassBegan, this,
+            [this, guard](int i, bool started) { guard([&] { engineStarted(i, started); }); });
+    connect(runner, &JobSlot::firstPassDone, this, [this, guard](int i) { guard([&] { firstPassEnded(i); }); });
+    connect(runner, &JobSlot::copyAdvanced, this, [this, guard](int i, int pass, int position, int lastFrame) {
+        guard([&] { copyMoved(i, pass, position, lastFrame); });
+    });
+    connect(runner, &JobSlot::processing, this, [this, guard](int i, double position, double duration) {
+        guard([&] { VideoEdit1Processing(i, position, duration); });
+    });
+    connect(runner, &JobSlot::completed, this, [this, guard](int i) { guard([&] { VideoEdit1Complete(i); }); });
+    connect(runner, &JobSlot::asked, this,
+            [this, guard](int i, int icon, const QString& title, const QString& text, int buttons, int defaultButton) {
+        guard([&] { askForSlot(i, icon, title, text, buttons, defaultButton); });
+    });
+    connect(runner, &JobSlot::finished, this,
+            [this, guard](int i, const JobOutcome& outcome) { guard([&] { jobFinished(i, outcome); }); });
+    slot->thread->start();
+    m_slots.push_back(std::move(slot));
+    return *m_slots.back();
+}
+
+void ConversionDriver::startNextJobs()
+{
+    for (int index = 0; index < m_filesAtOnce && index < int(m_slots.size()); ++index) {
+        if (!m_state.converting || m_pendingRows.empty())
+            return;
+        Slot& slot = *m_slots[std::size_t(index)];
+        if (slot.row >= 0)
+            continue;
+        const int row = m_pendingRows.front();
+        m_pendingRows.pop_front();
+        startJob(slot, index, row);
+    }
+}
+
+void ConversionDriver::startJob(Slot& slot, int index, int row)
+{
+    slot.row = row;
+    slot.singlePass = true;
+    slot.waitWindowArmed = false;
+    slot.stalled = false;
+    slot.processingEvents = 0;
+    slot.percent = -1;
+    slot.planned = planRow(row, index);
+    m_state.outputExt = jobOutputExtension(slot.planned.format);
+    m_state.convertingRow = row;
+    JobSlot* runner = slot.runner;
+    const SlotJob job{index, slot.planned, m_settings};
+    QMetaObject::invokeMethod(
+        runner, [runner, job] { runner->run(job); }, Qt::QueuedConnection);
+}
+
+// Two jobs at once never take the same free name.
+PlannedJob ConversionDriver::planRow(int row, int index) const
+{
+    const Timerec& job = m_state.jobTable[std::size_t(row)];
+    JobInput input;
+    input.source = job.sourcePath;
+    input.caption = fileCaption(QFileInfo(job.sourcePath).fileName());
+    input.marks = SpanMarks{beginSeconds(job), endSeconds(job)};
+    input.format = m_settings->format;
+    input.outputFolder = m_state.settings.outputFolder;
+    input.temporaryAvi = temporaryAviPath(index);
+    return planJob(input, [this](const QString& name) {
+        return fileExists(name) || std::any_of(m_slots.begin(), m_slots.end(), [&name](const auto& slot) {
+                   return slot->row >= 0 && !slot->planned.output.isEmpty() && slot->planned.output == name;
+               });
+    });
+}
+
+// The engine road shows the job once its format is set up; the file-server road before its copy.
+void ConversionDriver::jobStarting(int index, JobRoad road)
+{
+    Slot& slot = *m_slots[std::size_t(index)];
+    m_estimate.startJob(batchIndex(slot.row));
+    reportJobProgress(slot, 0);
+    m_services.jobList.repaintRows();
+    // From here the job's engine may report before the driver hears that it started.
+    slot.engineRunning = road == JobRoad::Engine && m_state.converting;
+    if (road == JobRoad::Engine)
+        prepareEngine();
+    else
+        setStatus(slot.row, JobStatus::Converting);
+}
+
+void ConversionDriver::firstPassStarting(int index)
+{
+    Slot& slot = *m_slots[std::size_t(index)];
+    slot.singlePass = false;
+    slot.waitWindowArmed = false;
+    slot.engineRunning = m_state.converting;
+    m_tempAvi = slot.planned.temporaryAvi;
+    m_services.jobList.repaintRows();
+    prepareEngine();
+}
+
+void ConversionDriver::engineStarted(int index, bool started)
+{
+    Slot& slot = *m_slots[std::size_t(index)];
+    slot.stalled = false;
+    slot.engineRunning = started && m_state.converting;
+    setStatus(slot.row, JobStatus::Converting);
+    slot.processingEvents = 0;
+    // The engine may have reported before the driver heard that it started.
+    if (several())
+        m_services.jobList.showConvertingPercent(slot.row, std::max(slot.percent, 0));
+}
+
+void ConversionDriver::firstPassEnded(int)
+{
+    if (!several())
+        m_services.showProgress(kBetweenPasses);
+}
+
+// The bar follows the reader's frame position; the second of two passes fills its second half.
+void ConversionDriver::copyMoved(int index, int pass, int position, int lastFrame)
+{
+    Slot& slot = *m_slots[std::size_t(index)];
+    const int progress = CopyPass(pass) == CopyPass::Whole ? MulDiv(position, kProgressFull, lastFrame)
+                                                           : kHalfScale + MulDiv(position, kHalfScale, lastFrame);
+    showJobProgress(slot, progress);
+    reportJobProgress(slot, double(progress) / kProgressFull);
+}
+
+// The preview shares nothing with the jobs' engines but its place on the window.
+void ConversionDriver::prepareEngine()
+{
+    if (QWidget* window = m_services.videoEdit.previewSurface())
+        window->hide();
+}
+
+void ConversionDriver::askForSlot(int index, int icon, const QString& title, const QString& text, int buttons,
+                                  int defaultButton)
+{
+    const Dialogs::Button answer = m_services.dialogs.messageBox(Dialogs::Icon(icon), title, text, buttons,
+                                                                 Dialogs::Button(defaultButton));
+    JobSlot* runner = m_slots[std::size_t(index)]->runner;
+    QMetaObject::invokeMethod(
+        runner, [runner, answer] { runner->answer(int(answer)); }, Qt::QueuedConnection);
+}
+
+void ConversionDriver::jobFinished(int index, const JobOutcome& outcome)
+{
+    Slot& slot = *m_slots[std::size_t(index)];
+    if (slot.row < 0)
         return;
-    m_estimate.setJobProgress(std::isfinite(fraction) ? fraction : 0.0);
-    emit batchMoved(
-        BatchPlace{m_estimate.jobNumber(), m_estimate.jobCount(), m_estimate.percent(), m_estimate.secondsLeft()});
+    slot.engineRunning = false;
+    const int row = slot.row;
+    slot.row = -1;
+    if (outcome.kind == FailureKind::ProfileMissing) {
+        m_services.dialogs.messageBox(Dialogs::Icon::Information, tr("Information"),
+                                      tr("WMA settings error. Please click settings window to reset."),
+                                      int(Dialogs::Button::Ok), Dialogs::Button::Ok);
+        m_profileMissing = true;
+        stopConversion();
+    } else {
+        endJob(slot, row, outcome);
+    }
+    startNextJobs();
+    if (!anyJobRunning())
+        endBatch();
+}
+
+void ConversionDriver::stopConversion()
+{
+    if (m_state.previewActive)
+        return;
+    bool jobsRunning = false;
+    for (const auto& slot : m_slots) {
+        if (slot->row < 0)
+            continue;
+        jobsRunning = true;
+        slot->engineRunning = false;
+        JobSlot* runner = slot->runner;
+        QMetaObject::invokeMethod(
+            runner, [runner] { runner->stop(); }, Qt::QueuedConnection);
+    }
+    if (!jobsRunning)
+        m_services.videoEdit.StopConvert();
+    m_state.converting = false;
+    m_pendingRows.clear();
+    m_services.showProgress(0);
 }
 
 // Said once per batch, with every failed file and its reason in the box's details.
@@ -275,12 +510,16 @@ void ConversionDriver::reportFailures()
                                                   m_summary.failures.join(QLatin1Char('\n'))});
 }
 
-void ConversionDriver::endBatch(Road road)
+// A batch that found no WMA profile ends where it stood, without its summary.
+void ConversionDriver::endBatch()
 {
+    if (m_profileMissing) {
+        m_summary.stopped = true;
+        emit batchEnded(m_summary);
+        return;
+    }
     m_summary.stopped = !m_state.converting;
     m_state.converting = false;
-    if (road == Road::FileServer)
-        m_singlePass = true;
     m_services.showProgress(0);
     m_services.jobList.repaintRows();
     // The status line and the desktop's notice come before the summary box waits for the user. A
@@ -293,193 +532,93 @@ void ConversionDriver::endBatch(Road road)
         m_services.dialogs.openPath(m_state.settings.outputFolder);
 }
 
-// Returns false when the batch has to end at once (no WMA profile).
-bool ConversionDriver::convertJob(int row)
-{
-    m_waitWindowArmed = false;
-    m_singlePass = true;
-    m_stalled = false;
-    m_job = planRow(row);
-    m_state.outputExt = jobOutputExtension(m_job.format);
-    m_state.convertingRow = row;
-    const JobParts parts{m_services.videoEdit,   m_services.videoFileRead, m_services.videoFileWrite,
-                         m_services.formatSetup, m_state.settings.ini(),   m_state.valueLists.wmacb_format,
-                         m_services.log};
-    const JobOutcome outcome = runJob(m_job, parts, *this);
-    if (outcome.kind == FailureKind::ProfileMissing) {
-        m_services.dialogs.messageBox(Dialogs::Icon::Information, tr("Information"),
-                                      tr("WMA settings error. Please click settings window to reset."),
-                                      int(Dialogs::Button::Ok), Dialogs::Button::Ok);
-        stopConversion();
-        return false;
-    }
-    endJob(row, outcome);
-    return true;
-}
-
-PlannedJob ConversionDriver::planRow(int row) const
-{
-    const Timerec& job = m_state.jobTable[std::size_t(row)];
-    JobInput input;
-    input.source = job.sourcePath;
-    input.caption = fileCaption(QFileInfo(job.sourcePath).fileName());
-    input.marks = SpanMarks{job.beginSet ? std::optional<double>(job.beginTime) : std::nullopt,
-                            job.endSet ? std::optional<double>(job.endTime) : std::nullopt};
-    input.format = m_services.formatSetup.formatIndex();
-    input.outputFolder = m_state.settings.outputFolder;
-    input.temporaryAvi = withSeparator(tempFolder()) + QStringLiteral("temp")
-                       + QString::fromLatin1(outputFormatInfo(FormatAvi)->extension);
-    return planJob(input, [](const QString& name) { return fileExists(name); });
-}
-
-// The engine road shows the job once its format is set up; the file-server road before its copy.
-void ConversionDriver::jobStarting(const PlannedJob& planned)
-{
-    startEstimatedJob(m_state.convertingRow);
-    reportJobProgress(0);
-    m_services.jobList.repaintRows();
-    if (planned.road == JobRoad::Engine)
-        prepareEngine();
-    else
-        setStatus(m_state.convertingRow, JobStatus::Converting);
-}
-
-void ConversionDriver::firstPassStarting()
-{
-    m_singlePass = false;
-    m_waitWindowArmed = false;
-    m_tempAvi = m_job.temporaryAvi;
-    m_services.jobList.repaintRows();
-    prepareEngine();
-}
-
-// Waits while the engine converts and the batch runs.
-EngineWait ConversionDriver::engineStarted(bool started)
-{
-    removeStalledOutput();
-    m_jobCompleted = false;
-    m_stalled = false;
-    m_engineRunning = started;
-    setStatus(m_state.convertingRow, JobStatus::Converting);
-    m_processingEvents = 0;
-    if (!started)
-        return EngineWait::Completed;
-    pumpUntil([this] { return !(m_engineRunning && m_state.converting); });
-    if (m_stalled)
-        return EngineWait::Stalled;
-    return m_jobCompleted ? EngineWait::Completed : EngineWait::Stopped;
-}
-
-void ConversionDriver::firstPassEnded()
-{
-    m_services.showProgress(kBetweenPasses);
-}
-
-// Two pumps per round keep the window answering.
-bool ConversionDriver::beforeRound()
+void ConversionDriver::reportJobProgress(Slot& slot, double fraction)
 {
     if (!m_state.converting)
-        return false;
-    pumpMessages();
-    pumpMessages();
-    return m_state.converting;
-}
-
-// The bar follows the reader's frame position; the second of two passes fills its second half.
-void ConversionDriver::copyMoved(CopyPass pass, int position, int lastFrame)
-{
-    const int progress = pass == CopyPass::Whole ? MulDiv(position, kProgressFull, lastFrame)
-                                                 : kHalfScale + MulDiv(position, kHalfScale, lastFrame);
-    m_services.showProgress(progress);
-    reportJobProgress(double(progress) / kProgressFull);
-}
-
-bool ConversionDriver::stopped() const
-{
-    return !m_state.converting;
-}
-
-void ConversionDriver::prepareEngine()
-{
-    m_services.videoEdit.setVideoSampleSize(24);
-    if (QWidget* window = m_services.videoEdit.previewSurface())
-        window->hide();
-}
-
-void ConversionDriver::removeTempAvi()
-{
-    if (!m_tempAvi.isEmpty())
-        QFile::remove(m_tempAvi);
-}
-
-// A stalled pass was stopped, and the engine may still finish a shorter file after the wait: it is
-// removed once the engine has ended that pass (its completion, or the start of the next pass).
-void ConversionDriver::removeStalledOutput()
-{
-    if (m_stalledOutput.isEmpty())
         return;
-    QFile::remove(m_stalledOutput);
-    m_stalledOutput.clear();
+    m_estimate.setJobProgress(batchIndex(slot.row), std::isfinite(fraction) ? fraction : 0.0);
+    const int percent = std::clamp(int(fraction * 100), 0, 100);
+    if (several() && percent != slot.percent && m_services.jobList.status(slot.row) == JobStatus::Converting)
+        m_services.jobList.showConvertingPercent(slot.row, percent);
+    slot.percent = percent;
+    reportPlace();
 }
 
-void ConversionDriver::stopConversion()
+void ConversionDriver::reportPlace()
 {
-    if (m_state.previewActive)
+    if (!m_state.converting)
         return;
-    m_engineRunning = false;
-    m_state.converting = false;
-    m_services.videoEdit.StopConvert();
-    m_services.showProgress(0);
+    if (several())
+        m_services.showProgress(MulDiv(m_estimate.percent(), kProgressFull, 100));
+    emit batchMoved(
+        BatchPlace{m_estimate.jobNumber(), m_estimate.jobCount(), m_estimate.percent(), m_estimate.secondsLeft()});
 }
 
-void ConversionDriver::VideoEdit1Processing(double iCurPos, double iDuration)
+// The place of a row in the batch's estimate.
+int ConversionDriver::batchIndex(int row) const
 {
-    const int format = m_services.formatSetup.formatIndex();
+    return int(std::find(m_batchRows.begin(), m_batchRows.end(), row) - m_batchRows.begin());
+}
+
+// Several files at once share the bar, which shows the batch.
+void ConversionDriver::showJobProgress(Slot&, int value)
+{
+    if (!several())
+        m_services.showProgress(value);
+}
+
+void ConversionDriver::VideoEdit1Processing(int index, double iCurPos, double iDuration)
+{
+    Slot& slot = *m_slots[std::size_t(index)];
+    if (slot.row < 0)
+        return;
+    const int format = m_settings->format;
     if (iDuration > 0) {
         // MP3, WMA, WAV, FLAC and Opus jobs report on a fifth of the scale.
         const bool fifthScale = isAudioOnlyFormat(format) && format != FormatM4a;
         const double done = std::clamp(iCurPos / iDuration * (fifthScale ? kAudioSpeedUp : 1), 0.0, 1.0);
-        reportJobProgress(m_singlePass ? done : done / 2);
+        reportJobProgress(slot, slot.singlePass ? done : done / 2);
     }
     // M4A jobs run the bar as a busy indicator, one unit per event.
     if (format == FormatM4a) {
         m_state.progressValue = m_state.progressValue + 1 > kProgressHeld ? 0 : m_state.progressValue + 1;
-        m_services.showProgress(m_state.progressValue);
+        showJobProgress(slot, m_state.progressValue);
         return;
     }
-    ++m_processingEvents;
+    ++slot.processingEvents;
     // An engine that keeps reporting position 0 cannot decode the source.
-    if (m_processingEvents > kStallEvents && iCurPos == 0) {
-        if (m_processingEvents > kStallEvents + 1)
+    if (slot.processingEvents > kStallEvents && iCurPos == 0) {
+        if (slot.processingEvents > kStallEvents + 1)
             return;
-        offerDecoderDownload();
-        m_services.videoEdit.StopConvert();
-        m_engineRunning = false;
-        m_stalled = true;
-        m_stalledOutput = m_singlePass ? m_job.engine.output : m_job.temporaryAvi;
+        offerDecoderDownload(slot.row);
+        JobSlot* runner = slot.runner;
+        QMetaObject::invokeMethod(
+            runner, [runner] { runner->stopStalled(); }, Qt::QueuedConnection);
+        slot.engineRunning = false;
+        slot.stalled = true;
     }
-    m_state.progressValue = scaledPosition(iCurPos, iDuration, m_singlePass ? kProgressFull : kHalfScale);
+    m_state.progressValue = scaledPosition(iCurPos, iDuration, slot.singlePass ? kProgressFull : kHalfScale);
     if (isAudioOnlyFormat(format)) { // M4A has returned above
         m_state.progressValue *= kAudioSpeedUp;
         if (m_state.progressValue > kProgressHeld)
             m_state.progressValue = 0;
-        m_services.showProgress(m_state.progressValue);
+        showJobProgress(slot, m_state.progressValue);
     } else if (m_state.progressValue < kProgressFull) {
-        m_services.showProgress(m_state.progressValue);
-    } else {
+        showJobProgress(slot, m_state.progressValue);
+    } else if (!several()) {
         // The job is writing its file's end: the bar holds, and the wait window may follow.
         m_state.progressValue = kProgressHeld;
-        if (!m_waitWindowArmed) {
+        if (!slot.waitWindowArmed) {
             m_services.timer1.arm();
-            m_waitWindowArmed = true;
+            slot.waitWindowArmed = true;
             m_services.showProgress(kProgressHeld);
         }
     }
 }
 
-void ConversionDriver::offerDecoderDownload()
+void ConversionDriver::offerDecoderDownload(int row)
 {
-    const QString fileName = QFileInfo(m_state.jobTable[std::size_t(m_state.convertingRow)].sourcePath).fileName();
+    const QString fileName = QFileInfo(m_state.jobTable[std::size_t(row)].sourcePath).fileName();
     const Dialogs::Button answer = m_services.dialogs.messageBox(
         Dialogs::Icon::Information, tr("Information"),
         tr("%1 can not be supported, this problem may be solved by download and install free video "
@@ -490,23 +629,21 @@ void ConversionDriver::offerDecoderDownload()
         m_services.dialogs.openUrl(refusalPage(IntakeRoad::AddFiles, fileExtension(fileName).toLower()));
 }
 
-void ConversionDriver::VideoEdit1Complete()
+void ConversionDriver::VideoEdit1Complete(int index)
 {
-    m_services.timer1.closeWaitWindow();
-    m_engineRunning = false;
+    Slot* slot = index == kPreviewEngine ? nullptr : m_slots[std::size_t(index)].get();
+    if (!several() || (slot && slot->waitWindowArmed))
+        m_services.timer1.closeWaitWindow();
+    if (slot)
+        slot->engineRunning = false;
     m_state.progressValue = 0;
-    m_jobCompleted = true;
-    // A first pass stopped with its batch finishes its file after the job ended.
-    if (!m_state.converting)
-        removeTempAvi();
-    removeStalledOutput();
     if (m_state.previewActive && m_services.stopPreview)
         m_services.stopPreview();
 }
 
 // The row shows how the job ended; a failed job keeps its reason. A job that a stop ended before it
 // made its file is interrupted, so that "Convert Failed and Interrupted Files" takes it again.
-void ConversionDriver::endJob(int row, const JobOutcome& outcome)
+void ConversionDriver::endJob(Slot& slot, int row, const JobOutcome& outcome)
 {
     Timerec& job = m_state.jobTable[std::size_t(row)];
     const bool interrupted = outcome.kind == FailureKind::Stopped;
@@ -515,21 +652,21 @@ void ConversionDriver::endJob(int row, const JobOutcome& outcome)
     job.failureReason = !failed                     ? QString()
                       : outcome.technical.isEmpty() ? failureKindName(outcome.kind)
                                                     : outcome.technical;
-    job.outputPath = outcome.made() ? m_job.output : QString();
+    job.outputPath = outcome.made() ? slot.planned.output : QString();
     const QString words = failed ? userFailureText(outcome.kind, outcome.technical) : QString();
     m_services.jobList.setStatus(row,
                                  outcome.made() ? JobStatus::Finish
                                  : interrupted  ? JobStatus::Interrupted
                                                 : JobStatus::Failed,
                                  words);
-    m_estimate.endJob();
+    m_estimate.endJob(batchIndex(row));
     if (outcome.made()) {
         ++m_summary.converted;
     } else if (failed) {
         ++m_summary.failed;
         m_summary.failures.append(QFileInfo(job.sourcePath).fileName() + QStringLiteral(": ") + words);
     }
-    reportJobProgress(0);
+    reportPlace();
 }
 
 void ConversionDriver::setStatus(int row, JobStatus status)

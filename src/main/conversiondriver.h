@@ -1,7 +1,7 @@
 #pragma once
 
+#include "jobs/jobslot.h"
 #include "main/batchestimate.h"
-#include "jobs/jobrun.h"
 #include "main/timerec.h"
 #include "platform/handlerguard.h"
 
@@ -9,33 +9,38 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
+
+class QThread;
 
 namespace kdo {
 
 class DVideoEdit;
 class Dialogs;
-class FormatSetup;
-class IVideoFile;
+class FormatChoice;
 class JobList;
 class WaitWindowTimer;
 struct MainState;
 
 // Runs a batch: every row of the job list, top to bottom, becomes one output file in the output
-// folder. Each row is planned and run by the job runner (planJob, runJob), which chooses the road
-// (the video engine, or for MPEG-1, MPEG-2 and RealMedia a copy through the file server with two
-// passes through a temporary AVI when the server cannot read the source); the driver schedules
-// the rows and shows them. It owns the batch flags, the rows' status texts, the progress value and
-// the reactions to the engine's progress and completion events. The waits pump the message queue,
-// so events, timers and user commands run nested inside a batch. GUI thread only.
-class ConversionDriver final : public QObject, private JobEvents {
+// folder. Each row is planned by the job runner (planJob) and run (runJob) by a JobSlot on a thread
+// of its own with engine instances of its own, which chooses the road (the video engine, or for
+// MPEG-1, MPEG-2 and RealMedia a copy through the file server with two passes through a temporary
+// AVI when the server cannot read the source). The driver is a state machine on the GUI thread: a
+// convert command starts the batch and returns, and the slots' queued events move it on, so the
+// window's event loop never runs nested inside a batch. [Video] FilesAtOnce slots convert at once.
+// It owns the batch flags, the rows' status texts, the progress value and the reactions to the
+// engines' progress and completion events. GUI thread only.
+class ConversionDriver final : public QObject {
     Q_OBJECT
 public:
     // Where a running batch stands.
     struct BatchPlace {
-        int fileNumber = 0; // 1-based
+        int fileNumber = 0; // 1-based: the files that ended, and one
         int fileCount = 0;
         int percent = 0;                // of the batch's source seconds
         std::optional<int> secondsLeft; // empty while not yet meaningful
@@ -49,26 +54,25 @@ public:
     };
 
     struct Services {
-        DVideoEdit& videoEdit;
-        IVideoFile& videoFileRead;
-        IVideoFile& videoFileWrite;
+        DVideoEdit& videoEdit;         // the window's engine: its preview surface hides during a batch
+        JobEnginesFactory makeEngines; // one converter, reader and writer per slot, on its thread
         Dialogs& dialogs;
         JobList& jobList;
         std::function<void(int value)> showProgress; // the progress display
-        FormatSetup& formatSetup;
+        FormatChoice& formatChoice;                  // the format panel
         WaitWindowTimer& timer1;
         std::function<void()> stopPreview; // ends the running preview
         HandlerGuard guard;                // runs the engine event handlers
-        JobLog log = {};                   // the runner's lines; empty writes nothing
+        JobLog log = {};                   // the runner's lines, from the slots' threads; empty writes nothing
     };
 
-    // Connects the engine's OnProcessing and OnComplete to their handlers. Everything given must
-    // outlive the driver. GUI thread.
+    // Everything given must outlive the driver. GUI thread.
     ConversionDriver(QObject* parent, MainState& state, Services services);
-    // Removes the temporary AVI. GUI thread.
+    // Stops the running jobs, waits for them to end and removes the temporary AVI. GUI thread.
     ~ConversionDriver() override;
 
-    // The "convert" command of the two roads; each returns when the batch has ended. GUI thread.
+    // The "convert" command of the two roads: starts the batch and returns; batchEnded follows
+    // when it has ended. GUI thread.
     void convertWithEngine();
     void convertWithFileServer();
     // Batches of only the rows that failed or were interrupted, on either road. GUI thread.
@@ -76,16 +80,21 @@ public:
     void convertFailedWithFileServer();
     // Whether a row failed or was interrupted. GUI thread.
     bool hasFailedOrInterruptedJobs() const;
-    // The "stop" command (also run by the close of the main window): the running batch ends at
-    // its next check; returns at once. Does nothing while a preview is loaded. GUI thread.
+    // The "stop" command (also run by the close of the main window): every running job ends at
+    // its next check and no other starts; returns at once. Does nothing while a preview is
+    // loaded. GUI thread.
     void stopConversion();
 
     // Whether an engine job runs and the batch waits for it. GUI thread.
-    bool engineRunning() const { return m_engineRunning; }
+    bool engineRunning() const;
+    // How many files the running batch converts at once. GUI thread.
+    int filesAtOnce() const { return m_filesAtOnce; }
 
-    // Handlers of the engine's events. GUI thread.
-    void VideoEdit1Processing(double iCurPos, double iDuration);
-    void VideoEdit1Complete();
+    // The slot of VideoEdit1Complete that stands for the window's own engine, which previews.
+    static constexpr int kPreviewEngine = -1;
+    // Handlers of the engine events of the job on slot `slot`, or of the preview. GUI thread.
+    void VideoEdit1Processing(int slot, double iCurPos, double iDuration);
+    void VideoEdit1Complete(int slot);
 
     // The clock the time-left estimate measures with (milliseconds of a steady clock that does not
     // run while the machine sleeps); tests script it. GUI thread.
@@ -100,47 +109,63 @@ signals:
 private:
     enum class Road { Engine, FileServer };
     enum class Rows { All, FailedOrInterrupted };
+    // A slot's thread and what it runs.
+    struct Slot {
+        QThread* thread = nullptr;
+        JobSlot* runner = nullptr; // lives on `thread`; deletes itself when the thread ends
+        int row = -1;              // the row it converts; -1 while idle
+        PlannedJob planned;
+        bool singlePass = true;       // false while a file-server job goes through the temporary AVI
+        bool engineRunning = false;   // its engine converts and the job waits for it
+        bool waitWindowArmed = false; // Timer1 was armed for this job
+        bool stalled = false;         // its engine pass made no progress and was stopped
+        int processingEvents = 0;     // progress events of its engine pass
+        int percent = -1;             // what its row shows, while several files convert at once
+    };
 
     void runBatch(Road road, Rows rows);
     bool converts(int row, Rows rows) const;
     bool startBatch(Rows rows);
-    void endBatch(Road road);
-    bool convertJob(int row);
-    PlannedJob planRow(int row) const;
-    void removeTempAvi();
-    void removeStalledOutput();
+    void startSlots();
+    Slot& makeSlot(int index);
+    void startNextJobs();
+    void startJob(Slot& slot, int index, int row);
+    void jobFinished(int slot, const JobOutcome& outcome);
+    bool anyJobRunning() const;
+    void endBatch();
+    PlannedJob planRow(int row, int index) const;
+    std::shared_ptr<const BatchSettingsCopy> copySettings() const;
     void prepareEngine();
-    void endJob(int row, const JobOutcome& outcome);
+    void endJob(Slot& slot, int row, const JobOutcome& outcome);
     void setStatus(int row, JobStatus status);
-    // The job runner's events (JobEvents).
-    void jobStarting(const PlannedJob& planned) override;
-    void firstPassStarting() override;
-    EngineWait engineStarted(bool started) override;
-    void firstPassEnded() override;
-    bool beforeRound() override;
-    void copyMoved(CopyPass pass, int position, int lastFrame) override;
-    bool stopped() const override;
-    void offerDecoderDownload();
+    // The slots' events.
+    void jobStarting(int slot, JobRoad road);
+    void firstPassStarting(int slot);
+    void engineStarted(int slot, bool started);
+    void firstPassEnded(int slot);
+    void copyMoved(int slot, int pass, int position, int lastFrame);
+    void askForSlot(int slot, int icon, const QString& title, const QString& text, int buttons, int defaultButton);
+    void offerDecoderDownload(int row);
     bool outputFolderWritable(const QString& folder);
     void startEstimate(Rows rows);
-    void startEstimatedJob(int row);
-    void reportJobProgress(double fraction);
+    void showJobProgress(Slot& slot, int value);
+    void reportJobProgress(Slot& slot, double fraction);
+    void reportPlace();
+    int batchIndex(int row) const;
     void reportFailures();
+    bool several() const { return m_filesAtOnce > 1; }
 
     MainState& m_state;
     Services m_services;
-    bool m_engineRunning = false;   // an engine job runs and the batch waits for it
-    bool m_singlePass = true;       // false while a file-server job goes through the temporary AVI
-    bool m_waitWindowArmed = false; // Timer1 was armed for the current job
-    int m_processingEvents = 0;     // progress events of the current engine job
-    bool m_jobCompleted = false;    // the engine reported the current job's completion
-    bool m_stalled = false;         // the current engine pass made no progress and was stopped
-    QString m_stalledOutput;        // what a stalled pass may still write; removed when it ends
+    std::vector<std::unique_ptr<Slot>> m_slots;
+    int m_filesAtOnce = 1;
+    bool m_profileMissing = false; // a job found no WMA profile: the batch ends where it stands
+    std::deque<int> m_pendingRows;
+    std::shared_ptr<const BatchSettingsCopy> m_settings; // the running batch's
     BatchEstimate m_estimate;
     BatchSummary m_summary;
     std::vector<int> m_batchRows; // the rows the running batch converts, in order
     QString m_tempAvi;            // the temporary AVI's path once a job has made one
-    PlannedJob m_job;             // the running job's plan
 };
 
 } // namespace kdo

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -82,6 +83,46 @@ QString pattern(const CurrentSource& source)
     return QLatin1Char('*') + QLatin1String(source.extension);
 }
 
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The run of digits, or of other characters, that starts at `from`.
+QStringView runAt(QStringView name, qsizetype from)
+{
+    const bool digits = isAsciiDigit(name[from]);
+    qsizetype end = from + 1;
+    while (end < name.size() && isAsciiDigit(name[end]) == digits)
+        ++end;
+    return name.mid(from, end - from);
+}
+
+// Digit runs by their value, whatever their leading zeros and length; other runs without regard to
+// case. 0 when the names read alike.
+int compareNames(QStringView a, QStringView b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        QStringView left = runAt(a, i);
+        QStringView right = runAt(b, j);
+        i += left.size();
+        j += right.size();
+        if (isAsciiDigit(left[0]) && isAsciiDigit(right[0])) {
+            while (left.size() > 1 && left[0] == QLatin1Char('0'))
+                left = left.mid(1);
+            while (right.size() > 1 && right[0] == QLatin1Char('0'))
+                right = right.mid(1);
+            if (left.size() != right.size())
+                return left.size() < right.size() ? -1 : 1;
+        }
+        if (const int order = left.compare(right, Qt::CaseInsensitive))
+            return order;
+    }
+    return (i < a.size()) - (j < b.size());
+}
+
 } // namespace
 
 QStringList openDialogFilters()
@@ -118,12 +159,24 @@ bool isFolderMediaExtension(const QString& extension)
 // Listed by bytes: a name that is not valid UTF-8 is taken like any other, never passed over.
 QStringList folderMediaFiles(const QString& folder)
 {
-    const QDir dir(folder);
-    QStringList files;
+    QStringList names;
     for (const QString& name : folderEntryNames(folder))
         if (isFolderMediaExtension(fileExtension(name).toLower()))
-            files << dir.filePath(name);
+            names << name;
+    sortByName(names);
+    const QDir dir(folder);
+    QStringList files;
+    for (const QString& name : std::as_const(names))
+        files << dir.filePath(name);
     return files;
+}
+
+void sortByName(QStringList& names)
+{
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int order = compareNames(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
 }
 
 QString fileExtension(const QString& fileName)

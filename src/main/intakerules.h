@@ -20,9 +20,13 @@ QStringList folderMediaExtensions();
 // Whether a folder scan takes a file with this extension (lower-cased, with its dot).
 bool isFolderMediaExtension(const QString& extension);
 
-// The files a folder scan takes from `folder`, one level deep, in the order the folder lists them.
+// The files a folder scan takes from `folder`, one level deep, sorted by name as sortByName does.
 // Any thread (looks at the file system).
 QStringList folderMediaFiles(const QString& folder);
+// Sorts file names as a person reads them: runs of digits by their value (clip2 before clip10),
+// other characters without regard to case. Names that still tie (clip01, clip1) keep a fixed order
+// by their characters. Any thread.
+void sortByName(QStringList& names);
 
 // The file name's extension: everything from its last "." on, dot included; empty without a dot.
 QString fileExtension(const QString& fileName);

@@ -4,13 +4,11 @@
 #include "main/joblistview.h"
 #include "main/mainstate.h"
 #include "main/mouseinputdiscard.h"
-#include "main/progressscale.h"
 #include "main/repaintthrottle.h"
-#include "main/secondstotext.h"
 #include "main/skinbinding.h"
+#include "main/trimmarks.h"
 #include "platform/dialogs.h"
 #include "platform/filenames.h"
-#include "platform/muldiv.h"
 #include "platform/pump.h"
 #include "settings/settingkeys.h"
 
@@ -19,8 +17,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace kdo {
 
@@ -35,12 +31,12 @@ void setStatusCell(QTreeWidgetItem* item, JobStatus status)
                   QCoreApplication::translate("kdo::JobList", jobStatusKey(status).toLatin1().constData()));
 }
 
-// The probe's seconds truncated toward zero; durations beyond the 32-bit range are held at its top.
-int wholeSeconds(double seconds)
+// What pointing at the status says (why a row failed), which is also what screen readers give as the
+// status cell's description.
+void setStatusTip(QTreeWidgetItem* item, const QString& tip)
 {
-    if (seconds >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    return int(std::trunc(seconds));
+    item->setToolTip(kStatusColumn, tip);
+    item->setData(kStatusColumn, Qt::AccessibleDescriptionRole, tip);
 }
 
 } // namespace
@@ -157,7 +153,7 @@ void JobList::intakeFile(const QString& path, IntakeRoad road)
     const double seconds = m_services.videoEdit.GetFileDuration(path);
     // A NaN fails this test too.
     if (seconds >= kShortestAccepted)
-        appendRow(path, wholeSeconds(seconds));
+        appendRow(path, seconds);
     else
         refuse(path, road, refusalReason(seconds));
 }
@@ -167,15 +163,17 @@ QString JobList::refusalReason(double seconds) const
     return shortSourceReason(seconds, m_services.videoEdit.lastProbeError());
 }
 
-void JobList::appendRow(const QString& path, int seconds)
+void JobList::appendRow(const QString& path, double seconds)
 {
+    Timerec job;
+    job.sourcePath = path;
+    setProbedLength(job, seconds);
     auto* item = new QTreeWidgetItem(m_lv);
     item->setText(0, fileCaption(displayFileName(QFileInfo(path).fileName())));
-    item->setText(1, QStringLiteral("00:00:00 - ") + secondsToText(seconds));
-    item->setText(2, secondsToText(seconds));
+    item->setText(1, QStringLiteral("00:00:00 - ") + markText(endMark(job)));
+    item->setText(2, spanText(job));
     setStatusCell(item, JobStatus::Ready);
-    m_state.jobTable[std::size_t(rowCount() - 1)] = Timerec{0,  seconds,          seconds,           path, false, false,
-                                                            {}, JobStatus::Ready, FailureKind::None, {}};
+    m_state.jobTable[std::size_t(rowCount() - 1)] = job;
     emit jobsChanged();
 }
 
@@ -184,6 +182,8 @@ void JobList::restoreRow(const Timerec& job)
     auto* item = new QTreeWidgetItem(m_lv);
     item->setText(0, fileCaption(QFileInfo(job.sourcePath).fileName()));
     setStatusCell(item, job.status);
+    if (job.status == JobStatus::Failed)
+        setStatusTip(item, job.failureReason);
     const int row = rowCount() - 1;
     m_state.jobTable[std::size_t(row)] = job;
     showTrimTimes(row);
@@ -254,12 +254,11 @@ void JobList::LVClick()
     const Timerec& job = m_state.jobTable[std::size_t(selectedRow())];
     const BoundSkinElements& skin = m_services.skin;
     m_state.progressValue = skin.bar().getPosition();
-    const int position = std::clamp(MulDiv(m_state.progressValue, job.duration, kProgressFull), 0, job.duration);
-    skin.time().setText(secondsToText(position));
+    skin.time().setText(markText(sliderToMs(m_state.progressValue, lengthMs(job))));
     skin.time().redraw();
-    skin.begintime().setText(secondsToText(job.beginTime));
+    skin.begintime().setText(markText(beginMark(job)));
     skin.begintime().redraw();
-    skin.endtime().setText(secondsToText(job.endTime));
+    skin.endtime().setText(markText(endMark(job)));
     skin.endtime().redraw();
 }
 
@@ -275,7 +274,8 @@ std::optional<QColor> JobList::LVCustomDrawItem(int row) const
     if (m_state.previewActive)
         colour = row == m_state.previewRow ? kHighlightColour : QColor(Qt::white);
     if (m_state.converting)
-        colour = row == m_state.convertingRow ? kHighlightColour : QColor(Qt::white);
+        colour = row == m_state.convertingRow || status(row) == JobStatus::Converting ? kHighlightColour
+                                                                                      : QColor(Qt::white);
     return colour;
 }
 
@@ -289,9 +289,15 @@ void JobList::setStatus(int row, JobStatus status, const QString& toolTip)
     if (QTreeWidgetItem* item = m_lv->topLevelItem(row)) {
         m_state.jobTable[std::size_t(row)].status = status;
         setStatusCell(item, status);
-        item->setToolTip(kStatusColumn, toolTip);
+        setStatusTip(item, toolTip);
         emit jobsChanged();
     }
+}
+
+void JobList::showConvertingPercent(int row, int percent)
+{
+    if (QTreeWidgetItem* item = m_lv->topLevelItem(row))
+        item->setText(kStatusColumn, tr("Converting %1%").arg(percent));
 }
 
 std::optional<JobStatus> JobList::status(int row) const
@@ -313,9 +319,8 @@ void JobList::showTrimTimes(int row)
     if (!item)
         return;
     const Timerec& job = m_state.jobTable[std::size_t(row)];
-    item->setText(1, secondsToText(job.beginTime) + QStringLiteral(" - ") + secondsToText(job.endTime));
-    const int span = job.endTime - job.beginTime;
-    item->setText(2, span > 0 ? secondsToText(span) : QStringLiteral("00:00:00"));
+    item->setText(1, markText(beginMark(job)) + QStringLiteral(" - ") + markText(endMark(job)));
+    item->setText(2, spanText(job));
     emit jobsChanged();
 }
 

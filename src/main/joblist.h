@@ -64,7 +64,7 @@ public:
     // Hides the format list when the list is pressed.
     void LVMouseDown();
 
-    // The background of row `row`: light sky blue for the previewed or converted row, white for the
+    // The background of row `row`: light sky blue for the previewed or converted rows, white for the
     // others while a preview or a conversion runs, the list's own otherwise.
     std::optional<QColor> LVCustomDrawItem(int row) const;
     // Repaints the rows after the previewed or converted row changed.
@@ -74,6 +74,9 @@ public:
     // cell shows it; a row that no longer exists is skipped. The status cell shows `toolTip` (a
     // failed job's reason) when the pointer rests on it.
     void setStatus(int row, JobStatus status, const QString& toolTip = {});
+    // A converting row's cell shows how far its job is, "Converting 42%"; the record keeps its
+    // status. A row that no longer exists is skipped.
+    void showConvertingPercent(int row, int percent);
     // The status in a row's record; empty when the row does not exist.
     std::optional<JobStatus> status(int row) const;
     // What the status cell says when the pointer rests on it (a failed job's reason). GUI thread.
@@ -97,7 +100,7 @@ private:
     bool scanFolder(const QString& folder, RepaintThrottle& throttle);
     bool intakeNext(const QString& path, IntakeRoad road, RepaintThrottle& throttle);
     void intakeFile(const QString& path, IntakeRoad road);
-    void appendRow(const QString& path, int seconds);
+    void appendRow(const QString& path, double seconds);
     QString refusalReason(double seconds) const;
     void refuse(const QString& path, IntakeRoad road, const QString& reason);
     void selectFirstWhenNoneSelected();

@@ -57,6 +57,7 @@ void JobListSession::restoreAtStart()
     }
     if (saved.jobs.empty())
         return;
+    m_asking = true;
     const Dialogs::Button answer = m_dialogs.messageBox(Dialogs::Icon::Question, tr("Confirm"),
                                                         restoreQuestion(saved.jobs.size()),
                                                         Dialogs::Button::Yes | Dialogs::Button::No,
@@ -65,6 +66,21 @@ void JobListSession::restoreAtStart()
         restore(saved.jobs);
     else
         m_store.discard();
+    m_asking = false;
+    // An intake may hand over more meanwhile; those wait behind the ones already waiting.
+    while (!m_waitingIntakes.empty()) {
+        const std::function<void()> intake = m_waitingIntakes.front();
+        m_waitingIntakes.erase(m_waitingIntakes.begin());
+        intake();
+    }
+}
+
+void JobListSession::afterRestore(std::function<void()> intake)
+{
+    if (m_asking || !m_waitingIntakes.empty())
+        m_waitingIntakes.push_back(std::move(intake));
+    else
+        intake();
 }
 
 // Rows are appended after any the list already has, up to its limit.

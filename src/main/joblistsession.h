@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+#include <vector>
+
 namespace kdo {
 
 class Dialogs;
@@ -30,6 +33,9 @@ public:
     // At the first show: a file with rows asks whether to restore them (No discards the file); a
     // file that cannot be read is kept aside and the user is told so once.
     void restoreAtStart();
+    // Runs `intake` now, or, while the restore question is open, once it is answered and the rows
+    // are back: files handed over meanwhile follow the restored rows, in the order they came.
+    void afterRestore(std::function<void()> intake);
     // Writes what has not been written yet and keeps the file as it now is for the rest of the
     // session: a batch that the close stops must not overwrite its rows' "Converting".
     void saveAtClose();
@@ -52,6 +58,8 @@ private:
     QTimer m_saveTimer;
     bool m_closed = false;
     bool m_writeFailed = false;
+    bool m_asking = false;
+    std::vector<std::function<void()>> m_waitingIntakes;
     // The size of each source when its row was made, so a later replacement shows.
     QHash<QString, qint64> m_sourceSizes;
 };

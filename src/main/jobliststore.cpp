@@ -1,5 +1,6 @@
 #include "main/jobliststore.h"
 
+#include "main/trimmarks.h"
 #include "platform/wholenumber.h"
 
 #include <QDir>
@@ -22,11 +23,18 @@ QJsonObject encodeJob(const StoredJob& stored)
 {
     const Timerec& job = stored.job;
     return QJsonObject{
-        {QStringLiteral("source"), job.sourcePath},     {QStringLiteral("size"), double(stored.sourceSize)},
-        {QStringLiteral("duration"), job.duration},     {QStringLiteral("begin"), job.beginTime},
-        {QStringLiteral("beginSet"), job.beginSet},     {QStringLiteral("end"), job.endTime},
-        {QStringLiteral("endSet"), job.endSet},         {QStringLiteral("status"), jobStatusKey(job.status)},
+        {QStringLiteral("source"), job.sourcePath},
+        {QStringLiteral("size"), double(stored.sourceSize)},
+        {QStringLiteral("duration"), job.duration},
+        {QStringLiteral("begin"), job.beginTime},
+        {QStringLiteral("beginSet"), job.beginSet},
+        {QStringLiteral("end"), job.endTime},
+        {QStringLiteral("endSet"), job.endSet},
+        {QStringLiteral("status"), jobStatusKey(job.status)},
         {QStringLiteral("failure"), job.failureReason},
+        {QStringLiteral("durationMs"), double(lengthMs(job))},
+        {QStringLiteral("beginMs"), double(beginMark(job))},
+        {QStringLiteral("endMs"), double(endMark(job))},
     };
 }
 
@@ -39,6 +47,20 @@ bool readInt(const QJsonObject& object, const char* key, int& value, int lowest 
     const std::optional<qint64> whole = wholeNumberIn(v.toDouble(), lowest, std::numeric_limits<int>::max());
     value = int(whole.value_or(0));
     return whole.has_value();
+}
+
+// The exact time beside a whole-second field: absent in files of earlier versions, where it reads
+// as the whole second; present, it must be a whole number of milliseconds.
+bool readMs(const QJsonObject& object, const char* key, int seconds, qint64& ms)
+{
+    const QJsonValue v = object.value(QLatin1String(key));
+    if (v.isUndefined()) {
+        ms = qint64(seconds) * 1000;
+        return true;
+    }
+    const std::optional<qint64> whole = wholeNumberIn(v.toDouble(-1), 0, kLargestExactWholeNumber);
+    ms = whole.value_or(0);
+    return v.isDouble() && whole.has_value();
 }
 
 bool readBool(const QJsonObject& object, const char* key, bool& value)
@@ -78,8 +100,9 @@ bool decodeJob(const QJsonValue& value, StoredJob& stored)
     stored.sourceSize = *size;
     return readString(o, "source", job.sourcePath) && !job.sourcePath.isEmpty() && readInt(o, "duration", job.duration)
         && readInt(o, "begin", job.beginTime) && readInt(o, "end", job.endTime) && readBool(o, "beginSet", job.beginSet)
-        && readBool(o, "endSet", job.endSet) && readStatus(o, job.status)
-        && readString(o, "failure", job.failureReason);
+        && readBool(o, "endSet", job.endSet) && readStatus(o, job.status) && readString(o, "failure", job.failureReason)
+        && readMs(o, "durationMs", job.duration, job.durationMs) && readMs(o, "beginMs", job.beginTime, job.beginMs)
+        && readMs(o, "endMs", job.endTime, job.endMs);
 }
 
 } // namespace

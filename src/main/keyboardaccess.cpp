@@ -3,6 +3,7 @@
 #include "engine/skin.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
+#include "main/mainwindowaccessible.h"
 #include "main/outputformatpanel.h"
 
 #include <QKeyEvent>
@@ -34,6 +35,7 @@ KeyboardAccess::KeyboardAccess(QWidget* window, JobList& jobs, OutputFormatPanel
 // names for screen readers.
 void KeyboardAccess::nameControls()
 {
+    installMainWindowAccessibility();
     for (const QString& name : kTabOrder)
         if (QWidget* c = control(name))
             c->setObjectName(name);

@@ -21,6 +21,8 @@ public:
     virtual void setEnd() = 0;
     virtual void stepBack() = 0;
     virtual void stepForward() = 0;
+    // The preview in a window of its own.
+    virtual void showPreviewWindow() = 0;
     // Conversion.
     virtual int selectedOutputFormat() const = 0; // -1 when none is selected
     virtual void convertWithEngine() = 0;

@@ -85,6 +85,11 @@ void MainMenus::buildJobListMenu()
     addItem(m, tr("&Play"), "Play1Click", [](MainCommands& c) { c.play(); });
     addItem(m, tr("Pa&use"), "Pause1Click", [](MainCommands& c) { c.pause(); });
     addItem(m, tr("St&op"), "Stop2Click", [](MainCommands& c) { c.stopPreview(); });
+    // Only this menu has the item, so the window takes its shortcut from here.
+    QAction* previewWindow = addItem(m, tr("Preview &Window"), "PreviewWindow1Click",
+                                     [](MainCommands& c) { c.showPreviewWindow(); });
+    previewWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_window->addAction(previewWindow);
     m->addSeparator();
     addItem(m, tr("Set &Begin time"), "Converter1Click", [](MainCommands& c) { c.setBegin(); });
     addItem(m, tr("Set &End time"), "Stop1Click", [](MainCommands& c) { c.setEnd(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jobs/jobslot.h"
+
 namespace kdo {
 
 class ActivityLog;
@@ -9,7 +11,7 @@ class IVideoFile;
 class Skin;
 
 // The services the main window drives, injected by the process entry (the real engine, file
-// server, dialogs, skin and activity log) or by a test (scripted doubles). They outlive the window.
+// server, dialogs, skin, activity log and the jobs' engines) or by a test (scripted doubles). They outlive the window.
 struct MainServices {
     DVideoEdit& videoEdit;
     IVideoFile& videoFileRead;
@@ -17,6 +19,9 @@ struct MainServices {
     Dialogs& dialogs;
     Skin& skin;
     ActivityLog& log;
+    // The engines each file converting at once runs on, made on its job's thread; empty makes none
+    // (a window that never converts).
+    JobEnginesFactory jobEngines = {};
 };
 
 } // namespace kdo

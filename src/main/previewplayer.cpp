@@ -7,19 +7,17 @@
 #include "main/outputformatpanel.h"
 #include "main/progressdisplay.h"
 #include "main/progressscale.h"
-#include "main/secondstotext.h"
 #include "main/skinbinding.h"
-#include "platform/muldiv.h"
+#include "main/trimmarks.h"
 #include "platform/pump.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
 namespace kdo {
 
@@ -31,21 +29,16 @@ const QString kFormat = QStringLiteral("format");
 constexpr double kPreviewStep = 30.0;
 constexpr double kIdleStep = 1.4;
 constexpr int kStepPause = 100;
+constexpr qint64 kMsPerSecond = 1000;
+// The frame rate a frame step assumes for a source that tells none (sound only).
+constexpr double kFallbackFrameRate = 25.0;
 
-// Seconds from the engine truncated toward zero, held inside the 32-bit range (a NaN counts as 0).
-int wholeSeconds(double seconds)
+// Seconds from the engine in milliseconds, cut down; a NaN or a negative time counts as 0.
+qint64 wholeMs(double seconds)
 {
     if (!(seconds > 0.0))
         return 0;
-    if (seconds >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    return int(std::trunc(seconds));
-}
-
-int saturatedSum(int a, int b)
-{
-    return int(std::clamp<std::int64_t>(std::int64_t(a) + b, std::numeric_limits<int>::min(),
-                                        std::numeric_limits<int>::max()));
+    return qint64(std::min(std::floor(seconds * kMsPerSecond), 1e15));
 }
 
 } // namespace
@@ -57,26 +50,81 @@ PreviewPlayer::PreviewPlayer(QObject* parent, MainState& state, Services service
 {
     connect(&m_services.videoEdit, &DVideoEdit::OnPlaying, this,
             [this](double iCurrent) { m_services.guard([this, iCurrent] { VideoEdit1Playing(iCurrent); }); });
+    connect(&m_services.videoEdit, &DVideoEdit::OnFrameShown, this,
+            [this](double iFrame) { m_services.guard([this, iFrame] { VideoEdit1FrameShown(iFrame); }); });
     m_services.jobList.LV()->viewport()->installEventFilter(this);
+    // The pane takes the frame-step keys once it is clicked; Tab passes it by.
+    m_services.VideoEdit1->setFocusPolicy(Qt::ClickFocus);
+    m_services.VideoEdit1->installEventFilter(this);
 }
 
 // Double-clicks anywhere in the list count, below the last row too.
 bool PreviewPlayer::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_services.VideoEdit1) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        bool stepped = false;
+        m_services.guard([&] { stepped = stepKey(key->key(), key->modifiers()); });
+        return stepped;
+    }
     if (event->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         m_services.guard([this] { LVDblClick(); });
     return QObject::eventFilter(watched, event);
 }
 
-int PreviewPlayer::rowDuration(int row) const
+qint64 PreviewPlayer::rowLength(int row) const
 {
-    return m_state.jobTable[std::size_t(row)].duration;
+    return lengthMs(m_state.jobTable[std::size_t(row)]);
+}
+
+qint64 PreviewPlayer::positionIn(int row) const
+{
+    const int slider = m_services.skin.bar().getPosition();
+    return slider == m_positionSlider && row == m_positionRow ? m_positionMs : sliderToMs(slider, rowLength(row));
+}
+
+int PreviewPlayer::shownRow() const
+{
+    const int row = m_state.previewActive ? m_state.previewRow : m_services.jobList.selectedRow();
+    return row >= 0 && row < m_services.jobList.rowCount() ? row : -1;
+}
+
+const Timerec& PreviewPlayer::job(int row) const
+{
+    return m_state.jobTable[std::size_t(row)];
+}
+
+qint64 PreviewPlayer::positionMs() const
+{
+    const int row = shownRow();
+    return row >= 0 ? positionIn(row) : 0;
+}
+
+int PreviewPlayer::sliderPosition() const
+{
+    return m_services.skin.bar().getPosition();
+}
+
+// The slider and "time" show a time of the row, which stays the position while the slider stands there.
+void PreviewPlayer::showPosition(qint64 ms, int row)
+{
+    m_state.progressValue = msToSlider(ms, rowLength(row));
+    m_positionMs = ms;
+    m_positionSlider = m_state.progressValue;
+    m_positionRow = row;
+    SkinElement& bar = m_services.skin.bar();
+    bar.setPosition(m_state.progressValue);
+    bar.redraw();
+    showText(m_services.skin.time(), markText(ms));
 }
 
 void PreviewPlayer::showText(SkinElement& element, const QString& text)
 {
     element.setText(text);
     element.redraw();
+    emit viewChanged();
 }
 
 void PreviewPlayer::play()
@@ -85,6 +133,7 @@ void PreviewPlayer::play()
         m_services.videoEdit.ResumePlay();
         m_paused = false;
         m_services.jobList.setStatus(m_state.previewRow, JobStatus::Playing);
+        emit viewChanged();
         return;
     }
     JobList& list = m_services.jobList;
@@ -92,31 +141,41 @@ void PreviewPlayer::play()
         return;
     if (list.selectedRow() < 0)
         list.selectRow(0);
-
     const int row = list.selectedRow();
+    m_state.progressValue = m_services.skin.bar().getPosition();
+    // Not capped: a slider at its end starts at the very end of the source.
+    loadPreview(row, positionIn(row), false);
+}
+
+// Loads `row` into the engine from `startMs` to the end of its source, playing or paused on the
+// first frame.
+void PreviewPlayer::loadPreview(int row, qint64 startMs, bool paused)
+{
+    JobList& list = m_services.jobList;
     m_state.previewActive = true;
     m_sliderFollowsPlayback = true;
-    // A fresh preview is never paused, so its first pause pauses.
-    m_paused = false;
+    m_paused = paused;
     m_state.previewRow = row;
-    m_state.progressValue = m_services.skin.bar().getPosition();
+    m_startMs = startMs;
+    m_frameMs = -1;
     const Timerec job = m_state.jobTable[std::size_t(row)];
-    // Not capped: a slider at its end starts at the very end of the source.
-    m_startSeconds = MulDiv(m_state.progressValue, job.duration, kProgressFull);
+    const double begin = double(startMs) / kMsPerSecond;
+    const double end = double(lengthMs(job)) / kMsPerSecond;
 
     m_services.VideoEdit1->show();
     DVideoEdit& engine = m_services.videoEdit;
     engine.setVideoSampleSize(24);
     engine.setAspectRatio(true);
     engine.ClearClips();
-    engine.AddVideoClip(job.sourcePath, m_startSeconds, job.duration, 0);
-    engine.AddAudioClip(job.sourcePath, m_startSeconds, job.duration);
-    engine.Play();
+    engine.AddVideoClip(job.sourcePath, begin, end, 0);
+    engine.AddAudioClip(job.sourcePath, begin, end);
+    paused ? engine.PlayPaused() : engine.Play();
 
     m_statusBefore = list.status(row).value_or(JobStatus::Ready);
     m_reasonBefore = list.statusToolTip(row);
-    list.setStatus(row, JobStatus::Playing);
+    list.setStatus(row, paused ? JobStatus::Pause : JobStatus::Playing);
     list.repaintRows();
+    emit viewChanged();
 }
 
 void PreviewPlayer::pause()
@@ -129,8 +188,12 @@ void PreviewPlayer::pause()
     } else {
         m_services.videoEdit.PausePlay();
         m_services.jobList.setStatus(m_state.previewRow, JobStatus::Pause);
+        // Paused, the slider and "time" stand on the frame on screen, where a mark would go.
+        if (m_state.previewActive && m_sliderFollowsPlayback && m_frameMs >= 0)
+            showPosition(m_frameMs, m_state.previewRow);
     }
     m_paused = !m_paused;
+    emit viewChanged();
 }
 
 // progressValue keeps the last position: set begin and set end after a stop still read the slider.
@@ -144,6 +207,7 @@ void PreviewPlayer::stopPreview()
     m_state.previewActive = false;
     m_sliderFollowsPlayback = false;
     m_paused = false;
+    m_positionSlider = -1;
     SkinElement& bar = m_services.skin.bar();
     bar.setPosition(0);
     bar.redraw();
@@ -179,12 +243,17 @@ void PreviewPlayer::VideoEdit1Playing(double iCurrent)
 {
     if (!m_sliderFollowsPlayback)
         return;
-    const int current = saturatedSum(wholeSeconds(iCurrent), m_startSeconds);
-    m_state.progressValue = MulDiv(current, kProgressFull, rowDuration(m_state.previewRow));
-    SkinElement& bar = m_services.skin.bar();
-    bar.setPosition(m_state.progressValue);
-    bar.redraw();
-    showText(m_services.skin.time(), secondsToText(current));
+    showPosition(m_startMs + wholeMs(iCurrent), m_state.previewRow);
+}
+
+// A frame shown while paused (the first of a paused start) is where the position stands.
+void PreviewPlayer::VideoEdit1FrameShown(double iFrame)
+{
+    if (!m_state.previewActive)
+        return;
+    m_frameMs = m_startMs + std::llround(std::max(0.0, std::isnan(iFrame) ? 0.0 : iFrame) * kMsPerSecond);
+    if (m_paused && m_sliderFollowsPlayback)
+        showPosition(m_frameMs, m_state.previewRow);
 }
 
 void PreviewPlayer::Skin1MouseDown(const QString& source)
@@ -205,7 +274,7 @@ void PreviewPlayer::Skin1ScrollTrack(const QString& source)
     if (row < 0)
         return;
     m_state.progressValue = std::min(m_services.skin.bar().getPosition(), kProgressFull);
-    showText(m_services.skin.time(), secondsToText(MulDiv(m_state.progressValue, rowDuration(row), kProgressFull)));
+    showText(m_services.skin.time(), markText(sliderToMs(m_state.progressValue, rowLength(row))));
 }
 
 void PreviewPlayer::Skin1MouseUp(const QString& source)
@@ -213,6 +282,25 @@ void PreviewPlayer::Skin1MouseUp(const QString& source)
     if (!m_state.previewActive || source != kBar)
         return;
     restartPreview();
+}
+
+void PreviewPlayer::holdSlider()
+{
+    Skin1MouseDown(kBar);
+}
+
+void PreviewPlayer::dragSlider(int position)
+{
+    SkinElement& bar = m_services.skin.bar();
+    bar.setPosition(position);
+    bar.redraw();
+    Skin1ScrollTrack(kBar);
+    emit viewChanged();
+}
+
+void PreviewPlayer::releaseSlider()
+{
+    Skin1MouseUp(kBar);
 }
 
 void PreviewPlayer::setBegin()
@@ -236,12 +324,11 @@ void PreviewPlayer::setTrimPoint(bool begin)
     if (row < 0 || row >= list.rowCount())
         return;
     m_state.progressValue = m_services.skin.bar().getPosition();
+    const qint64 ms = positionIn(row);
     Timerec& job = m_state.jobTable[std::size_t(row)];
-    const int seconds = MulDiv(m_state.progressValue, job.duration, kProgressFull);
-    (begin ? job.beginTime : job.endTime) = seconds;
-    (begin ? job.beginSet : job.endSet) = true;
+    begin ? setBeginMark(job, ms) : setEndMark(job, ms);
     list.showTrimTimes(row);
-    showText(begin ? m_services.skin.begintime() : m_services.skin.endtime(), secondsToText(seconds));
+    showText(begin ? m_services.skin.begintime() : m_services.skin.endtime(), markText(ms));
 }
 
 void PreviewPlayer::stepBack()
@@ -264,19 +351,82 @@ void PreviewPlayer::step(double direction)
         return;
     SkinElement& bar = m_services.skin.bar();
     m_state.progressValue = bar.getPosition();
-    const int duration = rowDuration(row);
-    // A 64-bit product: long sources at the slider's end overflow 32 bits.
-    double seconds = double(std::int64_t(duration) * m_state.progressValue) / double(kProgressFull);
+    const qint64 length = rowLength(row);
+    double seconds = double(length) * m_state.progressValue / kProgressFull / kMsPerSecond;
     seconds += direction * (m_state.previewActive ? kPreviewStep : kIdleStep);
-    seconds = std::clamp(seconds, 0.0, double(duration));
+    seconds = std::clamp(seconds, 0.0, double(length) / kMsPerSecond);
 
-    m_state.progressValue = int(seconds * double(kProgressFull) / duration);
+    m_state.progressValue = length > 0 ? int(seconds * kMsPerSecond * kProgressFull / double(length)) : 0;
     bar.setPosition(m_state.progressValue);
+    m_positionMs = std::llround(seconds * kMsPerSecond);
+    m_positionSlider = m_state.progressValue;
+    m_positionRow = row;
     m_services.progress.showProgress(m_state.progressValue);
     if (m_state.previewActive)
         restartPreview();
-    showText(m_services.skin.time(), secondsToText(int(seconds)));
+    showText(m_services.skin.time(), markText(m_positionMs));
     blockingSleep(kStepPause);
+}
+
+int PreviewPlayer::stepRow() const
+{
+    return m_state.converting ? -1 : shownRow();
+}
+
+double PreviewPlayer::frameRate(const QString& source)
+{
+    auto known = m_frameRates.constFind(source);
+    if (known == m_frameRates.cend())
+        known = m_frameRates.insert(source, m_services.videoEdit.GetFrameRate(source));
+    return *known > 0 ? *known : kFallbackFrameRate;
+}
+
+void PreviewPlayer::stepFrames(int frames)
+{
+    const int row = stepRow();
+    if (row < 0)
+        return;
+    const double rate = frameRate(m_state.jobTable[std::size_t(row)].sourcePath);
+    const qint64 frame = std::llround(double(positionIn(row)) * rate / kMsPerSecond) + frames;
+    stepTo(row, std::llround(double(frame) * kMsPerSecond / rate), true);
+}
+
+void PreviewPlayer::stepSeconds(int seconds)
+{
+    const int row = stepRow();
+    if (row < 0)
+        return;
+    stepTo(row, positionIn(row) + qint64(seconds) * kMsPerSecond, false);
+}
+
+// The position goes to the time of the frame nearest to `targetMs`, on the grid of the source's
+// frame rate: the engine then shows exactly that frame, and a mark set there is its time. The last
+// frame starts one frame before the end: a preview from the very end would show nothing.
+void PreviewPlayer::stepTo(int row, qint64 targetMs, bool pauses)
+{
+    const double rate = frameRate(m_state.jobTable[std::size_t(row)].sourcePath);
+    const qint64 lastFrame = std::max<qint64>(0, rowLength(row) - std::llround(kMsPerSecond / rate));
+    const double frame = std::round(double(std::clamp<qint64>(targetMs, 0, lastFrame)) * rate / kMsPerSecond);
+    const qint64 target = std::min(std::llround(frame * kMsPerSecond / rate), lastFrame);
+    const bool paused = pauses || !m_state.previewActive || m_paused;
+    if (m_state.previewActive) {
+        m_services.videoEdit.StopPlay();
+        endRowPreview();
+    }
+    loadPreview(row, target, paused);
+    showPosition(target, row);
+}
+
+bool PreviewPlayer::stepKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if ((key != Qt::Key_Left && key != Qt::Key_Right) || (modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        return false;
+    const int direction = key == Qt::Key_Right ? 1 : -1;
+    if (modifiers & Qt::ShiftModifier)
+        stepSeconds(direction);
+    else
+        stepFrames(direction);
+    return true;
 }
 
 void PreviewPlayer::LVDblClick()

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "main/jobstatus.h"
+#include "main/timerec.h"
 #include "platform/handlerguard.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
+#include <QtGlobal>
 
 class QWidget;
 
@@ -21,10 +24,14 @@ struct MainState;
 // The preview player: plays a job in the engine's preview surface VideoEdit1 from the position of
 // the skin slider "bar" to the end of the source, follows the playback with the slider and the
 // "time" display, lets the user hold, drag and release the slider, step the position, and take
-// the position as the job's begin or end time. The preview state lives in MainState. It handles
-// the engine's playing events and double-clicks on the job list itself; skin presses, drags and
-// releases and the commands are handed to it by the main window, and the engine's completion of a
-// playback reaches stopPreview through the conversion driver's completion handler. GUI thread only.
+// the position as the job's begin or end time. The preview state lives in MainState and here: the
+// position is a time in milliseconds, the time of the frame on screen once the player has put the
+// slider on a frame (paused, stepped), else the slider's own time; marks go where it is. It
+// handles the engine's playing and frame events, double-clicks on the job list and the frame-step
+// keys of the preview pane itself; skin presses, drags and releases and the commands are handed to
+// it by the main window, and the engine's completion of a playback reaches stopPreview through the
+// conversion driver's completion handler. Every view of the preview (the pane, the preview window)
+// shows this one player. GUI thread only.
 class PreviewPlayer final : public QObject {
     Q_OBJECT
 public:
@@ -50,19 +57,42 @@ public:
     void pause();
     // Stops and unloads the preview; the slider and "time" go back to the start.
     void stopPreview();
-    // The slider position becomes the begin or end time of the previewed row, else the selected one.
+    // The position becomes the begin or end mark of the previewed row, else the selected one.
     void setBegin();
     void setEnd();
     // Moves the position back or forward by 30 s while previewing, else by 1.4 s, restarting a
     // running preview there; then blocks the thread for 100 ms.
     void stepBack();
     void stepForward();
+    // Moves the position by whole frames of the source (at its frame rate), or by whole seconds,
+    // and shows the frame there: a frame step leaves the preview paused on it, a step of seconds
+    // keeps a playing preview playing. Without a preview, the selected row's preview is loaded
+    // paused. Refused during a conversion.
+    void stepFrames(int frames);
+    void stepSeconds(int seconds);
+    // The keys of the preview's views: Left and Right step a frame, with Shift a second. True when
+    // the key was one of them.
+    bool stepKey(int key, Qt::KeyboardModifiers modifiers);
+
+    // The slider of another view of the preview: held, moved to a position, released; as the
+    // skin's "bar" is.
+    void holdSlider();
+    void dragSlider(int position);
+    void releaseSlider();
 
     // The player's own flags. GUI thread only.
     bool paused() const { return m_paused; }
     bool sliderFollowsPlayback() const { return m_sliderFollowsPlayback; }
-    // Where the loaded preview's span starts in its source, in whole seconds.
-    int startSeconds() const { return m_startSeconds; }
+    // Where the loaded preview's span starts in its source, in milliseconds.
+    qint64 startMs() const { return m_startMs; }
+    // The row the preview's views show: the previewed row while a preview is loaded, else the
+    // selected one; -1 when there is none.
+    int shownRow() const;
+    const Timerec& job(int row) const;
+    // The position in the shown row, in milliseconds: where a mark set now goes. 0 without a row.
+    qint64 positionMs() const;
+    // The slider's position, 0..kProgressFull.
+    int sliderPosition() const;
 
     // Handlers. GUI thread only.
     // A double-click on LV: shows the selected row's times and plays it (or, with no selection,
@@ -70,28 +100,48 @@ public:
     void LVDblClick();
     // The engine's playing position, in seconds since the start of the played span.
     void VideoEdit1Playing(double iCurrent);
+    // A frame on screen, its time in seconds since the start of the played span.
+    void VideoEdit1FrameShown(double iFrame);
     // Skin mouse actions by element name: a press closes the format list ("format" opens it) and
     // holds the slider; a drag shows the time under the slider; a release restarts the preview there.
     void Skin1MouseDown(const QString& source);
     void Skin1ScrollTrack(const QString& source);
     void Skin1MouseUp(const QString& source);
 
+signals:
+    // What the preview shows changed: the position, a mark, the previewed row or its state.
+    void viewChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void loadPreview(int row, qint64 startMs, bool paused);
     void restartPreview();
     void setTrimPoint(bool begin);
     void step(double direction);
-    int rowDuration(int row) const;
+    void stepTo(int row, qint64 targetMs, bool pauses);
+    int stepRow() const;
+    qint64 rowLength(int row) const;
+    qint64 positionIn(int row) const;
+    void showPosition(qint64 ms, int row);
     void showText(SkinElement& element, const QString& text);
     void endRowPreview();
+    double frameRate(const QString& source);
 
     MainState& m_state;
     Services m_services;
     bool m_paused = false;
     bool m_sliderFollowsPlayback = false; // the slider follows the engine's playing position
-    int m_startSeconds = 0;
+    qint64 m_startMs = 0;
+    // The position the player last put the slider at, with that slider value and row: while the
+    // slider still stands there, the row's position is this time rather than the slider's coarser one.
+    qint64 m_positionMs = 0;
+    int m_positionSlider = -1;
+    int m_positionRow = -1;
+    // The time of the frame on screen in the loaded preview; -1 before its first frame.
+    qint64 m_frameMs = -1;
+    QHash<QString, double> m_frameRates; // per source, probed at its first frame step
     // The previewed row's status and reason before its preview: a failed, missing or interrupted
     // row keeps them when the preview ends, so no batch takes it for a ready one.
     JobStatus m_statusBefore = JobStatus::Ready;

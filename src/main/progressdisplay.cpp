@@ -41,6 +41,8 @@ void ProgressDisplay::showProgress(int value)
         value = 0;
     value = std::clamp(value, 0, kProgressFull);
 
+    // The bar's position carries the value drawn, for screen readers; its width shows it.
+    m_elements.pb().setPosition(value);
     SkinRect bar = m_state.progressBarRect;
     bar.right = bar.left + MulDiv(value, kFullBarWidth, kProgressFull);
     m_elements.pb().setRect(bar);

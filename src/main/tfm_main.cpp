@@ -11,7 +11,6 @@
 #include "main/controlavailability.h"
 #include "main/conversiondriver.h"
 #include "main/dropintake.h"
-#include "main/formatsetup.h"
 #include "main/joblist.h"
 #include "main/joblistsession.h"
 #include "main/joblistview.h"
@@ -20,11 +19,13 @@
 #include "main/mainmenus.h"
 #include "main/outputformatpanel.h"
 #include "main/previewplayer.h"
+#include "main/previewwindow.h"
 #include "main/progressdisplay.h"
 #include "main/waitwindowtimer.h"
 #include "platform/activitylog.h"
 #include "platform/desktopnotifier.h"
 #include "platform/dialogs.h"
+#include "platform/joblistmove.h"
 #include "platform/paths.h"
 #include "settings/enginelists.h"
 #include "settings/settingsstore.h"
@@ -128,16 +129,13 @@ void Tfm_main::createConversion()
 {
     const HandlerGuard handlerGuard = [this](const std::function<void()>& body) { guard(body); };
     m_timer1 = new WaitWindowTimer(this, m_state, *m_fmHint, handlerGuard);
-    m_formatSetup = std::make_unique<FormatSetup>(m_state, *m_formatPanel,
-                                                  FormatSetup::Services{m_services.videoEdit, m_services.videoFileRead,
-                                                                        m_services.videoFileWrite, m_services.dialogs});
     m_driver = new ConversionDriver(
         this, m_state,
-        ConversionDriver::Services{m_services.videoEdit, m_services.videoFileRead, m_services.videoFileWrite,
-                                   m_services.dialogs, *m_jobList,
-                                   [this](int value) { m_progress->showJobProgress(value); }, *m_formatSetup, *m_timer1,
+        ConversionDriver::Services{m_services.videoEdit, m_services.jobEngines, m_services.dialogs, *m_jobList,
+                                   [this](int value) { m_progress->showJobProgress(value); }, *m_formatPanel, *m_timer1,
                                    [this] { stopPreview(); }, handlerGuard,
-                                   [this](const QString& line) { m_services.log.write(line); }});
+                                   &m_services.log});
+    moveJobListFromVersionedFolder();
     m_jobListSession = new JobListSession(this, *m_jobList, m_state, m_services.dialogs, jobListFilePath());
     m_batchStatus = std::make_unique<BatchStatusDisplay>(this, m_skinElements);
     connect(m_driver, &ConversionDriver::batchStarted, this, [this] {
@@ -274,6 +272,16 @@ void Tfm_main::stepForward()
 {
     m_player->stepForward();
 }
+void Tfm_main::showPreviewWindow()
+{
+    if (!m_previewWindow)
+        m_previewWindow = new PreviewWindow(
+            *m_player, *m_jobList, m_services.videoEdit.newPreviewView(),
+            [this](const std::function<void()>& body) { guard(body); }, this);
+    m_previewWindow->show();
+    m_previewWindow->raise();
+    m_previewWindow->activateWindow();
+}
 
 void Tfm_main::connectSkin()
 {
@@ -402,7 +410,8 @@ void Tfm_main::openPaths(const QStringList& paths)
     showNormal();
     raise();
     activateWindow();
-    guard([this, paths] { runIntake([this, paths] { m_jobList->addPaths(paths); }); });
+    m_jobListSession->afterRestore(
+        [this, paths] { guard([this, paths] { runIntake([this, paths] { m_jobList->addPaths(paths); }); }); });
 }
 
 void Tfm_main::addFiles()

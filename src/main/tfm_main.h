@@ -14,7 +14,6 @@ namespace kdo {
 
 class BatchStatusDisplay;
 class ConversionDriver;
-class FormatSetup;
 class JobList;
 class JobListSession;
 class KeyHook;
@@ -23,6 +22,7 @@ class LogWindow;
 class MainMenus;
 class OutputFormatPanel;
 class PreviewPlayer;
+class PreviewWindow;
 class ProgressDisplay;
 class Tfm_about;
 class Tfm_dir;
@@ -56,6 +56,9 @@ public:
     LogWindow& logWindow() { return *m_logWindow; }
     QWidget* VideoEdit1() const { return m_videoEdit1; }
     ConversionDriver& conversionDriver() { return *m_driver; }
+    PreviewPlayer& previewPlayer() { return *m_player; }
+    // The preview's own window; null until it was first opened.
+    PreviewWindow* previewWindow() const { return m_previewWindow; }
 
     // Files and folders from outside the window (the command line, a later start of the program):
     // the window comes to the front and the job list takes them as "Add files" and "Add folder" do.
@@ -99,6 +102,7 @@ public:
     void setEnd() override;
     void stepBack() override;
     void stepForward() override;
+    void showPreviewWindow() override;
     void convertWithEngine() override;
     void convertWithFileServer() override;
     void stopConversion() override;
@@ -139,12 +143,12 @@ private:
     KeyboardAccess* m_keyboard = nullptr;
     QWidget* m_videoEdit1 = nullptr;
     PreviewPlayer* m_player = nullptr;
+    PreviewWindow* m_previewWindow = nullptr; // made when first opened
     Tfm_dir* m_fmDir = nullptr;
     Tfm_hint* m_fmHint = nullptr;
     Tfm_about* m_fmAbout = nullptr;
     Tfm_set* m_fmSet = nullptr;
     LogWindow* m_logWindow = nullptr;
-    std::unique_ptr<FormatSetup> m_formatSetup;
     WaitWindowTimer* m_timer1 = nullptr;
     ConversionDriver* m_driver = nullptr;
     std::unique_ptr<BatchStatusDisplay> m_batchStatus;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QThread>
 
 namespace kdo {
 
@@ -44,17 +45,29 @@ ActivityLog::ActivityLog(QString filePath, qint64 rotationBytes)
 
 void ActivityLog::write(const QString& line)
 {
+    writeFor(QThread::currentThreadId(), line);
+}
+
+void ActivityLog::writeFor(Qt::HANDLE thread, const QString& line)
+{
     if (m_filePath.isEmpty())
         return;
     QMutexLocker lock(&m_mutex);
-    appendLocked(stampedLines(line).toUtf8());
+    appendLocked(stampedLines(thread, line).toUtf8());
 }
 
-// Called with the mutex held: the job of the calling thread is read under it.
-QString ActivityLog::stampedLines(const QString& line) const
+QString ActivityLog::jobOfThisThread() const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto job = m_jobOfThread.find(QThread::currentThreadId());
+    return job == m_jobOfThread.end() ? QString() : job->second;
+}
+
+// Called with the mutex held: the job of the thread is read under it.
+QString ActivityLog::stampedLines(Qt::HANDLE thread, const QString& line) const
 {
     const QString stamp = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
-    const auto job = m_jobOfThread.find(std::this_thread::get_id());
+    const auto job = m_jobOfThread.find(thread);
     const QString prefix = stamp
                          + (job == m_jobOfThread.end() ? QString()
                                                        : QStringLiteral(" [") + job->second + QLatin1Char(']'));
@@ -90,13 +103,13 @@ ActivityLog::JobScope::JobScope(ActivityLog& log, const QString& name)
     : m_log(log)
 {
     QMutexLocker lock(&m_log.m_mutex);
-    m_log.m_jobOfThread[std::this_thread::get_id()] = name;
+    m_log.m_jobOfThread[QThread::currentThreadId()] = name;
 }
 
 ActivityLog::JobScope::~JobScope()
 {
     QMutexLocker lock(&m_log.m_mutex);
-    m_log.m_jobOfThread.erase(std::this_thread::get_id());
+    m_log.m_jobOfThread.erase(QThread::currentThreadId());
 }
 
 } // namespace kdo

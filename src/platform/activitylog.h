@@ -3,7 +3,6 @@
 #include <QMutex>
 #include <QString>
 
-#include <thread>
 #include <unordered_map>
 
 namespace kdo {
@@ -31,6 +30,13 @@ public:
     // Appends one line (line breaks inside it become separate lines), stamped with the time and,
     // when the calling thread runs a job, with that job's name.
     void write(const QString& line);
+    // The same for a line that belongs to the work of `thread` (a thread id as
+    // QThread::currentThreadId() gives it): libav's helper threads log for the thread that opened
+    // their codec.
+    void writeFor(Qt::HANDLE thread, const QString& line);
+
+    // The job the calling thread runs; empty when it runs none.
+    QString jobOfThisThread() const;
 
     // The calling thread runs the job `name` while a scope lives: the lines it writes, libav's
     // messages included, carry the name. Scopes do not nest on one thread.
@@ -49,13 +55,13 @@ public:
     QString readAll() const;
 
 private:
-    QString stampedLines(const QString& line) const;
+    QString stampedLines(Qt::HANDLE thread, const QString& line) const;
     void appendLocked(const QByteArray& bytes);
 
     const QString m_filePath;
     const qint64 m_rotationBytes;
     mutable QMutex m_mutex;
-    std::unordered_map<std::thread::id, QString> m_jobOfThread; // guarded by m_mutex
+    std::unordered_map<Qt::HANDLE, QString> m_jobOfThread; // guarded by m_mutex
 };
 
 } // namespace kdo

@@ -1,7 +1,8 @@
 #include "platform/desktopnotifier.h"
 
+#include "platform/paths.h"
+
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QFileInfo>
 #include <QVariantMap>
@@ -27,23 +28,23 @@ bool sessionBusAnnounced()
 
 } // namespace
 
-bool DesktopNotifier::serviceRunning()
+// The bus starts the service when no one owns its name yet; asking whether one runs first would
+// lose the notification on desktops whose daemon starts on demand.
+bool DesktopNotifier::notify(const QString& summary, const QString& body)
 {
     if (!sessionBusAnnounced())
         return false;
     const QDBusConnection bus = QDBusConnection::sessionBus();
-    const QDBusConnectionInterface* daemon = bus.isConnected() ? bus.interface() : nullptr;
-    return daemon && daemon->isServiceRegistered(kService).value();
-}
-
-bool DesktopNotifier::notify(const QString& summary, const QString& body)
-{
-    if (!serviceRunning())
+    if (!bus.isConnected())
         return false;
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
-    call << QStringLiteral("Kiv Dezud Oriduzaze") << 0u << QStringLiteral("kivdezud") << summary << body
-         << QStringList() << QVariantMap() << kServiceDefaultTimeout;
-    return QDBusConnection::sessionBus().send(call);
+    call.setAutoStartService(true);
+    const QString appId = QString::fromLatin1(kApplicationId);
+    // The desktop entry lets the desktop group the notice with the program and apply its settings.
+    const QVariantMap hints{{QStringLiteral("desktop-entry"), appId}};
+    call << QStringLiteral("Kiv Dezud Oriduzaze") << 0u << appId << summary << body << QStringList() << hints
+         << kServiceDefaultTimeout;
+    return bus.send(call);
 }
 
 } // namespace kdo

@@ -5,13 +5,13 @@
 namespace kdo {
 
 // Desktop notifications through the freedesktop notification service on the session bus
-// (org.freedesktop.Notifications). Where no session bus or no such service runs, nothing is sent.
-// The notification is sent without waiting for the service's answer. GUI thread only.
+// (org.freedesktop.Notifications), with the program's installed icon. The call goes to the bus,
+// which starts the service when none runs yet (as desktops start their notification daemon on
+// demand); it is sent without waiting for the service's answer. Where no session bus was
+// announced, nothing is sent. GUI thread only.
 class DesktopNotifier {
 public:
-    // Whether a notification service runs on the session bus now.
-    static bool serviceRunning();
-    // Shows a notification with that summary line and body; false when none could be sent.
+    // Shows a notification with that summary line and body; false when no bus took it.
     static bool notify(const QString& summary, const QString& body);
 };
 

@@ -15,7 +15,8 @@ QString settingsFilePath()
 
 QString jobListFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1String("/joblist.json");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+         + QLatin1String("/kivdezud/joblist.json");
 }
 
 QString videosFolder()

@@ -12,7 +12,8 @@ inline constexpr const char* kSettingsFileName = "roradurezadadez.ini";
 
 // The program's reverse-DNS application id: the base name of its desktop entry, icon and metadata.
 inline constexpr const char* kApplicationId = "org.example.kivdezud";
-// The job-list file: joblist.json in the program's data folder (XDG_DATA_HOME honoured).
+// The job-list file: joblist.json in the program's data folder, "kivdezud" in the user's data
+// folder (XDG_DATA_HOME honoured).
 QString jobListFilePath();
 
 // The folder holding the skin, Profiles/ and help/: the executable's folder in a build tree,

@@ -44,6 +44,11 @@ inline constexpr IntKey VideoWidth{"Video", "width", 320};
 inline constexpr BoolKey VideoBoriginal{"Video", "Boriginal", true};
 inline constexpr TextKey VideoOutput{"Video", "output", &defaultOutputFolder};
 inline constexpr BoolKey VideoOpen{"Video", "Open", true};
+// How many files a batch of the window converts at once: 1..4, or 0 for as many as the machine has
+// cores. 1 converts the rows one after another.
+inline constexpr IntKey VideoFilesAtOnce{"Video", "FilesAtOnce", 1};
+// The most files the choice offers by number; more cores are reached through 0.
+inline constexpr int kMostFilesAtOnce = 4;
 
 // [AVI] compressors: entry numbers of avicb_vc / avicb_ac and the entry texts when chosen.
 inline constexpr IntKey AviVc{"AVI", "VC", 0};

@@ -22,6 +22,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -128,6 +129,7 @@ void Tfm_set::buildWindow()
     m_pages = new SetPages(this);
     m_pages->setGeometry(122, 9, 220, 204);
     buildOutputGroup();
+    buildFilesAtOnce();
     buildButtons();
 }
 
@@ -170,11 +172,26 @@ void Tfm_set::buildOutputGroup()
     m_edOutput->installEventFilter(this);
 }
 
+// Between the output group and the buttons, which move down to make room. The entries stand for
+// the key's values 1, 2, 3, 4 and, last, 0.
+void Tfm_set::buildFilesAtOnce()
+{
+    auto* label = new QLabel(tr("Files converted at once:"), this);
+    label->setGeometry(15, 276, 150, 20);
+    m_cbFilesAtOnce = new QComboBox(this);
+    m_cbFilesAtOnce->setObjectName(QStringLiteral("cb_filesatonce"));
+    m_cbFilesAtOnce->setGeometry(170, 276, 164, 20);
+    for (int files = 1; files <= key::kMostFilesAtOnce; ++files)
+        m_cbFilesAtOnce->addItem(QString::number(files));
+    m_cbFilesAtOnce->addItem(tr("As many as cores"));
+    label->setBuddy(m_cbFilesAtOnce);
+}
+
 void Tfm_set::buildButtons()
 {
-    auto* ok = newButton(this, "Button1", tr("OK"), {53, 290, 75, 25});
-    auto* defaults = newButton(this, "Button2", tr("Default"), {140, 290, 75, 25});
-    auto* cancel = newButton(this, "Button3", tr("Cancel"), {227, 290, 75, 25});
+    auto* ok = newButton(this, "Button1", tr("OK"), {53, 299, 75, 25});
+    auto* defaults = newButton(this, "Button2", tr("Default"), {140, 299, 75, 25});
+    auto* cancel = newButton(this, "Button3", tr("Cancel"), {227, 299, 75, 25});
     connect(ok, &QPushButton::clicked, this, [this] { m_guard([this] { Button1Click(); }); });
     connect(defaults, &QPushButton::clicked, this, [this] { m_guard([this] { Button2Click(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -287,6 +304,10 @@ void Tfm_set::FormShow()
 
     m_edOutput->setText(readSetting(ini, key::VideoOutput));
     m_ckAp->setChecked(readSetting(ini, key::VideoOpen));
+    const int filesAtOnce = readSetting(ini, key::VideoFilesAtOnce);
+    m_cbFilesAtOnce->setCurrentIndex(filesAtOnce >= 1 && filesAtOnce <= key::kMostFilesAtOnce ? filesAtOnce - 1
+                                     : filesAtOnce == 0                                       ? key::kMostFilesAtOnce
+                                                                                              : 0);
 
     loadCompressorChoice(m_pages->avicb_vc, m_lists.avicb_vc, key::AviVc, key::AviVcStr, CompressorKind::Video,
                          tr(kVideoCompressorMissing));
@@ -429,6 +450,8 @@ void Tfm_set::Button1Click()
     m_record.outputFolder = m_edOutput->text();
     writeSetting(ini, key::VideoOutput, m_record.outputFolder);
     writeSetting(ini, key::VideoOpen, m_ckAp->isChecked());
+    const int filesEntry = m_cbFilesAtOnce->currentIndex();
+    writeSetting(ini, key::VideoFilesAtOnce, filesEntry == key::kMostFilesAtOnce ? 0 : filesEntry + 1);
     writeAviCompressors();
     writeLists(m_listsBeforeMp4);
 

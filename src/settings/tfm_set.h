@@ -82,6 +82,7 @@ private:
     void buildWindow();
     void buildTree();
     void buildOutputGroup();
+    void buildFilesAtOnce();
     void buildButtons();
     void connectControls();
     void bindListSettings();
@@ -126,6 +127,7 @@ private:
     QLineEdit* m_edOutput = nullptr;
     QPushButton* m_button4 = nullptr;
     QCheckBox* m_ckAp = nullptr;
+    QComboBox* m_cbFilesAtOnce = nullptr; // "Files converted at once": 1..4, then "as many as cores"
     // Stored by OK before the MP4 family (RealMedia, MPEG-1, MPEG-2) and after the WMV family
     // (WMA, 3GP, FLV, MP3, WAV), in the order they are written.
     QList<ListSetting> m_listsBeforeMp4;

@@ -1,3 +1,4 @@
+#include "batchprocess.h"
 #include "support/media.h"
 
 #include <QDir>
@@ -22,12 +23,7 @@
 namespace {
 
 using namespace kdo;
-
-struct BatchRun {
-    int exitCode = -1;
-    std::vector<QJsonObject> results; // the --json lines
-    QString err;
-};
+using test::BatchRun;
 
 // The sources every test shares, made once.
 struct Sources {
@@ -40,7 +36,7 @@ struct Sources {
 };
 Sources* s_sources = nullptr;
 
-class BatchCommand : public ::testing::Test {
+class BatchCommand : public test::BatchCommandFixture {
 protected:
     static void SetUpTestSuite()
     {
@@ -75,51 +71,6 @@ protected:
         delete s_sources;
         s_sources = nullptr;
     }
-
-    // A user without a display: no DISPLAY, no Qt platform, settings and cache of this test only.
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(name);
-        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        env.insert("XDG_CACHE_HOME", home.filePath("cache"));
-        return env;
-    }
-
-    void start(QProcess& process, const QStringList& arguments) const
-    {
-        process.setProcessEnvironment(environment());
-        process.start(KDO_BATCH_EXE, arguments);
-        ASSERT_TRUE(process.waitForStarted());
-    }
-
-    static BatchRun finish(QProcess& process)
-    {
-        BatchRun run;
-        if (!process.waitForFinished(300000)) {
-            process.kill();
-            process.waitForFinished();
-        }
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        for (const QByteArray& line : process.readAllStandardOutput().split('\n'))
-            if (!line.isEmpty())
-                run.results.push_back(QJsonDocument::fromJson(line).object());
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
-    }
-
-    BatchRun batch(const QStringList& arguments) const
-    {
-        QProcess process;
-        start(process, arguments);
-        return finish(process);
-    }
-
-    QStringList outputs() const { return QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
-
-    QTemporaryDir home;
-    QString out = home.filePath("out");
 };
 
 // Every format, on the engine road and on the file server's, makes a file that decodes whole with
@@ -244,7 +195,7 @@ TEST_F(BatchCommand, RefusedFilesAreListedWithTheirReasonsAndTheRestConverts)
     ASSERT_TRUE(QFile::copy(s_sources->clip, folder + "/deeper/nested.avi"));
     ASSERT_TRUE(QFile::copy(s_sources->clip, folder + "/clip.txt"));
     const BatchRun run = batch({"--format", "mp3", "--output", out, "--json", folder, home.filePath("gone.avi")});
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, 3);
     EXPECT_TRUE(run.err.contains("refused " + folder
                                  + "/short.avi: It lasts 1.0 seconds; files shorter than 2 "
                                    "seconds are not added."))
@@ -252,8 +203,18 @@ TEST_F(BatchCommand, RefusedFilesAreListedWithTheirReasonsAndTheRestConverts)
     EXPECT_TRUE(run.err.contains("refused " + folder + "/notes.avi: ")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("refused " + home.filePath("gone.avi") + ": ")) << run.err.toStdString();
     EXPECT_EQ(run.err.count("refused "), 3);
-    ASSERT_EQ(run.results.size(), 1u);
-    EXPECT_EQ(run.results[0].value("status").toString(), "converted");
+    // A record for every input, then the summary.
+    ASSERT_EQ(run.results.size(), 4u);
+    QMap<QString, QString> statuses;
+    for (const QJsonObject& result : run.results)
+        statuses[QFileInfo(result.value("source").toString()).fileName()] = result.value("status").toString();
+    EXPECT_EQ(statuses, (QMap<QString, QString>{{"clip.avi", "converted"},
+                                                {"short.avi", "refused"},
+                                                {"notes.avi", "refused"},
+                                                {"gone.avi", "refused"}}));
+    EXPECT_EQ(run.summary.value("refused").toInt(), 3);
+    EXPECT_EQ(run.summary.value("converted").toInt(), 1);
+    EXPECT_EQ(run.summary.value("inputs").toInt(), 4);
     EXPECT_EQ(outputs(), QStringList{"clip.mp3"});
 }
 
@@ -316,9 +277,12 @@ TEST_F(BatchCommand, BadUsageEndsWithTwoAndAnUnwritableOutputWithOneBeforeAnythi
     QFile blocker(out);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const BatchRun run = batch({"--output", out, "--format", "mp3", s_sources->clip});
+    const BatchRun run = batch({"--output", out, "--format", "mp3", "--json", s_sources->clip});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("cannot be written")) << run.err.toStdString();
+    ASSERT_EQ(run.results.size(), 1u);
+    EXPECT_EQ(run.results[0].value("status").toString(), "failed");
+    EXPECT_TRUE(run.results[0].value("reason").toString().startsWith("The output folder"));
 }
 
 TEST_F(BatchCommand, SkipExistingConvertsOnlyWhatHasNoOutputYet)
@@ -337,37 +301,44 @@ TEST_F(BatchCommand, SkipExistingConvertsOnlyWhatHasNoOutputYet)
     EXPECT_EQ(outputs(), (QStringList{"clip.wav", "tone.wav"}));
 }
 
-// A stop mid-batch, on either road, ends every running job as the window's Stop does: valid
-// shorter files or none, no partial files, and the signal's exit status.
-TEST_F(BatchCommand, SigintOrSigtermMidBatchLeavesOnlyValidFiles)
+// A stop mid-batch, on either road, ends every running job: each input has one record, written
+// before the exit, and the folder holds only whole files, plus with --keep-stopped the stopped
+// jobs' valid shorter ones; no partial file, no name claim.
+TEST_F(BatchCommand, SignalsMidBatchRecordEveryInputAndLeaveOnlyValidFiles)
 {
     const struct {
         int signal;
         const char* format;
         int exitCode;
-    } stops[] = {{SIGINT, "mp4", 130}, {SIGTERM, "mpeg2", 143}};
+        bool keep;
+    } stops[] = {{SIGINT, "mp4", 130, true}, {SIGTERM, "mpeg2", 143, false}, {SIGHUP, "mp4", 129, false}};
     for (const auto& s : stops) {
-        SCOPED_TRACE(s.format);
-        const QString folder = out + "/" + s.format;
+        SCOPED_TRACE(s.signal);
+        const QString folder = out + QString("/%1").arg(s.signal);
         QProcess process;
-        start(process,
-              QStringList{"--format", s.format, "--output", folder, "--json", "--jobs", "2"} + s_sources->longClips);
+        QStringList arguments{"--format", s.format, "--output", folder, "--json", "--jobs", "2"};
+        if (s.keep)
+            arguments << "--keep-stopped";
+        start(process, arguments + s_sources->longClips);
         // Stop once the first job writes its file.
-        for (int i = 0; i < 1000 && QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty(); ++i)
+        for (int i = 0; i < 1000 && QDir(folder).entryList({".kdo-partial-*"}, QDir::Files | QDir::Hidden).isEmpty();
+             ++i)
             QThread::msleep(10);
         QThread::msleep(100);
         ::kill(pid_t(process.processId()), s.signal);
         const BatchRun run = finish(process);
         EXPECT_EQ(run.exitCode, s.exitCode) << run.err.toStdString();
-        // Every file left is one a result names: a whole one, or a stopped job's shorter one.
         QSet<QString> reported;
+        QSet<QString> sources;
         int stopped = 0;
         for (const QJsonObject& result : run.results) {
+            sources.insert(result.value("source").toString());
             const QString output = result.value("output").toString();
             const bool wasStopped = result.value("status").toString() == "stopped";
             stopped += wasStopped;
             if (output.isEmpty())
                 continue;
+            EXPECT_TRUE(s.keep || !wasStopped) << output.toStdString();
             reported.insert(QFileInfo(output).fileName());
             const test::Decoded decoded = test::decodeFully(output);
             EXPECT_TRUE(decoded.ok) << output.toStdString() << decoded.errors.toStdString();
@@ -377,7 +348,10 @@ TEST_F(BatchCommand, SigintOrSigtermMidBatchLeavesOnlyValidFiles)
             else
                 EXPECT_NEAR(decoded.seconds, 40, 0.15);
         }
+        EXPECT_EQ(run.results.size(), 3u);
+        EXPECT_EQ(sources, QSet<QString>(s_sources->longClips.begin(), s_sources->longClips.end()));
         EXPECT_GE(stopped, 1);
+        EXPECT_EQ(run.summary.value("stopped").toInt(), stopped);
         const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         EXPECT_EQ(QSet<QString>(left.begin(), left.end()), reported);
     }
@@ -457,6 +431,12 @@ TEST_F(BatchCommand, LibavMessagesGoToTheLogAndToStandardErrorOnlyWhenVerbose)
     EXPECT_TRUE(logged.contains("kivdezud-batch started: --format mp3")) << logged.toStdString();
     EXPECT_TRUE(logged.contains(QRegularExpression(" (converted|failed) " + QRegularExpression::escape(damaged))))
         << logged.toStdString();
+
+    // --quiet leaves standard error to the command's own failures, refusals and warnings.
+    const BatchRun silent = batch({"--format", "mp3", "--output", out, "--quiet", damaged, s_sources->notMedia});
+    for (const QString& line : silent.err.split('\n', Qt::SkipEmptyParts))
+        EXPECT_TRUE(line.startsWith("failed ") || line.startsWith("refused ") || line.startsWith("kivdezud-batch: "))
+            << line.toStdString();
 
     const BatchRun verbose = batch({"--format", "mp3", "--output", out, "--verbose", damaged});
     EXPECT_TRUE(verbose.err.contains(" @ 0x")) << verbose.err.toStdString();

@@ -1,55 +1,95 @@
 #!/usr/bin/env bash
-# Runs the shared-folder recipe of docs/scaling.md as it stands there, with GNU Parallel and this
-# machine as the only login, on a folder of clips; checks every output, then that a second run
-# skips what the first made.
+# Runs the GNU Parallel recipes of docs/scaling.md as they stand there, over real SSH to an sshd of
+# the test's own on 127.0.0.1, on a folder of sources as people have them: (a) the shared folder,
+# stopped by SIGTERM mid-run and run again; (b) the transfer with rsync, run twice. Each finished
+# batch must hold one complete output per source and results that merge into "all converted, the
+# damaged file refused". Skipped (77) where the machine cannot run the SSH server or lacks a tool.
 set -euo pipefail
 batch=$1
 doc=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/support/recipes.sh"
+source "$here/support/sshd.sh"
+for tool in parallel rsync jq ffmpeg ffprobe; do
+  command -v "$tool" > /dev/null || skip "no $tool (scripts/install-deps installs it)"
+done
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache HOME=$work
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-mkdir -p "$work/bin" "$work/in"
+KDO_WORK=$work
+trap 'stop_sshd; [[ -n ${KDO_KEEP_WORK:-} ]] || rm -rf "$work"' EXIT
+mkdir -p "$work/bin" "$work/home/.parallel"
 ln -s "$batch" "$work/bin/kivdezud-batch"
-export PATH=$work/bin:$PATH
+touch "$work/home/.parallel/will-cite"
+# This process and the SSH sessions alike find the program on PATH and keep their settings, caches
+# and Parallel's files in the test's folder.
+session=(PATH=$work/bin:/usr/local/bin:/usr/bin:/bin HOME=$work/home XDG_CONFIG_HOME=$work/home/config
+  XDG_CACHE_HOME=$work/home/cache XDG_STATE_HOME=$work/home/state)
+export "${session[@]}"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+start_sshd "$work/ssh" "${session[@]}"
+export PARALLEL_SSH="ssh -F $KDO_SSH_CONFIG"
 
-for i in 1 2 3 4 5; do
-  ffmpeg -hide_banner -nostdin -v error -f lavfi -i "testsrc=size=320x240:rate=25:duration=$((i + 2))" \
-    -f lavfi -i "sine=frequency=$((300 + 100 * i)):duration=$((i + 2))" -c:v mpeg4 -c:a mp3 -shortest \
-    "$work/in/clip $i.avi"
+make_sources "$work/in" "$work/expected.txt"
+echo '2/kdo-node' > "$work/nodes.txt"
+export IN=$work/in FORMAT=mp4 NODES=$work/nodes.txt SCRATCH=$work/scratch
+for name in $(recipe_variables "$doc"); do
+  [[ -n ${!name:-} || $name == OUT || $name == RESULTS ]] || { echo "the settings block sets $name, unknown here"; exit 1; }
 done
-echo 'not a film' > "$work/in/notes.avi"
-
-# The block after the recipe marker, without its fences.
-recipe=$(awk '/<!-- recipe: shared folder -->/ {found = 1; next} found && /^```sh/ {inside = 1; next}
-              inside && /^```/ {exit} inside {print}' "$doc")
-[[ -n $recipe ]] || { echo "no recipe in $doc"; exit 1; }
-
-cd "$work"
-echo '2/:' > nodes.txt
-export IN=$work/in OUT=$work/out FORMAT=mp4 NODES=$work/nodes.txt
-run_recipe() { bash -c "set -o pipefail; $recipe" || true; }
-
-run_recipe
+find_block=$(recipe_block "$doc" find)
+[[ -n $find_block ]] || { echo "no find block in $doc"; exit 1; }
 fail=0
-for i in 1 2 3 4 5; do
-  out="$work/out/clip $i.mp4"
-  if ! ffmpeg -hide_banner -nostdin -v error -xerror -i "$out" -f null - 2> "$work/decode.txt"; then
-    echo "clip $i: does not decode: $(cat "$work/decode.txt")"; fail=1; continue
-  fi
-  seconds=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$out")
-  awk -v s="$seconds" -v want=$((i + 2)) 'BEGIN { exit !(s > want - 0.15 && s < want + 0.15) }' ||
-    { echo "clip $i: lasts $seconds s, not $((i + 2))"; fail=1; }
-done
-[[ $(ls "$work/out" | wc -l) -eq 5 ]] || { echo "outputs: $(ls "$work/out")"; fail=1; }
-[[ $(grep -c '"status":"converted"' results.jsonl) -eq 5 ]] || { cat results.jsonl; fail=1; }
-# The refused file's command is the one that did not end with 0.
-[[ $(awk -F'\t' 'NR > 1 && $7 != 0' jobs.log | wc -l) -eq 1 ]] || { cat jobs.log; fail=1; }
 
-# A second run skips every made output and makes no new file.
-rm results.jsonl
-run_recipe
-[[ $(grep -c '"status":"skipped"' results.jsonl) -eq 5 ]] || { cat results.jsonl; fail=1; }
-[[ $(ls "$work/out" | wc -l) -eq 5 ]] || { echo "outputs after the second run: $(ls "$work/out")"; fail=1; }
+# (a) The shared folder: a SIGTERM to Parallel while it converts, then the same block again.
+export OUT=$work/a/out RESULTS=$work/a/results
+shared=$(recipe_block "$doc" 'shared folder')
+set -m
+bash -c "set -o pipefail; $find_block; $shared" > "$work/a.log" 2>&1 &
+recipe=$!
+set +m
+for wait in $(seq 600); do
+  (($(find "$OUT" -type f 2> /dev/null | wc -l) >= 4)) && break
+  sleep 0.1
+done
+kill -TERM "$(pgrep -P "$recipe" -x parallel || pgrep -g "$recipe" -x parallel)" 2> /dev/null ||
+  { echo "the shared-folder run ended before the stop"; fail=1; }
+wait "$recipe" || true
+# The remote commands learn of the stop when their SSH connection drops, and then end.
+for wait in $(seq 200); do
+  pgrep -f -- "--output $OUT" > /dev/null || break
+  sleep 0.1
+done
+left=$(find "$OUT" -type f | wc -l)
+(( left < $(wc -l < "$work/expected.txt") )) || { echo "the stop came after the whole batch"; fail=1; }
+# A command killed by SIGPIPE (its connection gone when it writes its record) leaves its hidden
+# working files; they take no output name, so they are reported here and left to the rerun.
+hidden=$(find "$OUT" -type f -name '.kdo-*')
+[[ -z $hidden ]] || echo "NOTE: working files left by commands that died with their connection: $hidden"
+while IFS= read -r -d '' file; do
+  seconds=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$file" 2> /dev/null || echo 0)
+  cut -f2 "$work/expected.txt" | awk -v s="$seconds" '$1 > s - 0.09 && $1 < s + 0.09 {found = 1} END {exit !found}' ||
+    { echo "after the stop, $file lasts $seconds s, as no source"; fail=1; }
+done < <(find "$OUT" -type f ! -name '.kdo-*' -print0)
+bash -c "set -o pipefail; $find_block; $shared" >> "$work/a.log" 2>&1 || true
+shared_folder_of() {
+  local folder
+  folder=$(dirname "$1")
+  if [[ $folder == . ]]; then echo "$OUT"; else echo "$OUT/$folder"; fi
+}
+check_outputs "$OUT" "$work/expected.txt" shared_folder_of || { echo "(a) shared folder"; cat "$work/a.log"; fail=1; }
+check_results "$doc" "$work/expected.txt" "$RESULTS" || { echo "(a) shared folder's results"; fail=1; }
+
+# (b) The transfer: twice, the second run sending only what has no output yet.
+export OUT=$work/b/out RESULTS=$work/b/results
+transfer=$(recipe_block "$doc" transfer)
+bash -c "set -o pipefail; $find_block; $transfer" > "$work/b.log" 2>&1 || true
+transfer_folder_of() { echo "$OUT/$1.out"; }
+check_outputs "$OUT" "$work/expected.txt" transfer_folder_of || { echo "(b) transfer"; cat "$work/b.log"; fail=1; }
+first=$(wc -l < "$RESULTS/transfer.jsonl")
+bash -c "set -o pipefail; $find_block; $transfer" >> "$work/b.log" 2>&1 || true
+# Only the damaged source is sent again (and refused again).
+[[ $(($(wc -l < "$RESULTS/transfer.jsonl") - first)) -eq 2 ]] ||
+  { echo "the second transfer run did more than the damaged file:"; tail -n +$((first + 1)) "$RESULTS/transfer.jsonl"; fail=1; }
+check_outputs "$OUT" "$work/expected.txt" transfer_folder_of || { echo "(b) transfer, run again"; fail=1; }
+check_results "$doc" "$work/expected.txt" "$RESULTS" || { echo "(b) transfer's results"; fail=1; }
+[[ ! -e $SCRATCH ]] || { echo "copies left on the node: $(find "$SCRATCH")"; fail=1; }
 exit $fail

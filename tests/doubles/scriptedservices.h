@@ -5,6 +5,7 @@
 #include "doubles/scriptedskin.h"
 #include "doubles/scriptedvideoedit.h"
 #include "doubles/scriptedvideofile.h"
+#include "doubles/sharedjobengines.h"
 #include "main/mainservices.h"
 #include "main/skinbinding.h"
 #include "platform/activitylog.h"
@@ -39,7 +40,11 @@ struct ScriptedServices {
         qunsetenv("XDG_DATA_HOME");
     }
 
-    MainServices services() { return MainServices{videoEdit, read, write, dialogs, skin, activityLog}; }
+    MainServices services()
+    {
+        return MainServices{
+            videoEdit, read, write, dialogs, skin, activityLog, SharedJobEngines::factory(videoEdit, read, write)};
+    }
 
     // The six elements the main window binds, in its section, and the wait window's "Shint".
     void addBoundSkinElements()

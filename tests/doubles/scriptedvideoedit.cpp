@@ -40,6 +40,12 @@ int ScriptedVideoEdit::GetVideoHeight(const QString& fileName)
     return sizes.value(fileName).height();
 }
 
+double ScriptedVideoEdit::GetFrameRate(const QString& fileName)
+{
+    m_log.add("GetFrameRate(" + fileName + ")");
+    return frameRates.value(fileName, 25.0);
+}
+
 // The real engine refuses a clip without a file or a positive span.
 bool ScriptedVideoEdit::acceptsClip(const QString& fileName, double begin, double end)
 {
@@ -100,6 +106,11 @@ QWidget* ScriptedVideoEdit::previewSurface()
     if (!m_surface)
         m_surface = new QWidget; // deleted by its new parent, or by this double when never parented
     return m_surface;
+}
+
+QWidget* ScriptedVideoEdit::newPreviewView()
+{
+    return new QWidget; // owned by the caller
 }
 
 } // namespace kdo::test

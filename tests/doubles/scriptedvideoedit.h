@@ -31,6 +31,7 @@ public:
     QHash<QString, double> durations;    // file -> seconds; others probe 0
     QHash<QString, QString> probeErrors; // file -> why it probes 0
     QHash<QString, QSize> sizes;         // file -> frame size; others 0 x 0
+    QHash<QString, double> frameRates;   // file -> frames per second; others 25
     bool conversionsStart = true;        // what the Convert* methods return with a clip in the list
     bool jobSucceeds = true;
     QString jobError;
@@ -82,6 +83,7 @@ public:
     double GetFileDuration(const QString& fileName) override;
     int GetVideoWidth(const QString& fileName) override;
     int GetVideoHeight(const QString& fileName) override;
+    double GetFrameRate(const QString& fileName) override;
     QString lastProbeError() const override { return m_lastProbeError; }
 
     void ClearClips() override
@@ -102,10 +104,12 @@ public:
     FailureKind lastJobFailure() const override { return jobSucceeds ? FailureKind::None : jobFailure; }
 
     void Play() override { m_log.add("Play"); }
+    void PlayPaused() override { m_log.add("PlayPaused"); }
     void PausePlay() override { m_log.add("PausePlay"); }
     void ResumePlay() override { m_log.add("ResumePlay"); }
     void StopPlay() override { m_log.add("StopPlay"); }
     QWidget* previewSurface() override;
+    QWidget* newPreviewView() override;
 
 private:
     QString m_lastProbeError;

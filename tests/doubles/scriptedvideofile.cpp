@@ -68,6 +68,8 @@ void ScriptedVideoFile::WriteVideoFrame(const QByteArray&)
         throw EngineError("no space left on the device", FailureKind::DiskFull);
     }
     ++m_framePosition;
+    if (onWrite)
+        onWrite(m_framePosition);
 }
 
 void ScriptedVideoFile::CloseFile()

@@ -40,6 +40,7 @@ public:
     int failWriteAtFrame = -1; // WriteVideoFrame raises (a full disk) when this frame is next; the file goes
     QStringList rmProfiles;
     std::function<void(const QString&)> onOpen; // runs first in OpenFile
+    std::function<void(int written)> onWrite;   // runs after each video frame written, with their count
 
     int OpenFile(const QString& fileName) override;
     QByteArray ReadVideoFrame() override;

@@ -1,6 +1,7 @@
 // Whole batches through the real engine and file server, driven the way the main window drives
 // them: real job list, format panel, format setup, settings file and wait window; scripted dialogs
 // record the folder opening. Every output is judged by probing and decoding it.
+#include "app/ffmpegjobengines.h"
 #include "dialogs/tfm_hint.h"
 #include "doubles/calllog.h"
 #include "doubles/refusingreader.h"
@@ -9,7 +10,6 @@
 #include "engine/convert/ffmpegvideoedit.h"
 #include "engine/fileserver/videofile.h"
 #include "main/conversiondriver.h"
-#include "main/formatsetup.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/mainstate.h"
@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,7 +99,6 @@ protected:
     QTemporaryDir temp;
     test::CallLog log;
     FfmpegVideoEdit engine;
-    FfmpegVideoFile videoFileRead;
     FfmpegVideoFile videoFileWrite;
     test::ScriptedDialogs dialogs{log};
     test::ScriptedSkin skin{log};
@@ -111,7 +111,6 @@ protected:
     std::unique_ptr<JobList> list;
     std::unique_ptr<Tfm_hint> hint;
     std::unique_ptr<WaitWindowTimer> timer1;
-    std::unique_ptr<FormatSetup> setup;
     std::unique_ptr<ConversionDriver> driver;
 
     void SetUp() override
@@ -136,11 +135,11 @@ protected:
                                                            elements, [] {}, guard});
         hint = std::make_unique<Tfm_hint>(skin, &window);
         timer1 = std::make_unique<WaitWindowTimer>(nullptr, state, *hint, guard);
-        makeDriver(videoFileRead);
+        makeDriver(FfmpegJobEngines::factory());
     }
     void TearDown() override { EXPECT_TRUE(guardedErrors.isEmpty()) << guardedErrors.join("; ").toStdString(); }
 
-    void makeDriver(IVideoFile& reader)
+    void makeDriver(JobEnginesFactory jobEngines)
     {
         const HandlerGuard guard = [this](const std::function<void()>& body) {
             try {
@@ -150,11 +149,9 @@ protected:
             }
         };
         driver.reset();
-        setup = std::make_unique<FormatSetup>(state, *panel,
-                                              FormatSetup::Services{engine, reader, videoFileWrite, dialogs});
         driver = std::make_unique<ConversionDriver>(nullptr, state,
-                                                    ConversionDriver::Services{engine, reader, videoFileWrite, dialogs,
-                                                                               *list, [](int) {}, *setup, *timer1,
+                                                    ConversionDriver::Services{engine, std::move(jobEngines), dialogs,
+                                                                               *list, [](int) {}, *panel, *timer1,
                                                                                [] {}, guard});
     }
 
@@ -178,12 +175,20 @@ protected:
         job.beginSet = true;
         job.endSet = true;
     }
+    // Starts the batch and waits in the event loop until it has ended.
     void convert(int format)
     {
+        bool ended = false;
+        const auto connection = QObject::connect(driver.get(), &ConversionDriver::batchEnded,
+                                                 [&ended] { ended = true; });
         if (format == 1 || format == 2 || format == 6)
             driver->convertWithFileServer();
         else
             driver->convertWithEngine();
+        if (state.converting) {
+            EXPECT_TRUE(QTest::qWaitFor([&ended] { return ended; }, 120000));
+        }
+        QObject::disconnect(connection);
     }
     QStringList statuses() const
     {
@@ -267,6 +272,74 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"Opus", 16, ".opus", "ogg", 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The window's jobs, two at once on threads of their own, write what the batch command writes one
+// at a time with the same settings file: byte for byte, except where a container gives every file
+// a random identifier of its own (Matroska, WebM, Ogg), which is compared by its decoded streams.
+class SameAsTheBatchCommand : public BatchTest, public ::testing::WithParamInterface<FormatCase> {
+protected:
+    static QByteArray bytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Every stream's decoded frames, hashed frame by frame.
+    static QByteArray decodedFrames(const QString& path)
+    {
+        QProcess ffmpeg;
+        ffmpeg.start("ffmpeg", {"-v", "error", "-nostdin", "-i", path, "-map", "0", "-f", "framemd5", "-"});
+        ffmpeg.waitForFinished(60000);
+        return ffmpeg.readAllStandardOutput();
+    }
+};
+
+TEST_P(SameAsTheBatchCommand, TwoAtOnceWriteTheSameFilesAsOneAtATime)
+{
+    const FormatCase& c = GetParam();
+    const Sources& s = *s_sources;
+    state.settings.ini().writeInteger("Video", "FilesAtOnce", 2);
+    addRows({s.trimmed, s.mp4});
+    pickFormat(c.format);
+    convert(c.format);
+    ASSERT_EQ(statuses(), (QStringList{"Finish", "Finish"}));
+
+    const QString batchOut = temp.filePath("batch");
+    QDir().mkpath(batchOut);
+    QProcess batch;
+    batch.start(KDO_BATCH_EXE, {"--quiet", "--jobs", "1", "--format", QString::number(c.format), "--settings",
+                                state.settings.ini().path(), "--output", batchOut, s.trimmed, s.mp4});
+    ASSERT_TRUE(batch.waitForFinished(120000));
+    ASSERT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
+
+    const bool ownIdentifiers = c.format == 13 || c.format == 14 || c.format == 16;
+    for (const QString& name : {QString("a") + c.ext, QString("clip") + c.ext}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString window = out + "/" + name;
+        const QString command = batchOut + "/" + name;
+        ASSERT_TRUE(QFileInfo::exists(window) && QFileInfo::exists(command));
+        if (ownIdentifiers) {
+            const QByteArray frames = decodedFrames(window);
+            EXPECT_FALSE(frames.isEmpty());
+            EXPECT_EQ(frames, decodedFrames(command));
+        } else {
+            EXPECT_TRUE(bytes(window) == bytes(command))
+                << QFileInfo(window).size() << " against " << QFileInfo(command).size() << " bytes";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SameAsTheBatchCommand,
+    ::testing::Values(FormatCase{"Avi", 0, ".avi", "", 0, 0}, FormatCase{"Mpeg1", 1, ".mpg", "", 0, 0},
+                      FormatCase{"Mpeg2", 2, ".mpg", "", 0, 0}, FormatCase{"Mpeg4", 3, ".mp4", "", 0, 0},
+                      FormatCase{"ThreeGp", 4, ".3gp", "", 0, 0}, FormatCase{"Wmv", 5, ".wmv", "", 0, 0},
+                      FormatCase{"RealMedia", 6, ".rm", "", 0, 0}, FormatCase{"Flv", 7, ".flv", "", 0, 0},
+                      FormatCase{"M4a", 8, ".m4a", "", 0, 0}, FormatCase{"Mp3", 9, ".mp3", "", 0, 0},
+                      FormatCase{"Wma", 10, ".wma", "", 0, 0}, FormatCase{"Wav", 11, ".wav", "", 0, 0},
+                      FormatCase{"HevcMp4", 12, ".mp4", "", 0, 0}, FormatCase{"Mkv", 13, ".mkv", "", 0, 0},
+                      FormatCase{"Webm", 14, ".webm", "", 0, 0}, FormatCase{"Flac", 15, ".flac", "", 0, 0},
+                      FormatCase{"Opus", 16, ".opus", "", 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class StopMidBatch : public BatchTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StopMidBatch, KeepsAValidShorterFileAndLeavesLaterRowsAlone)
@@ -327,12 +400,27 @@ INSTANTIATE_TEST_SUITE_P(Roads, WholeLength, ::testing::Values(3, 2));
 
 TEST_F(BatchTest, ARefusedSourceIsConvertedInTwoPassesThroughTheTemporaryAvi)
 {
-    test::RefusingReader reader(videoFileRead, s_sources->trimmed);
-    makeDriver(reader);
+    // The job's engines, with a reader that refuses the source.
+    class RefusingEngines final : public JobEngines {
+    public:
+        explicit RefusingEngines(const QString& refused)
+            : m_reader(std::make_unique<FfmpegVideoFile>(), refused)
+        {
+        }
+        DVideoEdit& engine() override { return m_converter; }
+        IVideoFile& reader() override { return m_reader; }
+        IVideoFile& writer() override { return m_writer; }
+
+    private:
+        FfmpegConverter m_converter;
+        test::RefusingReader m_reader;
+        FfmpegVideoFile m_writer;
+    };
+    makeDriver([refused = s_sources->trimmed](int) { return std::make_unique<RefusingEngines>(refused); });
     addRows({s_sources->trimmed});
     trim(0, 1, 3);
     pickFormat(2);
-    driver->convertWithFileServer();
+    convert(2);
     EXPECT_EQ(statuses(), QStringList{"Finish"});
     EXPECT_TRUE(QDir(tempFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     ASSERT_EQ(outputs(), QStringList{"a.mpg"});
@@ -347,7 +435,7 @@ TEST_F(BatchTest, ASourceWithoutPicturesGivesAnAudioOnlyFileOnTheFileServerRoad)
     for (const auto& [format, ext] : {std::pair{1, ".mpg"}, std::pair{2, ".mpg"}, std::pair{6, ".rm"}}) {
         SCOPED_TRACE(format);
         pickFormat(format);
-        driver->convertWithFileServer();
+        convert(format);
         EXPECT_EQ(statuses(), (QStringList{"Finish", "Finish"}));
         ASSERT_EQ(outputs(), (QStringList{QString("a") + ext, QString("tone") + ext}));
         const QString tone = out + "/tone" + ext;

@@ -336,6 +336,8 @@ TEST_F(Desktop, TheAccessibilityTreeNamesEveryCommandAndControl)
 {
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window.get());
     ASSERT_TRUE(root);
+    EXPECT_EQ(root->role(), QAccessible::Window);
+    EXPECT_EQ(root->text(QAccessible::Name), "Kiv Dezud Oriduzaze");
     const std::pair<const char*, QAccessible::Role> expected[] = {{"Add files", QAccessible::Button},
                                                                   {"Add folder", QAccessible::Button},
                                                                   {"Remove", QAccessible::Button},
@@ -371,12 +373,18 @@ TEST_F(Desktop, TheAccessibilityTreeNamesEveryCommandAndControl)
     EXPECT_TRUE(convert->state().focused);
     EXPECT_TRUE(convert->state().focusable);
 
-    QAccessibleActionInterface* press = convert->actionInterface();
-    ASSERT_TRUE(press);
+    EXPECT_TRUE(convert->state().disabled) << "greyed while the list is empty";
+
+    // The press is posted: the reader's call returns before the command runs.
+    QAccessibleInterface* addFiles = findAccessible(root, "Add files", QAccessible::Button);
+    ASSERT_TRUE(addFiles && addFiles->actionInterface());
+    QAccessibleActionInterface* press = addFiles->actionInterface();
     EXPECT_TRUE(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
     log.clear();
     press->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(log.calls, QStringList{"convert"});
+    EXPECT_TRUE(log.calls.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.calls == QStringList{"addFiles"}; }, 2000))
+        << log.calls.join(' ').toStdString();
 
     QAccessibleInterface* bar = findAccessible(root, "Position in the clip", QAccessible::Slider);
     ASSERT_TRUE(bar && bar->valueInterface());

@@ -1,3 +1,4 @@
+#include "app/ffmpegjobengines.h"
 #include "dialogs/tfm_dir.h"
 #include "doubles/calllog.h"
 #include "doubles/scripteddialogs.h"
@@ -55,7 +56,8 @@ protected:
     {
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         qputenv("XDG_DATA_HOME", config.filePath("data").toUtf8());
-        window = std::make_unique<Tfm_main>(MainServices{videoEdit, read, write, dialogs, skin, activityLog});
+        window = std::make_unique<Tfm_main>(
+            MainServices{videoEdit, read, write, dialogs, skin, activityLog, FfmpegJobEngines::factory()});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         ASSERT_TRUE(log.matching("messageBox").isEmpty()) << "the start-up failed";

@@ -6,6 +6,7 @@
 #include "main/joblistview.h"
 #include "main/outputformatpanel.h"
 #include "main/tfm_main.h"
+#include "support/batchwait.h"
 #include "support/media.h"
 
 #include <QDir>
@@ -146,7 +147,8 @@ TEST_F(Preview, BeginAndEndSetFromTheSliderAreTheSpanThatIsConverted)
     ASSERT_TRUE(QTest::qWaitFor([this] { return bar().getPosition() > 0; }, 5000));
     window->formatPanel().selectOutputFormat(0);
     window->formatPanel().applyOutputFormat();
-    emit skin.OnClick("convert");
+    ASSERT_TRUE(test::runBatchToEnd(
+        window->conversionDriver(), [this] { emit skin.OnClick("convert"); }, 120000));
     EXPECT_FALSE(window->state().previewActive);
     EXPECT_EQ(status(), "Finish");
 

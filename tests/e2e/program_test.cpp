@@ -10,6 +10,7 @@
 #include "settings/inifile.h"
 #include "settings/outputformats.h"
 #include "settings/settingkeys.h"
+#include "support/batchwait.h"
 #include "support/media.h"
 
 #include <QDir>
@@ -94,7 +95,8 @@ TEST_F(Program, ConvertClickConvertsTheListAndOpensTheFolder)
     addFiles({"short.avi", "short.avi"});
     for (const int format : {2, 3}) {
         pickFormat(format);
-        emit skin.OnClick("convert");
+        ASSERT_TRUE(test::runBatchToEnd(
+            window->conversionDriver(), [this] { emit skin.OnClick("convert"); }, 120000));
         EXPECT_EQ(statuses(), (QStringList{"Finish", "Finish"})) << format;
     }
     EXPECT_EQ(outputs(), (QStringList{"short.mp4", "short.mpg", "short_1.mp4", "short_1.mpg"}));
@@ -131,7 +133,8 @@ TEST_F(Program, EncodedFormatsConvertWithTheirStoredSettings)
                           Case{FormatOpus, "short.opus", "", "opus"}}) {
         SCOPED_TRACE(c.file);
         pickFormat(c.format);
-        emit skin.OnClick("convert");
+        ASSERT_TRUE(test::runBatchToEnd(
+            window->conversionDriver(), [this] { emit skin.OnClick("convert"); }, 120000));
         EXPECT_EQ(statuses(), QStringList{"Finish"});
         const QString file = out + "/" + c.file;
         const test::Probed probed = test::probe(file);
@@ -155,7 +158,8 @@ TEST_F(Program, StopClickEndsTheBatch)
     addFiles({"long.avi", "short.avi"});
     pickFormat(0);
     QTimer::singleShot(300, &skin, [this] { emit skin.OnClick("stop"); });
-    emit skin.OnClick("convert");
+    ASSERT_TRUE(test::runBatchToEnd(
+        window->conversionDriver(), [this] { emit skin.OnClick("convert"); }, 120000));
     EXPECT_EQ(statuses(), (QStringList{"Finish", "Ready"}));
     EXPECT_FALSE(window->state().converting);
     EXPECT_EQ(log.matching("openPath").size(), 1);
@@ -166,7 +170,8 @@ TEST_F(Program, ClosingTheWindowInABatchStopsItAndSavesTheSettings)
     addFiles({"long.avi", "short.avi"});
     pickFormat(2);
     QTimer::singleShot(300, window.get(), [this] { window->close(); });
-    emit skin.OnClick("convert");
+    ASSERT_TRUE(test::runBatchToEnd(
+        window->conversionDriver(), [this] { emit skin.OnClick("convert"); }, 120000));
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(statuses(), (QStringList{"Finish", "Ready"}));
     EXPECT_FALSE(window->state().converting);

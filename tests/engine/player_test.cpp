@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <thread>
 
 namespace kdo {
@@ -207,6 +208,36 @@ TEST_P(PlayerStartTest, ShowsTheFrameAtTheBegin)
 }
 
 INSTANTIATE_TEST_SUITE_P(Begins, PlayerStartTest, ::testing::Values(0.0, 1.2, 1.52, 2.96));
+
+// A paused start puts the frame at its begin on screen, in every view, and stays on it; resume
+// plays on from there. A second view gets the same frames, made for the larger of the two.
+TEST_F(PlayerTest, APausedStartShowsItsFirstFrameInEveryViewAndHoldsIt)
+{
+    PreviewSurface* pane = m_player.surface();
+    pane->resize(80, 60);
+    pane->show();
+    std::unique_ptr<PreviewSurface> window(m_player.addView());
+    window->resize(320, 240);
+    window->show();
+    std::vector<double> shown;
+    QObject::connect(&m_player, &ClipPlayer::frameShown, [&](double seconds) { shown.push_back(seconds); });
+
+    m_player.play(span(g_media->ramp, 1.2, 3.0), {}, ClipPlayer::Start::Paused);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->frame().isNull(); }, kWaitMs));
+    EXPECT_TRUE(m_player.isPaused());
+    EXPECT_EQ(window->frame().size(), QSize(320, 240));
+    EXPECT_EQ(pane->frame().cacheKey(), window->frame().cacheKey()) << "one frame, two views";
+    const int grey = qRed(window->frame().pixel(160, 120));
+    EXPECT_EQ(rampFrameOf(grey), 30) << "grey " << grey;
+    QTest::qWait(500);
+    ASSERT_EQ(shown.size(), 1u) << "the paused playback showed more frames";
+    EXPECT_NEAR(shown.front(), 0.0, 1e-6);
+
+    m_player.resume();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() > 5; }, kWaitMs));
+    EXPECT_GT(rampFrameOf(qRed(window->frame().pixel(160, 120))), 30);
+    m_player.stop();
+}
 
 struct BoxCase {
     bool keepAspect;

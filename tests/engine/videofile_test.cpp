@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstring>
 #include <tuple>
+#include <vector>
 
 namespace kdo {
 namespace {
@@ -163,6 +164,29 @@ TEST_F(VideoFileTest, ReaderDeliversEveryFrameAndAudioOnOneScale)
     EXPECT_EQ(m_reader.AudioPosition(), expected);
     m_reader.CloseFile();
     EXPECT_EQ(m_reader.FrameCount(), 0);
+}
+
+// The decoder's arrays are reused for later pictures once nothing holds them: a frame the caller
+// still holds keeps its picture however many pictures are decoded after it, and after the reader
+// is closed.
+TEST_F(VideoFileTest, HeldFramesKeepTheirPicturesWhileLaterOnesReuseArrays)
+{
+    test::ClipSpec h264 = clip(3.0);
+    h264.codecArgs = {"-c:v", "libx264", "-g", "12", "-c:a", "aac"};
+    m_reader.OpenFile(makeSource("clip.mp4", h264));
+    std::vector<QByteArray> held;
+    std::vector<QByteArray> heldDigests;
+    int frames = 0;
+    for (QByteArray f = m_reader.ReadVideoFrame(); !f.isEmpty(); f = m_reader.ReadVideoFrame(), ++frames) {
+        if (frames % 3 == 0) {
+            heldDigests.push_back(digest(f));
+            held.push_back(f);
+        }
+    }
+    ASSERT_EQ(frames, 75);
+    m_reader.CloseFile();
+    for (size_t i = 0; i < held.size(); ++i)
+        EXPECT_EQ(digest(held[i]), heldDigests[i]) << "held frame " << i * 3;
 }
 
 TEST_F(VideoFileTest, SeekStartsExactlyAtTheFrame)

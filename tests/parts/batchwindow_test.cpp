@@ -2,6 +2,7 @@
 // carries the batch's progress, the status line its place and how it ended. The real window and
 // conversion driver over scripted engine, dialogs and skin.
 #include "doubles/scriptedservices.h"
+#include "main/conversiondriver.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/mainmenus.h"
@@ -46,6 +47,16 @@ protected:
             videoEdit.durations[p] = 10;
         dialogs.fileSelections << paths;
         window->jobList().addFiles();
+    }
+    // Presses "Convert", which returns at once, and waits in the event loop for the batch's end.
+    void convertToEnd()
+    {
+        bool ended = false;
+        const auto connection = QObject::connect(&window->conversionDriver(), &ConversionDriver::batchEnded,
+                                                 [&ended] { ended = true; });
+        window->convertWithEngine();
+        EXPECT_TRUE(QTest::qWaitFor([&ended] { return ended; }, 10000));
+        QObject::disconnect(connection);
     }
     bool elementEnabled(const char* name) { return skin.windowRoot(window.get())->findElement(name)->isEnabled(); }
     bool itemEnabled(QMenu* menu, const char* handler) { return MainMenus::item(menu, handler)->isEnabled(); }
@@ -119,7 +130,7 @@ TEST_F(BatchWindow, ControlsThatCannotActLookDisabledWithNoJobsAndDuringABatch)
             emit videoEdit.OnComplete();
         });
     };
-    window->convertWithEngine();
+    convertToEnd();
     const std::map<QString, bool> converting{{"addfile", false},
                                              {"remove", false},
                                              {"convert", false},
@@ -156,8 +167,9 @@ TEST_F(BatchWindow, TheTitleCarriesTheProgressAndTheStatusLineThePlaceThenTheOut
         videoEdit.jobSucceeds = first;
         videoEdit.jobError = "open output: File name too long";
         videoEdit.jobFailure = FailureKind::NameTooLong;
+        // On the job's thread: the window hears of the progress before the check below runs.
+        emit videoEdit.OnProcessing(5, 10);
         QTimer::singleShot(0, &videoEdit, [&, first] {
-            emit videoEdit.OnProcessing(5, 10);
             if (first)
                 titleHalfWayThroughTheFirst = window->windowTitle();
             else
@@ -165,7 +177,7 @@ TEST_F(BatchWindow, TheTitleCarriesTheProgressAndTheStatusLineThePlaceThenTheOut
             emit videoEdit.OnComplete();
         });
     };
-    window->convertWithEngine();
+    convertToEnd();
 
     EXPECT_EQ(titleHalfWayThroughTheFirst, QString::fromUtf8("25 % \u2013 Kiv Dezud Oriduzaze"));
     EXPECT_EQ(placeInTheSecond, "File 2 of 2");

@@ -32,6 +32,7 @@ public:
     void setEnd() override { log.add("setEnd"); }
     void stepBack() override { log.add("stepBack"); }
     void stepForward() override { log.add("stepForward"); }
+    void showPreviewWindow() override { log.add("showPreviewWindow"); }
     int selectedOutputFormat() const override { return format; }
     void convertWithEngine() override { log.add("convertWithEngine"); }
     void convertWithFileServer() override { log.add("convertWithFileServer"); }
@@ -137,10 +138,10 @@ TEST_F(Menus, TheThreeMenusHoldTheirItemsInOrderWithMnemonicsAndShortcuts)
     EXPECT_EQ(layout(menus.PopupMenu1()),
               (QStringList{"&Add File|AddFile1Click|Ctrl+O", "Add &Directory|AddDirctory1Click|Ctrl+Shift+O", "-",
                            "&Remove Files\tDel|RemoveFiles1Click|", "&Clear List|ClearFiles1Click|", "-",
-                           "&Play|Play1Click|", "Pa&use|Pause1Click|", "St&op|Stop2Click|", "-",
-                           "Set &Begin time|Converter1Click|", "Set &End time|Stop1Click|", "-",
-                           "Co&nvert|Convert1Click|Ctrl+Return", "&Stop|Stop3Click|Esc",
-                           "Convert &Failed and Interrupted Files|ConvertFailed1Click|"}));
+                           "&Play|Play1Click|", "Pa&use|Pause1Click|", "St&op|Stop2Click|",
+                           "Preview &Window|PreviewWindow1Click|Ctrl+P", "-", "Set &Begin time|Converter1Click|",
+                           "Set &End time|Stop1Click|", "-", "Co&nvert|Convert1Click|Ctrl+Return",
+                           "&Stop|Stop3Click|Esc", "Convert &Failed and Interrupted Files|ConvertFailed1Click|"}));
     EXPECT_EQ(layout(menus.PopupMenu_file()),
               (QStringList{"&Add File|AddFile1Click|Ctrl+O", "Add &Directory|AddDirctory1Click|Ctrl+Shift+O", "-",
                            "&Remove Files\tDel|RemoveFiles1Click|", "&Clear List|ClearFiles1Click|", "-",
@@ -150,12 +151,13 @@ TEST_F(Menus, TheThreeMenusHoldTheirItemsInOrderWithMnemonicsAndShortcuts)
     EXPECT_EQ(layout(menus.PopupMenu_help()),
               (QStringList{"&Content|N6Click|", "&Keys\tF1|Keys1Click|", "Contact &us |Countus1Click|", "-",
                            "&About|About1Click|", "Show &Log|ShowLog1Click|"}));
-    // Only the "file" menu's items act as the window's shortcuts, so no key is claimed twice.
+    // Only the "file" menu's items and the preview window's act as the window's shortcuts, so no
+    // key is claimed twice.
     QStringList windowKeys;
     for (QAction* a : window.actions())
         windowKeys << a->objectName();
-    EXPECT_EQ(windowKeys, (QStringList{"AddFile1Click", "AddDirctory1Click", "Convert1Click", "Stop3Click",
-                                       "Settings1Click", "Exit1Click"}));
+    EXPECT_EQ(windowKeys, (QStringList{"PreviewWindow1Click", "AddFile1Click", "AddDirctory1Click", "Convert1Click",
+                                       "Stop3Click", "Settings1Click", "Exit1Click"}));
 }
 
 TEST_F(Menus, EachItemRunsItsOperationInsideTheGuard)
@@ -170,6 +172,7 @@ TEST_F(Menus, EachItemRunsItsOperationInsideTheGuard)
                                                                {"Play1Click", "play"},
                                                                {"Pause1Click", "pause"},
                                                                {"Stop2Click", "stopPreview"},
+                                                               {"PreviewWindow1Click", "showPreviewWindow"},
                                                                {"Converter1Click", "setBegin"},
                                                                {"Stop1Click", "setEnd"},
                                                                {"Convert1Click", "convertWithEngine"},
@@ -192,7 +195,7 @@ TEST_F(Menus, EachItemRunsItsOperationInsideTheGuard)
     EXPECT_EQ(trigger(menus.PopupMenu_help(), "Countus1Click"), QStringList{"openContactPage"});
     EXPECT_EQ(trigger(menus.PopupMenu_help(), "About1Click"), QStringList{"showAbout"});
     EXPECT_EQ(trigger(menus.PopupMenu_help(), "ShowLog1Click"), QStringList{"showLog"});
-    EXPECT_EQ(guarded.size(), 12 + 9 + 5);
+    EXPECT_EQ(guarded.size(), 13 + 9 + 5);
 
     commands.format = 2;
     EXPECT_EQ(trigger(menus.PopupMenu1(), "Convert1Click"), QStringList{"convertWithFileServer"});

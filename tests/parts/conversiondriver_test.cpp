@@ -4,14 +4,15 @@
 #include "doubles/scriptedskin.h"
 #include "doubles/scriptedvideoedit.h"
 #include "doubles/scriptedvideofile.h"
+#include "doubles/sharedjobengines.h"
 #include "engine/engineerror.h"
 #include "main/conversiondriver.h"
-#include "main/formatsetup.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/mainstate.h"
 #include "main/outputformatpanel.h"
 #include "main/skinbinding.h"
+#include "main/trimmarks.h"
 #include "main/waitwindowtimer.h"
 #include "platform/partialfiles.h"
 #include "platform/paths.h"
@@ -46,7 +47,7 @@ namespace {
 
 using namespace kdo;
 
-// The driver over the real job list, format panel, format setup, wait window and its timer, with a
+// The driver over the real job list, format panel, wait window and its timer, with a
 // scripted engine, file server, dialogs and skin sharing one call log, and a real settings file.
 class DriverTest : public ::testing::Test {
 protected:
@@ -68,7 +69,6 @@ protected:
     std::unique_ptr<JobList> list;
     std::unique_ptr<Tfm_hint> hint;
     std::unique_ptr<WaitWindowTimer> timer1;
-    std::unique_ptr<FormatSetup> setup;
     std::unique_ptr<ConversionDriver> driver;
 
     void SetUp() override
@@ -98,20 +98,32 @@ protected:
                                                            elements, [] {}, guard});
         hint = std::make_unique<Tfm_hint>(skin, &window);
         timer1 = std::make_unique<WaitWindowTimer>(nullptr, state, *hint, guard);
-        setup = std::make_unique<FormatSetup>(state, *panel, FormatSetup::Services{engine, reader, writer, dialogs});
-        driver = std::make_unique<ConversionDriver>(nullptr, state,
-                                                    ConversionDriver::Services{engine, reader, writer, dialogs, *list,
-                                                                               [this](int value) { progress << value; },
-                                                                               *setup, *timer1,
-                                                                               [this] {
+        driver = std::make_unique<ConversionDriver>(
+            nullptr, state,
+            ConversionDriver::Services{engine, test::SharedJobEngines::factory(engine, reader, writer), dialogs, *list,
+                                       [this](int value) { progress << value; }, *panel, *timer1,
+                                       [this] {
             ++previewStops;
             state.previewActive = false;
-                                                                               },
-                                                                               guard});
+                                       },
+                                       guard});
     }
     void TearDown() override { EXPECT_TRUE(guardedErrors.isEmpty()) << guardedErrors.join("; ").toStdString(); }
 
     IniFile& ini() { return *state.settings.settingsIni; }
+    // Runs a convert command, which returns at once, and waits in the event loop until the batch
+    // it started has ended.
+    void finishBatch(void (ConversionDriver::*command)())
+    {
+        bool ended = false;
+        const auto connection = QObject::connect(driver.get(), &ConversionDriver::batchEnded,
+                                                 [&ended] { ended = true; });
+        (driver.get()->*command)();
+        if (state.converting) {
+            EXPECT_TRUE(QTest::qWaitFor([&ended] { return ended; }, 10000));
+        }
+        QObject::disconnect(connection);
+    }
     QString outFile(const QString& name) const { return out + "/" + name; }
 
     void addRows(const QStringList& paths, double seconds = 10)
@@ -168,8 +180,8 @@ protected:
 
 TEST_F(DriverTest, EmptyListStartsNothing)
 {
-    driver->convertWithEngine();
-    driver->convertWithFileServer();
+    finishBatch(&ConversionDriver::convertWithEngine);
+    finishBatch(&ConversionDriver::convertWithFileServer);
     EXPECT_TRUE(log.calls.isEmpty());
     EXPECT_FALSE(state.converting);
     EXPECT_FALSE(QFileInfo::exists(out));
@@ -179,7 +191,7 @@ TEST_F(DriverTest, EmptyOutputFolderAsksForOneAndStartsNothing)
 {
     addRows({"/src/a.avi"});
     state.settings.outputFolder.clear();
-    driver->convertWithEngine();
+    finishBatch(&ConversionDriver::convertWithEngine);
     EXPECT_EQ(log.calls, QStringList{"messageBox(Information|Output folder is empty. Please click settings window to "
                                      "choose an output folder.)"});
     EXPECT_FALSE(state.converting);
@@ -193,7 +205,7 @@ TEST_F(DriverTest, EngineBatchConvertsEveryRowWithItsTrimSpanAndOpensTheFolder)
     list->selectRow(1);
     state.previewActive = true;
     completeEachJob();
-    driver->convertWithEngine();
+    finishBatch(&ConversionDriver::convertWithEngine);
 
     EXPECT_EQ(previewStops, 1);
     EXPECT_EQ(callsStarting({"VideoSampleSize", "ClearClips", "Add", "Convert", "StopConvert", "openPath"}),
@@ -214,7 +226,7 @@ TEST_F(DriverTest, AutoOpenOffLeavesTheFolderClosedAndASecondConvertInsideABatch
     ini().writeBool("Video", "Open", false);
     addRows({"/src/a.avi", "/src/b.avi"});
     completeEachJob([this] { driver->convertWithEngine(); });
-    driver->convertWithEngine();
+    finishBatch(&ConversionDriver::convertWithEngine);
     EXPECT_EQ(log.matching("ConvertToFile").size(), 2);
     EXPECT_TRUE(log.matching("openPath").isEmpty());
 }
@@ -242,7 +254,7 @@ TEST_P(EngineJobs, StartTheEngineWithTheStoredValues)
     panel->selectOutputFormat(c.format);
     addRows({"/src/a.avi"});
     completeEachJob();
-    driver->convertWithEngine();
+    finishBatch(&ConversionDriver::convertWithEngine);
     QStringList calls = log.calls.mid(log.calls.indexOf("VideoSampleSize=24") + 1);
     calls = calls.mid(0, calls.indexOf("openPath(" + out + "/)"));
     QStringList expected = c.calls;
@@ -307,7 +319,7 @@ TEST_F(DriverTest, WmaEntryThatNoProfileContainsEndsTheBatchAtOnce)
     engine.wmvProfiles = {{"Windows Media Audio 9 for Audio 96", true}};
     panel->selectOutputFormat(10);
     addRows({"/src/a.avi", "/src/b.avi"});
-    driver->convertWithEngine();
+    finishBatch(&ConversionDriver::convertWithEngine);
     EXPECT_EQ(callsStarting({"messageBox", "StopConvert", "Convert", "openPath"}),
               (QStringList{"messageBox(Information|WMA settings error. Please click settings window to reset.)",
                            "StopConvert"}));
@@ -333,7 +345,7 @@ TEST_F(DriverTest, StatusTellsAFinishedJobFromARefusedOrFailedOne)
         engine.conversionsStart = c.starts;
         engine.jobSucceeds = c.succeeds;
         log.clear();
-        driver->convertWithEngine();
+        finishBatch(&ConversionDriver::convertWithEngine);
         EXPECT_EQ(statuses(), (QStringList{c.status, c.status})) << c.starts << c.succeeds;
         // A failed job keeps the engine's reason; a finished one has none.
         EXPECT_EQ(state.jobTable[0].failureReason, c.status == QString("Failed") ? engine.jobError : QString());
@@ -357,7 +369,7 @@ TEST_F(DriverTest, AFailedRowShowsItsReasonAndTheBatchSaysOnceHowManyFailed)
     });
     QList<ConversionDriver::BatchSummary> ended;
     QObject::connect(driver.get(), &ConversionDriver::batchEnded, [&](const auto& summary) { ended << summary; });
-    driver->convertWithEngine();
+    finishBatch(&ConversionDriver::convertWithEngine);
 
     EXPECT_EQ(statuses(), (QStringList{"Finish", "Failed", "Finish"}));
     const QTreeWidgetItem* failedRow = list->LV()->topLevelItem(1);
@@ -381,11 +393,11 @@ TEST_F(DriverTest, ARowThatConvertsAgainLosesItsOldReason)
     engine.jobSucceeds = false;
     engine.jobError = "open output: Permission denied";
     engine.jobFailure = FailureKind::OutputNotWritable;
-    driver->convertWithEngine();
+    finishBatch(&ConversionDriver::convertWithEngine);
     EXPECT_EQ(list->LV()->topLevelItem(0)->toolTip(3),
               "The output folder cannot be written (open output: Permission denied)");
     engine.jobSucceeds = true;
-    driver->convertWithEngine();
+    finishBatch(&ConversionDriver::convertWithEngine);
     EXPECT_EQ(status(0), "Finish");
     EXPECT_TRUE(list->LV()->topLevelItem(0)->toolTip(3).isEmpty());
 }
@@ -402,7 +414,7 @@ TEST_F(DriverTest, AnOutputFolderThatCannotBeWrittenIsNamedOnceAndNoJobStarts)
         QFile::setPermissions(out, QFile::ReadOwner | QFile::ExeOwner);
     }
     const QString folder = state.settings.outputFolder;
-    driver->convertWithEngine();
+    finishBatch(&ConversionDriver::convertWithEngine);
     QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     ASSERT_EQ(log.calls.size(), 1);
@@ -424,7 +436,7 @@ TEST_F(DriverTest, AnOutputFolderThatCannotBeMadeOrIsAFileIsNamedAndNoJobStarts)
         file.close();
         state.settings.outputFolder = folder;
         log.clear();
-        driver->convertWithEngine();
+        finishBatch(&ConversionDriver::convertWithEngine);
         EXPECT_EQ(log.calls.size(), 1);
         EXPECT_TRUE(log.calls.value(0).contains("The output folder \"" + folder)) << log.calls.value(0).toStdString();
         EXPECT_EQ(status(0), "Ready");
@@ -448,7 +460,7 @@ TEST_F(DriverTest, TheBatchReportsItsPlaceAndPercentOverTheWholeBatch)
             emit engine.OnComplete();
         });
     };
-    driver->convertWithEngine();
+    finishBatch(&ConversionDriver::convertWithEngine);
 
     ASSERT_FALSE(places.isEmpty());
     EXPECT_EQ(places.first().fileNumber, 1);
@@ -477,14 +489,10 @@ TEST_F(DriverTest, TheBatchReportsItsPlaceAndPercentOverTheWholeBatch)
 TEST_F(DriverTest, UnsetMarksStandForTheSourcesRealStartAndEnd)
 {
     addRows({"/src/a.mp4", "/src/b.mp4", "/src/c.mp4"}, 11.52);
-    Timerec& endOnly = state.jobTable[1];
-    endOnly.endTime = 11; // the user's end, on the same second the whole-second length shows
-    endOnly.endSet = true;
-    Timerec& beginOnly = state.jobTable[2];
-    beginOnly.beginTime = 3;
-    beginOnly.beginSet = true;
+    setEndMark(state.jobTable[1], 11000); // the user's end, on the same second the whole-second length shows
+    setBeginMark(state.jobTable[2], 3000);
     completeEachJob();
-    driver->convertWithEngine();
+    finishBatch(&ConversionDriver::convertWithEngine);
     EXPECT_EQ(callsStarting({"Add"}),
               (QStringList{"AddVideoClip(/src/a.mp4,0,inf,0)", "AddAudioClip(/src/a.mp4,0,inf)",
                            "AddVideoClip(/src/b.mp4,0,11,0)", "AddAudioClip(/src/b.mp4,0,11)",
@@ -503,7 +511,7 @@ TEST_F(DriverTest, AnEndMarkAtOrBeforeTheBeginFailsTheJobOnBothRoadsWithThatReas
         SCOPED_TRACE(format);
         panel->selectOutputFormat(format);
         log.clear();
-        format == 0 ? driver->convertWithEngine() : driver->convertWithFileServer();
+        finishBatch(format == 0 ? &ConversionDriver::convertWithEngine : &ConversionDriver::convertWithFileServer);
         EXPECT_EQ(statuses(), (QStringList{"Failed", "Failed", "Finish"}));
         for (int row : {0, 1})
             EXPECT_EQ(state.jobTable[std::size_t(row)].failureReason, "The end mark is not after the begin mark.");
@@ -520,7 +528,7 @@ TEST_F(DriverTest, StopInAJobKeepsItFinishedAndLeavesLaterRowsAlone)
     list->setStatus(2, JobStatus::Finish);
     engine.jobSucceeds = false; // a stopped job is still finishing its file when the batch ends
     engine.onConvert = [this] { QTimer::singleShot(0, driver.get(), [this] { driver->stopConversion(); }); };
-    driver->convertWithEngine();
+    finishBatch(&ConversionDriver::convertWithEngine);
     EXPECT_EQ(statuses(), (QStringList{"Finish", "Ready", "Finish"}));
     EXPECT_EQ(log.matching("ConvertToFile").size(), 1);
     EXPECT_EQ(log.matching("StopConvert").size(), 1);
@@ -544,7 +552,7 @@ TEST_F(DriverTest, StopWhileAPreviewIsLoadedDoesNothingAndTheCompletionStopsTheP
         runningAfterStop = driver->engineRunning();
         convertingAfterStop = state.converting;
     });
-    driver->convertWithEngine();
+    finishBatch(&ConversionDriver::convertWithEngine);
     EXPECT_TRUE(runningAfterStop);
     EXPECT_TRUE(convertingAfterStop);
     EXPECT_TRUE(log.matching("StopConvert").isEmpty());
@@ -570,14 +578,14 @@ TEST_F(DriverTest, OutputNamesNeverTakeAnExistingFile)
         QTimer::singleShot(0, &engine, [this] { emit engine.OnComplete(); });
     };
     addRows({"/src/a.avi", "/src/b.avi", "/src/x/clip.avi", "/src/y/clip.mpg"});
-    driver->convertWithEngine();
+    finishBatch(&ConversionDriver::convertWithEngine);
     EXPECT_EQ(log.matching("ConvertToFile"),
               (QStringList{"ConvertToFile(" + outFile("a_1.avi") + ")", "ConvertToFile(" + outFile("clip.avi") + ")",
                            "ConvertToFile(" + outFile("clip_1.avi") + ")"}));
     EXPECT_EQ(statuses(), (QStringList{"Finish", "Failed", "Finish", "Finish"}));
 
     log.clear();
-    driver->convertWithEngine();
+    finishBatch(&ConversionDriver::convertWithEngine);
     EXPECT_EQ(log.matching("ConvertToFile"),
               (QStringList{"ConvertToFile(" + outFile("a_2.avi") + ")", "ConvertToFile(" + outFile("clip_2.avi") + ")",
                            "ConvertToFile(" + outFile("clip_3.avi") + ")"}));
@@ -596,16 +604,28 @@ struct ProgressCase {
 
 class ProgressEvents : public DriverTest, public ::testing::WithParamInterface<ProgressCase> {};
 
+// The engine reports as it converts one row; what the bar showed and the timer are looked at
+// before its completion.
 TEST_P(ProgressEvents, ShowTheScaledPosition)
 {
     const ProgressCase& c = GetParam();
     panel->selectOutputFormat(c.format);
-    state.converting = true;
+    addRows({"/src/a.avi"});
     state.progressValue = c.startValue;
-    for (const auto& [position, duration] : c.events)
-        emit engine.OnProcessing(position, duration);
-    EXPECT_EQ(progress, c.shown);
-    EXPECT_EQ(timer1->isArmed(), c.armed);
+    QList<int> shown;
+    bool armed = false;
+    engine.onConvert = [this, &c, &shown, &armed] {
+        for (const auto& [position, duration] : c.events)
+            emit engine.OnProcessing(position, duration);
+        QTimer::singleShot(0, &engine, [this, &shown, &armed] {
+            shown = progress;
+            armed = timer1->isArmed();
+            emit engine.OnComplete();
+        });
+    };
+    finishBatch(&ConversionDriver::convertWithEngine);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(armed, c.armed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -662,7 +682,7 @@ TEST_P(Stall, AJobStuckAtPositionZeroIsStoppedAfterOneQuestionAndFails)
                 emit engine.OnComplete();
         });
     };
-    driver->convertWithEngine();
+    finishBatch(&ConversionDriver::convertWithEngine);
     const QString name = QFileInfo(c.source).fileName();
     if (c.events > 500) {
         EXPECT_EQ(
@@ -707,7 +727,7 @@ TEST_F(DriverTest, CompletionWithinASecondShowsNoWaitWindow)
     qint64 pausedMs = -1;
     QObject::connect(timer1.get(), &WaitWindowTimer::pauseStarted, [&] { pause.start(); });
     QObject::connect(timer1.get(), &WaitWindowTimer::pauseEnded, [&] { pausedMs = pause.elapsed(); });
-    driver->convertWithEngine();
+    finishBatch(&ConversionDriver::convertWithEngine);
     EXPECT_TRUE(timer1->isArmed());
     ASSERT_TRUE(QTest::qWaitFor([this] { return !timer1->isArmed(); }, 3000));
     QTest::qWait(50);
@@ -734,7 +754,7 @@ TEST_F(DriverTest, LateCompletionClosesTheWaitWindowItOpened)
             emit engine.OnComplete();
         });
     };
-    driver->convertWithEngine();
+    finishBatch(&ConversionDriver::convertWithEngine);
     EXPECT_TRUE(shownAtCompletion);
     EXPECT_FALSE(hint->isVisible());
     EXPECT_EQ(log.matching("Shint.setVisible"), QStringList{"Shint.setVisible(1)"});
@@ -754,17 +774,20 @@ protected:
         state.settings.keepOriginalSize = true;
     }
     QString temporaryAvi() const { return tempFolder() + "/temp.avi"; }
-    // Stops the batch once the writer was given `frames` frames.
+    // Stops the batch once the writer was given `frames` frames: the copy's thread waits until the
+    // window has taken the stop, as a user's Stop between two frames.
     void stopAfterFrames(int frames)
     {
-        auto* poll = new QTimer(driver.get());
-        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, frames] {
-            if (writer.framesWritten() < frames)
-                return;
-            poll->stop();
-            driver->stopConversion();
-        });
-        poll->start(0);
+        writer.onWrite = [this, frames](int written) {
+            if (written == frames)
+                stopFromTheJob();
+        };
+    }
+    // Called on the job's thread: the window's Stop, taken before the job goes on.
+    void stopFromTheJob()
+    {
+        QMetaObject::invokeMethod(
+            driver.get(), [this] { driver->stopConversion(); }, Qt::BlockingQueuedConnection);
     }
     QStringList fileCalls() const { return callsStarting({"read.", "write.Open", "write.Close", "ConvertToFile"}); }
 };
@@ -773,7 +796,7 @@ TEST_F(FileServerTest, CopiesTheTrimSpanAsFrameNumbers)
 {
     addRows({"/src/a.avi", "/src/b.avi"});
     trim(0, 2, 6);
-    driver->convertWithFileServer();
+    finishBatch(&ConversionDriver::convertWithFileServer);
     EXPECT_EQ(callsStarting({"read.", "write."}).mid(0, 9),
               (QStringList{"read.OpenFile(/src/a.avi)", "read.SeekVideoFrame(50)", "write.SetAudioInput(2,44100)",
                            "write.SetMPEGAudio(128,44100,2)", "write.SetVideoFormat(320,240,25)",
@@ -796,7 +819,7 @@ TEST_F(FileServerTest, MarksBecomeFramesAtTheSourcesFrameRateAndUnsetMarksTakeEv
     reader.audioLength = 1012;
     addRows({"/src/a.avi"}, 40.5);
     trim(0, 10, 38);
-    driver->convertWithFileServer();
+    finishBatch(&ConversionDriver::convertWithFileServer);
     EXPECT_EQ(log.matching("read.SeekVideoFrame"), QStringList{"read.SeekVideoFrame(250)"});
     EXPECT_EQ(writer.FramePosition(), 700);
     EXPECT_NEAR(writer.AudioPosition(), 700, 1);
@@ -805,7 +828,7 @@ TEST_F(FileServerTest, MarksBecomeFramesAtTheSourcesFrameRateAndUnsetMarksTakeEv
     job.beginSet = false;
     job.endSet = false;
     log.clear();
-    driver->convertWithFileServer();
+    finishBatch(&ConversionDriver::convertWithFileServer);
     EXPECT_EQ(log.matching("read.SeekVideoFrame"), QStringList{"read.SeekVideoFrame(0)"});
     EXPECT_EQ(writer.FramePosition(), 1012);
     EXPECT_EQ(writer.AudioPosition(), 1012);
@@ -819,7 +842,7 @@ TEST_F(FileServerTest, RealMediaAndMpeg1WriteTheirOwnFileTypes)
          {std::pair{6, "write.OpenOutput(%1/a.rm,4)"}, std::pair{1, "write.OpenOutput(%1/a.mpg,2)"}}) {
         panel->selectOutputFormat(format);
         log.clear();
-        driver->convertWithFileServer();
+        finishBatch(&ConversionDriver::convertWithFileServer);
         EXPECT_EQ(log.matching("write.OpenOutput"), QStringList{QString(call).arg(out)});
         EXPECT_EQ(status(0), "Finish");
     }
@@ -838,7 +861,7 @@ TEST_F(FileServerTest, ARefusedSourceGoesThroughTheTemporaryAvi)
         emit engine.OnProcessing(5, 10);
         emit engine.OnProcessing(10, 10);
     });
-    driver->convertWithFileServer();
+    finishBatch(&ConversionDriver::convertWithFileServer);
     EXPECT_EQ(fileCalls(),
               (QStringList{"read.OpenFile(/src/a.avi)", "read.CloseFile", "ConvertToFile(" + temporaryAvi() + ")",
                            "read.OpenFile(" + temporaryAvi() + ")", "read.SeekVideoFrame(0)",
@@ -856,7 +879,7 @@ TEST_F(FileServerTest, ARefusedSourceGoesThroughTheTemporaryAvi)
     panel->selectOutputFormat(0);
     progress.clear();
     completeEachJob([this] { emit engine.OnProcessing(5, 10); });
-    driver->convertWithEngine();
+    finishBatch(&ConversionDriver::convertWithEngine);
     EXPECT_EQ(progress.value(0), 5000);
 }
 
@@ -865,14 +888,14 @@ TEST_F(FileServerTest, AFailedPassFailsTheJob)
     addRows({"/src/a.avi", "/src/b.avi"});
     completeEachJob();
     reader.refusedFiles = {"/src/a.avi", temporaryAvi()};
-    driver->convertWithFileServer();
+    finishBatch(&ConversionDriver::convertWithFileServer);
     EXPECT_EQ(statuses(), (QStringList{"Failed", "Finish"}));
 
     // The temporary AVI itself failed: no second pass reads whatever file is left there.
     reader.refusedFiles = {"/src/a.avi"};
     engine.jobSucceeds = false;
     log.clear();
-    driver->convertWithFileServer();
+    finishBatch(&ConversionDriver::convertWithFileServer);
     EXPECT_EQ(statuses(), (QStringList{"Failed", "Finish"}));
     EXPECT_TRUE(log.matching("read.OpenFile(" + temporaryAvi()).isEmpty());
 }
@@ -887,7 +910,7 @@ TEST_F(FileServerTest, AFirstPassThatCannotDecodeTheSourceSaysTheSourceIsDamaged
     engine.jobSucceeds = false;
     engine.jobError = "decode: Operation not permitted";
     engine.jobFailure = FailureKind::SourceDamaged;
-    driver->convertWithFileServer();
+    finishBatch(&ConversionDriver::convertWithFileServer);
     EXPECT_EQ(status(0), "Failed");
     EXPECT_EQ(list->LV()->topLevelItem(0)->toolTip(3),
               "The source is damaged: it cannot be read to its end (decode: Operation not permitted)");
@@ -905,7 +928,7 @@ TEST_F(FileServerTest, AnOutputThatAppearsMeanwhileIsKeptAndTheJobFails)
         if (!other.exists() && other.open(QIODevice::WriteOnly))
             other.write("someone else's");
     };
-    driver->convertWithFileServer();
+    finishBatch(&ConversionDriver::convertWithFileServer);
     EXPECT_EQ(status(0), "Failed");
     EXPECT_EQ(list->LV()->topLevelItem(0)->toolTip(3),
               "An output file of that name already exists (the output file already exists)");
@@ -920,7 +943,7 @@ TEST_F(FileServerTest, StopInTheFirstPassLeavesNoOutput)
     writer.createsOutput = true;
     addRows({"/src/a.avi", "/src/b.avi"});
     engine.onConvert = [this] { QTimer::singleShot(0, driver.get(), [this] { driver->stopConversion(); }); };
-    driver->convertWithFileServer();
+    finishBatch(&ConversionDriver::convertWithFileServer);
     EXPECT_TRUE(log.matching("write.OpenOutput").isEmpty());
     EXPECT_FALSE(QFileInfo::exists(outFile("a.mpg")));
     // The job made no file: it is interrupted, so that the batch of interrupted rows takes it again.
@@ -935,7 +958,7 @@ TEST_F(FileServerTest, ReaderFailureInTheCopyClosesBothFilesAndRemovesThePartial
     writer.createsOutput = true;
     addRows({"/src/a.avi"});
     completeEachJob();
-    driver->convertWithFileServer();
+    finishBatch(&ConversionDriver::convertWithFileServer);
     const QStringList calls = fileCalls();
     const qsizetype firstPassEnd = calls.indexOf("ConvertToFile(" + temporaryAvi() + ")");
     ASSERT_GE(firstPassEnd, 2);
@@ -950,7 +973,7 @@ TEST_F(FileServerTest, StopInTheCopyKeepsTheShorterFile)
     writer.createsOutput = true;
     addRows({"/src/a.avi", "/src/b.avi"});
     stopAfterFrames(10);
-    driver->convertWithFileServer();
+    finishBatch(&ConversionDriver::convertWithFileServer);
     EXPECT_EQ(fileCalls(),
               (QStringList{"read.OpenFile(/src/a.avi)", "read.SeekVideoFrame(0)",
                            "write.OpenOutput(" + outFile("a.mpg") + ",2)", "write.CloseFile", "read.CloseFile"}));
@@ -965,8 +988,8 @@ TEST_F(FileServerTest, StopBeforeTheFirstFrameLeavesNoFileAndNoTemporaryAvi)
 {
     writer.createsOutput = true;
     addRows({"/src/a.avi", "/src/b.avi"});
-    QTimer::singleShot(0, driver.get(), [this] { driver->stopConversion(); });
-    driver->convertWithFileServer();
+    reader.onOpen = [this](const QString&) { stopFromTheJob(); };
+    finishBatch(&ConversionDriver::convertWithFileServer);
     EXPECT_EQ(fileCalls(),
               (QStringList{"read.OpenFile(/src/a.avi)", "read.SeekVideoFrame(0)",
                            "write.OpenOutput(" + outFile("a.mpg") + ",2)", "write.CloseFile", "read.CloseFile"}));
@@ -986,7 +1009,7 @@ TEST_F(FileServerTest, AnOutputFailureFailsTheJobWithoutATemporaryAvi)
         writer.failOpenOutput = atOpen;
         writer.failWriteAtFrame = atOpen ? -1 : 30;
         log.clear();
-        driver->convertWithFileServer();
+        finishBatch(&ConversionDriver::convertWithFileServer);
         EXPECT_TRUE(log.matching("ConvertToFile").isEmpty());
         EXPECT_EQ(log.matching("read.OpenFile"), QStringList{"read.OpenFile(/src/a.avi)"});
         EXPECT_EQ(status(0), "Failed");
@@ -1002,7 +1025,7 @@ TEST_F(FileServerTest, ABeginAtTheEndFailsAsAnEmptySpanWithoutAFallback)
     addRows({"/src/a.avi"});
     trim(0, 10, 10);
     state.jobTable[0].endSet = false;
-    driver->convertWithFileServer();
+    finishBatch(&ConversionDriver::convertWithFileServer);
     EXPECT_EQ(status(0), "Failed");
     EXPECT_EQ(state.jobTable[0].failureReason, QString::fromLatin1(kNothingToConvert));
     EXPECT_EQ(state.jobTable[0].failureKind, FailureKind::EmptySpan);
@@ -1029,7 +1052,7 @@ TEST_F(FileServerTest, TheTemporaryAviGoesWhenItsJobEndsAndWhenTheDriverDoes)
         SCOPED_TRACE(secondPassReads);
         reader.refusedFiles = secondPassReads ? QStringList{"/src/a.avi"} : QStringList{"/src/a.avi", temporaryAvi()};
         completeEachJob(makeTemporaryAvi);
-        driver->convertWithFileServer();
+        finishBatch(&ConversionDriver::convertWithFileServer);
         EXPECT_EQ(status(0), secondPassReads ? "Finish" : "Failed");
         EXPECT_FALSE(QFileInfo::exists(temporaryAvi()));
     }
@@ -1037,10 +1060,10 @@ TEST_F(FileServerTest, TheTemporaryAviGoesWhenItsJobEndsAndWhenTheDriverDoes)
 
     // Stopped in the first pass: the stopped job's file arrives with its completion.
     engine.onConvert = [this] { QTimer::singleShot(0, driver.get(), [this] { driver->stopConversion(); }); };
-    driver->convertWithFileServer();
+    finishBatch(&ConversionDriver::convertWithFileServer);
     makeTemporaryAvi();
     emit engine.OnComplete();
-    EXPECT_FALSE(QFileInfo::exists(temporaryAvi()));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !QFileInfo::exists(temporaryAvi()); }, 5000));
 
     // At exit, whatever is left of it goes with the driver.
     makeTemporaryAvi();
@@ -1084,11 +1107,160 @@ TEST_F(DriverTest, ABatchRemovesThePartialFilesOfWritersThatNoLongerRun)
 
     addRows({"/src/a.avi"});
     completeEachJob();
-    driver->convertWithEngine();
+    finishBatch(&ConversionDriver::convertWithEngine);
     QStringList expected = kept + QStringList{staleFolder, QString(stale).replace("1x9k2", "b2")};
     expected.sort();
     EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
               expected);
+}
+
+// --- Several files at once ------------------------------------------------------------------------
+
+// Two files at once, each slot on engine doubles of its own with a log of its own (each slot's
+// thread writes only its own); the engines report and complete when the test says so.
+class TwoAtOnce : public DriverTest {
+protected:
+    test::CallLog logA;
+    test::CallLog logB;
+    test::ScriptedVideoEdit engineA{logA};
+    test::ScriptedVideoEdit engineB{logB};
+    test::ScriptedVideoFile readerA{logA, "read"};
+    test::ScriptedVideoFile writerA{logA, "write"};
+    test::ScriptedVideoFile readerB{logB, "read"};
+    test::ScriptedVideoFile writerB{logB, "write"};
+    QStringList placesShown; // "File i of n, p%" as each move of the batch says
+    bool ended = false;
+
+    void SetUp() override
+    {
+        DriverTest::SetUp();
+        ini().writeInteger("Video", "FilesAtOnce", 2);
+        ini().writeBool("Video", "Open", false);
+        const HandlerGuard guard = [this](const std::function<void()>& body) {
+            try {
+                body();
+            } catch (const std::exception& e) {
+                guardedErrors << e.what();
+            }
+        };
+        JobEnginesFactory engines = [this](int slot) {
+            return slot == 0 ? std::make_unique<test::SharedJobEngines>(engineA, readerA, writerA)
+                             : std::make_unique<test::SharedJobEngines>(engineB, readerB, writerB);
+        };
+        driver = std::make_unique<ConversionDriver>(nullptr, state,
+                                                    ConversionDriver::Services{engine, engines, dialogs, *list,
+                                                                               [this](int value) { progress << value; },
+                                                                               *panel, *timer1, [] {}, guard});
+        QObject::connect(driver.get(), &ConversionDriver::batchMoved, [this](const ConversionDriver::BatchPlace& p) {
+            placesShown << QStringLiteral("File %1 of %2, %3%").arg(p.fileNumber).arg(p.fileCount).arg(p.percent);
+        });
+        QObject::connect(driver.get(), &ConversionDriver::batchEnded, [this] { ended = true; });
+        // Each engine reports half of its span as it starts.
+        for (test::ScriptedVideoEdit* e : {&engineA, &engineB})
+            e->onConvert = [e] { emit e->OnProcessing(5, 10); };
+    }
+    bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 10000); }
+    // Both engines have a job and both rows show their half.
+    bool bothHalfWay(int rowA, int rowB)
+    {
+        return waitFor([&] { return status(rowA) == "Converting 50%" && status(rowB) == "Converting 50%"; });
+    }
+};
+
+TEST_F(TwoAtOnce, TwoRowsConvertAtOnceEachWithItsPercentAndTheBarShowsTheBatch)
+{
+    addRows({"/src/x/clip.avi", "/src/y/clip.avi", "/src/c.avi"});
+    driver->convertWithEngine();
+    // Convert returned at once; the batch runs on.
+    EXPECT_TRUE(state.converting);
+    ASSERT_TRUE(bothHalfWay(0, 1)) << statuses().join(',').toStdString();
+    EXPECT_EQ(status(2), "Ready");
+    // Ten of thirty seconds are done: the bar and the title's percent show the batch.
+    EXPECT_EQ(progress.last(), 3300);
+    EXPECT_EQ(placesShown.last(), "File 1 of 3, 33%");
+    // Two sources of one name at once take two names.
+    EXPECT_EQ(logA.matching("ConvertToFile"), QStringList{"ConvertToFile(" + outFile("clip.avi") + ")"});
+    EXPECT_EQ(logB.matching("ConvertToFile"), QStringList{"ConvertToFile(" + outFile("clip_1.avi") + ")"});
+
+    // The second slot ends first and takes the third row.
+    emit engineB.OnComplete();
+    ASSERT_TRUE(waitFor([&] { return status(1) == "Finish" && status(2) == "Converting 50%"; }));
+    EXPECT_EQ(placesShown.last(), "File 2 of 3, 66%");
+    EXPECT_EQ(status(0), "Converting 50%");
+    emit engineA.OnComplete();
+    emit engineB.OnComplete();
+    ASSERT_TRUE(waitFor([&] { return ended; }));
+    EXPECT_EQ(statuses(), (QStringList{"Finish", "Finish", "Finish"}));
+    EXPECT_EQ(progress.last(), 0);
+    EXPECT_FALSE(state.converting);
+}
+
+// Stop reaches every running job as it does one; the rows not begun stay as they were.
+TEST_F(TwoAtOnce, StopStopsBothRunningJobs)
+{
+    addRows({"/src/a.avi", "/src/b.avi", "/src/c.avi"});
+    driver->convertWithEngine();
+    ASSERT_TRUE(bothHalfWay(0, 1));
+    driver->stopConversion();
+    EXPECT_FALSE(driver->engineRunning());
+    ASSERT_TRUE(waitFor([&] { return ended; }));
+    EXPECT_EQ(logA.matching("StopConvert").size(), 1);
+    EXPECT_EQ(logB.matching("StopConvert").size(), 1);
+    // A stopped engine job keeps its valid, shorter file.
+    EXPECT_EQ(statuses(), (QStringList{"Finish", "Finish", "Ready"}));
+    EXPECT_TRUE(logA.matching("ConvertToFile(" + outFile("c.avi")).isEmpty());
+    EXPECT_TRUE(logB.matching("ConvertToFile(" + outFile("c.avi")).isEmpty());
+    EXPECT_EQ(progress.last(), 0);
+}
+
+TEST_F(TwoAtOnce, OneFailsAndTheOtherFinishes)
+{
+    addRows({"/src/a.avi", "/src/b.avi"});
+    engineA.jobSucceeds = false;
+    engineA.jobError = "write the output: No space left on device";
+    engineA.jobFailure = FailureKind::DiskFull;
+    driver->convertWithEngine();
+    ASSERT_TRUE(bothHalfWay(0, 1));
+    emit engineA.OnComplete();
+    ASSERT_TRUE(waitFor([&] { return status(0) == "Failed"; }));
+    EXPECT_EQ(status(1), "Converting 50%");
+    emit engineB.OnComplete();
+    ASSERT_TRUE(waitFor([&] { return ended; }));
+    EXPECT_EQ(statuses(), (QStringList{"Failed", "Finish"}));
+    EXPECT_EQ(state.jobTable[0].failureKind, FailureKind::DiskFull);
+    EXPECT_EQ(log.matching("messageBox"), QStringList{"messageBox(Information|1 of 2 files could not be converted.)"});
+}
+
+// The question about a source no engine can decode is asked from the window's event loop, after
+// Convert has returned, while the other job goes on; the stalled job then fails and its partial
+// file goes.
+TEST_F(TwoAtOnce, AQuestionDuringTheBatchIsAskedFromTheEventLoopWhileTheOtherJobRuns)
+{
+    addRows({"/src/a.avi", "/src/b.avi"});
+    bool insideConvert = true;
+    bool askedInsideConvert = true;
+    QString otherRowWhileAsked;
+    dialogs.whileModal = [&] {
+        askedInsideConvert = insideConvert;
+        otherRowWhileAsked = status(0);
+    };
+    dialogs.answers = {Dialogs::Button::No};
+    driver->convertWithEngine();
+    insideConvert = false;
+    ASSERT_TRUE(bothHalfWay(0, 1));
+    QFile(outFile("b.avi")).open(QIODevice::WriteOnly);
+    for (int i = 0; i < 502; ++i)
+        emit engineB.OnProcessing(0, 10);
+    ASSERT_TRUE(waitFor([&] { return status(1) == "Failed"; })) << statuses().join(',').toStdString();
+    EXPECT_FALSE(askedInsideConvert);
+    EXPECT_EQ(otherRowWhileAsked, "Converting 50%");
+    EXPECT_EQ(logB.matching("StopConvert").size(), 1);
+    EXPECT_EQ(state.jobTable[1].failureKind, FailureKind::Stalled);
+    emit engineB.OnComplete(); // the stopped engine ends its pass: what it wrote goes
+    EXPECT_TRUE(waitFor([&] { return !QFileInfo::exists(outFile("b.avi")); }));
+    emit engineA.OnComplete();
+    ASSERT_TRUE(waitFor([&] { return ended; }));
+    EXPECT_EQ(statuses(), (QStringList{"Finish", "Failed"}));
 }
 
 } // namespace

@@ -427,7 +427,7 @@ TEST_F(JobListTest, AClickBelowTheLastRowSelectsItAndShowsItsTimes)
 
     EXPECT_EQ(list->selectedRow(), 1);
     EXPECT_EQ(state.progressValue, 5000);
-    EXPECT_EQ(element("time"), "00:31:03"); // 3725 * 5000 / 10000 = 1862.5, away from zero
+    EXPECT_EQ(element("time"), "00:31:02"); // 3725 * 5000 / 10000 = 1862.5, cut down as every time text
     EXPECT_EQ(element("begintime"), "00:01:00");
     EXPECT_EQ(element("endtime"), "01:00:00");
     EXPECT_GE(formatListHides, 1) << "a press on the list hides the format list";

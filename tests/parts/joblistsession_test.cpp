@@ -9,6 +9,7 @@
 #include "main/mainmenus.h"
 #include "main/tfm_main.h"
 #include "platform/paths.h"
+#include "support/batchwait.h"
 
 #include <QAction>
 #include <QDir>
@@ -132,6 +133,8 @@ TEST_F(JobListKept, RowsMarksAndStatusesComeBackInOrderAfterYes)
     EXPECT_EQ(column(1)[1], "00:00:05 - 00:00:20");
     EXPECT_EQ(column(2), lengths);
     EXPECT_EQ(column(3), (QStringList{"Finish", "Failed", "Interrupted", "Ready"}));
+    EXPECT_EQ(jobs().statusToolTip(1), "the source ends early") << "a failed row still says why";
+    EXPECT_EQ(jobs().LV()->topLevelItem(1)->data(3, Qt::AccessibleDescriptionRole).toString(), "the source ends early");
     for (int row = 0; row < 4; ++row) {
         const Timerec& was = before[std::size_t(row)];
         const Timerec& is = window->state().jobTable[std::size_t(row)];
@@ -164,6 +167,56 @@ TEST_F(JobListKept, NoStartsEmptyAndDiscardsTheSavedList)
 }
 
 // Without a close, as after a crash or a kill: what was written while the program ran comes back.
+// A second start of the program hands its files over while the question waits for its answer.
+TEST_F(JobListKept, FilesHandedOverWhileTheQuestionIsOpenFollowTheRestoredRowsInOrder)
+{
+    for (const Dialogs::Button answer : {Dialogs::Button::Yes, Dialogs::Button::No}) {
+        dialogs.answers = {Dialogs::Button::No};
+        start();
+        addJobs({"a.avi", "b.mp4"});
+        window->close();
+        for (const char* name : {"c.mpg", "d.wmv", "e.avi"}) {
+            QFile file(source(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            videoEdit.durations[source(name)] = 10;
+        }
+
+        dialogs.answers = {answer};
+        dialogs.whileModal = [this] {
+            dialogs.whileModal = nullptr;
+            window->openPaths({source("c.mpg"), source("d.wmv")});
+            window->openPaths({source("e.avi")});
+            EXPECT_EQ(jobs().rowCount(), 0) << "nothing is taken while the question is open";
+        };
+        start();
+        const QStringList expected = answer == Dialogs::Button::Yes ? QStringList{"a", "b", "c", "d", "e"}
+                                                                    : QStringList{"c", "d", "e"};
+        EXPECT_EQ(column(0), expected);
+    }
+}
+
+// A list that an earlier version kept in its versioned data folder comes back at the first start
+// of this one, and from the new folder at every start after.
+TEST_F(JobListKept, TheListOfTheVersionedFolderComesBackAtThisStartAndTheNext)
+{
+    start();
+    addJobs({"a.avi", "b.mp4"});
+    window->close();
+    const QString versioned = QFileInfo(jobListFilePath()).dir().filePath("../KIV Dezud Oriduzaze V1.00");
+    ASSERT_TRUE(QDir().mkpath(versioned));
+    ASSERT_TRUE(QFile::rename(jobListFilePath(), versioned + "/joblist.json"));
+
+    for (int run = 0; run < 2; ++run) {
+        log.clear();
+        dialogs.answers = {Dialogs::Button::Yes};
+        start();
+        EXPECT_EQ(messages(), QStringList{"messageBox(Confirm|Restore the 2 files of your last session?)"}) << run;
+        EXPECT_EQ(column(0), (QStringList{"a", "b"})) << run;
+        window->close();
+    }
+    EXPECT_FALSE(QFileInfo::exists(versioned));
+}
+
 TEST_F(JobListKept, ChangesAreWrittenWhileTheProgramRunsWithoutAClose)
 {
     start();
@@ -199,7 +252,7 @@ TEST_F(JobListKept, AVanishedOrResizedSourceComesBackMissingAndConvertSkipsIt)
 
     completeEachJob();
     log.clear();
-    window->convertWithEngine();
+    ASSERT_TRUE(test::runBatchToEnd(window->conversionDriver(), [this] { window->convertWithEngine(); }));
     const QStringList converted = log.matching("AddVideoClip");
     ASSERT_EQ(converted.size(), 2);
     EXPECT_TRUE(converted[0].contains("kept.avi"));
@@ -317,7 +370,9 @@ TEST_F(JobListKept, ConvertFailedAndInterruptedRunsOnlyThoseRowsAndIsOfferedOnly
     }
     completeEachJob();
     log.clear();
-    MainMenus::item(window->menus().PopupMenu_file(), "ConvertFailed1Click")->trigger();
+    ASSERT_TRUE(test::runBatchToEnd(window->conversionDriver(), [this] {
+        MainMenus::item(window->menus().PopupMenu_file(), "ConvertFailed1Click")->trigger();
+    }));
     const QStringList converted = log.matching("AddVideoClip");
     ASSERT_EQ(converted.size(), 2);
     EXPECT_TRUE(converted[0].contains("failed.avi"));
@@ -334,7 +389,7 @@ TEST_F(JobListKept, ConvertFailedAndInterruptedRunsOnlyThoseRowsAndIsOfferedOnly
 
     // A job that fails again is offered again.
     videoEdit.jobSucceeds = false;
-    window->convertWithEngine();
+    ASSERT_TRUE(test::runBatchToEnd(window->conversionDriver(), [this] { window->convertWithEngine(); }));
     EXPECT_EQ(column(3), (QStringList{"Failed", "Failed", "Failed", "Failed", "Missing"}));
     EXPECT_TRUE(window->hasFailedOrInterruptedJobs());
 }

@@ -104,7 +104,7 @@ struct Rig {
         return false;
     }
     // The engine calls of a preview of `path` from `start` to `duration`.
-    static QStringList previewCalls(const QString& path, int start, int duration)
+    static QStringList previewCalls(const QString& path, double start, double duration)
     {
         return {"VideoSampleSize=24",
                 "AspectRatio=1",
@@ -120,11 +120,11 @@ TEST(PreviewPlayerTest, PlayLoadsTheSelectedRowFromTheSliderToTheEndOfTheSource)
     struct Case {
         int duration;
         int slider;
-        int start;
+        double start;
     };
-    // A slider at its end starts at the very end; MulDiv rounds to the nearest second.
+    // A slider at its end starts at the very end; between, at the slider's millisecond.
     for (const Case c :
-         {Case{100, 5000, 50}, Case{100, 10000, 100}, Case{100, 0, 0}, Case{7, 3333, 2}, Case{7, 5000, 4}}) {
+         {Case{100, 5000, 50}, Case{100, 10000, 100}, Case{100, 0, 0}, Case{7, 3333, 2.333}, Case{7, 5000, 3.5}}) {
         SCOPED_TRACE(QStringLiteral("%1 s at %2").arg(c.duration).arg(c.slider).toStdString());
         Rig rig({30, c.duration});
         rig.list.selectRow(1);
@@ -135,7 +135,7 @@ TEST(PreviewPlayerTest, PlayLoadsTheSelectedRowFromTheSliderToTheEndOfTheSource)
         EXPECT_TRUE(rig.state.previewActive);
         EXPECT_TRUE(rig.player->sliderFollowsPlayback());
         EXPECT_EQ(rig.state.previewRow, 1);
-        EXPECT_EQ(rig.player->startSeconds(), c.start);
+        EXPECT_EQ(rig.player->startMs(), std::llround(c.start * 1000));
         EXPECT_EQ(rig.state.progressValue, c.slider);
         EXPECT_FALSE(rig.surface->isHidden());
         EXPECT_EQ(rig.status(0), "Ready");
@@ -186,7 +186,8 @@ TEST(PreviewPlayerTest, PlayingEventsMoveTheSliderAndTimeFromTheStartPosition)
     Rig rig({100});
     rig.setSlider(5000);
     rig.player->play();
-    for (const Case c : {Case{10.7, 6000, "00:01:00"}, Case{0.99, 5000, "00:00:50"}, Case{49.9, 9900, "00:01:39"},
+    // The slider follows to its own resolution; the time shows the whole seconds, cut down.
+    for (const Case c : {Case{10.7, 6070, "00:01:00"}, Case{0.99, 5099, "00:00:50"}, Case{49.9, 9990, "00:01:39"},
                          Case{std::nan(""), 5000, "00:00:50"}}) {
         SCOPED_TRACE(c.iCurrent);
         emit rig.engine.OnPlaying(c.iCurrent);
@@ -266,7 +267,7 @@ TEST(PreviewPlayerTest, StopPreviewUnloadsAndResetsTheSliderButKeepsTheProgressV
     EXPECT_FALSE(rig.player->paused());
     EXPECT_EQ(rig.slider(), 0);
     EXPECT_EQ(rig.text("time"), "00:00:00");
-    EXPECT_EQ(rig.state.progressValue, 6000);
+    EXPECT_EQ(rig.state.progressValue, 6070);
     EXPECT_FALSE(rig.list.LVCustomDrawItem(0).has_value());
 
     // The first pause after a stop pauses.
@@ -636,6 +637,133 @@ TEST(PreviewPlayerTest, DoubleClickWithoutASelectionShowsTheLastRowAndPlaysNothi
 
     Rig empty({});
     empty.player->LVDblClick();
+    EXPECT_TRUE(empty.log.calls.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The engine calls of a preview of `path` loaded paused at `start` seconds, `length` long.
+QStringList pausedPreviewCalls(const QString& path, double start, double length)
+{
+    QStringList calls = Rig::previewCalls(path, 0, 0);
+    calls[3] = QStringLiteral("AddVideoClip(%1,%2,%3,0)").arg(path).arg(start).arg(length);
+    calls[4] = QStringLiteral("AddAudioClip(%1,%2,%3)").arg(path).arg(start).arg(length);
+    calls[5] = "PlayPaused";
+    return calls;
+}
+
+// The mark goes where the user sees it: at 2.8 s the time reads 00:00:02, and so do the begin
+// display and the list, while the record keeps 2.8 s for the conversion.
+TEST(PreviewPlayerTest, AMarkSetAtTwoPointEightSecondsReadsAsTheTimeShownAndKeepsItsMilliseconds)
+{
+    Rig rig({100});
+    rig.player->stepForward();
+    rig.player->stepForward();
+    EXPECT_EQ(rig.slider(), 280);
+    EXPECT_EQ(rig.text("time"), "00:00:02");
+    rig.player->setBegin();
+    const Timerec& job = rig.state.jobTable[0];
+    EXPECT_EQ(job.beginMs, 2800);
+    EXPECT_EQ(job.beginTime, 2);
+    EXPECT_EQ(rig.text("begintime"), "00:00:02");
+    EXPECT_EQ(rig.cell(0, 1), "00:00:02 - 00:01:40");
+    EXPECT_EQ(rig.cell(0, 2), "00:01:37");
+}
+
+// Left and Right step one frame at the source's own rate and leave the preview paused on that
+// frame; the mark takes the time of the frame the engine shows, not the time asked for.
+TEST(PreviewPlayerTest, FrameStepsShowTheNeighbouringFramePausedAndMarksTakeItsTime)
+{
+    Rig rig({10, 20});
+    rig.engine.frameRates["/m/clip0.avi"] = 25;
+    rig.setSlider(2400);
+    rig.player->stepFrames(1);
+    EXPECT_EQ(rig.engineCalls(),
+              QStringList{"GetFrameRate(/m/clip0.avi)"} + pausedPreviewCalls("/m/clip0.avi", 2.44, 10));
+    EXPECT_TRUE(rig.state.previewActive);
+    EXPECT_TRUE(rig.player->paused());
+    EXPECT_EQ(rig.status(0), "Pause");
+    EXPECT_EQ(rig.slider(), 2440);
+    EXPECT_EQ(rig.player->positionMs(), 2440);
+
+    rig.log.clear();
+    rig.player->stepFrames(-1);
+    EXPECT_EQ(rig.engineCalls(), QStringList{"StopPlay"} + pausedPreviewCalls("/m/clip0.avi", 2.4, 10));
+    emit rig.engine.OnFrameShown(0.0);
+    rig.player->setBegin();
+    EXPECT_EQ(rig.state.jobTable[0].beginMs, 2400);
+    EXPECT_EQ(rig.cell(0, 1), "00:00:02 - 00:00:10");
+
+    // The engine showed the frame nearest to the time asked for: that frame's time is the mark.
+    rig.player->stepSeconds(5);
+    emit rig.engine.OnFrameShown(0.02);
+    EXPECT_EQ(rig.player->positionMs(), 7420);
+    EXPECT_EQ(rig.text("time"), "00:00:07");
+    rig.player->setEnd();
+    EXPECT_EQ(rig.state.jobTable[0].endMs, 7420);
+    EXPECT_EQ(rig.cell(0, 2), "00:00:05");
+    // The frame rate was probed at the first step only.
+    EXPECT_TRUE(rig.log.calls.filter("GetFrameRate").isEmpty());
+}
+
+TEST(PreviewPlayerTest, StepsStayBetweenTheFirstAndTheLastFrameAndSecondStepsKeepPlaying)
+{
+    struct Case {
+        int slider;
+        int frames;
+        int seconds;
+        qint64 at;
+    };
+    // 10 s at 25 fps: the last frame starts at 9.96 s.
+    for (const Case c : {Case{0, -1, 0, 0}, Case{10000, 1, 0, 9960}, Case{9900, 0, 1, 9960}, Case{300, 0, -1, 0}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.slider).arg(c.frames).arg(c.seconds).toStdString());
+        Rig rig({10});
+        rig.setSlider(c.slider);
+        c.frames ? rig.player->stepFrames(c.frames) : rig.player->stepSeconds(c.seconds);
+        EXPECT_EQ(rig.player->positionMs(), c.at);
+    }
+
+    Rig playing({10});
+    playing.player->play();
+    playing.log.clear();
+    playing.player->stepKey(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(playing.engineCalls().last(), "Play");
+    EXPECT_EQ(playing.status(0), "Playing");
+    EXPECT_EQ(playing.player->positionMs(), 1000);
+    playing.player->stepKey(Qt::Key_Left, Qt::NoModifier);
+    EXPECT_EQ(playing.engineCalls().last(), "PlayPaused");
+    EXPECT_EQ(playing.player->positionMs(), 960);
+    EXPECT_TRUE(playing.player->paused());
+}
+
+TEST(PreviewPlayerTest, FrameStepKeysActInThePaneWithTheFocusAndAreRefusedWithoutAPreviewToShow)
+{
+    Rig rig({10});
+    rig.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&rig.window));
+    rig.surface->show();
+    EXPECT_EQ(rig.surface->focusPolicy(), Qt::ClickFocus);
+    QTest::keyClick(rig.surface, Qt::Key_Right);
+    QTest::keyClick(rig.surface, Qt::Key_Right);
+    QTest::keyClick(rig.surface, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(rig.surface, Qt::Key_Left);
+    EXPECT_EQ(rig.player->positionMs(), 1040);
+    EXPECT_EQ(rig.log.calls.filter("PlayPaused").size(), 4);
+    // Other keys are not the player's.
+    rig.log.clear();
+    EXPECT_FALSE(rig.player->stepKey(Qt::Key_Up, Qt::NoModifier));
+    EXPECT_FALSE(rig.player->stepKey(Qt::Key_Right, Qt::ControlModifier));
+    EXPECT_TRUE(rig.log.calls.isEmpty());
+
+    Rig converting({10});
+    converting.state.converting = true;
+    converting.player->stepFrames(1);
+    converting.player->stepSeconds(1);
+    EXPECT_TRUE(converting.log.calls.isEmpty());
+    Rig empty({});
+    empty.player->stepFrames(1);
     EXPECT_TRUE(empty.log.calls.isEmpty());
 }
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace kdo;
@@ -56,6 +58,8 @@ TEST_P(ShowProgress, DrawsTheBarAndThePercent)
 
     EXPECT_EQ(skin.element(&window, "pb")->getRect(), (SkinRect{26, 417, 26 + c.barWidth, 429}));
     EXPECT_EQ(log.matching("pb.").last(), "pb.redraw");
+    EXPECT_EQ(skin.element(&window, "pb")->getPosition(), c.converting ? std::clamp(c.value, 0, 10000) : 0)
+        << "the position carries the value drawn";
     auto* pbpos = skin.element(&window, "pbpos");
     EXPECT_EQ(pbpos->text(), c.percentText ? c.percentText : "untouched");
     EXPECT_EQ(pbpos->isVisible(), c.percentShown);

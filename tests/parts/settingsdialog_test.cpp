@@ -367,6 +367,26 @@ TEST_F(SettingsDialogTest, OkWritesTheUsersChoices)
     EXPECT_EQ(stored(key::Mp3Bt), 17);
 }
 
+// "Files converted at once" shows the stored number, 0 as its last entry, and anything else as 1;
+// OK stores the entry's number, the last one as 0.
+TEST_F(SettingsDialogTest, FilesAtOnceShowsAndStoresItsChoice)
+{
+    const std::pair<int, QString> shown[] = {{1, "1"}, {4, "4"}, {0, "As many as cores"}, {9, "1"}, {-2, "1"}};
+    for (const auto& [stored, text] : shown) {
+        SCOPED_TRACE(stored);
+        IniFile(iniPath()).writeInteger("Video", "FilesAtOnce", stored);
+        showDialog();
+        EXPECT_EQ(control<QComboBox>("cb_filesatonce")->currentText(), text);
+        dlg.reject();
+    }
+    for (const auto& [entry, value] : {std::pair{4, 0}, std::pair{1, 2}}) {
+        showDialog();
+        control<QComboBox>("cb_filesatonce")->setCurrentIndex(entry);
+        click("Button1");
+        EXPECT_EQ(stored(key::VideoFilesAtOnce), value);
+    }
+}
+
 TEST_F(SettingsDialogTest, CancelAndTheCloseBoxWriteNothing)
 {
     const std::pair<const char*, std::function<void()>> ways[] = {

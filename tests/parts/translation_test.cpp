@@ -15,6 +15,7 @@
 #include "platform/paths.h"
 #include "platform/translations.h"
 #include "settings/tfm_set.h"
+#include "support/batchwait.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -91,7 +92,8 @@ struct Program : test::ScriptedServices {
 
     void start()
     {
-        window = std::make_unique<Tfm_main>(MainServices{videoEdit, read, write, dialogs, surface, activityLog});
+        window = std::make_unique<Tfm_main>(MainServices{videoEdit, read, write, dialogs, surface, activityLog,
+                                                         test::SharedJobEngines::factory(videoEdit, read, write)});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -138,7 +140,7 @@ struct Program : test::ScriptedServices {
         window->state().settings.outputFolder = config.filePath("out");
         videoEdit.jobSucceeds = succeeding;
         videoEdit.onConvert = [this] { QTimer::singleShot(0, &videoEdit, [this] { emit videoEdit.OnComplete(); }); };
-        window->convertWithEngine();
+        ASSERT_TRUE(test::runBatchToEnd(window->conversionDriver(), [this] { window->convertWithEngine(); }));
     }
 
     // The settings dialog as a user leaves it: a few choices changed, Default on one page, OK.

@@ -6,6 +6,7 @@
 #include "main/tfm_main.h"
 #include "platform/desktopnotifier.h"
 #include "settings/inifile.h"
+#include "support/batchwait.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -60,18 +61,54 @@ private:
 
 namespace {
 
-TEST(DesktopNotifier, SendsOnlyWhileANotificationServiceRuns)
+// Hears the Received signal of the service the bus starts on demand.
+class OnDemandWitness final : public QObject {
+    Q_OBJECT
+public:
+    QStringList received; // "application|icon|summary|body|desktop entry"
+
+    bool listen()
+    {
+        return QDBusConnection::sessionBus().connect(QString(), QStringLiteral("/org/freedesktop/Notifications"),
+                                                     QStringLiteral("org.freedesktop.Notifications"),
+                                                     QStringLiteral("Received"), this,
+                                                     SLOT(onReceived(QString, QString, QString, QString, QString)));
+    }
+
+public slots:
+    void onReceived(const QString& application, const QString& icon, const QString& summary, const QString& body,
+                    const QString& entry)
+    {
+        received << QStringList{application, icon, summary, body, entry}.join('|');
+    }
+};
+
+// Desktops start their notification daemon when the first notice is sent: the notice must go to
+// the bus even though no one owns the service's name yet.
+TEST(DesktopNotifier, ReachesAServiceTheBusStartsOnDemandWithTheInstalledIconsName)
 {
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) << "run inside dbus-run-session";
-    EXPECT_FALSE(DesktopNotifier::serviceRunning());
-    EXPECT_FALSE(DesktopNotifier::notify("nobody", "listens"));
+    QDBusConnectionInterface* daemon = QDBusConnection::sessionBus().interface();
+    ASSERT_TRUE(daemon);
+    ASSERT_FALSE(daemon->isServiceRegistered("org.freedesktop.Notifications").value()) << "none runs yet";
+    OnDemandWitness witness;
+    ASSERT_TRUE(witness.listen());
 
-    NotificationListener listener;
-    ASSERT_TRUE(listener.start());
-    EXPECT_TRUE(DesktopNotifier::serviceRunning());
     EXPECT_TRUE(DesktopNotifier::notify("Conversion finished", "Done: 5 files converted"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !listener.received.isEmpty(); }, 5000));
-    EXPECT_EQ(listener.received, QStringList{"Kiv Dezud Oriduzaze|Conversion finished|Done: 5 files converted"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !witness.received.isEmpty(); }, 10000));
+    EXPECT_EQ(witness.received, QStringList{"Kiv Dezud Oriduzaze|org.example.kivdezud|Conversion finished|"
+                                            "Done: 5 files converted|org.example.kivdezud"});
+}
+
+TEST(DesktopNotifier, SendsNothingWithoutAnAnnouncedBus)
+{
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_RUNTIME_DIR", "/nonexistent");
+    EXPECT_FALSE(DesktopNotifier::notify("nobody", "listens"));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    qputenv("XDG_RUNTIME_DIR", runtime);
 }
 
 // The real main window, conversion driver included, over scripted engine, dialogs and skin.
@@ -108,7 +145,7 @@ protected:
                 emit videoEdit.OnComplete();
             });
         };
-        window->convertWithEngine();
+        ASSERT_TRUE(test::runBatchToEnd(window->conversionDriver(), [this] { window->convertWithEngine(); }));
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ffmpegjobengines.h"
 #include "doubles/calllog.h"
 #include "doubles/scripteddialogs.h"
 #include "engine/convert/ffmpegvideoedit.h"
@@ -40,7 +41,11 @@ struct RealServices {
         qunsetenv("XDG_DATA_HOME");
     }
 
-    MainServices services() { return MainServices{engine, videoFileRead, videoFileWrite, dialogs, skin, activityLog}; }
+    MainServices services()
+    {
+        return MainServices{
+            engine, videoFileRead, videoFileWrite, dialogs, skin, activityLog, FfmpegJobEngines::factory()};
+    }
 };
 
 } // namespace kdo::test

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,14 @@ TEST(ActivityLog, LinesAreStampedSplitAndCarryTheJobOfTheirThreadOnly)
     {
         const ActivityLog::JobScope job(log, "clip.avi");
         log.write("plan: engine road\nmp4, 640x480");
-        std::thread other([&log] { log.write("from a thread without a job"); });
+        const Qt::HANDLE jobThread = QThread::currentThreadId();
+        std::thread other([&log, jobThread] {
+            log.write("from a thread without a job");
+            EXPECT_EQ(log.jobOfThisThread(), QString());
+            log.writeFor(jobThread, "for the job's thread");
+        });
         other.join();
+        EXPECT_EQ(log.jobOfThisThread(), "clip.avi");
     }
     log.write("after the job");
 
@@ -44,7 +51,7 @@ TEST(ActivityLog, LinesAreStampedSplitAndCarryTheJobOfTheirThreadOnly)
     for (const QString& line : linesOf(log.readAll()))
         texts << textOf(line);
     EXPECT_EQ(texts, (QStringList{"window started", "[clip.avi] plan: engine road", "[clip.avi] mp4, 640x480",
-                                  "from a thread without a job", "after the job"}));
+                                  "from a thread without a job", "[clip.avi] for the job's thread", "after the job"}));
     EXPECT_TRUE(QFile::exists(dir.filePath("state/kivdezud/kivdezud.log"))) << "the folder is made";
 }
 

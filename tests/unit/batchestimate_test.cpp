@@ -26,10 +26,10 @@ public:
             const double wall = jobs[i].seconds * msPerSecond[i];
             for (double t = 250; t <= wall; t += 250) {
                 now += 250;
-                estimate.setJobProgress(t / wall);
+                estimate.setJobProgress(int(i), t / wall);
                 shown.push_back(estimate.secondsLeft());
             }
-            estimate.endJob();
+            estimate.endJob(int(i));
             shown.push_back(estimate.secondsLeft());
         }
     }
@@ -62,7 +62,7 @@ TEST(BatchEstimate, TellsTheTimeLeftFromThePaceMeasuredSoFar)
     estimate.start({{30, Kind::Video}, {30, Kind::Video}});
     estimate.startJob(0);
     now = 10000; // a third of the first job in ten seconds
-    estimate.setJobProgress(1.0 / 3);
+    estimate.setJobProgress(0, 1.0 / 3);
     EXPECT_EQ(estimate.jobNumber(), 1);
     EXPECT_EQ(estimate.jobCount(), 2);
     EXPECT_EQ(estimate.percent(), 16);
@@ -78,13 +78,13 @@ TEST(BatchEstimate, AudioAndVideoJobsAreTimedApart)
     estimate.startJob(0);
     for (int i = 1; i <= 20; ++i) {
         now += 250;
-        estimate.setJobProgress(i / 20.0);
+        estimate.setJobProgress(0, i / 20.0);
     }
-    estimate.endJob();
+    estimate.endJob(0);
     estimate.startJob(1);
     for (int i = 1; i <= 20; ++i) {
         now += 250;
-        estimate.setJobProgress(i / 400.0);
+        estimate.setJobProgress(1, i / 400.0);
     }
     // Left: 195 s of video at 1 s each, 100 s of audio at 0.05 s each.
     EXPECT_EQ(estimate.secondsLeft(), std::optional<int>(195 + 5));
@@ -98,12 +98,12 @@ TEST(BatchEstimate, ALongGapIsNotCountedAsConvertingTime)
     estimate.startJob(0);
     for (int i = 1; i <= 40; ++i) {
         now += 250;
-        estimate.setJobProgress(i / 100.0);
+        estimate.setJobProgress(0, i / 100.0);
     }
     const std::optional<int> before = estimate.secondsLeft();
     now += 3'600'000; // the machine slept for an hour
     now += 250;
-    estimate.setJobProgress(0.41);
+    estimate.setJobProgress(0, 0.41);
     ASSERT_TRUE(before.has_value());
     EXPECT_EQ(before, std::optional<int>(15));
     EXPECT_LE(*estimate.secondsLeft(), *before);
@@ -118,23 +118,55 @@ TEST(BatchEstimate, NothingToMeasureShowsNothingAndNoLengthIsNoTimeLeft)
     estimate.startJob(0);
     for (int i = 0; i < 100; ++i) {
         now += 250;
-        estimate.setJobProgress(0);
+        estimate.setJobProgress(0, 0);
     }
     EXPECT_FALSE(estimate.secondsLeft().has_value());
     EXPECT_EQ(estimate.percent(), 0);
     // Progress that goes back is ignored; past the end counts as the end.
-    estimate.setJobProgress(0.5);
-    estimate.setJobProgress(0.2);
+    estimate.setJobProgress(0, 0.5);
+    estimate.setJobProgress(0, 0.2);
     EXPECT_EQ(estimate.percent(), 50);
-    estimate.setJobProgress(7.0);
+    estimate.setJobProgress(0, 7.0);
     EXPECT_EQ(estimate.percent(), 100);
 
     BatchEstimate empty([&now] { return now; });
     empty.start({{0, Kind::Video}});
     empty.startJob(0);
-    empty.endJob();
+    empty.endJob(0);
     EXPECT_EQ(empty.percent(), 0);
     EXPECT_FALSE(empty.secondsLeft().has_value());
+}
+
+// Two jobs converting at once: the percent adds both, the file number counts the ended files, and
+// the pace is the batch's, so the time left halves against one job after another.
+TEST(BatchEstimate, JobsAtOnceShareTheTimeAndCountEndedFiles)
+{
+    qint64 now = 0;
+    BatchEstimate estimate([&now] { return now; });
+    estimate.start({{40, Kind::Video}, {40, Kind::Video}, {40, Kind::Video}, {40, Kind::Video}});
+    estimate.startJob(0);
+    estimate.startJob(1);
+    // Each converts a second of source per second of wall time.
+    for (int i = 1; i <= 40; ++i) {
+        now += 250;
+        estimate.setJobProgress(0, i / 160.0);
+        estimate.setJobProgress(1, i / 160.0);
+    }
+    EXPECT_EQ(estimate.jobNumber(), 1);
+    EXPECT_EQ(estimate.percent(), 12); // 20 of 160 seconds
+    // 140 seconds left at two seconds of source per second.
+    EXPECT_EQ(estimate.secondsLeft(), std::optional<int>(70));
+    estimate.endJob(1);
+    EXPECT_EQ(estimate.jobNumber(), 2);
+    estimate.startJob(2);
+    estimate.endJob(0);
+    estimate.endJob(2);
+    estimate.startJob(3);
+    EXPECT_EQ(estimate.jobNumber(), 4);
+    estimate.endJob(3);
+    EXPECT_EQ(estimate.jobNumber(), 4);
+    EXPECT_EQ(estimate.percent(), 100);
+    EXPECT_EQ(estimate.secondsLeft(), std::optional<int>(0));
 }
 
 TEST(BatchEstimate, AnAbsurdEstimateStaysHidden)
@@ -146,7 +178,7 @@ TEST(BatchEstimate, AnAbsurdEstimateStaysHidden)
     estimate.startJob(0);
     for (int i = 1; i <= 40; ++i) {
         now += 250;
-        estimate.setJobProgress(i * 1e-8);
+        estimate.setJobProgress(0, i * 1e-8);
     }
     EXPECT_FALSE(estimate.secondsLeft().has_value());
 }

@@ -1,6 +1,8 @@
 #include "main/intakerules.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QSet>
@@ -82,6 +84,40 @@ TEST(IntakeRules, TodaysKindsAreTakenFromFoldersAndOfferedByTheDialogUnderOneEnt
     }
     for (const char* extension : {".dat", ".ram", ".txt", ".tsx", ".mkv~", ""})
         EXPECT_FALSE(isFolderMediaExtension(extension)) << extension;
+}
+
+// A folder is taken in the order a person reads its names, whatever order the file system keeps.
+TEST(IntakeRules, AFolderIsTakenByNameWithNumbersInTheirOrder)
+{
+    QTemporaryDir dir;
+    const QStringList sorted{"Clip 1.avi",
+                             "clip 2.mp4",
+                             "clip 9.avi",
+                             "clip 10.avi",
+                             "clip 10b.avi",
+                             "clip 11.avi",
+                             "clip 100.avi",
+                             "episode01.mkv",
+                             "Episode2.mkv",
+                             "episode10.mkv",
+                             "take 3 part 2.mov.mp4",
+                             "take 3 part 10.mp4"};
+    QStringList created = sorted;
+    std::reverse(created.begin(), created.end());
+    std::rotate(created.begin(), created.begin() + 5, created.end());
+    for (const QString& name : created) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QStringList taken;
+    for (const QString& path : folderMediaFiles(dir.path()))
+        taken << QFileInfo(path).fileName();
+    EXPECT_EQ(taken, sorted);
+
+    // Names that read alike still come in a fixed order.
+    QStringList alike{"b1.avi", "B1.avi", "a01.avi", "a1.avi"};
+    sortByName(alike);
+    EXPECT_EQ(alike, (QStringList{"a01.avi", "a1.avi", "B1.avi", "b1.avi"}));
 }
 
 } // namespace

@@ -193,4 +193,38 @@ TEST(PlanJobLog, ThePlanLineNamesRoadFormatFilesSpanAndFallback)
                                     "two-pass fallback via /tmp/t.avi");
 }
 
+struct PlanLineCase {
+    const char* name;
+    PlanFacts facts;
+    const char* line;
+};
+
+class PlanLine : public ::testing::TestWithParam<PlanLineCase> {};
+
+TEST_P(PlanLine, SaysContainerCodecsRatesSizesFiltersAndTracks)
+{
+    EXPECT_EQ(describePlan(GetParam().facts), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Facts, PlanLine,
+    ::testing::Values(
+        PlanLineCase{"VideoWithChainAndEverything",
+                     {"matroska", 1920, 1080, "libx264", 0, 1280, 720, "bwdif=mode=send_frame,scale=1280:720", "aac",
+                      160000, 48000, 6, 2, 1, true, false},
+                     "planned: container matroska; video libx264, 1280x720 from 1920x1080, filters "
+                     "bwdif=mode=send_frame,scale=1280:720; audio aac 160 kbit/s, 48000 Hz, 6 ch, 2 track(s); 1 "
+                     "subtitle track(s); chapters"},
+        PlanLineCase{"FileServerMpeg",
+                     {"mpeg", 640, 480, "mpeg1video", 1150000, 352, 240, "", "mp2", 224000, 44100, 2, 1, 0, false,
+                      false},
+                     "planned: container mpeg; video mpeg1video 1150 kbit/s, 352x240 from 640x480, no filters; audio "
+                     "mp2 224 kbit/s, 44100 Hz, 2 ch, 1 track(s)"},
+        PlanLineCase{"AudioOnlyWithCover",
+                     {"mp3", 0, 0, "", 0, 0, 0, "", "libmp3lame", 128000, 44100, 2, 1, 0, false, true},
+                     "planned: container mp3; no video; audio libmp3lame 128 kbit/s, 44100 Hz, 2 ch, 1 track(s); "
+                     "cover picture"},
+        PlanLineCase{"NothingPlanned", {}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

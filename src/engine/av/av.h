@@ -3,6 +3,7 @@
 // Owned libav objects and the libav error boundary: every libav object lives in one of these
 // pointers, and every failing libav call becomes an EngineError carrying its av_err2str text.
 
+#include "engine/av/codecowner.h"
 #include "engine/engineerror.h"
 
 #include <memory>
@@ -22,8 +23,14 @@ extern "C" {
 
 namespace kdo::av {
 
+// The context's owner goes after it: its threads are joined by then.
 struct CodecContextFree {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+    void operator()(AVCodecContext* c) const
+    {
+        auto* owner = static_cast<CodecOwner*>(c->opaque);
+        avcodec_free_context(&c);
+        delete owner;
+    }
 };
 struct FrameFree {
     void operator()(AVFrame* f) const { av_frame_free(&f); }

@@ -18,7 +18,7 @@ void declareThreadSafe([[maybe_unused]] AVCodecContext* context)
 
 } // namespace
 
-Decoder::Decoder(const AVStream* stream, int threads, GetBuffer getBuffer)
+Decoder::Decoder(const AVStream* stream, int threads, GetBuffer getBuffer, void* bufferSource)
 {
     const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
     if (!codec)
@@ -29,6 +29,7 @@ Decoder::Decoder(const AVStream* stream, int threads, GetBuffer getBuffer)
           FailureKind::SourceDamaged);
     m_context->pkt_timebase = stream->time_base;
     m_context->thread_count = threads;
+    setCodecOwner(m_context.get(), bufferSource);
     // Set before opening: frame threads copy the callback when they start.
     if (getBuffer && (codec->capabilities & AV_CODEC_CAP_DR1)) {
         m_context->get_buffer2 = getBuffer;

@@ -13,9 +13,11 @@ public:
     using GetBuffer = int (*)(AVCodecContext* context, AVFrame* frame, int flags);
 
     // Opens the decoder of `stream` with `threads` threads (0: as many as suit the codec) and, when
-    // given and the decoder takes outside memory, pictures from `getBuffer`; throws EngineError.
-    // Any thread; then used on that thread only.
-    explicit Decoder(const AVStream* stream, int threads = 0, GetBuffer getBuffer = nullptr);
+    // given and the decoder takes outside memory, pictures from `getBuffer`, which finds
+    // `bufferSource` in the context's CodecOwner; throws EngineError. Any thread; then used on
+    // that thread only.
+    explicit Decoder(const AVStream* stream, int threads = 0, GetBuffer getBuffer = nullptr,
+                     void* bufferSource = nullptr);
 
     // Feeds one packet; null starts the drain. A refused packet (corrupt data) is skipped, not
     // fatal. Owner thread.

@@ -24,6 +24,7 @@ CodecContextPtr allocContext(const AVCodec* codec, const OutputFile& output)
 {
     CodecContextPtr ctx(checkAlloc(avcodec_alloc_context3(codec), "avcodec_alloc_context3"));
     ctx->thread_count = 0;
+    setCodecOwner(ctx.get());
     if (output.needsGlobalHeader())
         ctx->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     return ctx;

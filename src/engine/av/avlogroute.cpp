@@ -1,8 +1,12 @@
 #include "engine/av/avlogroute.h"
 
+#include "engine/av/codecowner.h"
+
 extern "C" {
 #include <libavutil/log.h>
 }
+
+#include <QThread>
 
 #include <array>
 
@@ -17,6 +21,18 @@ void restoreDefaultLogCallback()
 {
     av_log_set_callback(av_log_default_callback);
 }
+
+namespace {
+
+// Whose work a message of `context` is: the owner's, for a codec the av layer opened; otherwise
+// the thread's that logs it.
+Qt::HANDLE ownerThread(void* context)
+{
+    const CodecOwner* owner = codecOwner(context);
+    return owner && owner->thread ? owner->thread : QThread::currentThreadId();
+}
+
+} // namespace
 
 LogLines::LogLines(int mostVerboseLevel, Sink sink)
     : m_mostVerboseLevel(mostVerboseLevel)
@@ -35,7 +51,7 @@ void LogLines::receive(void* context, int level, const char* format, va_list arg
     av_log_format_line2(context, level, format, args, buffer.data(), int(buffer.size()), &printPrefix);
     const QString line = QString::fromUtf8(buffer.data()).trimmed();
     if (!line.isEmpty())
-        m_sink(level, line);
+        m_sink(level, line, ownerThread(context));
 }
 
 LogRoute::LogRoute(std::atomic<const LogLines*>& slot, LogCallback callback, LogLines lines)

@@ -26,10 +26,13 @@ void restoreDefaultLogCallback();
 
 // Turns libav's raw messages into lines: each message at `mostVerboseLevel` or more severe goes to
 // `sink` as one line, as libav's own callback would print it ("[mp3 @ 0x…] …") without the line
-// break. Any thread: receive() is called on libav's threads and keeps no state between calls.
+// break, with the thread whose work it is: the one that opened the codec for a codec context the
+// av layer opened (see CodecOwner; libav's frame and slice threads log for it), else the thread
+// that logs. Any thread: receive() is called on libav's threads and keeps
+// no state between calls.
 class LogLines final {
 public:
-    using Sink = std::function<void(int level, const QString& line)>;
+    using Sink = std::function<void(int level, const QString& line, Qt::HANDLE thread)>;
 
     LogLines(int mostVerboseLevel, Sink sink);
 

@@ -78,8 +78,8 @@ public:
     void run()
     {
         openReaders();
-        const SourceInfo source = describeSources(videoReader(), *m_audioReaders.front());
-        const OutputPlan plan = planOutput(m_request, source);
+        const SourceInfo& source = m_source = describeSources(videoReader(), *m_audioReaders.front());
+        const OutputPlan& plan = m_plan.emplace(planOutput(m_request, source));
         openSources(plan);
         av::OutputFile& output = m_output.emplace(m_request.outputPath, plan.muxer.c_str());
         OptionList muxerOptions = plan.muxerOptions;
@@ -108,6 +108,36 @@ public:
 
     // What the output left out of the source, in words.
     QString note() const { return m_notes.join(QLatin1Char(' ')); }
+
+    // What the conversion made of its source, as far as it got: nothing before it was planned.
+    PlanFacts facts() const
+    {
+        PlanFacts facts;
+        if (!m_plan)
+            return facts;
+        facts.container = QString::fromStdString(m_plan->muxer);
+        facts.sourceWidth = m_source.width;
+        facts.sourceHeight = m_source.height;
+        if (const std::optional<VideoPlan>& video = m_plan->video) {
+            facts.videoCodec = QString::fromStdString(video->encoder);
+            facts.videoBitRate = video->bitRate;
+            facts.width = video->width;
+            facts.height = video->height;
+        }
+        if (m_video)
+            facts.pictureFilters = QString::fromStdString(m_video->firstFilters());
+        if (const std::optional<AudioPlan>& audio = m_plan->audio) {
+            facts.audioCodec = QString::fromStdString(audio->encoder);
+            facts.audioBitRate = audio->bitRate;
+            facts.sampleRate = audio->sampleRate;
+            facts.channels = audio->channels;
+            facts.audioTracks = int(m_audioSinks.size());
+        }
+        facts.subtitleTracks = int(m_subtitles.size());
+        facts.chapters = m_plan->chapters && m_primary && m_primary->nb_chapters > 0;
+        facts.coverArt = m_cover.has_value();
+        return facts;
+    }
 
 private:
     const av::ClipReader* videoReader() const { return m_videoReader ? &*m_videoReader : nullptr; }
@@ -279,6 +309,8 @@ private:
     const JobRequest& m_request;
     const JobControl& m_control;
     QStringList m_notes;
+    SourceInfo m_source;
+    std::optional<OutputPlan> m_plan;
     std::optional<av::ClipReader> m_videoReader;
     std::vector<std::unique_ptr<av::ClipReader>> m_audioReaders;
     std::unique_ptr<av::InputFile> m_videoSource;
@@ -303,11 +335,11 @@ JobResult runConversion(const JobRequest& request, const JobControl& control)
     Conversion conversion(request, control);
     try {
         conversion.run();
-        return {true, {}, FailureKind::None, conversion.note()};
+        return {true, {}, FailureKind::None, conversion.note(), conversion.facts()};
     } catch (const EngineError& e) {
-        return {false, QString::fromStdString(e.what()), e.kind(), conversion.note()};
+        return {false, QString::fromStdString(e.what()), e.kind(), conversion.note(), conversion.facts()};
     } catch (const std::exception& e) {
-        return {false, QString::fromStdString(e.what()), FailureKind::Unknown, conversion.note()};
+        return {false, QString::fromStdString(e.what()), FailureKind::Unknown, conversion.note(), conversion.facts()};
     }
 }
 

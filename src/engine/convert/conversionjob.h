@@ -25,6 +25,8 @@ struct JobResult {
     // The source's streams the output could not hold and left out, in words; empty when it kept
     // every one.
     QString note;
+    // What the conversion made of its source, as far as it got before it ended.
+    PlanFacts plan;
 };
 
 // Converts `request`: writes under a temporary name beside the output, renames it when complete,

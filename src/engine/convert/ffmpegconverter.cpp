@@ -1,6 +1,7 @@
 #include "engine/convert/ffmpegconverter.h"
 
 #include "engine/av/avprobe.h"
+#include "platform/activitylog.h"
 #include "platform/filenames.h"
 
 extern "C" {
@@ -11,14 +12,21 @@ extern "C" {
 #include <QFileInfo>
 
 #include <chrono>
+#include <optional>
 
 namespace kdo {
 
 namespace {
 
-// A probe that takes longer than this is a file we cannot use (a stalled network share, a hostile
-// file); the caller gets 0.
-constexpr std::chrono::milliseconds kProbeTimeout{5000};
+// A probe that reads or computes more than this is a file we cannot use (a hostile or endless
+// file); the caller gets 0. Work, not wall-clock time, bounds it, so that a busy machine (every
+// node of a batch is one) or a profiler never turns a readable file away. A sound file's probe
+// reads a few megabytes in milliseconds of CPU; the bounds leave room for a badly interleaved
+// file of large pictures.
+av::WorkBudget probeBudget()
+{
+    return {qint64(2) << 30, std::chrono::seconds(20)};
+}
 // How long a probe's answer is kept for the next question about the same unchanged file.
 constexpr std::chrono::milliseconds kProbeKept{5000};
 // Progress is posted at most this often; the GUI sees the latest value.
@@ -164,7 +172,7 @@ const av::ProbeResult& FfmpegConverter::probe(const QString& fileName)
         && m_lastProbe->age.elapsed() < kProbeKept.count())
         return m_lastProbe->result;
     // Read before the probe: a file that changes meanwhile is probed again next time.
-    m_lastProbe = LastProbe{fileName, size, modified, {}, av::probeMedia(fileName, kProbeTimeout)};
+    m_lastProbe = LastProbe{fileName, size, modified, {}, av::probeMedia(fileName, probeBudget())};
     m_lastProbe->age.start();
     return m_lastProbe->result;
 }
@@ -189,6 +197,11 @@ int FfmpegConverter::GetVideoWidth(const QString& fileName)
 int FfmpegConverter::GetVideoHeight(const QString& fileName)
 {
     return probe(fileName).height;
+}
+
+double FfmpegConverter::GetFrameRate(const QString& fileName)
+{
+    return probe(fileName).frameRate;
 }
 
 void FfmpegConverter::ClearClips()
@@ -267,6 +280,7 @@ bool FfmpegConverter::refuse(const Refusal& refusal)
     m_lastSucceeded = false;
     m_lastError = refusal.reason;
     m_lastNote.clear();
+    m_lastPlan = {};
     m_lastFailure = refusal.kind;
     return false;
 }
@@ -316,7 +330,14 @@ bool FfmpegConverter::startJob(JobRequest request)
     m_lastSucceeded = false;
     m_lastError = QStringLiteral("The conversion is still running.");
     m_lastFailure = FailureKind::Unknown;
-    m_worker = std::thread([this, generation, channel, scale, request = std::move(request)] {
+    m_lastPlan = {};
+    // The worker's libav messages belong to the job of the thread that asked for it.
+    ActivityLog* const log = m_jobLog;
+    const QString job = log ? log->jobOfThisThread() : QString();
+    m_worker = std::thread([this, generation, channel, scale, log, job, request = std::move(request)] {
+        std::optional<ActivityLog::JobScope> jobScope;
+        if (!job.isEmpty())
+            jobScope.emplace(*log, job);
         auto lastPost = std::chrono::steady_clock::time_point{};
         double lastPosition = -1;
         const JobControl control{channel->stop,
@@ -363,6 +384,7 @@ void FfmpegConverter::finishJob(int generation, const JobResult& result)
     m_lastSucceeded = result.succeeded;
     m_lastError = result.error;
     m_lastNote = result.note;
+    m_lastPlan = result.plan;
     m_lastFailure = result.succeeded ? FailureKind::None : result.kind;
     emit OnComplete();
 }
@@ -395,6 +417,10 @@ QString FfmpegConverter::lastJobNote() const
 {
     return m_lastNote;
 }
+PlanFacts FfmpegConverter::lastJobPlan() const
+{
+    return m_lastPlan;
+}
 
 // Only a preview uses the aspect-ratio flag.
 void FfmpegConverter::setAspectRatio(bool) {}
@@ -402,10 +428,18 @@ void FfmpegConverter::Play()
 {
     QMetaObject::invokeMethod(this, &DVideoEdit::OnComplete, Qt::QueuedConnection);
 }
+void FfmpegConverter::PlayPaused()
+{
+    Play();
+}
 void FfmpegConverter::PausePlay() {}
 void FfmpegConverter::ResumePlay() {}
 void FfmpegConverter::StopPlay() {}
 QWidget* FfmpegConverter::previewSurface()
+{
+    return nullptr;
+}
+QWidget* FfmpegConverter::newPreviewView()
 {
     return nullptr;
 }

@@ -61,6 +61,7 @@ public:
     QString lastProbeError() const override;
     int GetVideoWidth(const QString& fileName) override;
     int GetVideoHeight(const QString& fileName) override;
+    double GetFrameRate(const QString& fileName) override;
 
     void ClearClips() override;
     bool AddVideoClip(const QString& fileName, double beginSeconds, double endSeconds, int option) override;
@@ -76,15 +77,19 @@ public:
     QString lastJobError() const override;
     FailureKind lastJobFailure() const override;
     QString lastJobNote() const override;
+    PlanFacts lastJobPlan() const override;
+    void logJobsTo(ActivityLog* log) override { m_jobLog = log; }
 
     // Without a preview: Play ends at once with OnComplete, the other playback calls do nothing and
     // there is no surface.
     void setAspectRatio(bool keep) override;
     void Play() override;
+    void PlayPaused() override;
     void PausePlay() override;
     void ResumePlay() override;
     void StopPlay() override;
     QWidget* previewSurface() override;
+    QWidget* newPreviewView() override;
 
     // The engine's own settings of the AVI video compressors (Configure).
     CompressorSettings& compressorSettings() { return m_compressorSettings; }
@@ -139,6 +144,8 @@ private:
     bool m_lastSucceeded = false;
     QString m_lastError;
     QString m_lastNote;
+    PlanFacts m_lastPlan;
+    ActivityLog* m_jobLog = nullptr;
     FailureKind m_lastFailure = FailureKind::None;
     QString m_lastProbeError;
     struct LastProbe {

@@ -12,6 +12,7 @@ FfmpegVideoEdit::FfmpegVideoEdit(QObject* parent)
 {
     connect(&m_player, &ClipPlayer::playing, this, &DVideoEdit::OnPlaying);
     connect(&m_player, &ClipPlayer::completed, this, &DVideoEdit::OnComplete);
+    connect(&m_player, &ClipPlayer::frameShown, this, &DVideoEdit::OnFrameShown);
 }
 
 void FfmpegVideoEdit::setAspectRatio(bool keep)
@@ -21,6 +22,10 @@ void FfmpegVideoEdit::setAspectRatio(bool keep)
 void FfmpegVideoEdit::Play()
 {
     m_player.play(videoClips(), audioClips());
+}
+void FfmpegVideoEdit::PlayPaused()
+{
+    m_player.play(videoClips(), audioClips(), ClipPlayer::Start::Paused);
 }
 void FfmpegVideoEdit::PausePlay()
 {
@@ -37,6 +42,10 @@ void FfmpegVideoEdit::StopPlay()
 QWidget* FfmpegVideoEdit::previewSurface()
 {
     return m_player.surface();
+}
+QWidget* FfmpegVideoEdit::newPreviewView()
+{
+    return m_player.addView();
 }
 
 bool FfmpegVideoEdit::configureCompressor(int index)

@@ -17,10 +17,12 @@ public:
     // Preview of the clip list through the player; its reports arrive as OnPlaying, its end as OnComplete.
     void setAspectRatio(bool keep) override;
     void Play() override;
+    void PlayPaused() override;
     void PausePlay() override;
     void ResumePlay() override;
     void StopPlay() override;
     QWidget* previewSurface() override;
+    QWidget* newPreviewView() override;
 
 protected:
     bool configureCompressor(int index) override;

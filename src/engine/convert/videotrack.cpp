@@ -79,6 +79,8 @@ void VideoTrack::configure(const av::ClipReader::Frame& frame)
 {
     m_input = av::adoptFrame(av::describeStream(frame.stream), frame.frame);
     const av::PicturePlan plan = av::planPicture(m_input, m_target);
+    if (m_clip <= 0 && m_firstFilters.empty())
+        m_firstFilters = plan.filters;
     m_filter.reset();
     if (!plan.passThrough())
         m_filter = std::make_unique<av::PictureFilter>(m_input, plan, av_inv_q(m_rate));

@@ -10,6 +10,7 @@
 #include "engine/av/picturefilter.h"
 
 #include <memory>
+#include <string>
 
 namespace kdo {
 
@@ -26,6 +27,8 @@ public:
     bool done() const { return m_done; }
     // Seconds of output encoded so far.
     double position() const;
+    // The picture chain the first clip's pictures took; empty while none was needed or none came.
+    const std::string& firstFilters() const { return m_firstFilters; }
 
 private:
     void closeClip();
@@ -45,6 +48,7 @@ private:
     std::unique_ptr<av::PictureFilter> m_filter;
     bool m_configured = false;
     av::PictureSource m_input; // what the chain was configured for
+    std::string m_firstFilters;
     av::FramePtr m_filtered;
     av::FramePtr m_current; // the picture that fills the output's slots until the next one
     bool m_haveFrame = false;

@@ -5,9 +5,47 @@
 #include "engine/fileserver/videofilereader.h"
 #include "engine/fileserver/videofilewriter.h"
 
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
 #include <string>
 
 namespace kdo {
+
+namespace {
+
+PlanFacts readerFacts(const VideoFileReader& reader)
+{
+    PlanFacts facts;
+    facts.sourceWidth = reader.pictureSource().width;
+    facts.sourceHeight = reader.pictureSource().height;
+    facts.pictureFilters = QString::fromStdString(reader.picturePlan().filters);
+    return facts;
+}
+
+QString codecName(AVCodecID codec)
+{
+    return codec == AV_CODEC_ID_NONE ? QString() : QString::fromLatin1(avcodec_get_name(codec));
+}
+
+PlanFacts writerFacts(const VideoFilePlan& plan)
+{
+    PlanFacts facts;
+    facts.container = QString::fromLatin1(plan.muxer);
+    facts.videoCodec = codecName(plan.videoCodec);
+    facts.videoBitRate = plan.videoBitRate;
+    facts.width = plan.width;
+    facts.height = plan.height;
+    facts.audioCodec = codecName(plan.audioCodec);
+    facts.audioBitRate = plan.audioBitRate;
+    facts.sampleRate = plan.sampleRate;
+    facts.channels = plan.channels;
+    facts.audioTracks = plan.audioCodec == AV_CODEC_ID_NONE ? 0 : 1;
+    return facts;
+}
+
+} // namespace
 
 FfmpegVideoFile::FfmpegVideoFile(std::function<void()> whileCounting)
     : m_whileCounting(std::move(whileCounting))
@@ -47,7 +85,9 @@ int FfmpegVideoFile::OpenFile(const QString& fileName)
 {
     m_writer.reset();
     m_reader.reset();
+    m_facts = {};
     m_reader = std::make_unique<VideoFileReader>(fileName, m_whileCounting);
+    m_facts = readerFacts(*m_reader);
     return 0;
 }
 
@@ -118,6 +158,7 @@ void FfmpegVideoFile::OpenOutput(const QString& fileName, int fileType)
         plan = planRealMedia(m_settings);
     else
         throw EngineError("OpenOutput: unknown file type " + std::to_string(fileType));
+    m_facts = writerFacts(plan);
     m_writer = std::make_unique<VideoFileWriter>(fileName, plan, m_settings);
 }
 

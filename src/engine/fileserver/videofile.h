@@ -67,6 +67,9 @@ public:
     int RMProfileCount() const override;
     QString RMProfileName(int index) const override;
 
+    // The last source's or output's facts; GUI thread.
+    PlanFacts planFacts() const override { return m_facts; }
+
 private:
     VideoFileReader& reader(const char* what) const;
     VideoFileWriter& writer(const char* what) const;
@@ -76,6 +79,7 @@ private:
     std::unique_ptr<VideoFileReader> m_reader;
     std::unique_ptr<VideoFileWriter> m_writer;
     VideoFileSettings m_settings;
+    PlanFacts m_facts;
     std::function<void()> m_whileCounting;
 };
 

@@ -1,6 +1,9 @@
 #include "engine/fileserver/videofileframe.h"
 
+#include "engine/av/codecowner.h"
 #include "engine/engineerror.h"
+
+#include <QMutexLocker>
 
 #include <cstdint>
 #include <cstring>
@@ -211,9 +214,24 @@ qint64 alignUp(qint64 offset, std::intptr_t base)
     return offset + (planeAlign - address % planeAlign) % planeAlign;
 }
 
+// A decoder's picture's frame array, and the pool it goes back to when libav lets go of it
+// (none: it is freed). The picture's opaque and its buffer's both point to it.
+struct DecodedArray {
+    std::unique_ptr<QByteArray> array;
+    std::shared_ptr<FrameArrayPool> pool;
+};
+
+void releaseDecodedArray(void* opaque, uint8_t*)
+{
+    std::unique_ptr<DecodedArray> decoded(static_cast<DecodedArray*>(opaque));
+    if (decoded->pool)
+        decoded->pool->give(std::move(decoded->array));
+}
+
 // A frame array holding a decoder's picture of the padded size `width` x `height`, its planes
-// aligned in memory; points `picture` at them. False when it cannot be made.
-bool allocateForDecoder(AVFrame* picture, int width, int height, const int lineAlign[4]) noexcept
+// aligned in memory, from `pool` when given; points `picture` at them. False when it cannot be
+// made.
+bool allocateForDecoder(AVFrame* picture, int width, int height, const int lineAlign[4], FrameArrayPool* pool) noexcept
 {
     int linesizes[4] = {};
     if (width <= 0 || height <= 0 || height > 2 * maxSide || !alignedLinesizes(width, lineAlign, linesizes))
@@ -222,8 +240,11 @@ bool allocateForDecoder(AVFrame* picture, int width, int height, const int lineA
     for (int i = 0; i < planeCount; ++i)
         bytes += qint64(linesizes[i]) * planeHeight(i, height) + planeSlack + planeAlign;
     try {
-        auto holder = std::make_unique<QByteArray>(qsizetype(bytes), Qt::Uninitialized);
-        auto* base = reinterpret_cast<uint8_t*>(holder->data());
+        auto holder = std::make_unique<DecodedArray>();
+        holder->pool = pool ? pool->shared_from_this() : nullptr;
+        holder->array = pool ? pool->take(qsizetype(bytes))
+                             : std::make_unique<QByteArray>(qsizetype(bytes), Qt::Uninitialized);
+        auto* base = reinterpret_cast<uint8_t*>(holder->array->data());
         Layout layout;
         qint64 offset = VideoFileFrame::headerSize;
         for (int i = 0; i < planeCount; ++i) {
@@ -232,7 +253,7 @@ bool allocateForDecoder(AVFrame* picture, int width, int height, const int lineA
             offset = layout.offsets[i] + qint64(linesizes[i]) * planeHeight(i, height) + planeSlack;
         }
         pointAt(layout, base, picture->data, picture->linesize);
-        picture->buf[0] = av_buffer_create(base, std::size_t(holder->size()), releaseArray, holder.get(),
+        picture->buf[0] = av_buffer_create(base, std::size_t(holder->array->size()), releaseDecodedArray, holder.get(),
                                            AV_BUFFER_FLAG_READONLY);
         if (!picture->buf[0])
             return false;
@@ -306,7 +327,10 @@ int VideoFileFrame::getBuffer(AVCodecContext* context, AVFrame* picture, int fla
         int height = picture->height;
         int lineAlign[AV_NUM_DATA_POINTERS] = {};
         avcodec_align_dimensions2(context, &width, &height, lineAlign);
-        if (allocateForDecoder(picture, width, height, lineAlign))
+        // Frame threads work on copies of the context, which share its owner.
+        const auto* owner = static_cast<const av::CodecOwner*>(context->opaque);
+        auto* pool = owner ? static_cast<FrameArrayPool*>(owner->bufferSource) : nullptr;
+        if (allocateForDecoder(picture, width, height, lineAlign, pool))
             return 0;
     }
     return avcodec_default_get_buffer2(context, picture, flags);
@@ -314,11 +338,11 @@ int VideoFileFrame::getBuffer(AVCodecContext* context, AVFrame* picture, int fla
 
 QByteArray VideoFileFrame::adopt(const AVFrame* picture)
 {
-    // Only getBuffer makes a buffer whose opaque is the picture's opaque: both are its array.
+    // Only getBuffer makes a buffer whose opaque is the picture's opaque: both are its DecodedArray.
     if (picture->format != AV_PIX_FMT_YUV420P || !picture->opaque || !picture->buf[0] || picture->buf[1]
         || av_buffer_get_opaque(picture->buf[0]) != picture->opaque)
         return {};
-    auto* array = static_cast<QByteArray*>(picture->opaque);
+    QByteArray* array = static_cast<DecodedArray*>(picture->opaque)->array.get();
     const char* base = array->constData();
     Layout layout;
     layout.width = picture->width;
@@ -339,6 +363,28 @@ QByteArray VideoFileFrame::adopt(const AVFrame* picture)
         std::memcpy(array->data(), header, headerSize);
     }
     return *array;
+}
+
+std::unique_ptr<QByteArray> FrameArrayPool::take(qsizetype bytes)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        for (auto kept = m_kept.begin(); kept != m_kept.end(); ++kept) {
+            if ((*kept)->size() == bytes && (*kept)->isDetached()) {
+                std::unique_ptr<QByteArray> array = std::move(*kept);
+                m_kept.erase(kept);
+                return array;
+            }
+        }
+    }
+    return std::make_unique<QByteArray>(bytes, Qt::Uninitialized);
+}
+
+void FrameArrayPool::give(std::unique_ptr<QByteArray> array)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_kept.size() < kKept)
+        m_kept.push_back(std::move(array));
 }
 
 } // namespace kdo

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMutex>
+
+#include <memory>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -40,12 +44,34 @@ public:
 
     // A decoder's get_buffer2 that places yuv420p pictures inside frame arrays (read-only to
     // libav, so a decoder never draws into a picture once it was handed out) and leaves other
-    // formats to libav. Thread-safe: decoder threads call it.
+    // formats to libav. The arrays come from the FrameArrayPool that is the decoder's buffer
+    // source (see av::Decoder), else are made afresh. Thread-safe: decoder threads call it.
     static int getBuffer(AVCodecContext* context, AVFrame* picture, int flags);
     // The frame array a decoded yuv420p picture lives in, its header now describing the picture
     // (its size, planes, sample aspect and colour): nothing is copied. A null array when the picture's memory did not come from getBuffer. The
     // thread that owns `picture`.
     static QByteArray adopt(const AVFrame* picture);
+};
+
+// The frame arrays of one decoder's pictures, kept after use for its next pictures. A fresh array
+// per picture would be memory the C library may just have handed back to the system, which the
+// decoder then faults in page by page, hundreds of pages per picture. An array comes back when
+// libav lets go of its picture and is handed out again only once no copy of it is left (the
+// writer and its encoder may hold the picture longer). Any thread: decoder threads take and give.
+class FrameArrayPool final : public std::enable_shared_from_this<FrameArrayPool> {
+public:
+    // At most this many arrays wait for reuse; more come back only when a stream holds more
+    // pictures at once, and are let go.
+    static constexpr std::size_t kKept = 16;
+
+    // An array of `bytes` that nothing else holds, a kept one when there is one.
+    std::unique_ptr<QByteArray> take(qsizetype bytes);
+    // Keeps `array` for a later take (or lets it go when enough are kept).
+    void give(std::unique_ptr<QByteArray> array);
+
+private:
+    QMutex m_mutex;
+    std::vector<std::unique_ptr<QByteArray>> m_kept; // guarded by m_mutex
 };
 
 } // namespace kdo

@@ -159,7 +159,7 @@ void VideoFileReader::openDecoders()
     if (hasVideo()) {
         AVStream* video = input()->streams[m_videoIndex];
         // Pictures are decoded straight into frame arrays, which are then handed out as they are.
-        m_videoDecoder = std::make_unique<av::Decoder>(video, 0, &VideoFileFrame::getBuffer);
+        m_videoDecoder = std::make_unique<av::Decoder>(video, 0, &VideoFileFrame::getBuffer, m_framePool.get());
         m_width = video->codecpar->width;
         m_height = video->codecpar->height;
         if (m_width <= 0 || m_height <= 0)

@@ -5,6 +5,7 @@
 #include "engine/av/avinput.h"
 #include "engine/av/avresampler.h"
 #include "engine/av/picturefilter.h"
+#include "engine/fileserver/videofileframe.h"
 
 #include <QByteArray>
 #include <QString>
@@ -62,6 +63,10 @@ public:
     // Audio read so far and in total, in frames of the video; the thread that uses the reader.
     int audioPosition() const;
     int audioLength() const;
+    // The picture as the source stores it (0 x 0 without one) and the chain that makes it
+    // upright, progressive and SDR (empty: none); the thread that uses the reader.
+    const av::PictureSource& pictureSource() const { return m_pictureSource; }
+    const av::PicturePlan& picturePlan() const { return m_picturePlan; }
 
 private:
     struct Picture;
@@ -104,6 +109,8 @@ private:
     std::unique_ptr<av::InputFile> m_input;
     int m_videoIndex = -1;
     int m_audioIndex = -1;
+    // The video decoder's frame arrays; each picture's array holds it until it comes back.
+    std::shared_ptr<FrameArrayPool> m_framePool = std::make_shared<FrameArrayPool>();
     std::unique_ptr<av::Decoder> m_videoDecoder;
     std::unique_ptr<av::Decoder> m_audioDecoder;
     av::PacketPtr m_packet;

@@ -52,10 +52,12 @@ ClipPlayer::~ClipPlayer()
         delete m_surface.data();
 }
 
-void ClipPlayer::play(const std::vector<ClipSpan>& videoClips, const std::vector<ClipSpan>& audioClips)
+void ClipPlayer::play(const std::vector<ClipSpan>& videoClips, const std::vector<ClipSpan>& audioClips, Start start)
 {
     retire();
     surface()->clear();
+    for (PreviewSurface* view : views())
+        view->clear();
     m_paused = false;
     m_lastError.clear();
     m_lastStats = {};
@@ -77,16 +79,23 @@ void ClipPlayer::play(const std::vector<ClipSpan>& videoClips, const std::vector
     updatePictureBox();
 
     startWorker(*m_current, [session, videoClips] { PlayerVideo(session, videoClips).run(); });
-    startWorker(*m_current, [this, session] {
-        PlayerPresenter(session, [this, session] {
+    const bool paused = start == Start::Paused;
+    startWorker(*m_current, [this, session, paused] {
+        PlayerPresenter(
+            session,
+            [this, session] {
             QMetaObject::invokeMethod(
                 this, [this, session] { deliverFrame(session); }, Qt::QueuedConnection);
-        }).run();
+            },
+            paused)
+            .run();
     });
     startWorker(*m_current, [session, audioClips, sound] { PlayerAudio(session, audioClips, sound).run(); });
 
     m_sinceReport.invalidate();
     m_timer.start(m_current->audio ? kAudioTickMs : kSilentTickMs);
+    if (paused)
+        pause();
 }
 
 void ClipPlayer::startWorker(Playback& playback, std::function<void()> work)
@@ -120,16 +129,22 @@ void ClipPlayer::resume()
     m_sinceReport.invalidate();
 }
 
+// The main surface is hidden by whoever shows it; the other views would keep the last picture.
 void ClipPlayer::stop()
 {
     retire();
     m_paused = false;
+    for (const QPointer<PreviewSurface>& view : m_extraViews)
+        if (view)
+            view->clear();
 }
 
 void ClipPlayer::setKeepAspect(bool keep)
 {
     m_keepAspect = keep;
     surface()->setKeepAspect(keep);
+    for (PreviewSurface* view : views())
+        view->setKeepAspect(keep);
     updatePictureBox();
 }
 
@@ -137,10 +152,37 @@ PreviewSurface* ClipPlayer::surface()
 {
     if (!m_surface) {
         m_surface = new PreviewSurface;
-        m_surface->setKeepAspect(m_keepAspect);
-        connect(m_surface, &PreviewSurface::resized, this, &ClipPlayer::updatePictureBox);
+        watchView(m_surface);
     }
     return m_surface;
+}
+
+PreviewSurface* ClipPlayer::addView()
+{
+    auto* view = new PreviewSurface;
+    if (m_surface)
+        view->showFrame(m_surface->frame());
+    watchView(view);
+    m_extraViews.emplace_back(view);
+    return view;
+}
+
+void ClipPlayer::watchView(PreviewSurface* view)
+{
+    view->setKeepAspect(m_keepAspect);
+    connect(view, &PreviewSurface::resized, this, &ClipPlayer::updatePictureBox);
+}
+
+// The primary surface first, then the other views that still exist.
+std::vector<PreviewSurface*> ClipPlayer::views() const
+{
+    std::vector<PreviewSurface*> out;
+    if (m_surface)
+        out.push_back(m_surface);
+    for (const QPointer<PreviewSurface>& view : m_extraViews)
+        if (view)
+            out.push_back(view);
+    return out;
 }
 
 PlaybackStats ClipPlayer::stats() const
@@ -148,10 +190,17 @@ PlaybackStats ClipPlayer::stats() const
     return m_current ? m_current->session->stats() : m_lastStats;
 }
 
+// Frames are made for the largest view on screen; a smaller one scales them down as it paints.
 void ClipPlayer::updatePictureBox()
 {
-    if (m_current && m_surface)
-        m_current->session->setPictureBox(m_surface->size(), m_keepAspect);
+    std::erase_if(m_extraViews, [](const QPointer<PreviewSurface>& view) { return view.isNull(); });
+    if (!m_current || !m_surface)
+        return;
+    QSize box = m_surface->size();
+    for (PreviewSurface* view : views())
+        if (view->isVisible() && qint64(view->width()) * view->height() > qint64(box.width()) * box.height())
+            box = view->size();
+    m_current->session->setPictureBox(box, m_keepAspect);
 }
 
 void ClipPlayer::tick()
@@ -195,9 +244,11 @@ void ClipPlayer::deliverFrame(const std::shared_ptr<PlaybackSession>& session)
     const PlaybackSession::TimedFrame frame = session->takeFrame();
     if (frame.image.isNull())
         return;
-    m_surface->showFrame(frame.image);
+    for (PreviewSurface* view : views())
+        view->showFrame(frame.image);
     const std::optional<double> heard = session->clock().heard();
     session->countPresented(frame.seconds, heard ? std::optional<double>(frame.seconds - *heard) : std::nullopt);
+    emit frameShown(frame.seconds);
 }
 
 void ClipPlayer::retire()

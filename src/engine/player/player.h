@@ -30,13 +30,18 @@ public:
     // Stops the playback and waits for its threads.
     ~ClipPlayer() override;
 
+    // How a playback starts: playing, or paused with its first frame on screen.
+    enum class Start { Playing, Paused };
+
     // Plays the spans in order, from the first one's begin; a playback already running stops first.
     // Without an audio device, or without audio in the clips, it plays silently on the system clock.
-    void play(const std::vector<ClipSpan>& videoClips, const std::vector<ClipSpan>& audioClips);
+    void play(const std::vector<ClipSpan>& videoClips, const std::vector<ClipSpan>& audioClips,
+              Start start = Start::Playing);
     // Harmless when nothing plays, or when already paused (pause) or playing (resume).
     void pause();
     void resume();
-    // Ends the playback at once, without completed(). Harmless when nothing plays.
+    // Ends the playback at once, without completed(); the views made by addView() go black.
+    // Harmless when nothing plays.
     void stop();
 
     // Letterbox the picture (true) or stretch it over the whole surface.
@@ -44,6 +49,9 @@ public:
     // The widget frames are shown in. Made on first use without a parent: whoever places it
     // parents it; otherwise the player deletes it.
     PreviewSurface* surface();
+    // Another widget that shows the same frames, for a second view of the playback; the caller
+    // owns it. Frames are made for the largest view on screen.
+    PreviewSurface* addView();
 
     // A playback is loaded (playing or paused).
     bool isActive() const { return m_current != nullptr; }
@@ -58,6 +66,8 @@ signals:
     void playing(double seconds);
     // The played span has played out, or the playback could not go on.
     void completed();
+    // A frame is now on screen: its time in seconds since the start of the played span.
+    void frameShown(double seconds);
 
 private:
     struct Playback;
@@ -67,11 +77,14 @@ private:
     void report();
     void deliverFrame(const std::shared_ptr<PlaybackSession>& session);
     void updatePictureBox();
+    void watchView(PreviewSurface* view);
+    std::vector<PreviewSurface*> views() const;
     // The current playback leaves the stage; its threads are joined once they have returned.
     void retire();
     void joinReturned();
 
     QPointer<PreviewSurface> m_surface;
+    std::vector<QPointer<PreviewSurface>> m_extraViews;
     bool m_keepAspect = true;
     int m_generation = 0;
     std::unique_ptr<Playback> m_current;

@@ -66,4 +66,16 @@ void PreviewSurface::resizeEvent(QResizeEvent* event)
     emit resized(event->size());
 }
 
+void PreviewSurface::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    emit resized(size());
+}
+
+void PreviewSurface::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit resized(size());
+}
+
 } // namespace kdo

@@ -24,12 +24,14 @@ public:
     QRect pictureRect() const;
 
 signals:
-    // The widget's size changed; frames should now be made for it.
+    // The widget's size changed, or it was shown or hidden; frames should now be made for it.
     void resized(QSize size);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QImage m_frame;

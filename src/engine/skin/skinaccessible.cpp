@@ -55,7 +55,7 @@ SkinKind SkinElementAccessible::kind() const
 
 void* SkinElementAccessible::interface_cast(QAccessible::InterfaceType type)
 {
-    if (type == QAccessible::ValueInterface && kind() == SkinKind::Slider)
+    if (type == QAccessible::ValueInterface && (kind() == SkinKind::Slider || kind() == SkinKind::Progress))
         return static_cast<QAccessibleValueInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
 }
@@ -65,11 +65,16 @@ QString SkinElementAccessible::text(QAccessible::Text t) const
     const SkinSurfaceElement& element = control().element();
     switch (t) {
     case QAccessible::Name:
-        // A text element's text is its value; its tool tip says what it is.
-        if (kind() != SkinKind::Text && !element.text().isEmpty())
+        // A text element with a tool tip is named by it and its text is its value; one without
+        // (a status line) is named by what it says, as a label is.
+        if (kind() == SkinKind::Text)
+            return element.def().tip.isEmpty() ? element.text() : element.def().tip;
+        if (!element.text().isEmpty())
             return element.text();
         return element.def().tip.isEmpty() ? element.elementName() : element.def().tip;
     case QAccessible::Value:
+        if (kind() == SkinKind::Progress)
+            return QString::number(element.getPosition() * 100 / kSkinSliderMaximum) + QLatin1Char('%');
         return kind() == SkinKind::Text ? element.text() : QString();
     case QAccessible::Description:
         return element.def().tip;
@@ -82,13 +87,15 @@ QAccessible::State SkinElementAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.pressed = control().surface().isPressed(control().element());
+    // A greyed element is insensitive to readers too, though its control still takes the focus.
+    state.disabled = state.disabled || !control().element().isEnabled();
     return state;
 }
 
 QStringList SkinElementAccessible::actionNames() const
 {
     QStringList names = QAccessibleWidget::actionNames();
-    if (kind() == SkinKind::Button)
+    if (kind() == SkinKind::Button && control().element().isEnabled())
         names.prepend(pressAction());
     else if (kind() == SkinKind::Slider)
         names << increaseAction() << decreaseAction();
@@ -99,9 +106,10 @@ void SkinElementAccessible::doAction(const QString& actionName)
 {
     SkinSurfaceElement& element = control().element();
     const int step = SkinElementControl::kSliderStep;
-    if (actionName == pressAction() && kind() == SkinKind::Button)
-        control().surface().pressElement(element);
-    else if (actionName == increaseAction() && kind() == SkinKind::Slider)
+    if (actionName == pressAction() && kind() == SkinKind::Button) {
+        if (element.isEnabled())
+            control().postPress();
+    } else if (actionName == increaseAction() && kind() == SkinKind::Slider)
         control().surface().moveSlider(element, element.getPosition() + step);
     else if (actionName == decreaseAction() && kind() == SkinKind::Slider)
         control().surface().moveSlider(element, element.getPosition() - step);
@@ -123,7 +131,9 @@ QVariant SkinElementAccessible::currentValue() const
 
 void SkinElementAccessible::setCurrentValue(const QVariant& value)
 {
-    control().surface().moveSlider(control().element(), value.toInt());
+    // A progress bar is only read.
+    if (kind() == SkinKind::Slider)
+        control().surface().moveSlider(control().element(), value.toInt());
 }
 
 QVariant SkinElementAccessible::maximumValue() const
@@ -139,6 +149,35 @@ QVariant SkinElementAccessible::minimumValue() const
 QVariant SkinElementAccessible::minimumStepSize() const
 {
     return SkinElementControl::kSliderStep;
+}
+
+// A text named by its tip keeps its name; the other elements' names follow their text.
+void announceTextChange(SkinElementControl& control)
+{
+    const SkinElementSpec& def = control.element().def();
+    if (!QAccessible::isActive() || (def.kind == SkinKind::Text && !def.tip.isEmpty()))
+        return;
+    QAccessibleEvent event(&control, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void announcePositionChange(SkinElementControl& control)
+{
+    const SkinKind kind = control.element().def().kind;
+    if (!QAccessible::isActive() || (kind != SkinKind::Slider && kind != SkinKind::Progress))
+        return;
+    QAccessibleValueChangeEvent event(&control, control.element().getPosition());
+    QAccessible::updateAccessibility(&event);
+}
+
+void announceEnabledChange(SkinElementControl& control)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(&control, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace kdo

@@ -13,9 +13,17 @@ class SkinElementControl;
 // GUI thread only.
 void installSkinAccessibility();
 
-// A named element as screen readers see it: a button (with the press action), a slider (with its
-// position as the value), a progress bar or a text; named by its caption, else by its tool tip;
-// focused, pressed and hidden as the element is.
+// Tell screen readers that an element's text, position or availability changed. They cost nothing
+// while no reader listens. GUI thread only.
+void announceTextChange(SkinElementControl& control);
+void announcePositionChange(SkinElementControl& control);
+void announceEnabledChange(SkinElementControl& control);
+
+// A named element as screen readers see it: a button (with the press action while it is enabled),
+// a slider (with its position as the value), a progress bar (its position, 0..10000, as a read-only
+// value) or a text; named by its caption, else by its tool tip (a text without a tip by what it
+// says); focused, pressed, hidden and greyed as the element is. The press action is posted, so
+// the reader's call returns at once even when the command runs a whole batch.
 class SkinElementAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit SkinElementAccessible(SkinElementControl* control);

@@ -34,6 +34,12 @@ void SkinElementControl::follow()
     setVisible(m_element.isVisible());
 }
 
+void SkinElementControl::postPress()
+{
+    QMetaObject::invokeMethod(
+        this, [this] { m_surface.pressElement(m_element); }, Qt::QueuedConnection);
+}
+
 void SkinElementControl::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();

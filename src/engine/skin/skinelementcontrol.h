@@ -26,6 +26,9 @@ public:
     bool takesFocus() const;
     // Takes the element's place and visibility again after either changed.
     void follow();
+    // Clicks the element as Space does, from the event loop rather than inside the caller, so a
+    // screen reader's press returns before the command runs. Dropped if the element goes first.
+    void postPress();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,6 @@
 #include "engine/skin/skinsurfaceelement.h"
 
+#include "engine/skin/skinaccessible.h"
 #include "engine/skin/skinelementcontrol.h"
 #include "engine/skin/skinsurface.h"
 
@@ -48,6 +49,8 @@ void SkinSurfaceElement::setText(const QString& text)
         return;
     m_text = text;
     redraw();
+    if (m_control)
+        announceTextChange(*m_control);
 }
 
 QString SkinSurfaceElement::text() const
@@ -104,6 +107,8 @@ void SkinSurfaceElement::setPosition(int position)
         return;
     m_position = clamped;
     redraw();
+    if (m_control)
+        announcePositionChange(*m_control);
 }
 
 void SkinSurfaceElement::setEnabled(bool enabled)
@@ -112,6 +117,8 @@ void SkinSurfaceElement::setEnabled(bool enabled)
         return;
     m_enabled = enabled;
     redraw();
+    if (m_control)
+        announceEnabledChange(*m_control);
 }
 
 bool SkinSurfaceElement::isEnabled() const

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The real window as a screen reader reads it over AT-SPI, under Xvfb with a private session bus
+# and accessibility bus: the window is a frame named after the program, a greyed command is
+# insensitive, the progress bar has a value, and pressing "Add files", whose command opens a modal
+# dialog, returns at once.
+# Usage: xvfb_atspi.sh PROGRAM; prints "1 passed" or the failure, exit 0 on success.
+set -euo pipefail
+program=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+# A session bus of its own, so the accessibility bus and the program meet on it and nowhere else.
+if [ -z "${KDO_ATSPI_SESSION:-}" ]; then
+  exec env KDO_ATSPI_SESSION=1 dbus-run-session -- "$0" "$@"
+fi
+source "$here/xvfb-session.sh"
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+launcher=$!
+trap 'kill "$launcher" 2>/dev/null || true; cleanup' EXIT
+# Qt's bridge talks to the accessibility bus whether or not a reader asked for it.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_program
+
+# The distribution's Python, which has the pyatspi package.
+/usr/bin/python3 - <<'PY' || fail "the accessibility tree is not as a reader needs it"
+import subprocess, sys, time
+import pyatspi
+
+# The display is the program's alone: every visible window with a name is one of its own.
+def shown_windows():
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."], capture_output=True, text=True)
+    return len(found.stdout.split())
+
+def fail(message):
+    print("FAILED:", message)
+    sys.exit(1)
+
+def walk(node, depth=0):
+    yield node
+    if depth < 12:
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                yield from walk(child, depth + 1)
+
+def find(root, name, role):
+    for node in walk(root):
+        if node.name == name and node.getRole() == role:
+            return node
+    return None
+
+frame = None
+for _ in range(100):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None:
+            continue
+        for i in range(app.childCount):
+            child = app.getChildAtIndex(i)
+            if child is not None and child.name == "Kiv Dezud Oriduzaze" and child.getRole() == pyatspi.ROLE_FRAME:
+                frame = child
+    if frame:
+        break
+    time.sleep(0.1)
+if not frame:
+    fail("no frame named Kiv Dezud Oriduzaze")
+
+convert = find(frame, "Convert", pyatspi.ROLE_PUSH_BUTTON)
+add = find(frame, "Add files", pyatspi.ROLE_PUSH_BUTTON)
+bar = find(frame, "Progress of the current file", pyatspi.ROLE_PROGRESS_BAR)
+if not (convert and add and bar):
+    fail("missing Convert, Add files or the progress bar")
+if convert.getState().contains(pyatspi.STATE_SENSITIVE) or convert.getState().contains(pyatspi.STATE_ENABLED):
+    fail("Convert is greyed with no files but says it is available")
+if not add.getState().contains(pyatspi.STATE_SENSITIVE):
+    fail("Add files is available but says it is not")
+value = bar.queryValue()
+if value.currentValue != 0 or value.maximumValue != 10000:
+    fail("the progress bar reads %s of %s" % (value.currentValue, value.maximumValue))
+
+action = add.queryAction()
+names = [action.getName(i).lower() for i in range(action.nActions)]
+if "press" not in names:
+    fail("Add files offers no press: %s" % names)
+windows_before = shown_windows()
+started = time.monotonic()
+action.doAction(names.index("press"))
+took = time.monotonic() - started
+if took > 3:
+    fail("the press took %.1f s to return" % took)
+for _ in range(50):
+    if shown_windows() > windows_before:
+        break
+    time.sleep(0.1)
+else:
+    fail("the press did not open the file dialog")
+PY
+echo "1 passed"

@@ -1,0 +1,169 @@
+// The main window as screen readers see it: the real window, skin and conversion driver, over a
+// scripted engine and dialogs.
+#include "doubles/scriptedservices.h"
+#include "engine/skin/surfaceskin.h"
+#include "main/joblist.h"
+#include "main/joblistview.h"
+#include "main/tfm_main.h"
+#include "settings/inifile.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace kdo;
+
+class ReaderWindow : public ::testing::Test, protected test::ScriptedServices {
+protected:
+    SurfaceSkin realSkin;
+    QTemporaryDir out;
+    std::unique_ptr<Tfm_main> window;
+
+    void SetUp() override
+    {
+        skin.addElement("hint", "Shint");
+        window = std::make_unique<Tfm_main>(MainServices{videoEdit, read, write, dialogs, realSkin, activityLog});
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(log.matching("messageBox").isEmpty()) << "the start-up failed";
+        window->state().settings.outputFolder = out.path();
+        window->state().settings.settingsIni->writeBool("Video", "Open", false);
+    }
+    void addJobs(const QStringList& paths)
+    {
+        for (const QString& p : paths)
+            videoEdit.durations[p] = 10;
+        dialogs.fileSelections << paths;
+        window->jobList().addFiles();
+    }
+    // The reader's view of a skin element.
+    QAccessibleInterface* reader(const char* element) const
+    {
+        QWidget* control = window->findChild<QWidget*>(QString::fromLatin1(element));
+        return control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+    }
+    bool offersPress(const char* element) const
+    {
+        QAccessibleActionInterface* actions = reader(element)->actionInterface();
+        return actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
+    }
+    // Converts every row with the engine; each job ends when the event loop next runs, the second
+    // one failing.
+    void failSecondJob()
+    {
+        videoEdit.onConvert = [this] {
+            videoEdit.jobSucceeds = m_jobs++ == 0;
+            videoEdit.jobError = "write the output: No space left on device";
+            videoEdit.jobFailure = FailureKind::DiskFull;
+            QTimer::singleShot(0, &videoEdit, [this] { emit videoEdit.OnComplete(); });
+        };
+    }
+
+private:
+    int m_jobs = 0;
+};
+
+TEST_F(ReaderWindow, TheWindowIsAFrameNamedAfterTheProgramWhateverItsTitle)
+{
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->role(), QAccessible::Window);
+    EXPECT_EQ(root->text(QAccessible::Name), "Kiv Dezud Oriduzaze");
+    window->setWindowTitle("42 % \u2013 Kiv Dezud Oriduzaze");
+    EXPECT_EQ(root->text(QAccessible::Name), "Kiv Dezud Oriduzaze");
+}
+
+TEST_F(ReaderWindow, GreyedCommandsAreInsensitiveAndOfferNoPress)
+{
+    for (const char* name : {"convert", "remove", "play", "stop"}) {
+        EXPECT_TRUE(reader(name)->state().disabled) << name;
+        EXPECT_FALSE(offersPress(name)) << name;
+    }
+    EXPECT_FALSE(reader("addfile")->state().disabled);
+    EXPECT_TRUE(offersPress("addfile"));
+
+    addJobs({"/src/a.avi"});
+    EXPECT_FALSE(reader("convert")->state().disabled);
+    EXPECT_TRUE(offersPress("convert"));
+    EXPECT_TRUE(reader("convert")->state().focusable) << "a greyed command stays a Tab stop";
+    EXPECT_TRUE(reader("stop")->state().disabled);
+
+    // A press the reader makes on a greyed command does nothing.
+    reader("stop")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWait(20);
+    EXPECT_TRUE(log.matching("StopConvert").isEmpty());
+}
+
+// The press returns to the reader at once; the batch, which waits for the engine in a loop of its
+// own, runs afterwards from the event loop.
+TEST_F(ReaderWindow, PressingConvertReturnsBeforeTheBatchRuns)
+{
+    addJobs({"/src/a.avi", "/src/b.avi"});
+    int jobs = 0;
+    videoEdit.onConvert = [this, &jobs] {
+        ++jobs;
+        QTimer::singleShot(50, &videoEdit, [this] { emit videoEdit.OnComplete(); });
+    };
+    reader("convert")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(jobs, 0);
+    EXPECT_FALSE(window->state().converting);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return jobs == 2 && !window->state().converting; }, 5000));
+    EXPECT_EQ(window->jobList().status(1), JobStatus::Finish);
+}
+
+TEST_F(ReaderWindow, TheProgressBarAndTheBatchLineExposeTheirValueAndText)
+{
+    addJobs({"/src/a.avi", "/src/b.avi"});
+    QAccessibleInterface* bar = reader("pb");
+    ASSERT_TRUE(bar && bar->valueInterface());
+    EXPECT_EQ(bar->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(bar->valueInterface()->maximumValue().toInt(), 10000);
+
+    int seenValue = -1;
+    QString seenText;
+    videoEdit.onConvert = [&] {
+        QTimer::singleShot(0, &videoEdit, [&] {
+            emit videoEdit.OnProcessing(5.0, 10.0);
+            seenValue = bar->valueInterface()->currentValue().toInt();
+            seenText = bar->text(QAccessible::Value);
+            emit videoEdit.OnComplete();
+        });
+    };
+    window->convertWithEngine();
+    EXPECT_EQ(seenValue, 5000);
+    EXPECT_EQ(seenText, "50%");
+    EXPECT_EQ(bar->valueInterface()->currentValue().toInt(), 0) << "the bar is empty after the batch";
+
+    QAccessibleInterface* line = reader("batchinfo");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->role(), QAccessible::StaticText);
+    EXPECT_EQ(line->text(QAccessible::Name), "Done: 2 files converted");
+}
+
+TEST_F(ReaderWindow, AFailedRowsStatusDescribesWhyItFailed)
+{
+    addJobs({"/src/a.avi", "/src/b.avi"});
+    failSecondJob();
+    window->convertWithEngine();
+    ASSERT_EQ(window->jobList().status(1), JobStatus::Failed);
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->jobList().LV());
+    ASSERT_TRUE(list && list->tableInterface());
+    QAccessibleInterface* failed = list->tableInterface()->cellAt(1, 3);
+    QAccessibleInterface* finished = list->tableInterface()->cellAt(0, 3);
+    ASSERT_TRUE(failed && finished);
+    EXPECT_EQ(failed->text(QAccessible::Name), "Failed");
+    EXPECT_EQ(failed->text(QAccessible::Description), window->jobList().statusToolTip(1));
+    EXPECT_TRUE(failed->text(QAccessible::Description).contains("No space left on device"));
+    EXPECT_TRUE(finished->text(QAccessible::Description).isEmpty());
+}
+
+} // namespace

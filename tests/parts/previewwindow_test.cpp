@@ -1,0 +1,141 @@
+// The preview in a window of its own, over the whole main window with the scripted engine, skin and
+// dialogs: opened by its key and its menu item, maximised, another view of the one player (its
+// controls, slider and marks move with the pane's), and the frame-step keys.
+#include "doubles/scriptedservices.h"
+#include "main/joblist.h"
+#include "main/joblistview.h"
+#include "main/mainmenus.h"
+#include "main/previewplayer.h"
+#include "main/previewwindow.h"
+#include "main/tfm_main.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using namespace kdo;
+
+class PreviewWindowTest : public ::testing::Test, protected test::ScriptedServices {
+protected:
+    std::unique_ptr<Tfm_main> window;
+
+    void SetUp() override
+    {
+        addBoundSkinElements();
+        window = std::make_unique<Tfm_main>(services());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        videoEdit.durations["/m/counted.avi"] = 10;
+        dialogs.fileSelections << QStringList{"/m/counted.avi"};
+        window->jobList().addFiles();
+        log.clear();
+    }
+
+    // The window's key acts while the main window is the active one.
+    PreviewWindow* openByKey()
+    {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            return nullptr;
+        QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
+        return window->previewWindow();
+    }
+    QPushButton* button(PreviewWindow* w, const char* name) { return w->findChild<QPushButton*>(name); }
+    test::ScriptedSkinElement& bar() { return *skin.element(window.get(), "bar"); }
+    QString status() const { return window->jobList().LV()->topLevelItem(0)->text(3); }
+};
+
+TEST_F(PreviewWindowTest, CtrlPAndTheMenuItemOpenOneWindowThatCanBeMaximised)
+{
+    PreviewWindow* preview = openByKey();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+    EXPECT_TRUE(preview->isWindow());
+    EXPECT_EQ(preview->windowTitle(), "Preview of counted.avi");
+    // The engine's second view of the one preview sits in the window.
+    EXPECT_NE(preview->findChild<QWidget*>("PreviewView"), nullptr);
+    EXPECT_GE(preview->width(), 640);
+    preview->showMaximized();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return preview->isMaximized(); }, 2000));
+
+    preview->close();
+    MainMenus::item(window->menus().PopupMenu1(), "PreviewWindow1Click")->trigger();
+    EXPECT_EQ(window->previewWindow(), preview);
+    EXPECT_TRUE(preview->isVisible());
+}
+
+// The window is a view: its commands reach the one player, and what the player shows it shows.
+TEST_F(PreviewWindowTest, ItsControlsDriveTheOnePlayerAndFollowIt)
+{
+    PreviewWindow* preview = openByKey();
+    ASSERT_NE(preview, nullptr);
+    button(preview, "PreviewPlay")->click();
+    EXPECT_EQ(log.calls.filter("Play").size(), 1);
+    EXPECT_EQ(status(), "Playing");
+    emit videoEdit.OnPlaying(2.5);
+    EXPECT_EQ(bar().getPosition(), 2500);
+    EXPECT_EQ(preview->positionSlider()->value(), 2500);
+    EXPECT_EQ(preview->timeLabel()->text(), "00:00:02");
+
+    button(preview, "PreviewPause")->click();
+    EXPECT_EQ(status(), "Pause");
+    button(preview, "PreviewBegin")->click();
+    EXPECT_EQ(window->state().jobTable[0].beginMs, 2500);
+    EXPECT_EQ(preview->marksLabel()->text(), "Begin time 00:00:02, end time 00:00:10");
+    EXPECT_EQ(window->jobList().LV()->topLevelItem(0)->text(1), "00:00:02 - 00:00:10");
+
+    // Dragging the window's slider holds the playback and shows the dragged time everywhere.
+    QSlider* slider = preview->positionSlider();
+    slider->setSliderDown(true);
+    slider->setSliderPosition(7000);
+    EXPECT_EQ(bar().getPosition(), 7000);
+    EXPECT_EQ(skin.element(window.get(), "time")->text(), "00:00:07");
+    log.clear();
+    slider->setSliderDown(false);
+    EXPECT_EQ(log.calls.filter("StopPlay").size(), 1);
+    EXPECT_TRUE(log.calls.contains("AddVideoClip(/m/counted.avi,7,10,0)"));
+    button(preview, "PreviewEnd")->click();
+    EXPECT_EQ(window->state().jobTable[0].endMs, 7000);
+
+    button(preview, "PreviewStop")->click();
+    EXPECT_EQ(status(), "Ready");
+    EXPECT_EQ(preview->positionSlider()->value(), 0);
+}
+
+TEST_F(PreviewWindowTest, ArrowKeysStepFramesAndShiftArrowsSecondsWhereverTheFocusIs)
+{
+    videoEdit.frameRates["/m/counted.avi"] = 25;
+    PreviewWindow* preview = openByKey();
+    ASSERT_NE(preview, nullptr);
+    preview->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
+    preview->positionSlider()->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(preview->positionSlider(), Qt::Key_Right);
+    QTest::keyClick(button(preview, "PreviewBegin"), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(preview, Qt::Key_Left);
+    EXPECT_EQ(window->previewPlayer().positionMs(), 1080);
+    EXPECT_EQ(log.calls.filter("PlayPaused").size(), 5);
+    EXPECT_TRUE(log.calls.contains("AddVideoClip(/m/counted.avi,1.08,10,0)"));
+    EXPECT_EQ(status(), "Pause");
+    EXPECT_EQ(preview->positionSlider()->value(), 1080);
+    EXPECT_EQ(bar().getPosition(), 1080);
+}
+
+} // namespace
