@@ -19,11 +19,16 @@ void takeSource(const QString& path, DVideoEdit& prober, BatchIntake& intake)
 
 } // namespace
 
-BatchIntake takeSources(const QStringList& files, DVideoEdit& prober)
+BatchIntake takeSources(const QStringList& files, DVideoEdit& prober, const std::function<bool()>& stopRequested)
 {
     BatchIntake intake;
-    for (const QString& file : files)
-        takeSource(file, prober, intake);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (stopRequested && stopRequested()) {
+            intake.notProbed = files.mid(i);
+            break;
+        }
+        takeSource(files[i], prober, intake);
+    }
     return intake;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace kdo {
@@ -22,10 +23,13 @@ struct IntakeRefusal {
 struct BatchIntake {
     std::vector<BatchSource> accepted;
     std::vector<IntakeRefusal> refused;
+    QStringList notProbed; // left when a stop came during the intake
 };
 
 // Takes `files` (see expandInputs) as the window's intake does: a source is taken when `prober`
-// gives it at least kShortestAccepted seconds, else refused with the reason. Thread of the prober.
-BatchIntake takeSources(const QStringList& files, DVideoEdit& prober);
+// gives it at least kShortestAccepted seconds, else refused with the reason. `stopRequested`, when
+// given, is asked before each file: once it says yes, the rest are left unprobed. Thread of the
+// prober.
+BatchIntake takeSources(const QStringList& files, DVideoEdit& prober, const std::function<bool()>& stopRequested = {});
 
 } // namespace kdo

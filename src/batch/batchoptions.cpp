@@ -178,7 +178,8 @@ BatchOptions parseBatchOptions(const QStringList& arguments, const QString& work
         {QStringLiteral("settings"),
          QStringLiteral("Settings file to read (default: the user's); it is never written."), QStringLiteral("FILE")},
         {QStringLiteral("skip-existing"),
-         QStringLiteral("Skip a file whose output (caption and extension) is already in the output folder.")},
+         QStringLiteral("Skip a file whose output from an earlier run is in the output folder and lasts its span "
+                        "within a second; a shorter one is converted again under the next number.")},
         {QStringLiteral("quiet"),
          QStringLiteral("No progress on standard error; refusals, warnings and failures are still reported.")},
         {QStringLiteral("verbose"),

@@ -93,6 +93,23 @@ kdo::av::LogLines libavLines(kdo::ActivityLog& log, bool verbose)
     });
 }
 
+kdo::BatchJobOutcome stoppedOutcome()
+{
+    kdo::BatchJobOutcome outcome;
+    outcome.status = kdo::BatchJobOutcome::Status::Stopped;
+    return outcome;
+}
+
+// Every input fails, unprobed, when the output folder cannot be written.
+kdo::BatchJobOutcome unwritableOutcome(const QString& folder, const QString& problem)
+{
+    kdo::BatchJobOutcome outcome;
+    outcome.kind = kdo::FailureKind::OutputNotWritable;
+    outcome.reason = QStringLiteral("The output folder %1 cannot be written: %2.")
+                         .arg(QDir::toNativeSeparators(kdo::displayFileName(folder)), problem);
+    return outcome;
+}
+
 // The extensions a folder scan takes, without their dots, for find's -iname.
 int listExtensions()
 {
@@ -149,6 +166,8 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kivdezud"));
+    // At once: a stop that comes while the sources are read is answered with their records too.
+    kdo::StopSignals stopSignals;
     const kdo::BatchOptions options = kdo::parseBatchOptions(argumentList(argc, argv), QDir::currentPath(),
                                                              QThread::idealThreadCount());
     if (options.outcome != kdo::CommandStart::Outcome::Go) {
@@ -174,8 +193,6 @@ int main(int argc, char* argv[])
                 QStringLiteral("kivdezud-batch: the settings file %1 does not exist\n").arg(options.settingsPath));
         return kUsageError;
     }
-    kdo::StopSignals stopSignals;
-
     kdo::BatchSettings settings;
     const QString settingsPath = options.settingsPath.isEmpty() ? kdo::settingsFilePath() : options.settingsPath;
     settings.firstStart = !QFileInfo::exists(settingsPath);
@@ -193,21 +210,30 @@ int main(int argc, char* argv[])
     QString folder = options.outputFolder.isEmpty() ? readSetting(settings.ini, kdo::key::VideoOutput)
                                                     : options.outputFolder;
     folder = QDir::cleanPath(QDir::current().absoluteFilePath(folder)) + QLatin1Char('/');
+    QStringList files = kdo::expandInputs(options.paths + *listed);
+    if (options.shard)
+        files = kdo::shareOf(files, *options.shard);
     const QString problem = prepareOutputFolder(folder);
     if (!problem.isEmpty()) {
         report.warning(QStringLiteral("the output folder %1 cannot be written: %2; no file was converted")
                            .arg(QDir::toNativeSeparators(folder), problem));
-        return 1;
+        for (const QString& file : files)
+            report.jobEnded(file, QString(), unwritableOutcome(folder, problem));
+        report.summary(double(batchClock.elapsed()) / 1000);
+        return report.counts().exitStatus();
     }
     kdo::removeStalePartials(folder);
 
-    QStringList files = kdo::expandInputs(options.paths + *listed);
-    if (options.shard)
-        files = kdo::shareOf(files, *options.shard);
     kdo::FfmpegConverter prober;
-    const kdo::BatchIntake intake = kdo::takeSources(files, prober);
+    // The probes of a long list take a while: a stop meanwhile ends the intake at once.
+    const kdo::BatchIntake intake = kdo::takeSources(files, prober, [&stopSignals] {
+        QCoreApplication::processEvents();
+        return stopSignals.received() != 0;
+    });
     for (const kdo::IntakeRefusal& refusal : intake.refused)
         report.refused(refusal.path, refusal.reason);
+    for (const QString& path : intake.notProbed)
+        report.jobEnded(path, QString(), stoppedOutcome());
     QCoreApplication::processEvents();
 
     if (!intake.accepted.empty()) {

@@ -1,3 +1,4 @@
+#include "batchprocess.h"
 #include "support/media.h"
 
 #include <QDir>
@@ -22,13 +23,7 @@
 namespace {
 
 using namespace kdo;
-
-struct BatchRun {
-    int exitCode = -1;
-    std::vector<QJsonObject> results; // the --json records, one per input
-    QJsonObject summary;              // the --json summary object
-    QString err;
-};
+using test::BatchRun;
 
 // The sources every test shares, made once.
 struct Sources {
@@ -41,7 +36,7 @@ struct Sources {
 };
 Sources* s_sources = nullptr;
 
-class BatchCommand : public ::testing::Test {
+class BatchCommand : public test::BatchCommandFixture {
 protected:
     static void SetUpTestSuite()
     {
@@ -76,55 +71,6 @@ protected:
         delete s_sources;
         s_sources = nullptr;
     }
-
-    // A user without a display: no DISPLAY, no Qt platform, settings and cache of this test only.
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(name);
-        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        env.insert("XDG_CACHE_HOME", home.filePath("cache"));
-        return env;
-    }
-
-    void start(QProcess& process, const QStringList& arguments) const
-    {
-        process.setProcessEnvironment(environment());
-        process.start(KDO_BATCH_EXE, arguments);
-        ASSERT_TRUE(process.waitForStarted());
-    }
-
-    static BatchRun finish(QProcess& process)
-    {
-        BatchRun run;
-        if (!process.waitForFinished(300000)) {
-            process.kill();
-            process.waitForFinished();
-        }
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
-            const QJsonObject object = QJsonDocument::fromJson(line).object();
-            if (object.value("summary").toBool())
-                run.summary = object;
-            else if (!line.isEmpty())
-                run.results.push_back(object);
-        }
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
-    }
-
-    BatchRun batch(const QStringList& arguments) const
-    {
-        QProcess process;
-        start(process, arguments);
-        return finish(process);
-    }
-
-    QStringList outputs() const { return QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
-
-    QTemporaryDir home;
-    QString out = home.filePath("out");
 };
 
 // Every format, on the engine road and on the file server's, makes a file that decodes whole with
@@ -331,9 +277,12 @@ TEST_F(BatchCommand, BadUsageEndsWithTwoAndAnUnwritableOutputWithOneBeforeAnythi
     QFile blocker(out);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const BatchRun run = batch({"--output", out, "--format", "mp3", s_sources->clip});
+    const BatchRun run = batch({"--output", out, "--format", "mp3", "--json", s_sources->clip});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("cannot be written")) << run.err.toStdString();
+    ASSERT_EQ(run.results.size(), 1u);
+    EXPECT_EQ(run.results[0].value("status").toString(), "failed");
+    EXPECT_TRUE(run.results[0].value("reason").toString().startsWith("The output folder"));
 }
 
 TEST_F(BatchCommand, SkipExistingConvertsOnlyWhatHasNoOutputYet)
@@ -482,6 +431,12 @@ TEST_F(BatchCommand, LibavMessagesGoToTheLogAndToStandardErrorOnlyWhenVerbose)
     EXPECT_TRUE(logged.contains("kivdezud-batch started: --format mp3")) << logged.toStdString();
     EXPECT_TRUE(logged.contains(QRegularExpression(" (converted|failed) " + QRegularExpression::escape(damaged))))
         << logged.toStdString();
+
+    // --quiet leaves standard error to the command's own failures, refusals and warnings.
+    const BatchRun silent = batch({"--format", "mp3", "--output", out, "--quiet", damaged, s_sources->notMedia});
+    for (const QString& line : silent.err.split('\n', Qt::SkipEmptyParts))
+        EXPECT_TRUE(line.startsWith("failed ") || line.startsWith("refused ") || line.startsWith("kivdezud-batch: "))
+            << line.toStdString();
 
     const BatchRun verbose = batch({"--format", "mp3", "--output", out, "--verbose", damaged});
     EXPECT_TRUE(verbose.err.contains(" @ 0x")) << verbose.err.toStdString();

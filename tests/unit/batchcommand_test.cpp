@@ -4,7 +4,11 @@
 #include "settings/inifile.h"
 #include "settings/outputformats.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
@@ -51,7 +55,27 @@ TEST(BatchOptions, ReadsEveryOptionAndMakesPathsAbsolute)
     EXPECT_FALSE(defaults.begin || defaults.end || defaults.quiet || defaults.json || defaults.skipExisting
                  || defaults.verbose);
     EXPECT_TRUE(defaults.logPath.isEmpty());
+    EXPECT_FALSE(defaults.keepStopped || defaults.nulSeparated || defaults.shard);
+    EXPECT_TRUE(defaults.filesFrom.isEmpty() && defaults.mirrorRoot.isEmpty());
+    EXPECT_EQ(defaults.mode, BatchOptions::Mode::Convert);
     EXPECT_EQ(parse({"--size", "original", "a.avi"}).size, BatchOptions::Size::Original);
+
+    // The inputs may come from a list alone; a share and a mirrored layout apply to them.
+    const BatchOptions listed = parse(
+        {"--files-from", "list.txt", "-0", "--shard", "2/5", "--mirror-tree", "src", "--keep-stopped"});
+    EXPECT_EQ(listed.outcome, CommandStart::Outcome::Go) << listed.text.toStdString();
+    EXPECT_EQ(listed.filesFrom, "/home/u/work/list.txt");
+    EXPECT_TRUE(listed.nulSeparated && listed.keepStopped);
+    ASSERT_TRUE(listed.shard);
+    EXPECT_EQ(listed.shard->index, 2);
+    EXPECT_EQ(listed.shard->count, 5);
+    EXPECT_EQ(listed.mirrorRoot, "/home/u/work/src");
+    EXPECT_TRUE(listed.paths.isEmpty());
+    EXPECT_EQ(parse({"--files-from", "-"}).filesFrom, "-");
+    EXPECT_EQ(parse({"--list-extensions"}).mode, BatchOptions::Mode::ListExtensions);
+    const BatchOptions summary = parse({"--summarize", "r/1.jsonl", "r/2.jsonl"});
+    EXPECT_EQ(summary.mode, BatchOptions::Mode::Summarize);
+    EXPECT_EQ(summary.paths, (QStringList{"/home/u/work/r/1.jsonl", "/home/u/work/r/2.jsonl"}));
     EXPECT_EQ(parse({"--format", "6", "a.avi"}).format, FormatRealMedia);
 }
 
@@ -75,6 +99,12 @@ TEST(BatchOptions, BadUsageIsRefusedWithItsReasonAndExitTwo)
         {{"--jobs", "two", "a.avi"}, "--jobs takes"},
         {{"--frobnicate", "a.avi"}, "Unknown option 'frobnicate'"},
         {{"--format"}, "Missing value after '--format'"},
+        {{"--shard", "4/4", "a.avi"}, "--shard 4/4: I counts from 0 to N-1 (a Slurm array of --array=0-3)"},
+        {{"--shard", "0/0", "a.avi"}, "--shard I/N needs N of at least 1"},
+        {{"--shard", "1", "a.avi"}, "--shard takes I/N"},
+        {{"--shard", "-1/4", "a.avi"}, "--shard takes I/N"},
+        {{"-0", "a.avi"}, "-0 applies to --files-from"},
+        {{"--summarize"}, "--summarize needs result files"},
     };
     for (const auto& c : cases) {
         const BatchOptions o = parse(c.arguments);
@@ -130,6 +160,42 @@ TEST(OutputReservation, ANameGoesToOneJobAndNeverToAFileOnDisk)
     for (int k = 5; k <= 100; ++k)
         EXPECT_EQ(names.reserve(folder, "clip", ".mp3"), folder + "clip_" + QString::number(k) + ".mp3");
     EXPECT_TRUE(names.reserve(folder, "clip", ".mp3").isEmpty());
+}
+
+// Another process's claim makes a name pass on as its file would; the claims of processes that
+// no longer run are cleared, those of running ones and of other machines stay.
+TEST(OutputReservation, ClaimsOnDiskHoldNamesAcrossProcesses)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + '/';
+    const auto writeClaim = [](const QString& name, const QByteArray& owner) {
+        QFile claim(OutputReservation::claimPath(name));
+        ASSERT_TRUE(claim.open(QIODevice::WriteOnly));
+        claim.write(owner);
+    };
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    writeClaim(folder + "clip.mp3", host + "\n" + QByteArray::number(QCoreApplication::applicationPid()) + "\n");
+    writeClaim(folder + "song.mp3", host + "\n999999999\n");
+    writeClaim(folder + "tune.mp3", "elsewhere\n999999999\n");
+    {
+        OutputReservation names;
+        EXPECT_EQ(names.reserve(folder, "clip", ".mp3"), folder + "clip_1.mp3");
+        EXPECT_TRUE(QFileInfo::exists(OutputReservation::claimPath(folder + "clip_1.mp3")));
+        OutputReservation other;
+        EXPECT_EQ(other.reserve(folder, "clip", ".mp3"), folder + "clip_2.mp3");
+        EXPECT_EQ(other.reserve(folder, "song", ".mp3"), folder + "song_1.mp3");
+        other.release(folder + "clip_2.mp3");
+        EXPECT_FALSE(QFileInfo::exists(OutputReservation::claimPath(folder + "clip_2.mp3")));
+    }
+    // Every claim of a reservation is gone with it.
+    EXPECT_FALSE(QFileInfo::exists(OutputReservation::claimPath(folder + "clip_1.mp3")));
+    EXPECT_FALSE(QFileInfo::exists(OutputReservation::claimPath(folder + "song_1.mp3")));
+
+    OutputReservation::removeStaleClaims(folder);
+    EXPECT_TRUE(QFileInfo::exists(OutputReservation::claimPath(folder + "clip.mp3")));
+    EXPECT_FALSE(QFileInfo::exists(OutputReservation::claimPath(folder + "song.mp3")));
+    EXPECT_TRUE(QFileInfo::exists(OutputReservation::claimPath(folder + "tune.mp3")));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no partial file is left";
 }
 
 TEST(BatchReport, ProgressLineAndJsonObject)

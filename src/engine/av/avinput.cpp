@@ -3,14 +3,33 @@
 #include "engine/av/avstreams.h"
 #include "platform/filenames.h"
 
+#include <ctime>
+
 namespace kdo::av {
+
+std::chrono::nanoseconds threadCpuTime()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 int Interrupt::callback(void* self)
 {
     const auto* i = static_cast<const Interrupt*>(self);
     if (i->stop && i->stop->load(std::memory_order_relaxed))
         return 1;
+    if (i->budget && i->budgetSpent())
+        return 1;
     return std::chrono::steady_clock::now() > i->deadline ? 1 : 0;
+}
+
+// libav asks before every read, so the bytes are counted from the context's reader as they come.
+bool Interrupt::budgetSpent() const
+{
+    if (budget->bytes > 0 && context && context->pb && context->pb->bytes_read > budget->bytes)
+        return true;
+    return budget->cpu.count() > 0 && budget->cpuClock() - cpuStart > budget->cpu;
 }
 
 InputFile::InputFile(const QString& path, std::chrono::milliseconds timeout, const std::atomic<bool>* stop)
@@ -18,8 +37,22 @@ InputFile::InputFile(const QString& path, std::chrono::milliseconds timeout, con
 {
     m_interrupt->stop = stop;
     setDeadline(timeout);
+    open(path);
+}
+
+InputFile::InputFile(const QString& path, const WorkBudget& budget)
+    : m_interrupt(std::make_unique<Interrupt>())
+{
+    m_interrupt->budget = budget;
+    m_interrupt->cpuStart = budget.cpuClock();
+    open(path);
+}
+
+void InputFile::open(const QString& path)
+{
     AVFormatContext* ctx = checkAlloc(avformat_alloc_context(), "avformat_alloc_context");
     ctx->interrupt_callback = {&Interrupt::callback, m_interrupt.get()};
+    m_interrupt->context = ctx;
     const QByteArray name = fileNameBytes(path);
     // avformat_open_input frees the context itself when it fails.
     check(avformat_open_input(&ctx, name.constData(), nullptr, nullptr), "open input", FailureKind::SourceUnreadable);

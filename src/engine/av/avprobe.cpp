@@ -79,9 +79,35 @@ QString openFailure(const QString& path, const QString& error)
     return QCoreApplication::translate("kdo::av::Probe", "It is not a file the program can read.");
 }
 
+// The length and picture size of an opened file, or the problem that stops it being taken.
+ProbeResult probeOpened(InputFile& input)
+{
+    AVStream* video = input.bestStream(AVMEDIA_TYPE_VIDEO);
+    AVStream* audio = input.bestStream(AVMEDIA_TYPE_AUDIO);
+    if (!video && !audio)
+        return refused(QCoreApplication::translate("kdo::av::Probe", "No video or audio stream was found."));
+    const bool videoOk = video && decodesFrame(input, video);
+    const bool audioOk = audio && decodesFrame(input, audio);
+    if (!videoOk && !audioOk)
+        return refused(
+            QCoreApplication::translate("kdo::av::Probe",
+                                        "Its data is damaged or incomplete: no picture or sound could be decoded."));
+    ProbeResult result;
+    result.duration = input.durationSeconds();
+    if (!(result.duration > 0))
+        return refused(QCoreApplication::translate("kdo::av::Probe", "Its length cannot be told."));
+    if (videoOk) {
+        // The size of the picture as it is shown: a quarter turn swaps the sides.
+        const bool turned = streamOrientation(video).rotation % 180 != 0;
+        result.width = turned ? video->codecpar->height : video->codecpar->width;
+        result.height = turned ? video->codecpar->width : video->codecpar->height;
+    }
+    return result;
+}
+
 } // namespace
 
-ProbeResult probeMedia(const QString& path, std::chrono::milliseconds timeout)
+ProbeResult probeMedia(const QString& path, const WorkBudget& budget)
 {
     const FileStatus info = fileStatus(path);
     if (info.isFolder)
@@ -92,31 +118,15 @@ ProbeResult probeMedia(const QString& path, std::chrono::milliseconds timeout)
         return refused(QCoreApplication::translate("kdo::av::Probe", "It is not a regular file."));
     if (info.size == 0)
         return refused(QCoreApplication::translate("kdo::av::Probe", "The file is empty."));
-    ProbeResult result;
     try {
-        InputFile input(path, timeout);
-        AVStream* video = input.bestStream(AVMEDIA_TYPE_VIDEO);
-        AVStream* audio = input.bestStream(AVMEDIA_TYPE_AUDIO);
-        if (!video && !audio)
-            return refused(QCoreApplication::translate("kdo::av::Probe", "No video or audio stream was found."));
-        const bool videoOk = video && decodesFrame(input, video);
-        const bool audioOk = audio && decodesFrame(input, audio);
-        if (!videoOk && !audioOk)
-            return refused(QCoreApplication::translate(
-                "kdo::av::Probe", "Its data is damaged or incomplete: no picture or sound could be decoded."));
-        result.duration = input.durationSeconds();
-        if (!(result.duration > 0))
-            return refused(QCoreApplication::translate("kdo::av::Probe", "Its length cannot be told."));
-        if (videoOk) {
-            // The size of the picture as it is shown: a quarter turn swaps the sides.
-            const bool turned = streamOrientation(video).rotation % 180 != 0;
-            result.width = turned ? video->codecpar->height : video->codecpar->width;
-            result.height = turned ? video->codecpar->width : video->codecpar->height;
-        }
+        InputFile input(path, budget);
+        ProbeResult result = probeOpened(input);
+        if (!result.problem.isEmpty() && input.workBudgetSpent())
+            return refused(QCoreApplication::translate("kdo::av::Probe", "It took too long to read."));
+        return result;
     } catch (const EngineError& e) {
         return refused(openFailure(path, QString::fromUtf8(e.what())));
     }
-    return result;
 }
 
 } // namespace kdo::av

@@ -2,9 +2,9 @@
 
 // The quick probe behind GetFileDuration, GetVideoWidth and GetVideoHeight.
 
-#include <QString>
+#include "engine/av/avinput.h"
 
-#include <chrono>
+#include <QString>
 
 namespace kdo::av {
 
@@ -17,10 +17,11 @@ struct ProbeResult {
 };
 
 // Opens `path`, reads its stream information and decodes a first frame of each audio and video
-// stream, all within `timeout`. A missing, empty, non-media or undecodable file, or one that takes
-// too long, gives all zeros and says why in `problem`; a stream that does not decode contributes
-// nothing. Never throws.
+// stream, all within `budget` (work, not wall-clock time: a readable file is never refused because
+// the machine is busy). A missing, empty, non-media or undecodable file, or one whose reading
+// spends the budget, gives all zeros and says why in `problem`; a stream that does not decode
+// contributes nothing. Never throws.
 // Any thread.
-ProbeResult probeMedia(const QString& path, std::chrono::milliseconds timeout);
+ProbeResult probeMedia(const QString& path, const WorkBudget& budget);
 
 } // namespace kdo::av

@@ -16,9 +16,15 @@ namespace kdo {
 
 namespace {
 
-// A probe that takes longer than this is a file we cannot use (a stalled network share, a hostile
-// file); the caller gets 0.
-constexpr std::chrono::milliseconds kProbeTimeout{5000};
+// A probe that reads or computes more than this is a file we cannot use (a hostile or endless
+// file); the caller gets 0. Work, not wall-clock time, bounds it, so that a busy machine (every
+// node of a batch is one) or a profiler never turns a readable file away. A sound file's probe
+// reads a few megabytes in milliseconds of CPU; the bounds leave room for a badly interleaved
+// file of large pictures.
+av::WorkBudget probeBudget()
+{
+    return {qint64(2) << 30, std::chrono::seconds(20)};
+}
 // How long a probe's answer is kept for the next question about the same unchanged file.
 constexpr std::chrono::milliseconds kProbeKept{5000};
 // Progress is posted at most this often; the GUI sees the latest value.
@@ -164,7 +170,7 @@ const av::ProbeResult& FfmpegConverter::probe(const QString& fileName)
         && m_lastProbe->age.elapsed() < kProbeKept.count())
         return m_lastProbe->result;
     // Read before the probe: a file that changes meanwhile is probed again next time.
-    m_lastProbe = LastProbe{fileName, size, modified, {}, av::probeMedia(fileName, kProbeTimeout)};
+    m_lastProbe = LastProbe{fileName, size, modified, {}, av::probeMedia(fileName, probeBudget())};
     m_lastProbe->age.start();
     return m_lastProbe->result;
 }
