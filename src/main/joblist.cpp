@@ -103,9 +103,10 @@ void JobList::addFolder()
 {
     if (m_state.converting)
         return;
-    const QString folder = m_services.chooseFolder(tr("File Directory"));
+    const QString folder = m_services.chooseFolder(tr("File Directory"), rememberedFolder());
     if (folder.isEmpty())
         return;
+    writeSetting(m_state.settings.ini(), key::ZororarerudOpenfiles, folder);
     RepaintThrottle throttle(m_lv);
     scanFolder(folder, throttle);
     selectFirstWhenNoneSelected();

@@ -33,6 +33,12 @@ void ProgressDisplay::showJobProgress(int value)
         m_held.start(int(kJobInterval - m_sinceDraw.elapsed()));
 }
 
+void ProgressDisplay::showAgain()
+{
+    if (!m_held.isActive())
+        showProgress(m_shownValue);
+}
+
 void ProgressDisplay::showProgress(int value)
 {
     m_held.stop();
@@ -40,9 +46,10 @@ void ProgressDisplay::showProgress(int value)
     if (!m_state.converting)
         value = 0;
     value = std::clamp(value, 0, kProgressFull);
+    m_shownValue = value;
 
     SkinRect bar = m_state.progressBarRect;
-    bar.right = bar.left + MulDiv(value, kFullBarWidth, kProgressFull);
+    bar.right = bar.left + MulDiv(value, bar.right - bar.left, kProgressFull);
     m_elements.pb().setRect(bar);
     m_elements.pb().redraw();
 

@@ -9,13 +9,11 @@ class BoundSkinElements;
 class OutputFormatTarget;
 struct MainState;
 
-// Draws a progress value on the skin: the bar "pb" grows from its left edge to 351 pixels at
-// kProgressFull, and "pbpos" shows the percent for video formats. Outside a batch the bar stays empty.
+// Draws a progress value on the skin: the bar "pb" grows from its left edge to the full width of
+// progressBarRect (351 pixels in the skin at its own size) at kProgressFull, and "pbpos" shows the percent for video formats. Outside a batch the bar stays empty.
 // GUI thread only.
 class ProgressDisplay {
 public:
-    static constexpr int kFullBarWidth = 351;
-
     // All three must outlive the display; the elements may be bound after it is made.
     ProgressDisplay(const MainState& state, const BoundSkinElements& elements, const OutputFormatTarget& formats);
 
@@ -25,6 +23,8 @@ public:
     // kJobInterval ms, and a value held back meanwhile is drawn when the interval has passed
     // (the job's waits run the event loop). 0 and the full scale draw at once.
     void showJobProgress(int value);
+    // Draws the value shown last again, over a progressBarRect that changed with the window's size.
+    void showAgain();
 
     static constexpr int kJobInterval = 40;
 
@@ -35,6 +35,7 @@ private:
     QElapsedTimer m_sinceDraw;
     QTimer m_held;
     int m_heldValue = 0;
+    int m_shownValue = 0;
 };
 
 } // namespace kdo
