@@ -53,7 +53,8 @@ Frame paintFrame(QWidget& window)
 void report(const char* stretch, std::vector<Frame> frames)
 {
     const auto print = [&](const char* what, double Frame::*member) {
-        std::sort(frames.begin(), frames.end(), [member](const Frame& a, const Frame& b) { return a.*member < b.*member; });
+        std::sort(frames.begin(), frames.end(),
+                  [member](const Frame& a, const Frame& b) { return a.*member < b.*member; });
         std::printf("  %s min %.2f  median %.2f  max %.2f ms", what, frames.front().*member,
                     frames[frames.size() / 2].*member, frames.back().*member);
     };

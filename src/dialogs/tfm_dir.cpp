@@ -3,6 +3,7 @@
 #include "dialogs/placement.h"
 
 #include <QDir>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
@@ -87,7 +88,7 @@ void Tfm_dir::buildPlaces()
     m_places->setObjectName(QStringLiteral("places"));
     m_places->setAccessibleName(tr("Places"));
     const auto add = [this](const QString& text, const QString& folder) {
-        auto* item = new QListWidgetItem(text, m_places);
+        auto* item = new QListWidgetItem(m_model->iconProvider()->icon(QFileInfo(folder)), text, m_places);
         item->setData(kFolderRole, folder);
         item->setToolTip(QDir::toNativeSeparators(folder));
     };
@@ -137,7 +138,7 @@ bool Tfm_dir::selectFolder(const QString& folder)
     if (!index.isValid() || !m_model->isDir(index))
         return false;
     m_tree->setCurrentIndex(index);
-    m_tree->scrollTo(index);
+    m_tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
     showSelectedPath();
     return true;
 }

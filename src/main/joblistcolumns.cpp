@@ -15,9 +15,8 @@ namespace kdo {
 namespace {
 
 constexpr int kNameColumn = 0;
-constexpr JobStatus kStatuses[] = {JobStatus::Ready,  JobStatus::Playing, JobStatus::Pause,
-                                   JobStatus::Converting, JobStatus::Finish, JobStatus::Failed,
-                                   JobStatus::Missing, JobStatus::Interrupted};
+constexpr JobStatus kStatuses[] = {JobStatus::Ready,  JobStatus::Playing, JobStatus::Pause,   JobStatus::Converting,
+                                   JobStatus::Finish, JobStatus::Failed,  JobStatus::Missing, JobStatus::Interrupted};
 
 // The status texts as the list shows them, in the user's language.
 QStringList statusTexts()

@@ -25,8 +25,9 @@ struct ControlHost {
 };
 
 constexpr ControlHost kControlHosts[] = {
-    {"LV", "listframe"},          {"VideoEdit1", "screen"},    {"ed_format", "formatfield"},
-    {"rb_original", "original"},  {"rb_custom", "custom"},     {"ed_width", "widthfield"},
+    {"LV", "listframe"},          {"VideoEdit1", "screen"},
+    {"ed_format", "formatfield"}, {"rb_original", "original"},
+    {"rb_custom", "custom"},      {"ed_width", "widthfield"},
     {"ed_height", "heightfield"}, {"ed_outputfolder", "folderfield"},
 };
 

@@ -73,6 +73,7 @@ TEST(ElementClick, EachNameOfTheTableReachesItsOneOperation)
         {"settings", "showSettings"},
         {"set", "showSettings"},
         {"help", "popupHelpMenu"},
+        {"browse", "chooseOutputFolder"},
     };
     for (const auto& [name, operation] : table) {
         RecordingCommands commands;

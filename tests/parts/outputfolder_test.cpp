@@ -131,7 +131,7 @@ TEST_F(OutputFolder, TheSettingsDialogsFolderShowsOnTheMainWindow)
     EXPECT_EQ(shown(), before);
     inSettings([&](Tfm_set& d) {
         d.findChild<QLineEdit*>("ed_output")->setText(elsewhere.filePath("typed"));
-        d.Button1Click();
+        d.findChild<QPushButton*>("Button1")->click();
     });
     EXPECT_EQ(shown(), QDir::toNativeSeparators(elsewhere.filePath("typed")));
     EXPECT_EQ(stored(), elsewhere.filePath("typed"));

@@ -12,18 +12,18 @@ namespace kdo {
 namespace {
 
 constexpr const char* kAnchored = "kdoskin 1\n"
-                                   "style mover anchor=1,0,1,0\n"
-                                   "section main 200 100\n"
-                                   "  panel  still     10 10 20 20\n"
-                                   "  panel  wide      10 40 20 20 anchor=0,0,1,0\n"
-                                   "  button right     170 10 20 20 style=mover\n"
-                                   "  panel  column    10 70 80 20 anchor=0,0,0.4,1\n"
-                                   "  button centred   90 40 20 20 anchor=0.5,0.5,0.5,0.5\n"
-                                   "  progress pb      100 70 90 20 anchor=0.4,1,1,1\n"
-                                   "end\n"
-                                   "section fixed 200 100\n"
-                                   "  button right 170 10 20 20\n"
-                                   "end\n";
+                                  "style mover anchor=1,0,1,0\n"
+                                  "section main 200 100\n"
+                                  "  panel  still     10 10 20 20\n"
+                                  "  panel  wide      10 40 20 20 anchor=0,0,1,0\n"
+                                  "  button right     170 10 20 20 style=mover\n"
+                                  "  panel  column    10 70 80 20 anchor=0,0,0.4,1\n"
+                                  "  button centred   90 40 20 20 anchor=0.5,0.5,0.5,0.5\n"
+                                  "  progress pb      100 70 90 20 anchor=0.4,1,1,1\n"
+                                  "end\n"
+                                  "section fixed 200 100\n"
+                                  "  button right 170 10 20 20\n"
+                                  "end\n";
 
 class SkinAnchors : public ::testing::Test {
 protected:
@@ -62,12 +62,11 @@ TEST_F(SkinAnchors, EachEdgeMovesByItsShareOfTheGrowth)
     EXPECT_EQ(sizing.height, 100);
 
     const AnchoredCase cases[] = {
-        {"still", {10, 10, 30, 30}, {10, 10, 30, 30}},
-        {"wide", {10, 40, 30, 60}, {10, 40, 130, 60}},
-        {"right", {170, 10, 190, 30}, {270, 10, 290, 30}},     // anchors from a style
-        {"column", {10, 70, 90, 90}, {10, 70, 130, 140}},      // 40 % of the width, all the height
-        {"centred", {90, 40, 110, 60}, {140, 65, 160, 85}},    // half of each, size kept
-        {"pb", {100, 70, 190, 90}, {140, 120, 290, 140}},      // the column's right part, at the bottom
+        {"still", {10, 10, 30, 30}, {10, 10, 30, 30}},      {"wide", {10, 40, 30, 60}, {10, 40, 130, 60}},
+        {"right", {170, 10, 190, 30}, {270, 10, 290, 30}},  // anchors from a style
+        {"column", {10, 70, 90, 90}, {10, 70, 130, 140}},   // 40 % of the width, all the height
+        {"centred", {90, 40, 110, 60}, {140, 65, 160, 85}}, // half of each, size kept
+        {"pb", {100, 70, 190, 90}, {140, 120, 290, 140}},   // the column's right part, at the bottom
     };
     for (const AnchoredCase& c : cases)
         EXPECT_EQ(rectOf(c.element), c.atSkinSize) << c.element;

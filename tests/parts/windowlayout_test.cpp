@@ -6,11 +6,14 @@
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/outputformatpanel.h"
+#include "main/progressdisplay.h"
 #include "main/tfm_main.h"
 #include "main/windowlayout.h"
 #include "platform/paths.h"
 
 #include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTest>
@@ -70,11 +73,10 @@ protected:
         QList<std::pair<QString, QRect>> areas;
         for (const char* name : {"LV", "VideoEdit1", "ed_format", "rb_original", "rb_custom", "ed_width", "ed_height"})
             areas.append({name, window->findChild<QWidget*>(name)->geometry()});
-        const QStringList elements = {"play",    "pause",     "addfile",  "timestop", "addfolder", "remove",
-                                      "clear",   "begin",     "end",      "convert",  "stop",      "playstop",
-                                      "bardown", "barup",     "website",  "file",     "settings",  "set",
-                                      "help",    "format",    "bar",      "time",     "begintime", "endtime",
-                                      "pbpos",   "batchinfo", "pb"};
+        const QStringList elements = {"play",    "pause",     "addfile",  "timestop", "addfolder", "remove",  "clear",
+                                      "begin",   "end",       "convert",  "stop",     "playstop",  "bardown", "barup",
+                                      "website", "file",      "settings", "set",      "help",      "format",  "bar",
+                                      "time",    "begintime", "endtime",  "pbpos",    "batchinfo", "pb"};
         for (const QString& name : elements)
             areas.append({name, toQRect(realSkin->windowRoot(window.get())->findElement(name)->layoutRect())});
         return areas;
@@ -104,7 +106,8 @@ TEST_F(WindowLayoutTest, TheShippedSkinGrowsTheListAndPreviewAndNothingOverlapsA
         const QString at = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         const auto areas = clickableAreas();
         for (qsizetype i = 0; i < areas.size(); ++i) {
-            EXPECT_TRUE(window->rect().contains(areas[i].second)) << areas[i].first.toStdString() << " at " << at.toStdString();
+            EXPECT_TRUE(window->rect().contains(areas[i].second))
+                << areas[i].first.toStdString() << " at " << at.toStdString();
             for (qsizetype j = i + 1; j < areas.size(); ++j)
                 EXPECT_FALSE(areas[i].second.intersects(areas[j].second))
                     << areas[i].first.toStdString() << " and " << areas[j].first.toStdString() << " at "
@@ -112,7 +115,8 @@ TEST_F(WindowLayoutTest, TheShippedSkinGrowsTheListAndPreviewAndNothingOverlapsA
         }
         // The controls lie inside the frames painted for them.
         EXPECT_TRUE(toQRect(element("listframe")->getRect()).contains(list().geometry())) << at.toStdString();
-        EXPECT_TRUE(toQRect(element("screen")->getRect()).contains(window->VideoEdit1()->geometry())) << at.toStdString();
+        EXPECT_TRUE(toQRect(element("screen")->getRect()).contains(window->VideoEdit1()->geometry()))
+            << at.toStdString();
         EXPECT_EQ(window->state().progressBarRect, element("pb")->layoutRect()) << at.toStdString();
     }
     window->resize(1280, 800);
@@ -148,7 +152,8 @@ TEST_F(WindowLayoutTest, TheProgressBarAndTheFormatListFollowTheWindow)
     emit realSkin->OnMouseDown("format", 1, 0, 0);
     QListWidget* formats = window->formatPanel().cb_format();
     ASSERT_TRUE(formats->isVisible());
-    EXPECT_EQ(formats->geometry().topLeft(), window->formatPanel().ed_format()->geometry().bottomLeft() + QPoint(-5, 3));
+    EXPECT_EQ(formats->geometry().topLeft(),
+              window->formatPanel().ed_format()->geometry().bottomLeft() + QPoint(-5, 3));
 }
 
 TEST_F(WindowLayoutTest, SizeAndColumnWidthsComeBackAtTheNextStart)
