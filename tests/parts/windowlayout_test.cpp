@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -132,6 +133,29 @@ TEST_F(WindowLayoutTest, TheShippedSkinGrowsTheListAndPreviewAndNothingOverlapsA
     EXPECT_GE(list().columnWidth(0), 300);
     EXPECT_LE(list().columnWidth(0) + list().columnWidth(1) + list().columnWidth(2) + list().columnWidth(3),
               list().viewport()->width());
+}
+
+// Maximised and full screen (F11, again to leave it) the window fills the screen and the list and
+// the preview follow.
+TEST_F(WindowLayoutTest, MaximisedAndFullScreenFillTheScreenWithTheListAndPreviewFollowing)
+{
+    start();
+    window->resize(702, 444);
+    const QSize screen = window->screen()->geometry().size();
+    window->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() != QSize(702, 444); }));
+    EXPECT_EQ(list().width(), 348 + int(0.4 * (window->width() - 702) + 0.5));
+    EXPECT_TRUE(toQRect(element("screen")->getRect()).contains(window->VideoEdit1()->geometry()));
+
+    window->showNormal();
+    window->resize(702, 444);
+    QTest::keyClick(window.get(), Qt::Key_F11);
+    EXPECT_TRUE(window->isFullScreen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == screen; }));
+    EXPECT_EQ(window->VideoEdit1()->width(),
+              247 + (element("screen")->getRect().right - 636) - (element("screen")->getRect().left - 385));
+    QTest::keyClick(window.get(), Qt::Key_F11);
+    EXPECT_FALSE(window->isFullScreen());
 }
 
 // The progress bar keeps its share when the window changes size during a batch, and the format
