@@ -17,5 +17,5 @@ for i in $(seq -w 1 20); do
 done
 for run in $(seq 1 "$runs"); do
   echo "run $run, load: $(cut -d' ' -f1-3 /proc/loadavg)"
-  QT_QPA_PLATFORM=offscreen "$build/bench/window/windowbench" "${clips[@]}" 2>/dev/null
+  QT_QPA_PLATFORM=offscreen "$build/bin/windowbench" "${clips[@]}" 2>/dev/null
 done

@@ -17,12 +17,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <ctime>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -40,13 +42,17 @@ struct Frame {
     double cpuMs;
 };
 
-// Paints the whole window once, as a frame shown, and times it.
-Frame paintFrame(QWidget& window)
+// Paints the whole window with every control once into an image of its size, as a frame shown
+// (offscreen the window's own repaint may skip what it deems unchanged), and times it with the
+// step `before` that leads to the frame.
+Frame paintFrame(QWidget& window, const std::function<void()>& before = [] {})
 {
     QElapsedTimer wall;
     wall.start();
     const double cpu = threadCpuSeconds();
-    window.repaint();
+    before();
+    QImage frame(window.size(), QImage::Format_RGB32);
+    window.render(&frame);
     return Frame{wall.nsecsElapsed() / 1e6, (threadCpuSeconds() - cpu) * 1e3};
 }
 
@@ -86,7 +92,8 @@ int main(int argc, char** argv)
     kdo::ActivityLog log(home.filePath("state/kivdezud.log"));
     kdo::Tfm_main window({engine, read, write, dialogs, skin, log});
     window.show();
-    QCoreApplication::processEvents();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
     if (!sources.isEmpty())
         window.openPaths(sources);
     std::printf("rows: %d\n", window.jobList().rowCount());
@@ -115,12 +122,8 @@ int main(int argc, char** argv)
             stepper.stop();
             return;
         }
-        QElapsedTimer wall;
-        wall.start();
-        const double cpu = threadCpuSeconds();
-        window.resize(steps[next++]);
-        window.repaint();
-        dragged.push_back(Frame{wall.nsecsElapsed() / 1e6, (threadCpuSeconds() - cpu) * 1e3});
+        const QSize size = steps[next++];
+        dragged.push_back(paintFrame(window, [&] { window.resize(size); }));
     });
     gaps.start();
     stepper.start();
@@ -128,9 +131,10 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     gaps.stop();
     report("drag 702x444 <> 1280x800", dragged);
+    // Each as length(ran/queued): the GUI thread's own work, and its wait for a core.
     std::printf("longest event-loop gaps during the drag (ms):");
     for (const GapMeter::Gap& gap : gaps.longest(5))
-        std::printf(" %lld", static_cast<long long>(gap.lengthMs));
+        std::printf(" %lld(%.0f/%.0f)", static_cast<long long>(gap.lengthMs), gap.ranMs, gap.queuedMs);
     std::printf("\n");
 
     window.resize(1280, 800);
