@@ -45,7 +45,8 @@ struct Frame {
 // Paints the whole window with every control once into an image of its size, as a frame shown
 // (offscreen the window's own repaint may skip what it deems unchanged), and times it with the
 // step `before` that leads to the frame.
-Frame paintFrame(QWidget& window, const std::function<void()>& before = [] {})
+Frame paintFrame(
+    QWidget& window, const std::function<void()>& before = [] {})
 {
     QElapsedTimer wall;
     wall.start();

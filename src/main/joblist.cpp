@@ -106,7 +106,9 @@ void JobList::addFolder()
     const QString folder = m_services.chooseFolder(tr("File Directory"), rememberedFolder());
     if (folder.isEmpty())
         return;
-    writeSetting(m_state.settings.ini(), key::ZororarerudOpenfiles, folder);
+    // The next "Add files" or "Add folder" starts where this one took its files.
+    if (QFileInfo(folder).isDir())
+        writeSetting(m_state.settings.ini(), key::ZororarerudOpenfiles, folder);
     RepaintThrottle throttle(m_lv);
     scanFolder(folder, throttle);
     selectFirstWhenNoneSelected();

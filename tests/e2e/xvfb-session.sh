@@ -44,12 +44,16 @@ launch_program() {
   app=$!
 }
 
-# launch_program, then waits for the main window; sets $main. The window is brought to the skin's
-# own size (702 x 444), where the places clicked below lie.
+# launch_program, then waits for the main window; sets $main and brings it to the skin's size.
 start_program() {
   launch_program "$@"
   main=$(timeout 15 xdotool search --sync --onlyvisible --name "^Kiv Dezud Oriduzaze$" | head -1 || true)
   [ -n "$main" ] || fail "no main window"
+  to_skin_size
+}
+
+# Brings the main window to the skin's own size (702 x 444), where the places clicked lie.
+to_skin_size() {
   xdotool windowsize --sync "$main" 702 444
   sleep 0.3
 }
