@@ -1,14 +1,17 @@
 // windowbench [SOURCE...]: the main window with the real engine, file server, skin and dialogs
 // (none shows), its job list holding the sources, repainted frame by frame: first at the skin's
 // fixed size, then while it is dragged from 702 x 444 to 1280 x 800 and back in steps of 12 x 8
-// pixels, one step every 16 ms, then still at 1280 x 800. Prints each stretch's time per frame
-// shown (wall and the GUI thread's CPU: min, median, max) and, for the drag, the longest times
-// the event loop went without running.
+// pixels, one step every 16 ms, then still at 1280 x 800, then while the sources are converted as
+// one batch. Prints each stretch's time per frame shown (wall and the GUI thread's CPU: min,
+// median, max) and, for the drag and the batch, the longest times the event loop went without
+// running.
 #include "engine/convert/ffmpegvideoedit.h"
 #include "engine/fileserver/videofile.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/joblist.h"
+#include "main/mainstate.h"
 #include "main/tfm_main.h"
+#include "main/waitwindowtimer.h"
 #include "platform/activitylog.h"
 #include "platform/pump.h"
 #include "platform/qtdialogs.h"
@@ -16,7 +19,9 @@
 #include "../gapmeter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -71,6 +76,33 @@ void report(const char* stretch, std::vector<Frame> frames)
     std::printf("\n");
 }
 
+// The rows converted as one batch (first-start settings, AVI) in the grown window, with a frame
+// painted every 16 ms while it runs; the wait window's deliberate pauses are left out of the gaps.
+void measureBatch(kdo::Tfm_main& window)
+{
+    std::vector<Frame> frames;
+    GapMeter gaps;
+    if (auto* timer1 = window.findChild<kdo::WaitWindowTimer*>()) {
+        QObject::connect(timer1, &kdo::WaitWindowTimer::pauseStarted, [&] { gaps.pauseStarted(); });
+        QObject::connect(timer1, &kdo::WaitWindowTimer::pauseEnded, [&] { gaps.pauseEnded(); });
+    }
+    QTimer painter;
+    painter.setInterval(16);
+    QObject::connect(&painter, &QTimer::timeout, [&] { frames.push_back(paintFrame(window)); });
+    gaps.start();
+    painter.start();
+    window.convertWithEngine();
+    while (window.state().converting)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    painter.stop();
+    gaps.stop();
+    report("batch at 1280 x 800", frames);
+    std::printf("longest event-loop gaps during the batch (ms):");
+    for (const GapMeter::Gap& gap : gaps.longest(5))
+        std::printf(" %lld(%.0f/%.0f)", static_cast<long long>(gap.lengthMs), gap.ranMs, gap.queuedMs);
+    std::printf("\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -80,6 +112,12 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
     qputenv("XDG_STATE_HOME", home.filePath("state").toUtf8());
     qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
+    // Outputs into the temporary folder, which is not opened at the end.
+    QDir().mkpath(home.filePath("config"));
+    QFile settings(home.filePath("config/roradurezadadez.ini"));
+    if (settings.open(QIODevice::WriteOnly))
+        settings.write("[Video]\noutput=" + home.filePath("out").toUtf8() + "\nOpen=0\n");
+    settings.close();
     QApplication app(argc, argv);
     QStringList sources;
     for (int i = 1; i < argc; ++i)
@@ -144,6 +182,9 @@ int main(int argc, char** argv)
     for (int i = 0; i < 60; ++i)
         large.push_back(paintFrame(window));
     report("1280 x 800, still", large);
+
+    if (window.jobList().rowCount() > 0)
+        measureBatch(window);
     window.close();
     return 0;
 }

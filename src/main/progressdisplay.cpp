@@ -49,7 +49,7 @@ void ProgressDisplay::showProgress(int value)
     m_shownValue = value;
 
     SkinRect bar = m_state.progressBarRect;
-    bar.right = bar.left + MulDiv(value, bar.right - bar.left, kProgressFull);
+    bar.right = bar.left + MulDiv(value, m_fullWidth, kProgressFull);
     m_elements.pb().setRect(bar);
     m_elements.pb().redraw();
 

@@ -9,8 +9,8 @@ class BoundSkinElements;
 class OutputFormatTarget;
 struct MainState;
 
-// Draws a progress value on the skin: the bar "pb" grows from its left edge to the full width of
-// progressBarRect (351 pixels in the skin at its own size) at kProgressFull, and "pbpos" shows the percent for video formats. Outside a batch the bar stays empty.
+// Draws a progress value on the skin: the bar "pb" grows from its left edge to 351 pixels at
+// kProgressFull (more in a window grown wider than its skin), and "pbpos" shows the percent for video formats. Outside a batch the bar stays empty.
 // GUI thread only.
 class ProgressDisplay {
 public:
@@ -23,7 +23,12 @@ public:
     // kJobInterval ms, and a value held back meanwhile is drawn when the interval has passed
     // (the job's waits run the event loop). 0 and the full scale draw at once.
     void showJobProgress(int value);
-    // Draws the value shown last again, over a progressBarRect that changed with the window's size.
+    static constexpr int kFullBarWidth = 351;
+
+    // The bar's full width in a window that grew; kFullBarWidth at the skin's own size.
+    void setFullWidth(int width) { m_fullWidth = width; }
+    // Draws the value shown last again, after progressBarRect or the full width changed with the
+    // window's size.
     void showAgain();
 
     static constexpr int kJobInterval = 40;
@@ -36,6 +41,7 @@ private:
     QTimer m_held;
     int m_heldValue = 0;
     int m_shownValue = 0;
+    int m_fullWidth = kFullBarWidth;
 };
 
 } // namespace kdo

@@ -94,6 +94,8 @@ void WindowLayout::growToOpeningSize()
 void WindowLayout::captureFollowers()
 {
     m_followers.clear();
+    const SkinRect bar = m_services.elements.pb().layoutRect();
+    m_barWidthAtSkinSize = bar.right - bar.left;
     SkinElement* root = m_services.skin.windowRoot(m_window);
     if (!root)
         return;
@@ -117,7 +119,10 @@ void WindowLayout::relayout()
     // A list left open at the old size would hang beside its field.
     m_services.formats.hideFormatList();
     if (m_services.elements.isBound(QStringLiteral("pb"))) {
-        m_services.state.progressBarRect = m_services.elements.pb().layoutRect();
+        const SkinRect bar = m_services.elements.pb().layoutRect();
+        m_services.state.progressBarRect = bar;
+        m_services.progress.setFullWidth(ProgressDisplay::kFullBarWidth + (bar.right - bar.left)
+                                         - m_barWidthAtSkinSize);
         m_services.progress.showAgain();
     }
 }

@@ -77,6 +77,7 @@ private:
     Services m_services;
     JobListColumns* m_columns;
     QList<Follower> m_followers;
+    int m_barWidthAtSkinSize = 0; // the progress bar's, which grows beyond its 351 pixels by as much
     bool m_started = false;
 };
 

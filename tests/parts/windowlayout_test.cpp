@@ -11,7 +11,9 @@
 #include "main/windowlayout.h"
 #include "platform/paths.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -199,6 +201,23 @@ TEST_F(WindowLayoutTest, SizeAndColumnWidthsComeBackAtTheNextStart)
     QFile settings(settingsFilePath());
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_FALSE(settings.readAll().contains("geometry")) << "the settings file holds no window state";
+}
+
+// A kept state that is damaged (not a geometry, widths that are no numbers) is passed over: the
+// window opens as at a first start.
+TEST_F(WindowLayoutTest, ADamagedKeptStateOpensAsAtAFirstStart)
+{
+    const QString path = config.filePath("state/kivdezud/window.ini");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[window]\ngeometry=@ByteArray(garbage)\n[joblist]\ncolumns=100, x, 50, 60\n");
+    file.close();
+    start();
+    const QRect available = window->screen()->availableGeometry();
+    EXPECT_EQ(window->size(), WindowLayout::openingSize(SkinSizing{702, 444, true}, available));
+    EXPECT_NE(list().columnWidth(0), 100);
+    EXPECT_GE(list().columnWidth(1), list().fontMetrics().horizontalAdvance("00:00:00 - 00:00:00"));
 }
 
 TEST_F(WindowLayoutTest, TheSkinWithoutAnchorsKeepsTheFixedWindowAndThePlaces)
