@@ -1,5 +1,5 @@
-// windowbench [SOURCE...]: the main window with the real engine, file server, skin and dialogs
-// (none shows), its job list holding the sources, repainted frame by frame: first at the skin's
+// windowbench [SOURCE...]: the main window with the real engine, file server and skin (every
+// question answered with its default), its job list holding the sources, repainted frame by frame: first at the skin's
 // fixed size, then while it is dragged from 702 x 444 to 1280 x 800 and back in steps of 12 x 8
 // pixels, one step every 16 ms, then still at 1280 x 800, then while the sources are converted as
 // one batch. Prints each stretch's time per frame shown (wall and the GUI thread's CPU: min,
@@ -14,7 +14,7 @@
 #include "main/waitwindowtimer.h"
 #include "platform/activitylog.h"
 #include "platform/pump.h"
-#include "platform/qtdialogs.h"
+#include "platform/dialogs.h"
 
 #include "../gapmeter.h"
 
@@ -41,6 +41,21 @@ double threadCpuSeconds()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
+
+// Every question answered with its default button and shown on standard error, so that no modal
+// box waits for a user; the file dialogs are never opened (the sources come as arguments).
+class DefaultAnswers final : public kdo::Dialogs {
+public:
+    Button messageBox(Icon, const QString&, const QString& text, Buttons, Button defaultButton) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        return defaultButton;
+    }
+    QStringList openFiles(const QString&, const QString&, const QStringList&, QPoint) override { return {}; }
+    void openUrl(const QString&) override {}
+    void openPath(const QString&) override {}
+    void startProgram(const QString&, const QStringList&) override {}
+};
 
 struct Frame {
     double wallMs;
@@ -126,7 +141,7 @@ int main(int argc, char** argv)
     kdo::FfmpegVideoEdit engine;
     kdo::FfmpegVideoFile read{kdo::pumpMessages};
     kdo::FfmpegVideoFile write;
-    kdo::QtDialogs dialogs;
+    DefaultAnswers dialogs;
     kdo::SurfaceSkin skin;
     kdo::ActivityLog log(home.filePath("state/kivdezud.log"));
     kdo::Tfm_main window({engine, read, write, dialogs, skin, log});
