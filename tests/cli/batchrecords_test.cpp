@@ -183,6 +183,22 @@ TEST_F(BatchRecords, AStoppedRunResumesToAWholeOutput)
     EXPECT_EQ(outputs(), (QStringList{"film.mp4", "film_1.mp4"}));
 }
 
+// A stop after the reader of the records went away (a dropped connection): the batch still winds
+// down, removing its partial file and its name claim, instead of dying on the broken pipe.
+TEST_F(BatchRecords, AStopAfterTheReaderLeftStillCleansUp)
+{
+    QProcess process;
+    start(process, {"--format", "mp4", "--output", out, "--json", s_sources->film});
+    for (int i = 0; i < 1000 && QDir(out).entryList({".kdo-partial-*"}, QDir::Files | QDir::Hidden).isEmpty(); ++i)
+        QThread::msleep(10);
+    process.closeReadChannel(QProcess::StandardOutput);
+    ::kill(pid_t(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 143);
+    EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
 // A SIGTERM soon after the start, while the sources are still being read or the first converts:
 // every input still gets its one record before the exit, and nothing is left in the folder but
 // whole outputs.
