@@ -93,8 +93,9 @@ int main(int argc, char** argv)
     panel.selectOutputFormat(format);
     panel.applyOutputFormat();
 
-    kdo::JobList jobs(&host, state,
-                      {videoEdit, dialogs, [](const QString&) { return QString(); }, elements, {}, guard});
+    kdo::JobList jobs(
+        &host, state,
+        {videoEdit, dialogs, [](const QString&, const QString&) { return QString(); }, elements, {}, guard});
     kdo::Tfm_hint hint(skin, &host);
     kdo::WaitWindowTimer timer1(nullptr, state, hint, guard);
     kdo::ConversionDriver driver(

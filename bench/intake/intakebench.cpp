@@ -121,7 +121,7 @@ int intakeWithoutWindow(const QString& folder, const QString& jobListFile, Measu
     kdo::JobList jobs(&host, state,
                       kdo::JobList::Services{videoEdit,
                                              dialogs,
-                                             [&](const QString&) { return folder; },
+                                             [&](const QString&, const QString&) { return folder; },
                                              skin,
                                              {},
                                              [](const std::function<void()>& body) { body(); }});

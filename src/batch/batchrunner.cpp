@@ -179,17 +179,17 @@ bool BatchRunner::prepareOutput(Running& running)
         return false;
     }
     if (m_plan.skipExisting) {
-        QStringList shorter;
-        running.existing = completeOutput(folder, caption, ext, running.weight, shorter);
+        QStringList incomplete;
+        running.existing = completeOutput(folder, caption, ext, running.weight, incomplete);
         if (!running.existing.isEmpty()) {
             outcome.status = BatchJobOutcome::Status::Skipped;
             outcome.reason = QStringLiteral("Its output is already in the output folder.");
             endJob(outcome);
             return false;
         }
-        if (!shorter.isEmpty())
-            running.note = QStringLiteral("converted again: the earlier output %1 is shorter than its span")
-                               .arg(QDir::toNativeSeparators(displayFileName(shorter.join(QStringLiteral(", ")))));
+        if (!incomplete.isEmpty())
+            running.note = QStringLiteral("converted again: the earlier output %1 does not last the span to convert")
+                               .arg(QDir::toNativeSeparators(displayFileName(incomplete.join(QStringLiteral(", ")))));
     }
     running.job.output = m_reservation.reserve(folder, caption, ext);
     if (running.job.output.isEmpty()) {
@@ -229,7 +229,7 @@ bool BatchRunner::prepareFolder(const QString& folder)
 }
 
 QString BatchRunner::completeOutput(const QString& folder, const QString& caption, const QString& ext, double span,
-                                    QStringList& shorter) const
+                                    QStringList& incomplete) const
 {
     constexpr double kTolerance = 1.0;
     QString complete;
@@ -241,7 +241,7 @@ QString BatchRunner::completeOutput(const QString& folder, const QString& captio
         if (std::abs(seconds - span) <= kTolerance)
             complete = name;
         else
-            shorter << name;
+            incomplete << name;
         return true;
     });
     return complete;

@@ -75,9 +75,9 @@ private:
     QString outputFolderOf(const QString& source) const;
     bool prepareFolder(const QString& folder);
     // The first output of an earlier run whose length is the job's span within a second; the
-    // shorter ones go to `shorter`.
+    // others found before it (shorter ones a stop left) go to `incomplete`.
     QString completeOutput(const QString& folder, const QString& caption, const QString& ext, double span,
-                           QStringList& shorter) const;
+                           QStringList& incomplete) const;
     void jobFinished(Worker& worker, const BatchJobOutcome& outcome);
     void endJob(const BatchJobOutcome& outcome);
     void reportStopped(Running& running);

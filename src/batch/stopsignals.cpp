@@ -37,6 +37,9 @@ StopSignals::StopSignals(QObject* parent)
     action.sa_flags = SA_RESTART;
     for (const int signalNumber : kStopSignals)
         sigaction(signalNumber, &action, nullptr);
+    // A reader that went away (a dropped SSH connection under GNU Parallel) must not kill the
+    // batch in the middle of its clean-up: writes to it fail with EPIPE instead.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 StopSignals::~StopSignals()

@@ -3,11 +3,44 @@
 #include "dialogs/placement.h"
 
 #include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 namespace kdo {
+
+namespace {
+
+constexpr int kPlacesWidth = 150;
+constexpr int kFolderRole = Qt::UserRole;
+
+// File systems a user keeps files on: the root and what is mounted for media and data, not the
+// system's own pseudo file systems.
+bool isUserVolume(const QStorageInfo& volume)
+{
+    if (!volume.isValid() || !volume.isReady())
+        return false;
+    if (volume.isRoot())
+        return true;
+    static const QByteArray kSystemTypes[] = {"tmpfs",   "devtmpfs", "proc",   "sysfs",       "overlay", "squashfs",
+                                              "cgroup2", "devpts",   "mqueue", "fuse.portal", "efivarfs"};
+    for (const QByteArray& type : kSystemTypes)
+        if (volume.fileSystemType() == type)
+            return false;
+    const QString path = volume.rootPath();
+    return path.startsWith(QLatin1String("/media/")) || path.startsWith(QLatin1String("/mnt/"))
+        || path.startsWith(QLatin1String("/run/media/")) || path == QDir::homePath();
+}
+
+} // namespace
 
 Tfm_dir::Tfm_dir(QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -15,9 +48,14 @@ Tfm_dir::Tfm_dir(QWidget* mainWindow)
 {
     setObjectName(QStringLiteral("fm_dir"));
     setWindowTitle(tr("Output Directory"));
-    setFixedSize(287, 248);
     buildTree();
-    buildButtons();
+    buildPlaces();
+    buildLayout();
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    resize(kFirstWidth, kFirstHeight);
+    setSizeGripEnabled(true);
+    // The tree opens with the home folder selected: the row that looks chosen is the one "Ok" takes.
+    selectFolder(QDir::homePath());
 }
 
 void Tfm_dir::buildTree()
@@ -29,7 +67,6 @@ void Tfm_dir::buildTree()
 
     m_tree = new QTreeView(this);
     m_tree->setObjectName(QStringLiteral("ShellTreeView1"));
-    m_tree->setGeometry(14, 13, 259, 192);
     m_tree->setModel(m_model);
     m_tree->setHeaderHidden(true);
     for (int column = 1; column < m_model->columnCount(); ++column)
@@ -37,28 +74,62 @@ void Tfm_dir::buildTree()
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_tree, &QWidget::customContextMenuRequested, this, &Tfm_dir::selectUnderCursor);
-    openAtHomeFolder();
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, &Tfm_dir::showSelectedPath);
+
+    m_path = new QLineEdit(this);
+    m_path->setObjectName(QStringLiteral("ed_path"));
+    m_path->setAccessibleName(tr("Folder"));
+    m_path->setClearButtonEnabled(true);
 }
 
-void Tfm_dir::buildButtons()
+void Tfm_dir::buildPlaces()
 {
-    auto* ok = new QPushButton(tr("Ok"), this);
-    ok->setObjectName(QStringLiteral("btn_ok"));
-    ok->setGeometry(36, 216, 75, 25);
-    ok->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &Tfm_dir::btn_okClick);
-
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("btn_cancel"));
-    cancel->setGeometry(172, 216, 75, 25);
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &Tfm_dir::btn_cancelClick);
+    m_places = new QListWidget(this);
+    m_places->setObjectName(QStringLiteral("places"));
+    m_places->setAccessibleName(tr("Places"));
+    const auto add = [this](const QString& text, const QString& folder) {
+        auto* item = new QListWidgetItem(m_model->iconProvider()->icon(QFileInfo(folder)), text, m_places);
+        item->setData(kFolderRole, folder);
+        item->setToolTip(QDir::toNativeSeparators(folder));
+    };
+    add(tr("Home"), QDir::homePath());
+    const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    if (QFileInfo(videos).isDir())
+        add(tr("Videos"), videos);
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!isUserVolume(volume) || volume.rootPath() == QDir::homePath())
+            continue;
+        const QString name = volume.isRoot() ? tr("Computer") : volume.displayName();
+        add(name, volume.rootPath());
+    }
+    connect(m_places, &QListWidget::itemClicked, this, &Tfm_dir::placeChosen);
+    connect(m_places, &QListWidget::itemActivated, this, &Tfm_dir::placeChosen);
 }
 
-void Tfm_dir::openAtHomeFolder()
+void Tfm_dir::buildLayout()
 {
-    // The tree opens with the home folder selected: the row that looks chosen is the one "Ok" takes.
-    selectFolder(QDir::homePath());
+    m_ok = new QPushButton(tr("Ok"), this);
+    m_ok->setObjectName(QStringLiteral("btn_ok"));
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &Tfm_dir::btn_okClick);
+
+    m_cancel = new QPushButton(tr("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("btn_cancel"));
+    m_cancel->setAutoDefault(false);
+    connect(m_cancel, &QPushButton::clicked, this, &Tfm_dir::btn_cancelClick);
+
+    m_places->setMaximumWidth(kPlacesWidth);
+    auto* browse = new QHBoxLayout;
+    browse->addWidget(m_places, 1);
+    browse->addWidget(m_tree, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    auto* all = new QVBoxLayout(this);
+    all->addWidget(m_path);
+    all->addLayout(browse, 1);
+    all->addLayout(buttons);
 }
 
 bool Tfm_dir::selectFolder(const QString& folder)
@@ -67,13 +138,21 @@ bool Tfm_dir::selectFolder(const QString& folder)
     if (!index.isValid() || !m_model->isDir(index))
         return false;
     m_tree->setCurrentIndex(index);
-    m_tree->scrollTo(index);
+    m_tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    showSelectedPath();
     return true;
+}
+
+void Tfm_dir::openAt(const QString& folder)
+{
+    if (!folder.isEmpty())
+        selectFolder(QDir::fromNativeSeparators(folder));
 }
 
 void Tfm_dir::clearSelection()
 {
     m_tree->clearSelection();
+    m_path->clear();
 }
 
 void Tfm_dir::selectUnderCursor(QPoint point)
@@ -83,17 +162,44 @@ void Tfm_dir::selectUnderCursor(QPoint point)
         m_tree->setCurrentIndex(index);
 }
 
+void Tfm_dir::showSelectedPath()
+{
+    m_path->setText(selectedFolder());
+}
+
+void Tfm_dir::placeChosen(QListWidgetItem* place)
+{
+    if (place)
+        selectFolder(place->data(kFolderRole).toString());
+}
+
 QString Tfm_dir::selectedFolder() const
 {
     const QModelIndexList selected = m_tree->selectionModel()->selectedRows();
     return selected.isEmpty() ? QString() : QDir::toNativeSeparators(m_model->filePath(selected.first()));
 }
 
+// The path field's folder, "~" standing for the home folder; empty when it names no folder.
+QString Tfm_dir::typedFolder() const
+{
+    QString text = m_path->text().trimmed();
+    if (text == QLatin1String("~") || text.startsWith(QLatin1String("~/")))
+        text = QDir::homePath() + text.mid(1);
+    if (text.isEmpty() || !QDir::isAbsolutePath(text) || !QFileInfo(text).isDir())
+        return {};
+    return QDir::toNativeSeparators(QDir::cleanPath(text));
+}
+
+// A path typed into the field wins over the tree; text that names no folder keeps the window open.
 void Tfm_dir::btn_okClick()
 {
-    m_chosenFolder = selectedFolder();
-    if (!m_chosenFolder.isEmpty())
-        accept();
+    const bool typed = !m_path->text().trimmed().isEmpty() && m_path->text() != selectedFolder();
+    m_chosenFolder = typed ? typedFolder() : selectedFolder();
+    if (m_chosenFolder.isEmpty())
+        return;
+    if (typed)
+        selectFolder(m_chosenFolder);
+    accept();
 }
 
 void Tfm_dir::btn_cancelClick()
@@ -113,6 +219,7 @@ void Tfm_dir::showEvent(QShowEvent* event)
     if (!m_shownBefore && m_mainWindow)
         move(centredOver(*this, *m_mainWindow));
     m_shownBefore = true;
+    m_tree->setFocus();
 }
 
 } // namespace kdo

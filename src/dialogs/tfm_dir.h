@@ -3,27 +3,42 @@
 #include <QDialog>
 
 class QFileSystemModel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QTreeView;
 
 namespace kdo {
 
-// The folder chooser fm_dir: a tree of folders with "Ok" and "Cancel". The caller sets the
-// caption, shows it modally and reads chosenFolder(), empty when nothing was chosen. Its first
-// show centres it over the main window; later shows leave it where it was. GUI thread only.
+// The folder chooser fm_dir: a tree of folders with "Ok" and "Cancel", a path field above it and
+// the places (the home folder, the Videos folder, the mounted drives) beside it. The caller sets the
+// caption, may name the folder it opens at, shows it modally and reads chosenFolder(), empty when
+// nothing was chosen. Enter takes the folder, as "Ok" does: the one typed in the path field when it
+// names a folder, else the one selected in the tree. The window can be resized; its first show
+// centres it over the main window, later shows leave it where it was. GUI thread only.
 class Tfm_dir final : public QDialog {
     Q_OBJECT
 public:
+    // The size of the first show; the designed size is its smallest.
+    static constexpr int kFirstWidth = 620;
+    static constexpr int kFirstHeight = 440;
+    static constexpr int kMinimumWidth = 287;
+    static constexpr int kMinimumHeight = 248;
+
     explicit Tfm_dir(QWidget* mainWindow);
 
     // The chooser's result: the folder taken by "Ok", empty after "Cancel" or the close box.
     QString chosenFolder() const { return m_chosenFolder; }
     // Selects `folder` in the tree, as a click on it would. Returns false when it is no folder.
     bool selectFolder(const QString& folder);
+    // The next show opens at `folder`; a folder that does not exist leaves the tree where it was
+    // last (the home folder at first).
+    void openAt(const QString& folder);
     // Leaves no folder selected.
     void clearSelection();
 
-    // "Ok": takes the selected folder and closes; with none selected the window stays open.
+    // "Ok": takes the folder and closes; with none the window stays open.
     void btn_okClick();
     // "Cancel": nothing chosen; closes.
     void btn_cancelClick();
@@ -35,14 +50,21 @@ protected:
 
 private:
     void buildTree();
-    void buildButtons();
-    void openAtHomeFolder();
+    void buildPlaces();
+    void buildLayout();
     void selectUnderCursor(QPoint point);
+    void showSelectedPath();
+    void placeChosen(QListWidgetItem* place);
     QString selectedFolder() const;
+    QString typedFolder() const;
 
     QWidget* m_mainWindow;
     QFileSystemModel* m_model = nullptr;
     QTreeView* m_tree = nullptr;
+    QLineEdit* m_path = nullptr;
+    QListWidget* m_places = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
     QString m_chosenFolder;
     bool m_shownBefore = false;
 };

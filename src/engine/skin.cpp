@@ -12,4 +12,9 @@ bool SkinElement::isEnabled() const
 
 Skin::~Skin() = default;
 
+SkinSizing Skin::sizing(QWidget*)
+{
+    return {};
+}
+
 } // namespace kdo

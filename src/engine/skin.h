@@ -36,6 +36,9 @@ public:
     // Placement facet.
     virtual SkinRect getRect() const = 0;
     virtual void setRect(const SkinRect& rect) = 0;
+    // The rectangle the skin file gives the element, laid out for the window's present size (what
+    // getRect gives until the program moves the element).
+    virtual SkinRect layoutRect() const { return getRect(); }
     virtual void setVisible(bool visible) = 0;
     virtual bool isVisible() const = 0;
     virtual void redraw() = 0;
@@ -49,6 +52,14 @@ public:
     // command cannot act now; its mouse events are still reported. Elements start enabled.
     virtual void setEnabled(bool enabled);
     virtual bool isEnabled() const;
+};
+
+// How a skin section sizes its window: a fixed section is its window's exact client size; a
+// resizable one is its smallest, and its anchored elements follow the window as it grows.
+struct SkinSizing {
+    int width = 0; // 0: no section applied
+    int height = 0;
+    bool resizable = false;
 };
 
 // The skin component: paints windows from a skin file, beneath their ordinary controls, and
@@ -66,6 +77,8 @@ public:
     virtual void applySection(QWidget* window, const QString& section) = 0;
     // The root of the section applied to `window`; null before a section is applied.
     virtual SkinElement* windowRoot(QWidget* window) = 0;
+    // How the section applied to `window` sizes it; a component without anchors sizes nothing.
+    virtual SkinSizing sizing(QWidget* window);
 
 signals:
     // A press and a release with the left button on the same element.

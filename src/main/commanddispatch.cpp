@@ -33,6 +33,7 @@ const std::pair<const char*, Action> kClickTable[] = {
     {"settings", [](MainCommands& c) { c.showSettings(); }},
     {"set", [](MainCommands& c) { c.showSettings(); }},
     {"help", [](MainCommands& c) { c.popupHelpMenu(); }},
+    {"browse", [](MainCommands& c) { c.chooseOutputFolder(); }},
 };
 
 } // namespace

@@ -11,6 +11,7 @@ constexpr std::array kSkinElements{
     ControlNeed{"addfolder", CommandNeed::NoBatch},
     ControlNeed{"settings", CommandNeed::NoBatch},
     ControlNeed{"set", CommandNeed::NoBatch},
+    ControlNeed{"browse", CommandNeed::NoBatch},
     ControlNeed{"remove", CommandNeed::NoBatchAndJobs},
     ControlNeed{"clear", CommandNeed::NoBatchAndJobs},
     ControlNeed{"convert", CommandNeed::NoBatchAndJobs},

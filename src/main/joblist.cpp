@@ -99,9 +99,12 @@ void JobList::addFolder()
 {
     if (m_state.converting)
         return;
-    const QString folder = m_services.chooseFolder(tr("File Directory"));
+    const QString folder = m_services.chooseFolder(tr("File Directory"), rememberedFolder());
     if (folder.isEmpty())
         return;
+    // The next "Add files" or "Add folder" starts where this one took its files.
+    if (QFileInfo(folder).isDir())
+        writeSetting(m_state.settings.ini(), key::ZororarerudOpenfiles, folder);
     RepaintThrottle throttle(m_lv);
     scanFolder(folder, throttle);
     selectFirstWhenNoneSelected();

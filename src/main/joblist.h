@@ -29,8 +29,9 @@ struct MainState;
 class JobList final : public QObject {
     Q_OBJECT
 public:
-    // Shows the folder chooser with the caption; returns the chosen folder, empty when none.
-    using FolderChooser = std::function<QString(const QString& caption)>;
+    // Shows the folder chooser with the caption, opening at a folder; returns the chosen folder,
+    // empty when none.
+    using FolderChooser = std::function<QString(const QString& caption, const QString& startFolder)>;
 
     struct Services {
         DVideoEdit& videoEdit;

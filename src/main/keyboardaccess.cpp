@@ -13,12 +13,12 @@
 
 namespace kdo {
 
-const QStringList KeyboardAccess::kTabOrder = {"addfile",   "addfolder", "remove",    "clear",   "LV",
-                                               "ed_format", "format",    "cb_format", "set",     "rb_original",
-                                               "rb_custom", "ed_width",  "ed_height", "convert", "stop",
-                                               "play",      "pause",     "playstop",  "bardown", "bar",
-                                               "barup",     "begin",     "timestop",  "end",     "file",
-                                               "settings",  "help",      "website"};
+const QStringList KeyboardAccess::kTabOrder = {"addfile",   "addfolder", "remove",    "clear",    "LV",
+                                               "ed_format", "format",    "cb_format", "set",      "rb_original",
+                                               "rb_custom", "ed_width",  "ed_height", "browse",   "convert",
+                                               "stop",      "play",      "pause",     "playstop", "bardown",
+                                               "bar",       "barup",     "begin",     "timestop", "end",
+                                               "file",      "settings",  "help",      "website"};
 
 KeyboardAccess::KeyboardAccess(QWidget* window, JobList& jobs, OutputFormatPanel& formats)
     : QObject(window)

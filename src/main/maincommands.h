@@ -33,6 +33,8 @@ public:
     virtual bool hasFailedOrInterruptedJobs() const = 0;
     // Windows, menus and pages.
     virtual void showSettings() = 0;
+    // The folder chooser for the output folder, from the main window.
+    virtual void chooseOutputFolder() = 0;
     virtual void showAbout() = 0;
     virtual void showLog() = 0;
     virtual void popupFileMenu() = 0;

@@ -244,10 +244,11 @@ void OutputFormatPanel::toggleFormatList()
         showFormatList();
 }
 
-// Shown at a fixed place and width; its height stays as designed.
+// Shown below the format field at a fixed width; its height stays as designed.
 void OutputFormatPanel::showFormatList()
 {
-    m_cbFormat->setGeometry(kFormatListLeft, kFormatListTop, kFormatListWidth, m_cbFormat->height());
+    m_cbFormat->setGeometry(kFormatListLeft + m_formatListShift.x(), kFormatListTop + m_formatListShift.y(),
+                            kFormatListWidth, m_cbFormat->height());
     m_cbFormat->show();
     m_cbFormat->raise();
 }

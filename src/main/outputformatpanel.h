@@ -5,6 +5,7 @@
 #include "settings/outputformattarget.h"
 
 #include <QObject>
+#include <QPoint>
 
 class QButtonGroup;
 class QLineEdit;
@@ -47,6 +48,9 @@ public:
 
     // Moves the controls to where the first show puts them and hides the list.
     void placeAtFirstShow();
+    // How far the format field has moved from its first-show place with the window's size; the
+    // format list opens that much further.
+    void setFormatListShift(QPoint shift) { m_formatListShift = shift; }
     // The texts of ed_width and ed_height, in decimal.
     void setFrameSizeTexts(int width, int height) override;
     // Start-up: the size of the last conversion fills the size fields unless the chosen format
@@ -91,6 +95,7 @@ private:
     QButtonGroup* m_sizeRadios = nullptr;
     QLineEdit* m_edWidth = nullptr;
     QLineEdit* m_edHeight = nullptr;
+    QPoint m_formatListShift;
     int m_shownFormat = -1;         // the format whose size controls are shown, for the store on a switch
     bool m_sizeFromSection = false; // the size fields show the shown format's stored size
 };

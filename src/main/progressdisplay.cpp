@@ -33,6 +33,12 @@ void ProgressDisplay::showJobProgress(int value)
         m_held.start(int(kJobInterval - m_sinceDraw.elapsed()));
 }
 
+void ProgressDisplay::showAgain()
+{
+    if (!m_held.isActive())
+        showProgress(m_shownValue);
+}
+
 void ProgressDisplay::showProgress(int value)
 {
     m_held.stop();
@@ -40,11 +46,12 @@ void ProgressDisplay::showProgress(int value)
     if (!m_state.converting)
         value = 0;
     value = std::clamp(value, 0, kProgressFull);
+    m_shownValue = value;
 
     // The bar's position carries the value drawn, for screen readers; its width shows it.
     m_elements.pb().setPosition(value);
     SkinRect bar = m_state.progressBarRect;
-    bar.right = bar.left + MulDiv(value, kFullBarWidth, kProgressFull);
+    bar.right = bar.left + MulDiv(value, m_fullWidth, kProgressFull);
     m_elements.pb().setRect(bar);
     m_elements.pb().redraw();
 

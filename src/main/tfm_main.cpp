@@ -17,11 +17,14 @@
 #include "main/keyboardaccess.h"
 #include "main/keyhook.h"
 #include "main/mainmenus.h"
+#include "main/outputfolderpanel.h"
 #include "main/outputformatpanel.h"
 #include "main/previewplayer.h"
 #include "main/previewwindow.h"
 #include "main/progressdisplay.h"
 #include "main/waitwindowtimer.h"
+#include "main/windowlayout.h"
+#include "main/windowstate.h"
 #include "platform/activitylog.h"
 #include "platform/desktopnotifier.h"
 #include "platform/dialogs.h"
@@ -60,7 +63,7 @@ void logBatchEnd(ActivityLog& log, const ConversionDriver::BatchSummary& summary
 
 Tfm_main::Tfm_main(MainServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint)
+                          | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
     , m_services(services)
 {
     setObjectName(QStringLiteral("fm_main"));
@@ -68,8 +71,8 @@ Tfm_main::Tfm_main(MainServices services, QWidget* parent)
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
+    // The skin sets the size at the first show; the window manager chooses the place.
     setFixedSize(702, 444);
-    move(254, 208);
     createParts();
     createWindows();
     connectSkin();
@@ -87,11 +90,15 @@ void Tfm_main::createParts()
     const HandlerGuard handlerGuard = [this](const std::function<void()>& body) { guard(body); };
     m_formatPanel = new OutputFormatPanel(this, m_state.settings, handlerGuard);
     m_progress = std::make_unique<ProgressDisplay>(m_state, m_skinElements, *m_formatPanel);
-    m_jobList = new JobList(this, m_state,
-                            JobList::Services{m_services.videoEdit, m_services.dialogs,
-                                              [this](const QString& caption) { return chooseFolder(caption); },
-                                              m_skinElements, [this] { m_formatPanel->hideFormatList(); },
-                                              handlerGuard});
+    m_jobList = new JobList(
+        this, m_state,
+        JobList::Services{m_services.videoEdit, m_services.dialogs,
+                          [this](const QString& caption, const QString& start) { return chooseFolder(caption, start); },
+                          m_skinElements, [this] { m_formatPanel->hideFormatList(); }, handlerGuard});
+    m_outputFolder = new OutputFolderPanel(this, m_state.settings,
+                                           [this](const QString& caption, const QString& start) {
+        return chooseFolder(caption, start);
+    });
     m_menus = new MainMenus(this, *this, handlerGuard);
     connect(m_jobList->LV(), &QWidget::customContextMenuRequested, this,
             [this](QPoint pos) { m_menus->popupJobListMenu(m_jobList->LV()->viewport()->mapToGlobal(pos)); });
@@ -137,6 +144,8 @@ void Tfm_main::createConversion()
                                    &m_services.log});
     moveJobListFromVersionedFolder();
     m_jobListSession = new JobListSession(this, *m_jobList, m_state, m_services.dialogs, jobListFilePath());
+    m_layout = new WindowLayout(this, WindowLayout::Services{m_services.skin, m_state, m_skinElements, *m_progress,
+                                                             *m_formatPanel, *m_jobList->LV(), windowStateFilePath()});
     m_batchStatus = std::make_unique<BatchStatusDisplay>(this, m_skinElements);
     connect(m_driver, &ConversionDriver::batchStarted, this, [this] {
         m_services.log.write(QStringLiteral("batch started: %1 rows").arg(m_jobList->rowCount()));
@@ -310,6 +319,13 @@ void Tfm_main::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void Tfm_main::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_layout)
+        guard([this] { m_layout->relayout(); });
+}
+
 // First show: value lists, settings (which restore the format panel), flags, skin, controls.
 void Tfm_main::FormShow()
 {
@@ -325,6 +341,7 @@ void Tfm_main::FormShow()
     m_state.resetAtFirstShow();
     bindSkinElements(m_services.skin, this, m_skinElements, m_state, *m_progress);
     placeControlsAtFirstShow();
+    m_layout->start();
     if (SkinElement* root = m_services.skin.windowRoot(this))
         m_keyboard->arrange(*root);
     m_jobListSession->restoreAtStart();
@@ -338,6 +355,7 @@ void Tfm_main::placeControlsAtFirstShow()
     m_videoEdit1->setGeometry(387, 245, 247, 149);
     m_formatPanel->placeAtFirstShow();
     m_formatPanel->showLastUsedFrameSize(m_state.settings.outputWidth, m_state.settings.outputHeight);
+    m_outputFolder->showFolder();
 }
 
 // Work in progress stops before the settings and the job list are saved, so the saved state is the
@@ -350,6 +368,7 @@ void Tfm_main::FormCloseQuery()
     if (m_state.previewActive)
         stopPreview();
     m_jobListSession->saveAtClose();
+    m_layout->save();
     if (m_state.settings.settingsIni)
         m_formatPanel->storeFrameSize();
     saveSettings(m_state.settings, *m_formatPanel);
@@ -398,9 +417,10 @@ void Tfm_main::Skin1MouseDown(const QString& source)
     m_player->Skin1MouseDown(source);
 }
 
-QString Tfm_main::chooseFolder(const QString& caption)
+QString Tfm_main::chooseFolder(const QString& caption, const QString& startFolder)
 {
     m_fmDir->setWindowTitle(caption);
+    m_fmDir->openAt(startFolder);
     m_fmDir->exec();
     return m_fmDir->chosenFolder();
 }
@@ -439,6 +459,13 @@ int Tfm_main::selectedOutputFormat() const
 void Tfm_main::showSettings()
 {
     m_fmSet->showModal();
+    m_outputFolder->showFolder();
+}
+
+void Tfm_main::chooseOutputFolder()
+{
+    if (!m_state.converting)
+        m_outputFolder->browse();
 }
 void Tfm_main::showAbout()
 {

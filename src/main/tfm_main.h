@@ -20,6 +20,7 @@ class KeyHook;
 class KeyboardAccess;
 class LogWindow;
 class MainMenus;
+class OutputFolderPanel;
 class OutputFormatPanel;
 class PreviewPlayer;
 class PreviewWindow;
@@ -29,6 +30,7 @@ class Tfm_dir;
 class Tfm_hint;
 class Tfm_set;
 class WaitWindowTimer;
+class WindowLayout;
 
 // The main window fm_main: creates the program's other windows, runs the first-show steps (value
 // lists, settings, flags, skin, control placement), routes skin clicks, menu items and the F1 and
@@ -45,6 +47,7 @@ public:
 
     MainState& state() { return m_state; }
     OutputFormatPanel& formatPanel() { return *m_formatPanel; }
+    OutputFolderPanel& outputFolderPanel() { return *m_outputFolder; }
     JobList& jobList() { return *m_jobList; }
     ProgressDisplay& progressDisplay() { return *m_progress; }
     MainMenus& menus() { return *m_menus; }
@@ -86,6 +89,7 @@ public:
     void clearJobs() override;
     int selectedOutputFormat() const override;
     void showSettings() override;
+    void chooseOutputFolder() override;
     void showAbout() override;
     void showLog() override;
     void popupFileMenu() override;
@@ -117,6 +121,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createParts();
@@ -128,7 +133,7 @@ private:
     void FormCloseQuery();
     void showControlStates();
     void batchEnded(const QString& endText, bool stopped);
-    QString chooseFolder(const QString& caption);
+    QString chooseFolder(const QString& caption, const QString& startFolder);
     void runIntake(const std::function<void()>& intake);
     void stopIntake();
 
@@ -136,6 +141,7 @@ private:
     MainState m_state;
     BoundSkinElements m_skinElements;
     OutputFormatPanel* m_formatPanel = nullptr;
+    OutputFolderPanel* m_outputFolder = nullptr;
     std::unique_ptr<ProgressDisplay> m_progress;
     JobList* m_jobList = nullptr;
     MainMenus* m_menus = nullptr;
@@ -153,6 +159,7 @@ private:
     ConversionDriver* m_driver = nullptr;
     std::unique_ptr<BatchStatusDisplay> m_batchStatus;
     JobListSession* m_jobListSession = nullptr;
+    WindowLayout* m_layout = nullptr;
     int m_runningIntakes = 0; // intakes under way, nested ones counted
     bool m_firstShowDone = false;
     bool m_restarting = false;

@@ -56,9 +56,12 @@ QString tempFolder()
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QLatin1String("/temp");
 }
 
+// The desktop's Videos folder (XDG_VIDEOS_DIR of user-dirs.dirs, as `xdg-user-dir VIDEOS` gives
+// it), else ~/Videos; the batch creates it when it is missing.
 QString defaultOutputFolder()
 {
-    return QDir::homePath() + QLatin1String("/My Video");
+    const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    return videos.isEmpty() ? QDir::homePath() + QLatin1String("/Videos") : videos;
 }
 
 } // namespace kdo

@@ -30,7 +30,8 @@ QString iconThemeFolder();
 // The folder of the temporary AVI of two-pass conversions: the cache folder + "/temp".
 QString tempFolder();
 
-// The default output folder: "My Video" in the home folder.
+// The default output folder: the desktop's Videos folder (XDG_VIDEOS_DIR), else ~/Videos. A
+// folder stored in the settings file (an older "~/My Video" too) is kept as it is.
 QString defaultOutputFolder();
 
 // The user's Videos folder (XDG_VIDEOS_DIR), or the home folder when there is none.

@@ -73,9 +73,10 @@ Dialogs::Button QtDialogs::messageBox(Icon icon, const QString& title, const QSt
 QStringList QtDialogs::openFiles(const QString& title, const QString& startFolder, const QStringList& filters,
                                  QPoint topLeft)
 {
-    // Qt's own dialog: it can be placed, and it behaves the same under every desktop and under Xvfb.
+    // The desktop's own dialog where the platform offers one (the XDG portal, or the GTK or KDE
+    // platform theme), which keeps its own place, size and hidden-files choice; Qt's dialog
+    // otherwise, placed here and listing hidden files.
     QFileDialog dialog(m_parent, title, startFolder);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setNameFilters(filters);
     dialog.setFilter(dialog.filter() | QDir::Hidden);

@@ -532,6 +532,8 @@ void Tfm_set::wmvcb_formatChange()
 void Tfm_set::Button4Click()
 {
     m_fmDir.setWindowTitle(tr("Output Directory"));
+    // Opens at the folder in the field, as the main window's "Browse" opens at the output folder.
+    m_fmDir.openAt(m_edOutput->text());
     m_fmDir.exec();
     const QString chosen = m_fmDir.chosenFolder();
     if (!chosen.isEmpty())

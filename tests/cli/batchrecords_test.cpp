@@ -168,7 +168,7 @@ TEST_F(BatchRecords, AStoppedRunResumesToAWholeOutput)
     ASSERT_EQ(rerun.results.size(), 1u);
     EXPECT_EQ(rerun.results[0].value("status").toString(), "converted");
     EXPECT_EQ(rerun.results[0].value("output").toString(), out + "/film_1.mp4");
-    EXPECT_TRUE(rerun.results[0].value("reason").toString().contains(out + "/film.mp4 is shorter"))
+    EXPECT_TRUE(rerun.results[0].value("reason").toString().contains(out + "/film.mp4 does not last the span"))
         << rerun.results[0].value("reason").toString().toStdString();
     const test::Decoded whole = test::decodeFully(out + "/film_1.mp4");
     EXPECT_TRUE(whole.ok) << whole.errors.toStdString();
@@ -181,6 +181,22 @@ TEST_F(BatchRecords, AStoppedRunResumesToAWholeOutput)
     EXPECT_EQ(settled.results[0].value("output").toString(), out + "/film_1.mp4");
     EXPECT_EQ(settled.summary.value("skipped").toInt(), 1);
     EXPECT_EQ(outputs(), (QStringList{"film.mp4", "film_1.mp4"}));
+}
+
+// A stop after the reader of the records went away (a dropped connection): the batch still winds
+// down, removing its partial file and its name claim, instead of dying on the broken pipe.
+TEST_F(BatchRecords, AStopAfterTheReaderLeftStillCleansUp)
+{
+    QProcess process;
+    start(process, {"--format", "mp4", "--output", out, "--json", s_sources->film});
+    for (int i = 0; i < 1000 && QDir(out).entryList({".kdo-partial-*"}, QDir::Files | QDir::Hidden).isEmpty(); ++i)
+        QThread::msleep(10);
+    process.closeReadChannel(QProcess::StandardOutput);
+    ::kill(pid_t(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 143);
+    EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
 // A SIGTERM soon after the start, while the sources are still being read or the first converts:

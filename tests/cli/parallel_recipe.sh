@@ -75,7 +75,7 @@ shared_folder_of() {
   folder=$(dirname "$1")
   if [[ $folder == . ]]; then echo "$OUT"; else echo "$OUT/$folder"; fi
 }
-check_outputs "$OUT" "$work/expected.txt" shared_folder_of || { echo "(a) shared folder"; cat "$work/a.log"; fail=1; }
+check_outputs "$OUT" "$work/expected.txt" shared_folder_of any || { echo "(a) shared folder"; cat "$work/a.log"; fail=1; }
 check_results "$doc" "$work/expected.txt" "$RESULTS" || { echo "(a) shared folder's results"; fail=1; }
 
 # (b) The transfer: twice, the second run sending only what has no output yet.

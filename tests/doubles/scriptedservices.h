@@ -33,11 +33,13 @@ struct ScriptedServices {
     {
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         qputenv("XDG_DATA_HOME", config.filePath("data").toUtf8());
+        qputenv("XDG_STATE_HOME", config.filePath("state").toUtf8());
     }
     ~ScriptedServices()
     {
         qunsetenv("XDG_CONFIG_HOME");
         qunsetenv("XDG_DATA_HOME");
+        qunsetenv("XDG_STATE_HOME");
     }
 
     MainServices services()

@@ -131,7 +131,8 @@ protected:
         out = temp.filePath("My Video");
         state.settings.outputFolder = out;
         list = std::make_unique<JobList>(&window, state,
-                                         JobList::Services{engine, dialogs, [](const QString&) { return QString(); },
+                                         JobList::Services{engine, dialogs,
+                                                           [](const QString&, const QString&) { return QString(); },
                                                            elements, [] {}, guard});
         hint = std::make_unique<Tfm_hint>(skin, &window);
         timer1 = std::make_unique<WaitWindowTimer>(nullptr, state, *hint, guard);

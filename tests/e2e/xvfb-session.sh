@@ -44,11 +44,23 @@ launch_program() {
   app=$!
 }
 
-# launch_program, then waits for the main window; sets $main.
+# launch_program, then waits for the main window; sets $main and brings it to the skin's size.
 start_program() {
   launch_program "$@"
   main=$(timeout 15 xdotool search --sync --onlyvisible --name "^Kiv Dezud Oriduzaze$" | head -1 || true)
   [ -n "$main" ] || fail "no main window"
+  to_skin_size
+}
+
+# Brings the main window to the skin's own size (702 x 444), where the places clicked lie.
+to_skin_size() {
+  xdotool windowsize --sync "$main" 702 444
+  sleep 0.3
+}
+
+# The main window's size as "WIDTHxHEIGHT".
+window_size() {
+  xdotool getwindowgeometry "$main" | awk '/Geometry:/ { print $2 }'
 }
 
 # The program's visible windows (the main window, dialogs, open menus), one id a line.
@@ -56,12 +68,14 @@ program_windows() {
   xdotool search --onlyvisible --pid "$app" 2>/dev/null || true
 }
 
-# Clicks "addfolder" and takes the chooser's "Ok" (it opens at the home folder, the media folder).
+# Clicks "addfolder" and takes the chooser's folder with Enter (it opens at the remembered folder,
+# by default the Videos folder, here the home folder: the media folder).
 add_media_folder() {
   xdotool mousemove --window "$main" 167 120 click 1 # "addfolder"
   chooser=$(timeout 10 xdotool search --sync --onlyvisible --name "^File Directory$" | head -1 || true)
   [ -n "$chooser" ] || fail "the folder chooser did not open"
-  xdotool mousemove --window "$chooser" 73 228 click 1 # "Ok"
+  sleep 0.3
+  xdotool windowfocus --sync "$chooser" key Return
 }
 
 # "File" > "Exit" (the menu's last item); fails unless the program ends within 5 s.

@@ -53,6 +53,7 @@ box=$(timeout 30 xdotool search --sync --onlyvisible --name "^Confirm$" | head -
 xdotool windowfocus --sync "$box" key Return
 main=$(timeout 15 xdotool search --sync --onlyvisible --name "^Kiv Dezud Oriduzaze$" | head -1 || true)
 [ -n "$main" ] || fail "no main window"
+to_skin_size
 wait_for_status Interrupted
 
 xdotool mousemove --window "$main" 457 120 click 1 # "convert"

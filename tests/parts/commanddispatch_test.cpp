@@ -40,6 +40,7 @@ public:
     void convertFailedAndInterrupted() override { log.add("convertFailedAndInterrupted"); }
     bool hasFailedOrInterruptedJobs() const override { return failedOrInterrupted; }
     void showSettings() override { log.add("showSettings"); }
+    void chooseOutputFolder() override { log.add("chooseOutputFolder"); }
     void showAbout() override { log.add("showAbout"); }
     void showLog() override { log.add("showLog"); }
     void popupFileMenu() override { log.add("popupFileMenu"); }
@@ -73,6 +74,7 @@ TEST(ElementClick, EachNameOfTheTableReachesItsOneOperation)
         {"settings", "showSettings"},
         {"set", "showSettings"},
         {"help", "popupHelpMenu"},
+        {"browse", "chooseOutputFolder"},
     };
     for (const auto& [name, operation] : table) {
         RecordingCommands commands;

@@ -94,7 +94,8 @@ protected:
         panel = std::make_unique<OutputFormatPanel>(&window, state.settings, guard);
         panel->selectOutputFormat(0);
         list = std::make_unique<JobList>(&window, state,
-                                         JobList::Services{engine, dialogs, [](const QString&) { return QString(); },
+                                         JobList::Services{engine, dialogs,
+                                                           [](const QString&, const QString&) { return QString(); },
                                                            elements, [] {}, guard});
         hint = std::make_unique<Tfm_hint>(skin, &window);
         timer1 = std::make_unique<WaitWindowTimer>(nullptr, state, *hint, guard);

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,16 +58,81 @@ protected:
     Tfm_dir m_dir{&m_main};
 };
 
-TEST_F(FolderChooser, LaysOutItsControls)
+TEST_F(FolderChooser, OpensLargeAndResizableWithAPathFieldAndThePlaces)
 {
     EXPECT_EQ(m_dir.windowTitle(), "Output Directory");
-    EXPECT_EQ(m_dir.size(), QSize(287, 248));
+    EXPECT_EQ(m_dir.size(), QSize(Tfm_dir::kFirstWidth, Tfm_dir::kFirstHeight));
+    EXPECT_EQ(m_dir.minimumSize(), QSize(287, 248));
+    EXPECT_GT(m_dir.maximumWidth(), 2000) << "resizable";
     EXPECT_EQ(button(&m_dir, "btn_ok")->text(), "Ok");
-    EXPECT_EQ(button(&m_dir, "btn_ok")->geometry(), QRect(36, 216, 75, 25));
     EXPECT_EQ(button(&m_dir, "btn_cancel")->text(), "Cancel");
-    EXPECT_EQ(button(&m_dir, "btn_cancel")->geometry(), QRect(172, 216, 75, 25));
-    EXPECT_EQ(m_dir.findChild<QWidget*>("ShellTreeView1")->geometry(), QRect(14, 13, 259, 192));
     EXPECT_TRUE(m_dir.chosenFolder().isEmpty());
+
+    auto* path = m_dir.findChild<QLineEdit*>("ed_path");
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->text(), QDir::toNativeSeparators(QDir::homePath())) << "the selected folder is shown";
+    auto* places = m_dir.findChild<QListWidget*>("places");
+    ASSERT_NE(places, nullptr);
+    QStringList folders;
+    for (int i = 0; i < places->count(); ++i)
+        folders << places->item(i)->data(Qt::UserRole).toString();
+    EXPECT_EQ(folders.value(0), QDir::homePath());
+    EXPECT_TRUE(folders.contains("/")) << folders.join(' ').toStdString();
+
+    // A place selects its folder in the tree.
+    m_dir.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dir));
+    const int root = int(folders.indexOf("/"));
+    QTest::mouseClick(places->viewport(), Qt::LeftButton, {}, places->visualItemRect(places->item(root)).center());
+    EXPECT_EQ(path->text(), QDir::toNativeSeparators("/"));
+    m_dir.resize(900, 600);
+    EXPECT_EQ(m_dir.size(), QSize(900, 600));
+    EXPECT_GT(m_dir.findChild<QWidget*>("ShellTreeView1")->width(), 500) << "the tree takes the room";
+    m_dir.hide();
+}
+
+// Enter in the tree takes the selected folder; a folder typed into the path field wins over it,
+// "~" standing for home; a typed path that names no folder keeps the window open.
+TEST_F(FolderChooser, EnterTakesTheSelectedOrTypedFolder)
+{
+    QDir(m_folder.path()).mkdir("typed");
+    const QString typed = m_folder.filePath("typed");
+    choose([&](Tfm_dir& d) {
+        ASSERT_TRUE(d.selectFolder(m_folder.path()));
+        QTest::keyClick(d.findChild<QWidget*>("ShellTreeView1"), Qt::Key_Return);
+    });
+    EXPECT_EQ(m_dir.chosenFolder(), QDir::toNativeSeparators(m_folder.path()));
+
+    bool openAfterNonsense = false;
+    const int result = choose([&](Tfm_dir& d) {
+        auto* path = d.findChild<QLineEdit*>("ed_path");
+        path->setText(m_folder.filePath("no such folder"));
+        QTest::keyClick(path, Qt::Key_Return);
+        openAfterNonsense = d.isVisible();
+        path->setText(typed);
+        QTest::keyClick(path, Qt::Key_Return);
+    });
+    EXPECT_TRUE(openAfterNonsense);
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(m_dir.chosenFolder(), QDir::toNativeSeparators(typed));
+
+    choose([&](Tfm_dir& d) {
+        auto* path = d.findChild<QLineEdit*>("ed_path");
+        path->setText("~");
+        QTest::keyClick(path, Qt::Key_Enter);
+    });
+    EXPECT_EQ(m_dir.chosenFolder(), QDir::toNativeSeparators(QDir::homePath()));
+}
+
+// The chooser opens at the folder its caller names, else where it was left.
+TEST_F(FolderChooser, OpensAtTheCallersFolderElseWhereItWasLeft)
+{
+    m_dir.openAt(m_folder.path());
+    choose([](Tfm_dir& d) { button(&d, "btn_ok")->click(); });
+    EXPECT_EQ(m_dir.chosenFolder(), QDir::toNativeSeparators(m_folder.path()));
+    m_dir.openAt(m_folder.filePath("gone"));
+    choose([](Tfm_dir& d) { button(&d, "btn_ok")->click(); });
+    EXPECT_EQ(m_dir.chosenFolder(), QDir::toNativeSeparators(m_folder.path()));
 }
 
 TEST_F(FolderChooser, OkReturnsTheSelectedFolderUnderTheCallersCaption)

@@ -51,6 +51,7 @@ protected:
     JobTable& jobTable = state.jobTable;
     BoundSkinElements elements;
     QStringList chooserCaptions;
+    QStringList chooserStarts;
     QString chosenFolder;
     int formatListHides = 0;
     std::unique_ptr<JobList> list;
@@ -66,8 +67,9 @@ protected:
         state.settings.settingsIni = std::make_unique<IniFile>(temp.filePath("settings.ini"));
         list = std::make_unique<JobList>(&window, state,
                                          JobList::Services{engine, dialogs,
-                                                           [this](const QString& caption) {
+                                                           [this](const QString& caption, const QString& start) {
             chooserCaptions << caption;
+            chooserStarts << start;
             return chosenFolder;
                                                            },
                                                            elements, [this] { ++formatListHides; },
@@ -263,9 +265,13 @@ TEST_F(JobListTest, FolderScanTakesOneLevelOfTheMediaExtensions)
         expected << "GetFileDuration(" + dir.filePath(name) + ")";
     }
     chosenFolder = temp.path();
+    state.settings.ini().writeString("zororarerud", "openfiles", "/start/here");
     list->addFolder();
 
     EXPECT_EQ(chooserCaptions, QStringList{"File Directory"});
+    // The chooser opens at the remembered folder, which becomes the folder taken.
+    EXPECT_EQ(chooserStarts, QStringList{"/start/here"});
+    EXPECT_EQ(state.settings.ini().readString("zororarerud", "openfiles", ""), temp.path());
     QStringList probed = log.matching("GetFileDuration");
     probed.sort();
     expected.sort();

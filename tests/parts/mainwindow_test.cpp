@@ -108,7 +108,7 @@ TEST_F(MainWindow, FirstShowLoadsTheSettingsBindsTheSkinAndPlacesTheControls)
     EXPECT_FALSE(s.previewActive);
 
     EXPECT_EQ(window->windowTitle(), "Kiv Dezud Oriduzaze");
-    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(254, 208));
+    EXPECT_FALSE(window->testAttribute(Qt::WA_Moved)) << "the window manager places the window";
     EXPECT_EQ(window->size(), QSize(702, 444));
     EXPECT_EQ(jobs().LV()->geometry(), QRect(26, 150, 348, 232));
     EXPECT_EQ(window->VideoEdit1()->geometry(), QRect(387, 245, 247, 149));

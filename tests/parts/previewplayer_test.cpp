@@ -45,7 +45,8 @@ struct Rig {
     BoundSkinElements elements;
     HandlerGuard guard = [](const std::function<void()>& body) { body(); };
     JobList list{&window, state,
-                 JobList::Services{engine, dialogs, [](const QString&) { return QString(); }, elements, [] {}, guard}};
+                 JobList::Services{engine, dialogs, [](const QString&, const QString&) { return QString(); }, elements,
+                                   [] {}, guard}};
     OutputFormatPanel panel{&window, state.settings, guard};
     ProgressDisplay progress{state, elements, panel};
     QWidget* surface = engine.previewSurface();

@@ -37,7 +37,7 @@ QStringList listedNames(QFileDialog& dialog, int expected)
     return names;
 }
 
-TEST(QtDialogsOpenFiles, ListsHiddenFilesAndReturnsTheChosenOne)
+TEST(QtDialogsOpenFiles, AsksForTheDesktopsDialogListsHiddenFilesAndReturnsTheChosenOne)
 {
     QTemporaryDir folder;
     for (const char* name : {".hidden clip.avi", "shown.avi"}) {
@@ -49,6 +49,10 @@ TEST(QtDialogsOpenFiles, ListsHiddenFilesAndReturnsTheChosenOne)
     test::answerNextModal([&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(dialog, nullptr);
+        // The desktop's dialog is asked for; without a platform that has one, Qt's shows.
+        EXPECT_FALSE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_EQ(dialog->nameFilters(), QStringList{"All File(*.*) (*)"});
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
         listed = listedNames(*dialog, 2);
         // Typed as a user would: selectFile() leaves the name field alone while it has the focus,
         // which the shown dialog gives it at a moment that depends on the load.

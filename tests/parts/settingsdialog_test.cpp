@@ -756,10 +756,18 @@ TEST_F(SettingsDialogTest, FolderButtonCopiesTheChosenFolderOnly)
     EXPECT_EQ(caption, "Output Directory");
     EXPECT_EQ(output()->text(), QDir::toNativeSeparators(dir.path()));
 
-    output()->setText("typed");
-    test::answerNextModal([&](QWidget*) { fm_dir.btn_cancelClick(); });
+    // The chooser opens at the field's folder; Cancel leaves the field as typed.
+    QDir(dir.path()).mkdir("typed");
+    const QString typed = QDir(dir.path()).filePath("typed");
+    output()->setText(typed);
+    QString openedAt;
+    test::answerNextModal([&](QWidget*) {
+        openedAt = fm_dir.findChild<QLineEdit*>("ed_path")->text();
+        fm_dir.btn_cancelClick();
+    });
     click("Button4");
-    EXPECT_EQ(output()->text(), "typed");
+    EXPECT_EQ(openedAt, QDir::toNativeSeparators(typed));
+    EXPECT_EQ(output()->text(), typed);
     EXPECT_TRUE(log.matching("messageBox").isEmpty());
 }
 

@@ -72,6 +72,14 @@ const BadSkin kBadSkins[] = {
     {"OpenQuote", "kdoskin 1\nsection ipod 100 50\n  text t 1 1 10 10 text=\"abc\nend\n", 3, "quoted"},
     {"NoEnd", "kdoskin 1\n\nsection ipod 100 50\n  button play 1 1 10 10\n", 3, "no \"end\""},
     {"MissingSection", "kdoskin 1\nsection main 100 50\nend\n", 0, "no section \"ipod\""},
+    {"AnchorOfThreeShares", "kdoskin 1\nsection ipod 100 50\n  button play 1 1 10 10 anchor=0,0,1\nend\n", 3,
+     "LEFT,TOP,RIGHT,BOTTOM"},
+    {"AnchorBeyondOne", "kdoskin 1\nsection ipod 100 50\n  button play 1 1 10 10 anchor=0,0,1.5,0\nend\n", 3,
+     "from 0 to 1"},
+    {"AnchorNotANumber", "kdoskin 1\nsection ipod 100 50\n  button play 1 1 10 10 anchor=0,0,x,0\nend\n", 3,
+     "bad anchor"},
+    {"AnchorInsideOut", "kdoskin 1\nsection ipod 100 50\n  button play 1 1 10 10 anchor=0,1,0,0.5\nend\n", 3,
+     "may not exceed"},
 };
 
 class SkinFileErrors : public ::testing::TestWithParam<BadSkin> {};
@@ -188,7 +196,7 @@ TEST(ShippedSkin, MainSectionHoldsEveryElementTheProgramUses)
     EXPECT_EQ(ipod->height, 444);
     const QStringList clickNames = {"play",    "pause", "addfile",  "timestop", "addfolder", "remove",  "clear",
                                     "begin",   "end",   "convert",  "stop",     "playstop",  "bardown", "barup",
-                                    "website", "file",  "settings", "set",      "help",      "format"};
+                                    "website", "file",  "settings", "set",      "help",      "format",  "browse"};
     for (const QString& name : clickNames) {
         const SkinElementSpec* e = findSpec(*ipod, name);
         ASSERT_NE(e, nullptr) << name.toStdString();
@@ -223,7 +231,7 @@ TEST(ShippedSkin, MainSectionPlacesTheBarAndMenusAndLeavesTheControlsFree)
         {"LV", QRect(26, 150, 348, 232)},        {"VideoEdit1", QRect(387, 245, 247, 149)},
         {"ed_format", QRect(392, 175, 206, 14)}, {"rb_original", QRect(390, 218, 57, 17)},
         {"rb_custom", QRect(459, 218, 58, 17)},  {"ed_width", QRect(529, 220, 44, 14)},
-        {"ed_height", QRect(590, 220, 44, 14)},
+        {"ed_height", QRect(590, 220, 44, 14)},  {"ed_outputfolder", QRect(454, 69, 156, 16)},
     };
     // A clickable element under a control could never be clicked.
     for (const SkinElementSpec& e : ipod->elements) {

@@ -5,6 +5,7 @@
 #include "engine/skin/skintexts.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace kdo {
@@ -300,6 +301,8 @@ void SkinFileParser::applyAttribute(SkinElementSpec& def, const QString& key, co
         if (!isSkinIcon(value))
             fail(QStringLiteral("unknown icon \"%1\"").arg(value));
         look.icon = value;
+    } else if (key == QLatin1String("anchor")) {
+        def.anchors = anchorsValue(value);
     } else if (key == QLatin1String("text")) {
         def.text = translatedSkinText(value);
     } else if (key == QLatin1String("tip")) {
@@ -333,6 +336,26 @@ QColor SkinFileParser::colorValue(const QString& value) const
     if (m.hasCaptured(2))
         color.setAlpha(m.captured(2).toInt(nullptr, 16));
     return color;
+}
+
+// "left,top,right,bottom", each a share from 0 to 1. An edge may not move further than the one
+// opposite it, so a growing window never turns an element inside out.
+SkinAnchors SkinFileParser::anchorsValue(const QString& value) const
+{
+    const QStringList parts = value.split(QLatin1Char(','));
+    double shares[4] = {};
+    bool ok = parts.size() == 4;
+    for (qsizetype i = 0; ok && i < 4; ++i) {
+        shares[i] = QLocale::c().toDouble(parts[i].trimmed(), &ok);
+        ok = ok && shares[i] >= 0 && shares[i] <= 1;
+    }
+    if (!ok)
+        fail(QStringLiteral("bad anchor \"%1\" (expected LEFT,TOP,RIGHT,BOTTOM, each from 0 to 1)").arg(value));
+    const SkinAnchors anchors{shares[0], shares[1], shares[2], shares[3]};
+    if (anchors.left > anchors.right || anchors.top > anchors.bottom)
+        fail(QStringLiteral("bad anchor \"%1\" (the left and top shares may not exceed the right and bottom ones)")
+                 .arg(value));
+    return anchors;
 }
 
 int SkinFileParser::numberValue(const QString& value, const QString& what, int minimum) const

@@ -46,6 +46,7 @@ private:
     void applyAttribute(SkinElementSpec& def, const QString& key, const QString& value, bool hasValue);
     QColor colorValue(const QString& value) const;
     int numberValue(const QString& value, const QString& what, int minimum) const;
+    SkinAnchors anchorsValue(const QString& value) const;
     QStringList tokenize(const QString& line) const;
     [[noreturn]] void fail(const QString& what) const;
 

@@ -68,6 +68,23 @@ SkinSurfaceElement* SkinSurface::elementAt(QPoint point) const
     return nullptr;
 }
 
+// Measured on the window, which the surface fills: the window's size is known at once, the
+// surface's only once the window's resize event has reached it.
+QSize SkinSurface::growth() const
+{
+    const QSize window = parentWidget()->size();
+    return QSize(qMax(0, window.width() - m_section.width), qMax(0, window.height() - m_section.height));
+}
+
+// Anchored elements moved with the window: their keyboard controls follow them.
+void SkinSurface::resizeEvent(QResizeEvent* event)
+{
+    for (const auto& e : m_elements)
+        if (e->control())
+            e->control()->follow();
+    QWidget::resizeEvent(event);
+}
+
 void SkinSurface::repaintArea(const SkinRect& rect)
 {
     update(toQRect(rect));

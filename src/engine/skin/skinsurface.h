@@ -23,12 +23,16 @@ public:
     // Replaces what the surface paints; every element of the previous section is destroyed.
     void applySection(const SkinSection& section);
     const QString& sectionName() const { return m_section.name; }
+    const SkinSection& section() const { return m_section; }
     // The root of the applied section, null before one is applied.
     SkinSurfaceRoot* root() const { return m_root.get(); }
     // The element of exactly that name, or null.
     SkinSurfaceElement* element(const QString& name) const;
     // The topmost visible element under `point` that mouse events name, or null.
     SkinSurfaceElement* elementAt(QPoint point) const;
+
+    // How much larger than the applied section the window is (never less than nothing).
+    QSize growth() const;
 
     // Called by the elements when their look changed within `rect` (window pixels).
     void repaintArea(const SkinRect& rect);
@@ -52,6 +56,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

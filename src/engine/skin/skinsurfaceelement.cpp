@@ -60,16 +60,27 @@ QString SkinSurfaceElement::text() const
 
 SkinRect SkinSurfaceElement::getRect() const
 {
-    return m_rect;
+    const QSize growth = m_surface.growth();
+    return anchoredRect(m_rect, m_spec.anchors, growth.width(), growth.height());
 }
 
+SkinRect SkinSurfaceElement::layoutRect() const
+{
+    const QSize growth = m_surface.growth();
+    return anchoredRect(m_spec.rect, m_spec.anchors, growth.width(), growth.height());
+}
+
+// The element keeps its place at the section's size, so it goes on following the window.
 void SkinSurfaceElement::setRect(const SkinRect& rect)
 {
-    if (rect == m_rect)
+    const SkinRect old = getRect();
+    if (rect == old)
         return;
+    const QSize growth = m_surface.growth();
+    const SkinRect shift = anchoredRect(SkinRect{}, m_spec.anchors, growth.width(), growth.height());
+    m_rect = SkinRect{rect.left - shift.left, rect.top - shift.top, rect.right - shift.right,
+                      rect.bottom - shift.bottom};
     // The old area shows the background again, the new one the element.
-    const SkinRect old = m_rect;
-    m_rect = rect;
     if (m_control)
         m_control->follow();
     m_surface.repaintArea(united(old, rect));
@@ -92,7 +103,7 @@ bool SkinSurfaceElement::isVisible() const
 
 void SkinSurfaceElement::redraw()
 {
-    m_surface.repaintArea(m_rect);
+    m_surface.repaintArea(getRect());
 }
 
 int SkinSurfaceElement::getPosition() const

@@ -25,6 +25,7 @@ public:
     QString text() const override;
     SkinRect getRect() const override;
     void setRect(const SkinRect& rect) override;
+    SkinRect layoutRect() const override;
     void setVisible(bool visible) override;
     bool isVisible() const override;
     void redraw() override;
@@ -43,7 +44,7 @@ private:
     SkinSurface& m_surface;
     std::unique_ptr<SkinElementControl> m_control;
     SkinElementSpec m_spec;
-    SkinRect m_rect;
+    SkinRect m_rect; // where the element lies in a window of the section's size
     QString m_text;
     bool m_visible;
     int m_position = 0;

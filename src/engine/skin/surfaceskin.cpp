@@ -48,6 +48,15 @@ SkinElement* SurfaceSkin::windowRoot(QWidget* window)
     return surface ? surface->root() : nullptr;
 }
 
+SkinSizing SurfaceSkin::sizing(QWidget* window)
+{
+    SkinSurface* surface = window ? surfaceOf(window) : nullptr;
+    if (!surface || surface->sectionName().isEmpty())
+        return {};
+    const SkinSection& section = surface->section();
+    return SkinSizing{section.width, section.height, section.resizable()};
+}
+
 SkinSurface* SurfaceSkin::surfaceOf(QWidget* window)
 {
     return window->findChild<SkinSurface*>(QString(), Qt::FindDirectChildrenOnly);

@@ -23,6 +23,7 @@ public:
     void attachWindow(QWidget* window) override;
     void applySection(QWidget* window, const QString& section) override;
     SkinElement* windowRoot(QWidget* window) override;
+    SkinSizing sizing(QWidget* window) override;
 
 private:
     static SkinSurface* surfaceOf(QWidget* window);

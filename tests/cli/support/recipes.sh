@@ -40,11 +40,13 @@ make_sources() {
   printf 'not a film\n' > "$dir/$KDO_DAMAGED"
 }
 
-# check_outputs OUT EXPECTED FOLDER_OF: each expected source has exactly one output in the folder
+# check_outputs OUT EXPECTED FOLDER_OF [ANY]: each expected source has exactly one output in the folder
 # that FOLDER_OF (a shell function) names for it, decoding cleanly, as long as its source; and no
-# other file is in OUT (the program's hidden working files aside). Prints each fault; returns 1 on any.
+# other file is in OUT (the program's hidden working files aside). With ANY, a source may have
+# more than one complete output: a runner stopped by a signal may lose the record of a file that
+# was made, and the rerun makes it again under the next number; a NOTE names each. Prints each fault; returns 1 on any.
 check_outputs() {
-  local out=$1 expected=$2 folder_of=$3 fault=0 path seconds folder matches file made
+  local out=$1 expected=$2 folder_of=$3 any=${4:-} fault=0 path seconds folder matches file made
   local -A claimed=()
   while IFS=$'\t' read -r path seconds; do
     folder=$("$folder_of" "$path")
@@ -59,7 +61,12 @@ check_outputs() {
           { echo "$file (from $path) does not decode"; fault=1; }
       fi
     done
-    [[ $matches -eq 1 ]] || { echo "$path ($seconds s): $matches outputs of its length in $folder"; fault=1; }
+    if [[ -n $any && $matches -gt 1 ]]; then
+      echo "NOTE: $path ($seconds s) has $matches complete outputs in $folder"
+    elif [[ $matches -ne 1 ]]; then
+      echo "$path ($seconds s): $matches outputs of its length in $folder"
+      fault=1
+    fi
   done < "$expected"
   while IFS= read -r -d '' file; do
     [[ -n ${claimed[$file]:-} ]] || {

@@ -1,0 +1,90 @@
+#include "main/joblistcolumns.h"
+
+#include "main/jobstatus.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace kdo {
+
+namespace {
+
+constexpr int kNameColumn = 0;
+constexpr JobStatus kStatuses[] = {JobStatus::Ready,  JobStatus::Playing, JobStatus::Pause,   JobStatus::Converting,
+                                   JobStatus::Finish, JobStatus::Failed,  JobStatus::Missing, JobStatus::Interrupted};
+
+// The status texts as the list shows them, in the user's language.
+QStringList statusTexts()
+{
+    QStringList texts;
+    for (JobStatus status : kStatuses)
+        texts << QCoreApplication::translate("kdo::JobList", jobStatusKey(status).toLatin1().constData());
+    return texts;
+}
+
+} // namespace
+
+JobListColumns::JobListColumns(QTreeWidget& list)
+    : QObject(&list)
+    , m_list(list)
+{
+    m_list.installEventFilter(this);
+}
+
+void JobListColumns::fitAndFollow()
+{
+    const QString time = QStringLiteral("00:00:00");
+    const int span = fittedWidth(1, {time + QStringLiteral(" - ") + time});
+    const int length = fittedWidth(2, {time});
+    const int status = fittedWidth(3, statusTexts());
+    m_list.setColumnWidth(1, span);
+    m_list.setColumnWidth(2, length);
+    m_list.setColumnWidth(3, status);
+    m_list.setColumnWidth(kNameColumn,
+                          std::max(kMinimumNameWidth, m_list.viewport()->width() - span - length - status));
+    m_following = true;
+}
+
+QList<int> JobListColumns::widths() const
+{
+    QList<int> widths;
+    for (int column = 0; column < m_list.columnCount(); ++column)
+        widths << m_list.columnWidth(column);
+    return widths;
+}
+
+void JobListColumns::restore(const QList<int>& widths)
+{
+    if (widths.size() != m_list.columnCount())
+        return;
+    for (int column = 0; column < m_list.columnCount(); ++column)
+        m_list.setColumnWidth(column, widths[column]);
+}
+
+// The widest of the column's title and sample texts with the cell's margins on both sides.
+int JobListColumns::fittedWidth(int column, const QStringList& samples) const
+{
+    const int margin = m_list.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, m_list.header());
+    int widest = m_list.header()->fontMetrics().horizontalAdvance(m_list.headerItem()->text(column)) + 4 * margin;
+    for (const QString& sample : samples)
+        widest = std::max(widest, m_list.fontMetrics().horizontalAdvance(sample) + 4 * margin);
+    return widest;
+}
+
+bool JobListColumns::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_following && watched == &m_list && event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        const int change = resize->size().width() - resize->oldSize().width();
+        if (change != 0 && resize->oldSize().width() > 0)
+            m_list.setColumnWidth(kNameColumn, std::max(kMinimumNameWidth, m_list.columnWidth(kNameColumn) + change));
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace kdo

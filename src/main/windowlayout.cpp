@@ -1,0 +1,140 @@
+#include "main/windowlayout.h"
+
+#include "main/joblistcolumns.h"
+#include "main/mainstate.h"
+#include "main/outputformatpanel.h"
+#include "main/progressdisplay.h"
+#include "main/skinbinding.h"
+#include "main/windowstate.h"
+
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QScreen>
+#include <QShortcut>
+#include <QTreeWidget>
+#include <QWidget>
+
+namespace kdo {
+
+namespace {
+
+// Each ordinary control and the skin element it lies over.
+struct ControlHost {
+    const char* control;
+    const char* host;
+};
+
+constexpr ControlHost kControlHosts[] = {
+    {"LV", "listframe"},          {"VideoEdit1", "screen"},
+    {"ed_format", "formatfield"}, {"rb_original", "original"},
+    {"rb_custom", "custom"},      {"ed_width", "widthfield"},
+    {"ed_height", "heightfield"}, {"ed_outputfolder", "folderfield"},
+};
+
+QRect followed(const QRect& control, const SkinRect& hostThen, const SkinRect& hostNow)
+{
+    return QRect(QPoint(control.left() + hostNow.left - hostThen.left, control.top() + hostNow.top - hostThen.top),
+                 QPoint(control.right() + hostNow.right - hostThen.right,
+                        control.bottom() + hostNow.bottom - hostThen.bottom));
+}
+
+} // namespace
+
+WindowLayout::WindowLayout(QWidget* window, Services services)
+    : QObject(window)
+    , m_window(window)
+    , m_services(std::move(services))
+    , m_columns(new JobListColumns(m_services.list))
+{
+}
+
+QSize WindowLayout::openingSize(const SkinSizing& sizing, const QRect& available)
+{
+    QSize size(kOpeningWidth, kOpeningHeight);
+    if (available.isValid())
+        size = size.boundedTo(available.size() - QSize(kFrameWidth, kFrameHeight));
+    return size.expandedTo(QSize(sizing.width, sizing.height));
+}
+
+void WindowLayout::start()
+{
+    const SkinSizing sizing = m_services.skin.sizing(m_window);
+    const WindowState kept = readWindowState(m_services.stateFilePath);
+    if (sizing.width > 0) {
+        // The controls' places are the skin's at its own size; they are measured there.
+        m_window->setFixedSize(sizing.width, sizing.height);
+        captureFollowers();
+    }
+    if (sizing.resizable) {
+        m_window->setMinimumSize(sizing.width, sizing.height);
+        m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    // A fixed window gets back its place only; its size stays the skin's.
+    const bool restored = !kept.geometry.isEmpty() && m_window->restoreGeometry(kept.geometry);
+    if (sizing.resizable) {
+        if (!restored)
+            growToOpeningSize();
+        m_started = true;
+        relayout();
+        m_columns->fitAndFollow();
+        auto* fullScreen = new QShortcut(QKeySequence::FullScreen, m_window);
+        connect(fullScreen, &QShortcut::activated, this, &WindowLayout::toggleFullScreen);
+    }
+    m_columns->restore(kept.columnWidths);
+}
+
+// Where the window manager puts the window is its own choice: only the size is given.
+void WindowLayout::growToOpeningSize()
+{
+    const QScreen* screen = m_window->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    m_window->resize(openingSize(m_services.skin.sizing(m_window), available));
+}
+
+void WindowLayout::captureFollowers()
+{
+    m_followers.clear();
+    const SkinRect bar = m_services.elements.pb().layoutRect();
+    m_barWidthAtSkinSize = bar.right - bar.left;
+    SkinElement* root = m_services.skin.windowRoot(m_window);
+    if (!root)
+        return;
+    for (const ControlHost& pair : kControlHosts) {
+        auto* control = m_window->findChild<QWidget*>(QString::fromLatin1(pair.control));
+        SkinElement* host = root->findElement(QString::fromLatin1(pair.host));
+        if (control && host)
+            m_followers.append(Follower{control, host, control->geometry(), host->layoutRect()});
+    }
+}
+
+void WindowLayout::relayout()
+{
+    if (!m_started)
+        return;
+    for (const Follower& f : std::as_const(m_followers)) {
+        f.control->setGeometry(followed(f.controlAtSkinSize, f.hostAtSkinSize, f.host->layoutRect()));
+        if (f.control == static_cast<QWidget*>(m_services.formats.ed_format()))
+            m_services.formats.setFormatListShift(f.control->pos() - f.controlAtSkinSize.topLeft());
+    }
+    // A list left open at the old size would hang beside its field.
+    m_services.formats.hideFormatList();
+    if (m_services.elements.isBound(QStringLiteral("pb"))) {
+        const SkinRect bar = m_services.elements.pb().layoutRect();
+        m_services.state.progressBarRect = bar;
+        m_services.progress.setFullWidth(ProgressDisplay::kFullBarWidth + (bar.right - bar.left)
+                                         - m_barWidthAtSkinSize);
+        m_services.progress.showAgain();
+    }
+}
+
+void WindowLayout::save() const
+{
+    writeWindowState(m_services.stateFilePath, WindowState{m_window->saveGeometry(), m_columns->widths()});
+}
+
+void WindowLayout::toggleFullScreen()
+{
+    m_window->setWindowState(m_window->windowState() ^ Qt::WindowFullScreen);
+}
+
+} // namespace kdo
