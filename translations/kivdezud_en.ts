@@ -594,6 +594,17 @@
     </message>
 </context>
 <context>
+    <name>kdo::OutputFolderPanel</name>
+    <message>
+        <source>Output folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kdo::OutputFormats</name>
     <message>
         <source>AVI- Audio Video Interleaved (*.avi)</source>
@@ -1139,6 +1150,26 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

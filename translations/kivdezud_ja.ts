@@ -588,6 +588,17 @@
     </message>
 </context>
 <context>
+    <name>kdo::OutputFolderPanel</name>
+    <message>
+        <source>Output folder</source>
+        <translation>出力フォルダー</translation>
+    </message>
+    <message>
+        <source>Output Directory</source>
+        <translation>出力フォルダー</translation>
+    </message>
+</context>
+<context>
     <name>kdo::OutputFormats</name>
     <message>
         <source>AVI- Audio Video Interleaved (*.avi)</source>
@@ -1134,6 +1145,26 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>場所</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>コンピューター</translation>
     </message>
 </context>
 <context>

@@ -600,6 +600,17 @@
     </message>
 </context>
 <context>
+    <name>kdo::OutputFolderPanel</name>
+    <message>
+        <source>Output folder</source>
+        <translation>Katalog docelowy</translation>
+    </message>
+    <message>
+        <source>Output Directory</source>
+        <translation>Katalog docelowy</translation>
+    </message>
+</context>
+<context>
     <name>kdo::OutputFormats</name>
     <message>
         <source>AVI- Audio Video Interleaved (*.avi)</source>
@@ -1146,6 +1157,26 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Katalog</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Miejsca</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Katalog domowy</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Wideo</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Komputer</translation>
     </message>
 </context>
 <context>

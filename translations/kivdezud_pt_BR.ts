@@ -594,6 +594,17 @@
     </message>
 </context>
 <context>
+    <name>kdo::OutputFolderPanel</name>
+    <message>
+        <source>Output folder</source>
+        <translation>Pasta de saída</translation>
+    </message>
+    <message>
+        <source>Output Directory</source>
+        <translation>Pasta de saída</translation>
+    </message>
+</context>
+<context>
     <name>kdo::OutputFormats</name>
     <message>
         <source>AVI- Audio Video Interleaved (*.avi)</source>
@@ -1140,6 +1151,26 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Locais</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pasta pessoal</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
     </message>
 </context>
 <context>

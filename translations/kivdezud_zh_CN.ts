@@ -588,6 +588,17 @@
     </message>
 </context>
 <context>
+    <name>kdo::OutputFolderPanel</name>
+    <message>
+        <source>Output folder</source>
+        <translation>输出文件夹</translation>
+    </message>
+    <message>
+        <source>Output Directory</source>
+        <translation>输出文件夹</translation>
+    </message>
+</context>
+<context>
     <name>kdo::OutputFormats</name>
     <message>
         <source>AVI- Audio Video Interleaved (*.avi)</source>
@@ -1134,6 +1145,26 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>主文件夹</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>计算机</translation>
     </message>
 </context>
 <context>
