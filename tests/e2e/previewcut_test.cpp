@@ -2,6 +2,7 @@
 // show their number in their brightness is stepped frame by frame to 2.4 s, the begin is set there,
 // and both roads (the engine's AVI, the file server's MPEG-1) make an output whose first frame is
 // the frame at 2.4 s.
+#include "main/conversiondriver.h"
 #include "main/joblist.h"
 #include "main/outputformatpanel.h"
 #include "main/previewplayer.h"
@@ -88,7 +89,13 @@ protected:
     {
         window->formatPanel().selectOutputFormat(format);
         window->formatPanel().applyOutputFormat();
+        // "Convert" returns at once; the batch ends later on the jobs' threads.
+        bool ended = false;
+        const auto connection = QObject::connect(&window->conversionDriver(), &ConversionDriver::batchEnded,
+                                                 [&ended] { ended = true; });
         emit skin.OnClick("convert");
+        EXPECT_TRUE(QTest::qWaitFor([&ended] { return ended; }, 60000));
+        QObject::disconnect(connection);
     }
 
     QString output(const QString& extension) const { return home.filePath("out/counted" + extension); }

@@ -2,6 +2,7 @@
 // scripted engine and dialogs.
 #include "doubles/scriptedservices.h"
 #include "engine/skin/surfaceskin.h"
+#include "main/conversiondriver.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/tfm_main.h"
@@ -30,7 +31,8 @@ protected:
     void SetUp() override
     {
         skin.addElement("hint", "Shint");
-        window = std::make_unique<Tfm_main>(MainServices{videoEdit, read, write, dialogs, realSkin, activityLog});
+        window = std::make_unique<Tfm_main>(MainServices{videoEdit, read, write, dialogs, realSkin, activityLog,
+                                                         test::SharedJobEngines::factory(videoEdit, read, write)});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         ASSERT_TRUE(log.matching("messageBox").isEmpty()) << "the start-up failed";
@@ -43,6 +45,16 @@ protected:
             videoEdit.durations[p] = 10;
         dialogs.fileSelections << paths;
         window->jobList().addFiles();
+    }
+    // Presses "Convert", which returns at once, and waits in the event loop for the batch's end.
+    void convertToEnd()
+    {
+        bool ended = false;
+        const auto connection = QObject::connect(&window->conversionDriver(), &ConversionDriver::batchEnded,
+                                                 [&ended] { ended = true; });
+        window->convertWithEngine();
+        EXPECT_TRUE(QTest::qWaitFor([&ended] { return ended; }, 10000));
+        QObject::disconnect(connection);
     }
     // The reader's view of a skin element.
     QAccessibleInterface* reader(const char* element) const
@@ -127,19 +139,16 @@ TEST_F(ReaderWindow, TheProgressBarAndTheBatchLineExposeTheirValueAndText)
     EXPECT_EQ(bar->role(), QAccessible::ProgressBar);
     EXPECT_EQ(bar->valueInterface()->maximumValue().toInt(), 10000);
 
-    int seenValue = -1;
-    QString seenText;
+    // Each job reports half its span done, then ends once the reader has seen the bar at 50%.
     videoEdit.onConvert = [&] {
         QTimer::singleShot(0, &videoEdit, [&] {
             emit videoEdit.OnProcessing(5.0, 10.0);
-            seenValue = bar->valueInterface()->currentValue().toInt();
-            seenText = bar->text(QAccessible::Value);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return bar->valueInterface()->currentValue().toInt() == 5000; }, 5000));
+            EXPECT_EQ(bar->text(QAccessible::Value), "50%");
             emit videoEdit.OnComplete();
         });
     };
-    window->convertWithEngine();
-    EXPECT_EQ(seenValue, 5000);
-    EXPECT_EQ(seenText, "50%");
+    convertToEnd();
     EXPECT_EQ(bar->valueInterface()->currentValue().toInt(), 0) << "the bar is empty after the batch";
 
     QAccessibleInterface* line = reader("batchinfo");
@@ -152,7 +161,7 @@ TEST_F(ReaderWindow, AFailedRowsStatusDescribesWhyItFailed)
 {
     addJobs({"/src/a.avi", "/src/b.avi"});
     failSecondJob();
-    window->convertWithEngine();
+    convertToEnd();
     ASSERT_EQ(window->jobList().status(1), JobStatus::Failed);
 
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->jobList().LV());

@@ -1,6 +1,7 @@
 #include "batch/batchintake.h"
 #include "batch/batchoptions.h"
 #include "batch/batchreport.h"
+#include "batch/batchinputs.h"
 #include "batch/outputreservation.h"
 #include "settings/inifile.h"
 #include "settings/outputformats.h"
@@ -257,7 +258,7 @@ TEST(BatchIntake, AFolderIsTakenByName)
         prober.durations[file.fileName()] = 5;
     }
     QStringList taken;
-    for (const BatchSource& source : takeSources({folder.path()}, prober).accepted)
+    for (const BatchSource& source : takeSources(expandInputs({folder.path()}), prober).accepted)
         taken << QFileInfo(source.path).fileName();
     EXPECT_EQ(taken, (QStringList{"Part 1.mp4", "part 2.avi", "part 10.avi", "part 11.avi"}));
 }
