@@ -1118,6 +1118,14 @@
         <source>Width</source>
         <translation>Breite</translation>
     </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Choose the folder the converted files go to</source>
+        <translation>Den Ordner für die umgewandelten Dateien wählen</translation>
+    </message>
 </context>
 <context>
     <name>kdo::Tfm_about</name>

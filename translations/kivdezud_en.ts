@@ -1118,6 +1118,14 @@
         <source>Width</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the folder the converted files go to</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kdo::Tfm_about</name>

@@ -1118,6 +1118,14 @@
         <source>Width</source>
         <translation>Anchura</translation>
     </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Choose the folder the converted files go to</source>
+        <translation>Elegir la carpeta de los archivos convertidos</translation>
+    </message>
 </context>
 <context>
     <name>kdo::Tfm_about</name>

@@ -1118,6 +1118,14 @@
         <source>Width</source>
         <translation>Largeur</translation>
     </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Choose the folder the converted files go to</source>
+        <translation>Choisir le dossier des fichiers convertis</translation>
+    </message>
 </context>
 <context>
     <name>kdo::Tfm_about</name>

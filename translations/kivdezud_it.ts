@@ -1118,6 +1118,14 @@
         <source>Width</source>
         <translation>Largh.</translation>
     </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Choose the folder the converted files go to</source>
+        <translation>Scegliere la cartella dei file convertiti</translation>
+    </message>
 </context>
 <context>
     <name>kdo::Tfm_about</name>

@@ -1112,6 +1112,14 @@
         <source>Width</source>
         <translation>幅</translation>
     </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Choose the folder the converted files go to</source>
+        <translation>変換したファイルの保存先フォルダーを選ぶ</translation>
+    </message>
 </context>
 <context>
     <name>kdo::Tfm_about</name>

@@ -1124,6 +1124,14 @@
         <source>Width</source>
         <translation>Szer.</translation>
     </message>
+    <message>
+        <source>Browse</source>
+        <translation>Przeglądaj</translation>
+    </message>
+    <message>
+        <source>Choose the folder the converted files go to</source>
+        <translation>Wybierz folder na przekonwertowane pliki</translation>
+    </message>
 </context>
 <context>
     <name>kdo::Tfm_about</name>

@@ -1118,6 +1118,14 @@
         <source>Width</source>
         <translation>Largura</translation>
     </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Choose the folder the converted files go to</source>
+        <translation>Escolher a pasta dos arquivos convertidos</translation>
+    </message>
 </context>
 <context>
     <name>kdo::Tfm_about</name>

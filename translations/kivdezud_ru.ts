@@ -1124,6 +1124,14 @@
         <source>Width</source>
         <translation>Ширина</translation>
     </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Choose the folder the converted files go to</source>
+        <translation>Выбрать папку для преобразованных файлов</translation>
+    </message>
 </context>
 <context>
     <name>kdo::Tfm_about</name>

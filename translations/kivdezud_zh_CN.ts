@@ -1112,6 +1112,14 @@
         <source>Width</source>
         <translation>宽度</translation>
     </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Choose the folder the converted files go to</source>
+        <translation>选择转换后文件的保存文件夹</translation>
+    </message>
 </context>
 <context>
     <name>kdo::Tfm_about</name>

@@ -19,6 +19,8 @@ constexpr std::array kSkinTexts{
     QT_TRANSLATE_NOOP("kdo::SkinTexts", "Add video or audio files"),
     QT_TRANSLATE_NOOP("kdo::SkinTexts", "Batch video and audio converter"),
     QT_TRANSLATE_NOOP("kdo::SkinTexts", "Begin time"),
+    QT_TRANSLATE_NOOP("kdo::SkinTexts", "Browse"),
+    QT_TRANSLATE_NOOP("kdo::SkinTexts", "Choose the folder the converted files go to"),
     QT_TRANSLATE_NOOP("kdo::SkinTexts", "Choose the output format"),
     QT_TRANSLATE_NOOP("kdo::SkinTexts", "Clear the list"),
     QT_TRANSLATE_NOOP("kdo::SkinTexts", "Clear"),
