@@ -140,8 +140,7 @@ void Tfm_main::createConversion()
         this, m_state,
         ConversionDriver::Services{m_services.videoEdit, m_services.jobEngines, m_services.dialogs, *m_jobList,
                                    [this](int value) { m_progress->showJobProgress(value); }, *m_formatPanel, *m_timer1,
-                                   [this] { stopPreview(); }, handlerGuard,
-                                   &m_services.log});
+                                   [this] { stopPreview(); }, handlerGuard, &m_services.log});
     moveJobListFromVersionedFolder();
     m_jobListSession = new JobListSession(this, *m_jobList, m_state, m_services.dialogs, jobListFilePath());
     m_layout = new WindowLayout(this, WindowLayout::Services{m_services.skin, m_state, m_skinElements, *m_progress,
