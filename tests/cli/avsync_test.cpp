@@ -41,7 +41,7 @@ protected:
     {
         s_sources = new Sources;
         ASSERT_TRUE(test::makeSyncSource(s_sources->late));
-        test::SyncSourceSpec variable;
+        test::SyncSourceShape variable;
         variable.variableRate = true;
         ASSERT_TRUE(test::makeSyncSource(s_sources->variable, variable));
     }

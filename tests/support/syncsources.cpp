@@ -88,22 +88,22 @@ double nearest(double t, const std::vector<double>& others)
 
 } // namespace
 
-bool makeSyncSource(const QString& path, const SyncSourceSpec& spec)
+bool makeSyncSource(const QString& path, const SyncSourceShape& shape)
 {
-    const QString seconds = QString::number(spec.seconds);
+    const QString seconds = QString::number(shape.seconds);
     QString picture = QStringLiteral("color=c=black:s=320x240:r=30:d=%1,"
                                      "drawbox=c=white:t=fill:enable='eq(mod(floor(t),2),1)'")
                           .arg(seconds);
-    if (spec.variableRate)
+    if (shape.variableRate)
         picture += QStringLiteral(",select='not(eq(mod(n,5),3))'");
     // The clicks are where the picture's whole seconds are, counted on the audio's own clock.
     const QString audio = QStringLiteral("aevalsrc='0.8*sin(2*PI*1000*t)*lt(mod(t+%1,1),0.01)':s=44100:d=%2")
-                              .arg(spec.audioDelay)
-                              .arg(spec.seconds - spec.audioDelay);
-    QStringList args{"-f",      "lavfi",    "-i",       picture,   "-itsoffset", QString::number(spec.audioDelay),
+                              .arg(shape.audioDelay)
+                              .arg(shape.seconds - shape.audioDelay);
+    QStringList args{"-f",      "lavfi",    "-i",       picture,   "-itsoffset", QString::number(shape.audioDelay),
                      "-f",      "lavfi",    "-i",       audio,     "-c:v",       "libx264",
                      "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a",       "aac"};
-    if (spec.variableRate)
+    if (shape.variableRate)
         args << "-fps_mode"
              << "vfr";
     args << path;

@@ -10,7 +10,7 @@ namespace kdo::test {
 // picture turns bright at each odd second and dark at each even one, the audio clicks at each whole
 // second, so in a file in sync every click falls on an edge of the picture.
 
-struct SyncSourceSpec {
+struct SyncSourceShape {
     double seconds = 4.0;
     // The audio stream starts this long after the picture, as in files from some cameras.
     double audioDelay = 0.3;
@@ -19,8 +19,8 @@ struct SyncSourceSpec {
     bool variableRate = false;
 };
 
-// Writes an H.264 + AAC MP4 of `spec` to `path`. Any thread.
-bool makeSyncSource(const QString& path, const SyncSourceSpec& spec = {});
+// Writes an H.264 + AAC MP4 of `shape` to `path`. Any thread.
+bool makeSyncSource(const QString& path, const SyncSourceShape& shape = {});
 
 struct SyncTimes {
     bool ok = false;
