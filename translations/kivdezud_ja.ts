@@ -978,7 +978,7 @@
     </message>
     <message>
         <source>Double-click a file to preview</source>
-        <translation>ファイルをダブルクリックするとプレビューします</translation>
+        <translation>ダブルクリックでプレビュー</translation>
     </message>
     <message>
         <source>End time</source>

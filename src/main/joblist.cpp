@@ -300,7 +300,12 @@ void JobList::setStatus(int row, JobStatus status, const QString& toolTip)
 void JobList::showConvertingPercent(int row, int percent)
 {
     if (QTreeWidgetItem* item = m_lv->topLevelItem(row))
-        item->setText(kStatusColumn, tr("Converting %1%").arg(percent));
+        item->setText(kStatusColumn, convertingText(percent));
+}
+
+QString JobList::convertingText(int percent)
+{
+    return tr("Converting %1%").arg(percent);
 }
 
 std::optional<JobStatus> JobList::status(int row) const

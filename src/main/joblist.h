@@ -78,6 +78,8 @@ public:
     // A converting row's cell shows how far its job is, "Converting 42%"; the record keeps its
     // status. A row that no longer exists is skipped.
     void showConvertingPercent(int row, int percent);
+    // That text, in the user's language. Any thread.
+    static QString convertingText(int percent);
     // The status in a row's record; empty when the row does not exist.
     std::optional<JobStatus> status(int row) const;
     // What the status cell says when the pointer rests on it (a failed job's reason). GUI thread.

@@ -1,5 +1,6 @@
 #include "main/joblistcolumns.h"
 
+#include "main/joblist.h"
 #include "main/jobstatus.h"
 
 #include <QCoreApplication>
@@ -18,12 +19,14 @@ constexpr int kNameColumn = 0;
 constexpr JobStatus kStatuses[] = {JobStatus::Ready,  JobStatus::Playing, JobStatus::Pause,   JobStatus::Converting,
                                    JobStatus::Finish, JobStatus::Failed,  JobStatus::Missing, JobStatus::Interrupted};
 
-// The status texts as the list shows them, in the user's language.
+// The status texts as the list shows them, in the user's language, a converting job's at its
+// widest.
 QStringList statusTexts()
 {
     QStringList texts;
     for (JobStatus status : kStatuses)
         texts << QCoreApplication::translate("kdo::JobList", jobStatusKey(status).toLatin1().constData());
+    texts << JobList::convertingText(100);
     return texts;
 }
 
@@ -33,7 +36,7 @@ JobListColumns::JobListColumns(QTreeWidget& list)
     : QObject(&list)
     , m_list(list)
 {
-    m_list.installEventFilter(this);
+    m_list.viewport()->installEventFilter(this);
 }
 
 void JobListColumns::fitAndFollow()
@@ -45,8 +48,7 @@ void JobListColumns::fitAndFollow()
     m_list.setColumnWidth(1, span);
     m_list.setColumnWidth(2, length);
     m_list.setColumnWidth(3, status);
-    m_list.setColumnWidth(kNameColumn,
-                          std::max(kMinimumNameWidth, m_list.viewport()->width() - span - length - status));
+    fillNameColumn();
     m_following = true;
 }
 
@@ -76,15 +78,25 @@ int JobListColumns::fittedWidth(int column, const QStringList& samples) const
     return widest;
 }
 
+// The name column takes what the other columns leave of the list's visible width, so a list that was
+// too narrow for them all (a scroll bar) fits again as soon as it has grown enough.
 bool JobListColumns::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_following && watched == &m_list && event->type() == QEvent::Resize) {
+    if (m_following && watched == m_list.viewport() && event->type() == QEvent::Resize) {
         const auto* resize = static_cast<QResizeEvent*>(event);
-        const int change = resize->size().width() - resize->oldSize().width();
-        if (change != 0 && resize->oldSize().width() > 0)
-            m_list.setColumnWidth(kNameColumn, std::max(kMinimumNameWidth, m_list.columnWidth(kNameColumn) + change));
+        if (resize->size().width() != resize->oldSize().width() && resize->oldSize().width() > 0)
+            fillNameColumn();
     }
     return QObject::eventFilter(watched, event);
+}
+
+void JobListColumns::fillNameColumn()
+{
+    int others = 0;
+    for (int column = 0; column < m_list.columnCount(); ++column)
+        if (column != kNameColumn)
+            others += m_list.columnWidth(column);
+    m_list.setColumnWidth(kNameColumn, std::max(kMinimumNameWidth, m_list.viewport()->width() - others));
 }
 
 } // namespace kdo

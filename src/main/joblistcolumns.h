@@ -8,8 +8,8 @@ class QTreeWidget;
 namespace kdo {
 
 // The job list's column widths in a window that grows: the times and the status fit their longest
-// texts, the file name takes the rest of the list's width and whatever the list gains or loses
-// later, and the widths the user left come back at the next start. GUI thread only.
+// texts, the file name takes the rest of the list's width whenever the list changes width, and the
+// widths the user left come back at the next start. GUI thread only.
 class JobListColumns final : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +31,7 @@ protected:
 
 private:
     int fittedWidth(int column, const QStringList& samples) const;
+    void fillNameColumn();
 
     QTreeWidget& m_list;
     bool m_following = false;

@@ -129,14 +129,14 @@ void MainMenus::popupJobListMenu(QPoint globalPos)
     m_popupMenu1->popup(globalPos);
 }
 
-void MainMenus::popupFileMenu()
+void MainMenus::popupFileMenu(int buttonLeft)
 {
-    m_popupMenuFile->popup(m_window->frameGeometry().topLeft() + kFileMenuOffset);
+    m_popupMenuFile->popup(m_window->frameGeometry().topLeft() + QPoint(buttonLeft, kFileMenuOffset.y()));
 }
 
-void MainMenus::popupHelpMenu()
+void MainMenus::popupHelpMenu(int buttonLeft)
 {
-    m_popupMenuHelp->popup(m_window->frameGeometry().topLeft() + kHelpMenuOffset);
+    m_popupMenuHelp->popup(m_window->frameGeometry().topLeft() + QPoint(buttonLeft, kHelpMenuOffset.y()));
 }
 
 void MainMenus::setItemEnabled(const QString& handlerName, bool enabled)

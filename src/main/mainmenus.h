@@ -21,7 +21,8 @@ class MainCommands;
 class MainMenus final : public QObject {
     Q_OBJECT
 public:
-    // Screen offsets of the "file" and "help" menus from the window's outer top-left corner.
+    // Screen offsets of the "file" and "help" menus from the window's outer top-left corner, where
+    // their buttons lie in a window of the skin's own size.
     static constexpr QPoint kFileMenuOffset{366, 30};
     static constexpr QPoint kHelpMenuOffset{516, 30};
 
@@ -34,8 +35,10 @@ public:
 
     // Opens the menus where they belong; they stay open until an item is chosen or they are left.
     void popupJobListMenu(QPoint globalPos);
-    void popupFileMenu();
-    void popupHelpMenu();
+    // The "file" and "help" menus open below their buttons: `buttonLeft` is where the button's left
+    // edge lies now, which moves as a grown window moves the button.
+    void popupFileMenu(int buttonLeft = kFileMenuOffset.x());
+    void popupHelpMenu(int buttonLeft = kHelpMenuOffset.x());
 
     // Enables or disables the items of every menu whose handler has that name.
     void setItemEnabled(const QString& handlerName, bool enabled);

@@ -480,11 +480,17 @@ void Tfm_main::showLog()
 }
 void Tfm_main::popupFileMenu()
 {
-    m_menus->popupFileMenu();
+    m_menus->popupFileMenu(skinElementLeft(QStringLiteral("file"), MainMenus::kFileMenuOffset.x()));
 }
 void Tfm_main::popupHelpMenu()
 {
-    m_menus->popupHelpMenu();
+    m_menus->popupHelpMenu(skinElementLeft(QStringLiteral("help"), MainMenus::kHelpMenuOffset.x()));
+}
+int Tfm_main::skinElementLeft(const QString& name, int otherwise)
+{
+    SkinElement* root = m_firstShowDone ? m_services.skin.windowRoot(this) : nullptr;
+    SkinElement* element = root ? root->findElement(name) : nullptr;
+    return element ? element->layoutRect().left : otherwise;
 }
 void Tfm_main::openHomePage()
 {

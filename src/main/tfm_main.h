@@ -130,6 +130,8 @@ private:
     void connectSkin();
     void FormShow();
     void placeControlsAtFirstShow();
+    // Where the skin's element `name` lies now (its left edge in the window), or `otherwise`.
+    int skinElementLeft(const QString& name, int otherwise);
     void FormCloseQuery();
     void showControlStates();
     void batchEnded(const QString& endText, bool stopped);

@@ -5,6 +5,7 @@
 #include "engine/skin/surfaceskin.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
+#include "main/mainmenus.h"
 #include "main/outputformatpanel.h"
 #include "main/progressdisplay.h"
 #include "main/tfm_main.h"
@@ -17,6 +18,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
@@ -132,8 +134,9 @@ TEST_F(WindowLayoutTest, TheShippedSkinGrowsTheListAndPreviewAndNothingOverlapsA
     EXPECT_GE(list().columnWidth(1), metrics.horizontalAdvance("00:00:00 - 00:00:00"));
     EXPECT_GE(list().columnWidth(1), list().header()->fontMetrics().horizontalAdvance("Begin time - End time"));
     EXPECT_GE(list().columnWidth(3), metrics.horizontalAdvance("Interrupted"));
-    EXPECT_GE(list().columnWidth(0), 300);
-    EXPECT_LE(list().columnWidth(0) + list().columnWidth(1) + list().columnWidth(2) + list().columnWidth(3),
+    EXPECT_GE(list().columnWidth(3), metrics.horizontalAdvance("Converting 100%"));
+    EXPECT_GE(list().columnWidth(0), 250);
+    EXPECT_EQ(list().columnWidth(0) + list().columnWidth(1) + list().columnWidth(2) + list().columnWidth(3),
               list().viewport()->width());
 }
 
@@ -161,7 +164,7 @@ TEST_F(WindowLayoutTest, MaximisedAndFullScreenFillTheScreenWithTheListAndPrevie
 }
 
 // The progress bar keeps its share when the window changes size during a batch, and the format
-// list opens below its field wherever that is.
+// list and the "file" and "help" menus open below their buttons wherever those are.
 TEST_F(WindowLayoutTest, TheProgressBarAndTheFormatListFollowTheWindow)
 {
     start();
@@ -180,6 +183,20 @@ TEST_F(WindowLayoutTest, TheProgressBarAndTheFormatListFollowTheWindow)
     ASSERT_TRUE(formats->isVisible());
     EXPECT_EQ(formats->geometry().topLeft(),
               window->formatPanel().ed_format()->geometry().bottomLeft() + QPoint(-5, 3));
+    formats->hide();
+
+    // A menu that would reach past the screen's edge is moved back onto it.
+    window->setGeometry(QRect(QPoint(0, 0), QSize(760, 444)));
+    const int screenRight = window->screen()->geometry().right();
+    for (const auto& [button, menu] :
+         {std::pair{"file", window->menus().PopupMenu_file()}, std::pair{"help", window->menus().PopupMenu_help()}}) {
+        emit realSkin->OnClick(button);
+        ASSERT_TRUE(menu->isVisible()) << button;
+        const int under = window->frameGeometry().left() + element(button)->getRect().left;
+        EXPECT_EQ(menu->pos().x(), std::min(under, screenRight + 1 - menu->width())) << button;
+        EXPECT_EQ(element(button)->getRect().left, QString(button) == "file" ? 366 + 32 : 516 + 44) << "moved";
+        menu->hide();
+    }
 }
 
 TEST_F(WindowLayoutTest, SizeAndColumnWidthsComeBackAtTheNextStart)

@@ -144,19 +144,53 @@ void SkinElementPainter::paintBox(const QRectF& rect, const QColor& fill, const 
     m_painter.restore();
 }
 
+QFont SkinElementPainter::fittedFont(const QFont& base, const SkinLook& look, const QString& text, int width)
+{
+    QFont font = base;
+    font.setBold(look.bold);
+    const int smallest = qMax(1, qRound(look.fontSize * kSmallestTextShare));
+    for (int size = look.fontSize; size >= smallest; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= width)
+            return font;
+    }
+    font.setPixelSize(look.fontSize);
+    return font;
+}
+
+bool SkinElementPainter::showsTextWhole(const QFont& base, const SkinElementView& view)
+{
+    if (view.text.isEmpty())
+        return true;
+    const int room = view.kind == SkinKind::Button ? buttonTextRoom(*view.look, view.rect) : view.rect.width();
+    return QFontMetrics(fittedFont(base, *view.look, view.text, room)).horizontalAdvance(view.text) <= room;
+}
+
 void SkinElementPainter::paintText(const SkinElementView& view, const QRect& rect, const QColor& color)
 {
     if (view.text.isEmpty() || rect.isEmpty())
         return;
     m_painter.save();
-    QFont font = m_painter.font();
-    font.setPixelSize(view.look->fontSize);
-    font.setBold(view.look->bold);
+    const QFont font = fittedFont(m_painter.font(), *view.look, view.text, rect.width());
     m_painter.setFont(font);
     m_painter.setPen(color);
     const QString shown = QFontMetrics(font).elidedText(view.text, Qt::ElideRight, rect.width());
     m_painter.drawText(rect, int(view.look->align) | Qt::TextSingleLine, shown);
     m_painter.restore();
+}
+
+int SkinElementPainter::buttonIconSize(const SkinLook& look, const QRect& content)
+{
+    if (look.icon.isEmpty())
+        return 0;
+    return look.iconSize > 0 ? look.iconSize : qMin(content.height(), content.width()) - 8;
+}
+
+// A button's icon and text are centred together, four pixels in from each side at least.
+int SkinElementPainter::buttonTextRoom(const SkinLook& look, const QRect& content)
+{
+    const int iconSize = buttonIconSize(look, content);
+    return content.width() - 8 - iconSize - (iconSize > 0 ? kIconTextGap : 0);
 }
 
 void SkinElementPainter::paintButton(const SkinElementView& view)
@@ -178,21 +212,18 @@ void SkinElementPainter::paintButton(const SkinElementView& view)
 
     const QColor color = textColor(view);
     const QRect content = view.rect.translated(0, view.pressed ? 1 : 0);
-    const int iconSize = look.icon.isEmpty()
-                           ? 0
-                           : (look.iconSize > 0 ? look.iconSize : qMin(content.height(), content.width()) - 8);
+    const int iconSize = buttonIconSize(look, content);
     if (view.text.isEmpty()) {
         const QRect iconBox(content.center().x() - iconSize / 2 + 1, content.center().y() - iconSize / 2 + 1, iconSize,
                             iconSize);
         paintSkinIcon(m_painter, look.icon, iconBox, color);
         return;
     }
-    QFont font = m_painter.font();
-    font.setPixelSize(look.fontSize);
-    font.setBold(look.bold);
-    const int textWidth = QFontMetrics(font).horizontalAdvance(view.text);
+    const int room = buttonTextRoom(look, content);
+    const int textWidth = qMin(
+        room, QFontMetrics(fittedFont(m_painter.font(), look, view.text, room)).horizontalAdvance(view.text));
     const int gap = iconSize > 0 ? kIconTextGap : 0;
-    const int group = qMin(iconSize + gap + textWidth, content.width() - 8);
+    const int group = iconSize + gap + textWidth;
     const int left = (look.align & Qt::AlignLeft) ? content.left() + 8 : content.center().x() + 1 - group / 2;
     if (iconSize > 0)
         paintSkinIcon(m_painter, look.icon, QRect(left, content.center().y() - iconSize / 2 + 1, iconSize, iconSize),
@@ -201,9 +232,7 @@ void SkinElementPainter::paintButton(const SkinElementView& view)
     SkinLook textLook = look;
     textLook.align = Qt::AlignLeft | Qt::AlignVCenter;
     label.look = &textLook;
-    paintText(label,
-              QRect(left + iconSize + gap, content.top(), content.right() - left - iconSize - gap, content.height()),
-              color);
+    paintText(label, QRect(left + iconSize + gap, content.top(), room, content.height()), color);
 }
 
 void SkinElementPainter::paintSlider(const SkinElementView& view)
