@@ -68,10 +68,20 @@ program_windows() {
   xdotool search --onlyvisible --pid "$app" 2>/dev/null || true
 }
 
+# The x of an element's centre in the main window at its present width, from the element's left
+# edge and width at the skin's size and the shares of the extra width its edges follow (the
+# element's anchor in data/vi3duz.dll): element_x LEFT WIDTH LEFT_SHARE RIGHT_SHARE.
+element_x() {
+  local size
+  size=$(window_size)
+  awk -v l="$1" -v w="$2" -v a="$3" -v b="$4" -v W="${size%x*}" \
+    'BEGIN { g = W - 702; print int((l + int(a * g + 0.5) + l + w + int(b * g + 0.5)) / 2) }'
+}
+
 # Clicks "addfolder" and takes the chooser's folder with Enter (it opens at the remembered folder,
 # by default the Videos folder, here the home folder: the media folder).
 add_media_folder() {
-  xdotool mousemove --window "$main" 167 120 click 1 # "addfolder"
+  xdotool mousemove --window "$main" "$(element_x 118 98 0.14 0.28)" 120 click 1 # "addfolder"
   chooser=$(timeout 10 xdotool search --sync --onlyvisible --name "^File Directory$" | head -1 || true)
   [ -n "$chooser" ] || fail "the folder chooser did not open"
   sleep 0.3
@@ -82,7 +92,7 @@ add_media_folder() {
 exit_program() {
   local before
   before=$(program_windows | wc -l)
-  xdotool mousemove --window "$main" 397 24 click 1 # "file"
+  xdotool mousemove --window "$main" "$(element_x 366 62 0.55 0.65)" 24 click 1 # "file"
   for _ in $(seq 1 50); do
     [ "$(program_windows | wc -l)" -gt "$before" ] && break
     sleep 0.1
