@@ -5,6 +5,7 @@
 // one batch. Prints each stretch's time per frame shown (wall and the GUI thread's CPU: min,
 // median, max) and, for the drag and the batch, the longest times the event loop went without
 // running.
+#include "app/ffmpegjobengines.h"
 #include "engine/convert/ffmpegvideoedit.h"
 #include "engine/fileserver/videofile.h"
 #include "engine/skin/surfaceskin.h"
@@ -79,6 +80,10 @@ Frame paintFrame(
 
 void report(const char* stretch, std::vector<Frame> frames)
 {
+    if (frames.empty()) {
+        std::printf("%-26s no frame shown\n", stretch);
+        return;
+    }
     const auto print = [&](const char* what, double Frame::*member) {
         std::sort(frames.begin(), frames.end(),
                   [member](const Frame& a, const Frame& b) { return a.*member < b.*member; });
@@ -144,7 +149,7 @@ int main(int argc, char** argv)
     DefaultAnswers dialogs;
     kdo::SurfaceSkin skin;
     kdo::ActivityLog log(home.filePath("state/kivdezud.log"));
-    kdo::Tfm_main window({engine, read, write, dialogs, skin, log});
+    kdo::Tfm_main window({engine, read, write, dialogs, skin, log, kdo::FfmpegJobEngines::factory()});
     window.show();
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
