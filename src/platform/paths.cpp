@@ -51,9 +51,12 @@ QString iconThemeFolder()
     return QDir::cleanPath(dataFolder() + QLatin1String("/../icons/hicolor"));
 }
 
+// Named after the program, not after the application title with its version: a new version finds
+// the same folder, and the window and the batch command share it.
 QString tempFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QLatin1String("/temp");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+         + QLatin1String("/kivdezud/temp");
 }
 
 // The desktop's Videos folder (XDG_VIDEOS_DIR of user-dirs.dirs, as `xdg-user-dir VIDEOS` gives

@@ -27,7 +27,7 @@ QString dataFolderFor(const QString& exeFolder);
 // installed, the build folder's icons/hicolor in a build tree (both beside the data folder).
 QString iconThemeFolder();
 
-// The folder of the temporary AVI of two-pass conversions: the cache folder + "/temp".
+// The folder of the temporary AVI of two-pass conversions: $XDG_CACHE_HOME/kivdezud/temp.
 QString tempFolder();
 
 // The default output folder: the desktop's Videos folder (XDG_VIDEOS_DIR), else ~/Videos. A

@@ -1,7 +1,9 @@
-// The job list moves once from the versioned data folder to the versionless one, never lost.
+// The job list moves once from the versioned data folder to the versionless one, never lost; the
+// temporary folder has no version either.
 #include "platform/joblistmove.h"
 #include "platform/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,6 +76,16 @@ TEST_F(JobListMove, TheUsersListMovesIntoTheVersionlessFolderThatTheProgramReads
     EXPECT_TRUE(moveJobListFromVersionedFolder());
     EXPECT_EQ(read(newFolder()), "old rows");
     qunsetenv("XDG_DATA_HOME");
+}
+
+// The temporary files of two-pass conversions go to a folder named after the program, not after
+// the application title with its version.
+TEST_F(JobListMove, TheTemporaryFolderIsVersionlessToo)
+{
+    qputenv("XDG_CACHE_HOME", data.path().toUtf8());
+    QCoreApplication::setApplicationName("KIV Dezud Oriduzaze V1.00");
+    EXPECT_EQ(tempFolder(), data.filePath("kivdezud/temp"));
+    qunsetenv("XDG_CACHE_HOME");
 }
 
 } // namespace
