@@ -55,8 +55,7 @@ QString iconThemeFolder()
 // the same folder, and the window and the batch command share it.
 QString tempFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-         + QLatin1String("/kivdezud/temp");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QLatin1String("/kivdezud/temp");
 }
 
 // The desktop's Videos folder (XDG_VIDEOS_DIR of user-dirs.dirs, as `xdg-user-dir VIDEOS` gives
