@@ -131,6 +131,88 @@ void Tfm_set::buildWindow()
     buildOutputGroup();
     buildFilesAtOnce();
     buildButtons();
+    growForLongerTexts();
+}
+
+namespace {
+
+// How much wider and taller a page laid out at `size` would have to be for each of its texts to show
+// whole and each of its controls to get its smallest height. The page may never have been shown, so
+// its layouts are run here, each box's before the boxes inside it.
+QSize textShortfall(QWidget* page, QSize size)
+{
+    page->resize(size);
+    const auto layOut = [](QWidget* w) {
+        w->layout()->invalidate();
+        w->layout()->activate();
+    };
+    layOut(page);
+    for (QWidget* w : page->findChildren<QWidget*>())
+        if (w->layout())
+            layOut(w);
+    QSize shortfall(0, 0);
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (w->isHidden() || w->window() != page->window()) // not a combo box's drop-down
+            continue;
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))
+            shortfall.setWidth(std::max(shortfall.width(), w->sizeHint().width() - w->width()));
+        shortfall.setHeight(std::max(shortfall.height(), w->minimumSizeHint().height() - w->height()));
+    }
+    return shortfall;
+}
+
+} // namespace
+
+// The form is drawn for English texts. Where a language's texts need more room than a page, the
+// files-at-once row or a button has, the pages grow to the right and down, the controls below them
+// move down, the buttons widen and the dialog grows with them, so that no text is cut.
+void Tfm_set::growForLongerTexts()
+{
+    // A page's layout shares out what it gains, so its texts may need a few rounds to fit.
+    QSize pageGrowth(0, 0);
+    for (int round = 0; round < 4; ++round) {
+        QSize shortfall(0, 0);
+        for (int node = 0; node < m_pages->count(); ++node)
+            shortfall = shortfall.expandedTo(textShortfall(m_pages->widget(node), m_pages->size() + pageGrowth));
+        if (shortfall.isNull())
+            break;
+        pageGrowth += shortfall;
+    }
+    const int rowRoom = m_cbFilesAtOnce->geometry().right() + 1 - m_lbFilesAtOnce->x();
+    const int rowNeed = m_lbFilesAtOnce->sizeHint().width() + 5 + m_cbFilesAtOnce->minimumSizeHint().width();
+    const QList<QPushButton*> buttons = {findChild<QPushButton*>(QStringLiteral("Button1")),
+                                         findChild<QPushButton*>(QStringLiteral("Button2")),
+                                         findChild<QPushButton*>(QStringLiteral("Button3"))};
+    const int buttonGap = buttons[1]->x() - buttons[0]->geometry().right() - 1;
+    const auto buttonWidth = [](QPushButton* button) {
+        return std::max(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 16);
+    };
+    const int buttonsRoom = buttons.last()->geometry().right() + 1 - buttons.first()->x();
+    int buttonsNeed = buttonGap * int(buttons.size() - 1);
+    for (QPushButton* button : buttons)
+        buttonsNeed += buttonWidth(button);
+    const int wider = std::max({pageGrowth.width(), rowNeed - rowRoom, buttonsNeed - buttonsRoom});
+    const int taller = pageGrowth.height();
+    if (wider == 0 && taller == 0)
+        return;
+
+    setFixedSize(width() + wider, height() + taller);
+    m_pages->resize(m_pages->width() + wider, m_pages->height() + taller);
+    m_tv->resize(m_tv->width(), m_tv->height() + taller);
+    QWidget* group = m_edOutput->parentWidget();
+    group->setGeometry(group->geometry().translated(0, taller).adjusted(0, 0, wider, 0));
+    const QRect label = m_lbFilesAtOnce->geometry();
+    m_lbFilesAtOnce->setGeometry(label.x(), label.y() + taller,
+                                 std::max(label.width(), m_lbFilesAtOnce->sizeHint().width()), label.height());
+    const QRect combo = m_cbFilesAtOnce->geometry();
+    const int comboLeft = m_lbFilesAtOnce->geometry().right() + 6;
+    m_cbFilesAtOnce->setGeometry(comboLeft, combo.y() + taller, combo.right() + 1 + wider - comboLeft, combo.height());
+    // The buttons keep their order and gaps, centred as before.
+    int left = buttons.first()->x() + (buttonsRoom + wider - buttonsNeed) / 2;
+    for (QPushButton* button : buttons) {
+        button->setGeometry(left, button->y() + taller, buttonWidth(button), button->height());
+        left += button->width() + buttonGap;
+    }
 }
 
 void Tfm_set::buildTree()
@@ -176,15 +258,16 @@ void Tfm_set::buildOutputGroup()
 // the key's values 1, 2, 3, 4 and, last, 0.
 void Tfm_set::buildFilesAtOnce()
 {
-    auto* label = new QLabel(tr("Files converted at once:"), this);
-    label->setGeometry(15, 276, 150, 20);
+    m_lbFilesAtOnce = new QLabel(tr("Files converted at once:"), this);
+    m_lbFilesAtOnce->setObjectName(QStringLiteral("lb_filesatonce"));
+    m_lbFilesAtOnce->setGeometry(15, 275, 150, 22);
     m_cbFilesAtOnce = new QComboBox(this);
     m_cbFilesAtOnce->setObjectName(QStringLiteral("cb_filesatonce"));
-    m_cbFilesAtOnce->setGeometry(170, 276, 164, 20);
+    m_cbFilesAtOnce->setGeometry(170, 275, 164, 22);
     for (int files = 1; files <= key::kMostFilesAtOnce; ++files)
         m_cbFilesAtOnce->addItem(QString::number(files));
     m_cbFilesAtOnce->addItem(tr("As many as cores"));
-    label->setBuddy(m_cbFilesAtOnce);
+    m_lbFilesAtOnce->setBuddy(m_cbFilesAtOnce);
 }
 
 void Tfm_set::buildButtons()

@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -84,6 +85,7 @@ private:
     void buildOutputGroup();
     void buildFilesAtOnce();
     void buildButtons();
+    void growForLongerTexts();
     void connectControls();
     void bindListSettings();
     void connectEncodedVideoControls();
@@ -127,6 +129,7 @@ private:
     QLineEdit* m_edOutput = nullptr;
     QPushButton* m_button4 = nullptr;
     QCheckBox* m_ckAp = nullptr;
+    QLabel* m_lbFilesAtOnce = nullptr;
     QComboBox* m_cbFilesAtOnce = nullptr; // "Files converted at once": 1..4, then "as many as cores"
     // Stored by OK before the MP4 family (RealMedia, MPEG-1, MPEG-2) and after the WMV family
     // (WMA, 3GP, FLV, MP3, WAV), in the order they are written.

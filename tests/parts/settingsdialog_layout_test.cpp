@@ -1,4 +1,5 @@
-// The settings dialog's window and pages: every control fits its place and shows its text whole.
+// The settings dialog's window and pages: every control fits its place and shows its text whole, in
+// every language the program has.
 // With KDO_SCREENSHOT_DIR set, the AVI/RM and MP4/M4A pages are also saved there as
 // settings-avi.png and settings-mp4.png.
 #include "dialogs/tfm_dir.h"
@@ -16,6 +17,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -70,6 +73,41 @@ protected:
     }
 
     QStackedWidget* pages() { return dlg.findChild<QStackedWidget*>(); }
+
+    // Every control of every page fits its panel without overlapping another, and every text of the
+    // dialog shows whole.
+    void expectEveryTextWhole()
+    {
+        for (int node = 0; node < pages()->count(); ++node) {
+            dlg.showSettingsPage(node);
+            QWidget* panel = pages()->currentWidget();
+            const QRect inside = static_cast<QFrame*>(panel)->contentsRect();
+            const QList<QWidget*> controls = panel->findChildren<QWidget*>();
+            ASSERT_FALSE(controls.isEmpty()) << node;
+            for (QWidget* w : controls) {
+                if (!w->isVisibleTo(panel) || w->isWindow())
+                    continue;
+                const QString where = QStringLiteral("page %1 %2 %3")
+                                          .arg(node)
+                                          .arg(w->metaObject()->className(), w->objectName());
+                const QRect place(w->mapTo(panel, QPoint(0, 0)), w->size());
+                EXPECT_TRUE(inside.contains(place)) << where.toStdString();
+                expectWholeText(w, where);
+                // Siblings do not overlap.
+                for (QWidget* other : controls) {
+                    if (other != w && other->parentWidget() == w->parentWidget() && other->isVisibleTo(panel)
+                        && !other->isWindow()) {
+                        EXPECT_FALSE(w->geometry().intersects(other->geometry()))
+                            << where.toStdString() << " and " << other->objectName().toStdString();
+                    }
+                }
+            }
+        }
+        for (QWidget* w : dlg.findChildren<QWidget*>()) {
+            if (w->isVisibleTo(&dlg) && !w->isWindow() && !pages()->isAncestorOf(w))
+                expectWholeText(w, w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName());
+        }
+    }
 
     // A control's text is clipped when it is given less width than it needs. A push button's
     // size hint holds the style's minimum width, which a "..." button does not need.
@@ -128,31 +166,7 @@ TEST_F(SettingsDialogLayout, WindowHoldsTreePagesFolderGroupAndButtons)
 
 TEST_F(SettingsDialogLayout, EveryControlOfEveryPageFitsItsPanel)
 {
-    for (int node = 0; node < pages()->count(); ++node) {
-        dlg.showSettingsPage(node);
-        QWidget* panel = pages()->currentWidget();
-        const QRect inside = static_cast<QFrame*>(panel)->contentsRect();
-        const QList<QWidget*> controls = panel->findChildren<QWidget*>();
-        ASSERT_FALSE(controls.isEmpty()) << node;
-        for (QWidget* w : controls) {
-            if (!w->isVisibleTo(panel) || w->isWindow())
-                continue;
-            const QString where = QStringLiteral("page %1 %2 %3")
-                                      .arg(node)
-                                      .arg(w->metaObject()->className(), w->objectName());
-            const QRect place(w->mapTo(panel, QPoint(0, 0)), w->size());
-            EXPECT_TRUE(inside.contains(place)) << where.toStdString();
-            expectWholeText(w, where);
-            // Siblings do not overlap.
-            for (QWidget* other : controls) {
-                if (other != w && other->parentWidget() == w->parentWidget() && other->isVisibleTo(panel)
-                    && !other->isWindow()) {
-                    EXPECT_FALSE(w->geometry().intersects(other->geometry()))
-                        << where.toStdString() << " and " << other->objectName().toStdString();
-                }
-            }
-        }
-    }
+    expectEveryTextWhole();
 
     const QString shots = qEnvironmentVariable("KDO_SCREENSHOT_DIR");
     if (shots.isEmpty())
@@ -164,6 +178,33 @@ TEST_F(SettingsDialogLayout, EveryControlOfEveryPageFitsItsPanel)
         EXPECT_TRUE(dlg.grab().save(QDir(shots).filePath(QLatin1String(file)))) << file;
     }
 }
+
+// The dialog in each language the program has, its texts translated as it is made.
+class LanguageInstalled {
+protected:
+    LanguageInstalled()
+    {
+        EXPECT_TRUE(m_translator.load(::testing::WithParamInterface<QString>::GetParam(), ":/i18n"));
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    ~LanguageInstalled() { QCoreApplication::removeTranslator(&m_translator); }
+
+private:
+    QTranslator m_translator;
+};
+
+class SettingsDialogInLanguage : private LanguageInstalled,
+                                 public SettingsDialogLayout,
+                                 public ::testing::WithParamInterface<QString> {};
+
+TEST_P(SettingsDialogInLanguage, EveryTextShowsWhole)
+{
+    expectEveryTextWhole();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsDialogInLanguage,
+                         ::testing::ValuesIn(QDir(":/i18n").entryList({"kivdezud_*.qm"}, QDir::Files)),
+                         [](const auto& info) { return QFileInfo(info.param).completeBaseName().toStdString(); });
 
 } // namespace
 } // namespace kdo
