@@ -21,6 +21,8 @@ public:
     // The section of the skin file that paints this window.
     static QString sectionName();
     static QString baseText();
+    // The row of dots after the text at step `step` (0..kSteps - 1).
+    static QString dots(int step);
 
     Tfm_hint(Skin& skin, QWidget* mainWindow);
 
@@ -37,8 +39,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    static QString dots(int step);
-
     Skin& m_skin;
     QWidget* m_mainWindow;
     QTimer* m_timer1;

@@ -1,7 +1,9 @@
 // The shipped skin's captions in every language the program has: at the size the window opens at
 // on a 1280 x 800 screen and filling that screen, every label and button shows its whole text
-// (shrunk a little perhaps, never cut). At the skin's smallest size a long caption may be cut with
+// (shrunk a little perhaps, never cut), and the wait window its message with the longest row of dots.
+// At the skin's smallest size a long caption may be cut with
 // "…", which is what the painter is asked here to say and what the window then shows.
+#include "dialogs/tfm_hint.h"
 #include "engine/skin/skinelementpainter.h"
 #include "engine/skin/skinfileparser.h"
 #include "main/windowlayout.h"
@@ -11,6 +13,8 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QTranslator>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +59,22 @@ TEST(SkinCaptions, EveryLanguageShowsEveryCaptionWholeAtTheOpeningSizeAndOnA1280
         for (const QSize size : {opening, QSize(1280, 800)})
             EXPECT_EQ(cutCaptions(*main, size), "")
                 << file.toStdString() << " at " << size.width() << "x" << size.height();
+
+        const SkinSection* hint = skin.section(Tfm_hint::sectionName());
+        ASSERT_NE(hint, nullptr);
+        const auto message = std::find_if(hint->elements.begin(), hint->elements.end(),
+                                          [](const SkinElementSpec& e) { return e.name == "Shint"; });
+        ASSERT_NE(message, hint->elements.end());
+        QCoreApplication::installTranslator(&translator);
+        SkinElementView view;
+        view.kind = message->kind;
+        view.look = &message->look;
+        view.rect = QRect(message->rect.left, message->rect.top, message->rect.right - message->rect.left,
+                          message->rect.bottom - message->rect.top);
+        view.text = Tfm_hint::baseText() + Tfm_hint::dots(Tfm_hint::kSteps - 1);
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_TRUE(SkinElementPainter::showsTextWhole(QApplication::font(), view))
+            << file.toStdString() << ": " << view.text.toStdString();
     }
 }
 
