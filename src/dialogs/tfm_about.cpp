@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <algorithm>
+
 namespace kdo {
 
 Tfm_about::Tfm_about(Dialogs& dialogs, QWidget* mainWindow)
@@ -45,8 +47,9 @@ void Tfm_about::buildLinks()
 {
     auto* web = new WebLabel(tr("Visit our web"), this);
     web->setObjectName(QStringLiteral("lbl_web"));
-    web->move(187, 125);
     web->adjustSize();
+    // A longer text than the English one moves left so that it ends inside the window.
+    web->move(std::min(187, width() - kMargin - web->width()), 125);
     connect(web, &WebLabel::clicked, this, &Tfm_about::lbl_webClick);
 
     auto* line = new QFrame(this);
@@ -54,17 +57,21 @@ void Tfm_about::buildLinks()
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(14, 150, 270, 2);
 
-    auto* contact = new QPushButton(tr("Contact us "), this);
-    contact->setObjectName(QStringLiteral("btn_contact"));
-    contact->setGeometry(41, 165, 75, 25);
-    contact->setAutoDefault(false);
+    auto* contact = newButton(tr("Contact us "), "btn_contact", 41);
     connect(contact, &QPushButton::clicked, this, &Tfm_about::btn_contactClick);
-
-    auto* close = new QPushButton(tr("Close"), this);
-    close->setObjectName(QStringLiteral("btn_close"));
-    close->setGeometry(180, 165, 75, 25);
-    close->setAutoDefault(false);
+    auto* close = newButton(tr("Close"), "btn_close", 180);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// A button 75 pixels wide at `left`, or wider about the same centre when its text needs it.
+QPushButton* Tfm_about::newButton(const QString& text, const char* name, int left)
+{
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(QLatin1String(name));
+    const int width = std::max(75, button->fontMetrics().horizontalAdvance(text) + 16);
+    button->setGeometry(left + 75 / 2 - width / 2, 165, width, 25);
+    button->setAutoDefault(false);
+    return button;
 }
 
 void Tfm_about::lbl_webClick()

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QPushButton;
+
 namespace kdo {
 
 class Dialogs;
@@ -23,8 +25,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The space kept between a text and the window's right edge.
+    static constexpr int kMargin = 14;
+
     void buildHeading();
     void buildLinks();
+    QPushButton* newButton(const QString& text, const char* name, int left);
 
     Dialogs& m_dialogs;
     QWidget* m_mainWindow;

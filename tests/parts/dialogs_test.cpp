@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -326,6 +327,30 @@ TEST_F(AboutBox, LaysOutItsTexts)
     EXPECT_EQ(button(&m_about, "btn_contact")->text(), "Contact us ");
     EXPECT_EQ(button(&m_about, "btn_close")->text(), "Close");
     EXPECT_FALSE(m_about.findChild<QLabel*>("Image1")->pixmap().isNull());
+}
+
+// In every language the program has, each text of the box shows whole inside it.
+TEST(AboutBoxInLanguages, EveryTextShowsWholeInsideTheBox)
+{
+    for (const QString& file : QDir(":/i18n").entryList({"kivdezud_*.qm"}, QDir::Files)) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(file, ":/i18n"));
+        QCoreApplication::installTranslator(&translator);
+        test::CallLog log;
+        test::ScriptedDialogs dialogs{log};
+        QWidget main;
+        Tfm_about about{dialogs, &main};
+        QCoreApplication::removeTranslator(&translator);
+        for (QWidget* w : about.findChildren<QWidget*>()) {
+            const std::string where = file.toStdString() + " " + w->objectName().toStdString();
+            EXPECT_TRUE(about.rect().contains(w->geometry())) << where;
+            if (auto* button = qobject_cast<QPushButton*>(w)) {
+                EXPECT_GT(w->width(), w->fontMetrics().horizontalAdvance(button->text()) + 6) << where;
+            } else if (qobject_cast<QLabel*>(w)) {
+                EXPECT_GE(w->width(), w->sizeHint().width()) << where;
+            }
+        }
+    }
 }
 
 TEST_F(AboutBox, WebLabelTurnsRedUnderTheMouse)
