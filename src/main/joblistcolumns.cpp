@@ -35,8 +35,9 @@ QStringList statusTexts()
 JobListColumns::JobListColumns(QTreeWidget& list)
     : QObject(&list)
     , m_list(list)
+    , m_viewport(list.viewport())
 {
-    m_list.viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 void JobListColumns::fitAndFollow()
@@ -82,7 +83,7 @@ int JobListColumns::fittedWidth(int column, const QStringList& samples) const
 // too narrow for them all (a scroll bar) fits again as soon as it has grown enough.
 bool JobListColumns::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_following && watched == m_list.viewport() && event->type() == QEvent::Resize) {
+    if (event->type() == QEvent::Resize && watched == m_viewport && m_following) {
         const auto* resize = static_cast<QResizeEvent*>(event);
         if (resize->size().width() != resize->oldSize().width() && resize->oldSize().width() > 0)
             fillNameColumn();

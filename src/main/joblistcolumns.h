@@ -4,6 +4,7 @@
 #include <QObject>
 
 class QTreeWidget;
+class QWidget;
 
 namespace kdo {
 
@@ -34,6 +35,8 @@ private:
     void fillNameColumn();
 
     QTreeWidget& m_list;
+    // Kept, not asked of the list: its events arrive while the list is being destroyed too.
+    QWidget* m_viewport;
     bool m_following = false;
 };
 
