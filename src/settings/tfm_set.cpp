@@ -164,35 +164,17 @@ QSize textShortfall(QWidget* page, QSize size)
 } // namespace
 
 // The form is drawn for English texts. Where a language's texts need more room than a page, the
-// files-at-once row or a button has, the pages grow to the right and down, the controls below them
-// move down, the buttons widen and the dialog grows with them, so that no text is cut.
+// files-at-once row or the buttons have, the pages grow to the right and down, the controls below
+// them move down, the buttons widen and the dialog grows with them, so that no text is cut.
 void Tfm_set::growForLongerTexts()
 {
-    // A page's layout shares out what it gains, so its texts may need a few rounds to fit.
-    QSize pageGrowth(0, 0);
-    for (int round = 0; round < 4; ++round) {
-        QSize shortfall(0, 0);
-        for (int node = 0; node < m_pages->count(); ++node)
-            shortfall = shortfall.expandedTo(textShortfall(m_pages->widget(node), m_pages->size() + pageGrowth));
-        if (shortfall.isNull())
-            break;
-        pageGrowth += shortfall;
-    }
+    const QSize pages = pageGrowthForTexts();
     const int rowRoom = m_cbFilesAtOnce->geometry().right() + 1 - m_lbFilesAtOnce->x();
     const int rowNeed = m_lbFilesAtOnce->sizeHint().width() + 5 + m_cbFilesAtOnce->minimumSizeHint().width();
-    const QList<QPushButton*> buttons = {findChild<QPushButton*>(QStringLiteral("Button1")),
-                                         findChild<QPushButton*>(QStringLiteral("Button2")),
-                                         findChild<QPushButton*>(QStringLiteral("Button3"))};
-    const int buttonGap = buttons[1]->x() - buttons[0]->geometry().right() - 1;
-    const auto buttonWidth = [](QPushButton* button) {
-        return std::max(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 16);
-    };
+    const QList<QPushButton*> buttons = dialogButtons();
     const int buttonsRoom = buttons.last()->geometry().right() + 1 - buttons.first()->x();
-    int buttonsNeed = buttonGap * int(buttons.size() - 1);
-    for (QPushButton* button : buttons)
-        buttonsNeed += buttonWidth(button);
-    const int wider = std::max({pageGrowth.width(), rowNeed - rowRoom, buttonsNeed - buttonsRoom});
-    const int taller = pageGrowth.height();
+    const int wider = std::max({pages.width(), rowNeed - rowRoom, buttonsWidth(buttons) - buttonsRoom});
+    const int taller = pages.height();
     if (wider == 0 && taller == 0)
         return;
 
@@ -201,17 +183,64 @@ void Tfm_set::growForLongerTexts()
     m_tv->resize(m_tv->width(), m_tv->height() + taller);
     QWidget* group = m_edOutput->parentWidget();
     group->setGeometry(group->geometry().translated(0, taller).adjusted(0, 0, wider, 0));
+    placeFilesAtOnceRow(wider, taller);
+    placeButtons(buttons, buttonsRoom + wider, taller);
+}
+
+// A page's layout shares out what it gains, so its texts may need a few rounds to fit.
+QSize Tfm_set::pageGrowthForTexts() const
+{
+    QSize growth(0, 0);
+    for (int round = 0; round < 4; ++round) {
+        QSize shortfall(0, 0);
+        for (int node = 0; node < m_pages->count(); ++node)
+            shortfall = shortfall.expandedTo(textShortfall(m_pages->widget(node), m_pages->size() + growth));
+        if (shortfall.isNull())
+            break;
+        growth += shortfall;
+    }
+    return growth;
+}
+
+// The label takes the width its text needs; the list takes the rest of the row, `wider` longer.
+void Tfm_set::placeFilesAtOnceRow(int wider, int taller)
+{
     const QRect label = m_lbFilesAtOnce->geometry();
     m_lbFilesAtOnce->setGeometry(label.x(), label.y() + taller,
                                  std::max(label.width(), m_lbFilesAtOnce->sizeHint().width()), label.height());
-    const QRect combo = m_cbFilesAtOnce->geometry();
-    const int comboLeft = m_lbFilesAtOnce->geometry().right() + 6;
-    m_cbFilesAtOnce->setGeometry(comboLeft, combo.y() + taller, combo.right() + 1 + wider - comboLeft, combo.height());
-    // The buttons keep their order and gaps, centred as before.
-    int left = buttons.first()->x() + (buttonsRoom + wider - buttonsNeed) / 2;
+    const QRect list = m_cbFilesAtOnce->geometry();
+    const int listLeft = m_lbFilesAtOnce->geometry().right() + 6;
+    m_cbFilesAtOnce->setGeometry(listLeft, list.y() + taller, list.right() + 1 + wider - listLeft, list.height());
+}
+
+QList<QPushButton*> Tfm_set::dialogButtons() const
+{
+    return {findChild<QPushButton*>(QStringLiteral("Button1")), findChild<QPushButton*>(QStringLiteral("Button2")),
+            findChild<QPushButton*>(QStringLiteral("Button3"))};
+}
+
+// A button keeps its width unless its text needs more.
+int Tfm_set::buttonWidth(const QPushButton* button)
+{
+    return std::max(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 16);
+}
+
+// The width of the row of buttons, each as wide as its text needs, with their gaps.
+int Tfm_set::buttonsWidth(const QList<QPushButton*>& buttons)
+{
+    int width = kButtonGap * int(buttons.size() - 1);
+    for (const QPushButton* button : buttons)
+        width += buttonWidth(button);
+    return width;
+}
+
+// The buttons keep their order and gaps, centred in `room` pixels from the first one's place.
+void Tfm_set::placeButtons(const QList<QPushButton*>& buttons, int room, int taller)
+{
+    int left = buttons.first()->x() + (room - buttonsWidth(buttons)) / 2;
     for (QPushButton* button : buttons) {
         button->setGeometry(left, button->y() + taller, buttonWidth(button), button->height());
-        left += button->width() + buttonGap;
+        left += button->width() + kButtonGap;
     }
 }
 
@@ -259,7 +288,7 @@ void Tfm_set::buildOutputGroup()
 void Tfm_set::buildFilesAtOnce()
 {
     m_lbFilesAtOnce = new QLabel(tr("Files converted at once:"), this);
-    m_lbFilesAtOnce->setObjectName(QStringLiteral("lb_filesatonce"));
+    m_lbFilesAtOnce->setObjectName(QStringLiteral("lbl_filesatonce"));
     m_lbFilesAtOnce->setGeometry(15, 275, 150, 22);
     m_cbFilesAtOnce = new QComboBox(this);
     m_cbFilesAtOnce->setObjectName(QStringLiteral("cb_filesatonce"));

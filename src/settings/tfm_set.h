@@ -85,7 +85,15 @@ private:
     void buildOutputGroup();
     void buildFilesAtOnce();
     void buildButtons();
+    // The space between the buttons OK, Default and Cancel.
+    static constexpr int kButtonGap = 12;
     void growForLongerTexts();
+    QSize pageGrowthForTexts() const;
+    void placeFilesAtOnceRow(int wider, int taller);
+    QList<QPushButton*> dialogButtons() const;
+    static int buttonWidth(const QPushButton* button);
+    static int buttonsWidth(const QList<QPushButton*>& buttons);
+    static void placeButtons(const QList<QPushButton*>& buttons, int room, int taller);
     void connectControls();
     void bindListSettings();
     void connectEncodedVideoControls();
