@@ -96,8 +96,10 @@ QPushButton* PreviewWindow::addButton(const QString& text, const char* name, voi
 {
     auto* button = new QPushButton(text, m_controls);
     button->setObjectName(QLatin1String(name));
-    connect(button, &QPushButton::clicked, this,
-            [this, command] { m_guard([this, command] { (m_player.*command)(); }); });
+    connect(button, &QPushButton::clicked, this, [this, command] {
+        PreviewPlayer& player = m_player;
+        m_guard([&player, command] { (player.*command)(); });
+    });
     return button;
 }
 
