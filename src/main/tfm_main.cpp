@@ -175,7 +175,7 @@ void Tfm_main::showControlStates()
     const bool intake = m_runningIntakes > 0;
     if (intake)
         m_menus->setItemEnabled(QStringLiteral("Stop3Click"), true);
-    SkinElement* root = m_firstShowDone ? m_services.skin.windowRoot(this) : nullptr;
+    SkinElement* root = skinRoot();
     if (!root)
         return;
     for (const ControlNeed& control : skinElementNeeds())
@@ -488,9 +488,13 @@ void Tfm_main::popupHelpMenu()
 }
 int Tfm_main::skinElementLeft(const QString& name, int otherwise)
 {
-    SkinElement* root = m_firstShowDone ? m_services.skin.windowRoot(this) : nullptr;
+    SkinElement* root = skinRoot();
     SkinElement* element = root ? root->findElement(name) : nullptr;
     return element ? element->layoutRect().left : otherwise;
+}
+SkinElement* Tfm_main::skinRoot()
+{
+    return m_firstShowDone ? m_services.skin.windowRoot(this) : nullptr;
 }
 void Tfm_main::openHomePage()
 {

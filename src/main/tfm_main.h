@@ -132,6 +132,8 @@ private:
     void placeControlsAtFirstShow();
     // Where the skin's element `name` lies now (its left edge in the window), or `otherwise`.
     int skinElementLeft(const QString& name, int otherwise);
+    // The root of the skin's elements once the first show has applied the section, else null.
+    SkinElement* skinRoot();
     void FormCloseQuery();
     void showControlStates();
     void batchEnded(const QString& endText, bool stopped);

@@ -21,6 +21,17 @@
 namespace kdo {
 namespace {
 
+// What the painter is asked to show for `element` at `place` with `text`.
+SkinElementView viewOf(const SkinElementSpec& element, const SkinRect& place, const QString& text)
+{
+    SkinElementView view;
+    view.kind = element.kind;
+    view.look = &element.look;
+    view.rect = QRect(place.left, place.top, place.right - place.left, place.bottom - place.top);
+    view.text = text;
+    return view;
+}
+
 // Each caption of `section` laid out in a window of `size` that would be cut there, one a line.
 std::string cutCaptions(const SkinSection& section, QSize size)
 {
@@ -30,12 +41,8 @@ std::string cutCaptions(const SkinSection& section, QSize size)
     for (const SkinElementSpec& element : section.elements) {
         if ((element.kind != SkinKind::Label && element.kind != SkinKind::Button) || !element.visible)
             continue;
-        const SkinRect r = anchoredRect(element.rect, element.anchors, growWidth, growHeight);
-        SkinElementView view;
-        view.kind = element.kind;
-        view.look = &element.look;
-        view.rect = QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
-        view.text = element.text;
+        const SkinElementView view = viewOf(element, anchoredRect(element.rect, element.anchors, growWidth, growHeight),
+                                            element.text);
         if (!SkinElementPainter::showsTextWhole(QApplication::font(), view))
             cut << element.name + " \"" + element.text + "\"";
     }
@@ -66,12 +73,8 @@ TEST(SkinCaptions, EveryLanguageShowsEveryCaptionWholeAtTheOpeningSizeAndOnA1280
                                           [](const SkinElementSpec& e) { return e.name == "Shint"; });
         ASSERT_NE(message, hint->elements.end());
         QCoreApplication::installTranslator(&translator);
-        SkinElementView view;
-        view.kind = message->kind;
-        view.look = &message->look;
-        view.rect = QRect(message->rect.left, message->rect.top, message->rect.right - message->rect.left,
-                          message->rect.bottom - message->rect.top);
-        view.text = Tfm_hint::baseText() + Tfm_hint::dots(Tfm_hint::kSteps - 1);
+        const SkinElementView view = viewOf(*message, message->rect,
+                                            Tfm_hint::baseText() + Tfm_hint::dots(Tfm_hint::kSteps - 1));
         QCoreApplication::removeTranslator(&translator);
         EXPECT_TRUE(SkinElementPainter::showsTextWhole(QApplication::font(), view))
             << file.toStdString() << ": " << view.text.toStdString();
