@@ -182,4 +182,18 @@ std::vector<int> frameLumas(const QString& path)
     return lumas;
 }
 
+QString packetHashes(const QString& path)
+{
+    const RunResult r = runTool(QStringLiteral("ffmpeg"), {"-hide_banner", "-nostdin", "-v", "error", "-i", path,
+                                                           "-map", "0", "-c", "copy", "-f", "framemd5", "-"});
+    if (r.exitCode != 0)
+        return {};
+    // The header names the input; only the packets are compared.
+    QStringList packets;
+    for (const QString& line : QString::fromUtf8(r.out).split(QLatin1Char('\n')))
+        if (!line.startsWith(QLatin1Char('#')) && !line.isEmpty())
+            packets << line;
+    return packets.join(QLatin1Char('\n'));
+}
+
 } // namespace kdo::test

@@ -67,4 +67,9 @@ Decoded decodeFully(const QString& path);
 // The mean luma of each decoded frame of the first video stream of `path`, in order.
 std::vector<int> frameLumas(const QString& path);
 
+// Every packet of every stream of `path` as ffmpeg's framemd5 lists it (stream, times, size and
+// the hash of its data), in file order: equal for two files whose streams hold the same coded
+// data, whatever identifiers or dates their containers carry. Empty when ffmpeg cannot read it.
+QString packetHashes(const QString& path);
+
 } // namespace kdo::test

@@ -1,5 +1,7 @@
 #include "engine/av/avencoder.h"
 
+#include "engine/av/encoderlibraries.h"
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -33,9 +35,17 @@ CodecContextPtr allocContext(const AVCodec* codec, const OutputFile& output)
 std::unique_ptr<Encoder> openAndBind(OutputFile& output, CodecContextPtr ctx, const AVCodec* codec,
                                      const OptionList& options, const std::string& tag)
 {
-    DictionaryPtr dict = makeDictionary(options);
+    // Taken before the open and given to the encoder, which frees its context before it lets go.
+    std::unique_lock<std::mutex> soleInstance;
+    if (std::mutex* lock = soleInstanceLock(codec->name))
+        soleInstance = std::unique_lock(*lock);
+    DictionaryPtr dict = makeDictionary(withLibraryOptions(codec->name, options));
     AVDictionary* raw = dict.release();
-    const int rc = avcodec_open2(ctx.get(), codec, &raw);
+    int rc = 0;
+    {
+        const OpenHold hold(libraryGate(codec->name));
+        rc = avcodec_open2(ctx.get(), codec, &raw);
+    }
     dict.reset(raw);
     check(rc, ("open encoder " + std::string(codec->name)).c_str());
     AVStream* st = output.addStream();
@@ -49,7 +59,7 @@ std::unique_ptr<Encoder> openAndBind(OutputFile& output, CodecContextPtr ctx, co
         uint8_t* copy = checkAlloc(av_stream_new_side_data(st, data.type, data.size), "av_stream_new_side_data");
         std::memcpy(copy, data.data, data.size);
     }
-    return std::make_unique<Encoder>(output, std::move(ctx), st);
+    return std::make_unique<Encoder>(output, std::move(ctx), st, std::move(soleInstance));
 }
 
 bool takesSampleFormat(const AVCodec* codec, AVSampleFormat format)
@@ -73,26 +83,39 @@ uint64_t standardLayout(int channels)
 
 } // namespace
 
-Encoder::Encoder(OutputFile& output, CodecContextPtr context, AVStream* stream)
+Encoder::Encoder(OutputFile& output, CodecContextPtr context, AVStream* stream,
+                 std::unique_lock<std::mutex> soleInstance)
     : m_output(output)
+    , m_soleInstance(std::move(soleInstance))
     , m_context(std::move(context))
     , m_stream(stream)
     , m_packet(makePacket())
+    , m_gate(libraryGate(m_context->codec->name))
 {
 }
 
 void Encoder::send(const AVFrame* frame)
 {
-    const int rc = avcodec_send_frame(m_context.get(), frame);
+    int rc = 0;
+    {
+        const EncodeHold hold(m_gate);
+        rc = avcodec_send_frame(m_context.get(), frame);
+    }
     if (rc == AVERROR_EOF)
         return;
     check(rc, "encode");
     writePackets();
 }
 
+int Encoder::receivePacket()
+{
+    const EncodeHold hold(m_gate);
+    return avcodec_receive_packet(m_context.get(), m_packet.get());
+}
+
 void Encoder::writePackets()
 {
-    while (step(avcodec_receive_packet(m_context.get(), m_packet.get()), "encode") == Step::Ok) {
+    while (step(receivePacket(), "encode") == Step::Ok) {
         // Without a duration the MP4 edit list ends at the last packet's start and drops its frame.
         if (m_packet->duration == 0 && m_context->codec_type == AVMEDIA_TYPE_VIDEO)
             m_packet->duration = 1;

@@ -1,20 +1,27 @@
 #pragma once
 
 // An opened encoder bound to one output stream: frames in, packets written to the output with their
-// timestamps rescaled to the stream's time base.
+// timestamps rescaled to the stream's time base. An encoder whose library keeps process-wide state
+// holds its library's gate while it opens and encodes (encoderlibraries.h).
 
 #include "engine/av/av.h"
 #include "engine/av/avoutput.h"
 #include "engine/av/encoderplan.h"
 
 #include <memory>
+#include <mutex>
 
 namespace kdo::av {
 
+class LibraryGate;
+
 class Encoder {
 public:
-    // Takes an opened codec context whose stream was added to `output`. Owner thread throughout.
-    Encoder(OutputFile& output, CodecContextPtr context, AVStream* stream);
+    // Takes an opened codec context whose stream was added to `output`, and the hold on its
+    // library's sole instance when it has one (released after the context is freed). Owner thread
+    // throughout.
+    Encoder(OutputFile& output, CodecContextPtr context, AVStream* stream,
+            std::unique_lock<std::mutex> soleInstance = {});
 
     // Encodes one frame (its pts in the encoder's time base) and writes what comes out; null
     // drains the encoder to its end. Throws EngineError.
@@ -25,11 +32,14 @@ public:
 
 private:
     void writePackets();
+    int receivePacket();
 
     OutputFile& m_output;
+    std::unique_lock<std::mutex> m_soleInstance; // declared first: freed after the context
     CodecContextPtr m_context;
     AVStream* m_stream;
     PacketPtr m_packet;
+    LibraryGate* m_gate; // null: the library's instances share nothing
 };
 
 // Opens the encoder a plan names, adds its stream to `output` and copies its parameters there.
