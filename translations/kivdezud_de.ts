@@ -59,6 +59,24 @@
             <numerusform>Fertig: %n Dateien umgewandelt, %1 fehlgeschlagen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Wird angehalten…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n file(s) converted, %1 cut short</source>
+        <translation>
+            <numerusform>Angehalten: %n Datei umgewandelt, %1 vorzeitig beendet</numerusform>
+            <numerusform>Angehalten: %n Dateien umgewandelt, %1 vorzeitig beendet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n file(s) converted, %1 cut short, %2 failed</source>
+        <translation>
+            <numerusform>Angehalten: %n Datei umgewandelt, %1 vorzeitig beendet, %2 fehlgeschlagen</numerusform>
+            <numerusform>Angehalten: %n Dateien umgewandelt, %1 vorzeitig beendet, %2 fehlgeschlagen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kdo::CompressorChoice</name>
@@ -228,6 +246,10 @@
     <message>
         <source>WMA settings error. Please click settings window to reset.</source>
         <translation>Fehler in den WMA-Einstellungen. Bitte setzen Sie sie in den Einstellungen zurück.</translation>
+    </message>
+    <message>
+        <source>The converted file is missing from the output folder</source>
+        <translation>Die umgewandelte Datei fehlt im Ausgabeordner</translation>
     </message>
 </context>
 <context>
@@ -413,6 +435,14 @@
     <message>
         <source>Converting %1%</source>
         <translation>Wird umgewandelt %1 %</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Wird angehalten…</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Angehalten</translation>
     </message>
 </context>
 <context>

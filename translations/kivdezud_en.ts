@@ -59,6 +59,24 @@
             <numerusform>Done: %n files converted, %1 failed</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Stopping…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n file(s) converted, %1 cut short</source>
+        <translation>
+            <numerusform>Stopped: %n file converted, %1 cut short</numerusform>
+            <numerusform>Stopped: %n files converted, %1 cut short</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n file(s) converted, %1 cut short, %2 failed</source>
+        <translation>
+            <numerusform>Stopped: %n file converted, %1 cut short, %2 failed</numerusform>
+            <numerusform>Stopped: %n files converted, %1 cut short, %2 failed</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kdo::CompressorChoice</name>
@@ -227,6 +245,10 @@
     </message>
     <message>
         <source>WMA settings error. Please click settings window to reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The converted file is missing from the output folder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -412,6 +434,14 @@
     </message>
     <message>
         <source>Converting %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

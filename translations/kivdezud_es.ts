@@ -59,6 +59,24 @@
             <numerusform>Terminado: %n archivos convertidos, %1 con error</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Deteniendo…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n file(s) converted, %1 cut short</source>
+        <translation>
+            <numerusform>Detenido: %n archivo convertido, %1 sin terminar</numerusform>
+            <numerusform>Detenido: %n archivos convertidos, %1 sin terminar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n file(s) converted, %1 cut short, %2 failed</source>
+        <translation>
+            <numerusform>Detenido: %n archivo convertido, %1 sin terminar, %2 con error</numerusform>
+            <numerusform>Detenido: %n archivos convertidos, %1 sin terminar, %2 con error</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kdo::CompressorChoice</name>
@@ -228,6 +246,10 @@
     <message>
         <source>WMA settings error. Please click settings window to reset.</source>
         <translation>Error en la configuración de WMA. Restablézcala en la configuración.</translation>
+    </message>
+    <message>
+        <source>The converted file is missing from the output folder</source>
+        <translation>El archivo convertido falta en la carpeta de salida</translation>
     </message>
 </context>
 <context>
@@ -413,6 +435,14 @@
     <message>
         <source>Converting %1%</source>
         <translation>Convirtiendo %1 %</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Deteniendo…</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,24 @@
             <numerusform>Terminé&#xa0;: %n fichiers convertis, %1 en échec</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Arrêt en cours…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n file(s) converted, %1 cut short</source>
+        <translation>
+            <numerusform>Arrêté&#xa0;: %n fichier converti, %1 inachevé(s)</numerusform>
+            <numerusform>Arrêté&#xa0;: %n fichiers convertis, %1 inachevé(s)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n file(s) converted, %1 cut short, %2 failed</source>
+        <translation>
+            <numerusform>Arrêté&#xa0;: %n fichier converti, %1 inachevé(s), %2 en échec</numerusform>
+            <numerusform>Arrêté&#xa0;: %n fichiers convertis, %1 inachevé(s), %2 en échec</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kdo::CompressorChoice</name>
@@ -228,6 +246,10 @@
     <message>
         <source>WMA settings error. Please click settings window to reset.</source>
         <translation>Erreur dans les paramètres WMA. Veuillez les réinitialiser dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>The converted file is missing from the output folder</source>
+        <translation>Le fichier converti est absent du dossier de sortie</translation>
     </message>
 </context>
 <context>
@@ -413,6 +435,14 @@
     <message>
         <source>Converting %1%</source>
         <translation>Conversion %1 %</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Arrêt en cours…</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,24 @@
             <numerusform>Completato: %n file convertiti, non riusciti: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Arresto in corso…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n file(s) converted, %1 cut short</source>
+        <translation>
+            <numerusform>Interrotto: %n file convertito, incompleti: %1</numerusform>
+            <numerusform>Interrotto: %n file convertiti, incompleti: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n file(s) converted, %1 cut short, %2 failed</source>
+        <translation>
+            <numerusform>Interrotto: %n file convertito, incompleti: %1, non riusciti: %2</numerusform>
+            <numerusform>Interrotto: %n file convertiti, incompleti: %1, non riusciti: %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kdo::CompressorChoice</name>
@@ -228,6 +246,10 @@
     <message>
         <source>WMA settings error. Please click settings window to reset.</source>
         <translation>Errore nelle impostazioni WMA. Ripristinale nelle impostazioni.</translation>
+    </message>
+    <message>
+        <source>The converted file is missing from the output folder</source>
+        <translation>Il file convertito manca nella cartella di destinazione</translation>
     </message>
 </context>
 <context>
@@ -413,6 +435,14 @@
     <message>
         <source>Converting %1%</source>
         <translation>Conversione %1%</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Arresto in corso…</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Fermato</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,22 @@
             <numerusform>完了: %n 個のファイルを変換、%1 個が失敗しました</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>停止中…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n file(s) converted, %1 cut short</source>
+        <translation>
+            <numerusform>停止: %n 個のファイルを変換、%1 個は途中まで</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n file(s) converted, %1 cut short, %2 failed</source>
+        <translation>
+            <numerusform>停止: %n 個のファイルを変換、%1 個は途中まで、%2 個が失敗しました</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kdo::CompressorChoice</name>
@@ -223,6 +239,10 @@
     <message>
         <source>WMA settings error. Please click settings window to reset.</source>
         <translation>WMA の設定にエラーがあります。設定でリセットしてください。</translation>
+    </message>
+    <message>
+        <source>The converted file is missing from the output folder</source>
+        <translation>変換したファイルが出力フォルダーにありません</translation>
     </message>
 </context>
 <context>
@@ -408,6 +428,14 @@
     <message>
         <source>Converting %1%</source>
         <translation>変換中 %1%</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>停止中…</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>停止</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,26 @@
             <numerusform>Gotowe: przekonwertowano %n plików, nieudane: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Zatrzymywanie…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n file(s) converted, %1 cut short</source>
+        <translation>
+            <numerusform>Zatrzymano: przekonwertowano %n plik, niedokończone: %1</numerusform>
+            <numerusform>Zatrzymano: przekonwertowano %n pliki, niedokończone: %1</numerusform>
+            <numerusform>Zatrzymano: przekonwertowano %n plików, niedokończone: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n file(s) converted, %1 cut short, %2 failed</source>
+        <translation>
+            <numerusform>Zatrzymano: przekonwertowano %n plik, niedokończone: %1, nieudane: %2</numerusform>
+            <numerusform>Zatrzymano: przekonwertowano %n pliki, niedokończone: %1, nieudane: %2</numerusform>
+            <numerusform>Zatrzymano: przekonwertowano %n plików, niedokończone: %1, nieudane: %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kdo::CompressorChoice</name>
@@ -233,6 +253,10 @@
     <message>
         <source>WMA settings error. Please click settings window to reset.</source>
         <translation>Błąd w ustawieniach WMA. Przywróć je w ustawieniach.</translation>
+    </message>
+    <message>
+        <source>The converted file is missing from the output folder</source>
+        <translation>Brak przekonwertowanego pliku w folderze wyjściowym</translation>
     </message>
 </context>
 <context>
@@ -418,6 +442,14 @@
     <message>
         <source>Converting %1%</source>
         <translation>Konwertowanie %1%</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Zatrzymywanie…</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zatrzymane</translation>
     </message>
 </context>
 <context>

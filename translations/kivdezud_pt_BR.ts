@@ -59,6 +59,24 @@
             <numerusform>Concluído: %n arquivos convertidos, %1 com falha</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Parando…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n file(s) converted, %1 cut short</source>
+        <translation>
+            <numerusform>Interrompido: %n arquivo convertido, %1 incompleto(s)</numerusform>
+            <numerusform>Interrompido: %n arquivos convertidos, %1 incompleto(s)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n file(s) converted, %1 cut short, %2 failed</source>
+        <translation>
+            <numerusform>Interrompido: %n arquivo convertido, %1 incompleto(s), %2 com falha</numerusform>
+            <numerusform>Interrompido: %n arquivos convertidos, %1 incompleto(s), %2 com falha</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kdo::CompressorChoice</name>
@@ -228,6 +246,10 @@
     <message>
         <source>WMA settings error. Please click settings window to reset.</source>
         <translation>Erro nas configurações de WMA. Redefina-as nas configurações.</translation>
+    </message>
+    <message>
+        <source>The converted file is missing from the output folder</source>
+        <translation>O arquivo convertido não está na pasta de saída</translation>
     </message>
 </context>
 <context>
@@ -413,6 +435,14 @@
     <message>
         <source>Converting %1%</source>
         <translation>Convertendo %1%</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Parando…</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parado</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,26 @@
             <numerusform>Готово: преобразовано %n файлов, с ошибкой: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Остановка…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n file(s) converted, %1 cut short</source>
+        <translation>
+            <numerusform>Остановлено: преобразован %n файл, не до конца: %1</numerusform>
+            <numerusform>Остановлено: преобразовано %n файла, не до конца: %1</numerusform>
+            <numerusform>Остановлено: преобразовано %n файлов, не до конца: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n file(s) converted, %1 cut short, %2 failed</source>
+        <translation>
+            <numerusform>Остановлено: преобразован %n файл, не до конца: %1, с ошибкой: %2</numerusform>
+            <numerusform>Остановлено: преобразовано %n файла, не до конца: %1, с ошибкой: %2</numerusform>
+            <numerusform>Остановлено: преобразовано %n файлов, не до конца: %1, с ошибкой: %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kdo::CompressorChoice</name>
@@ -233,6 +253,10 @@
     <message>
         <source>WMA settings error. Please click settings window to reset.</source>
         <translation>Ошибка в настройках WMA. Сбросьте их в окне настроек.</translation>
+    </message>
+    <message>
+        <source>The converted file is missing from the output folder</source>
+        <translation>Преобразованного файла нет в папке вывода</translation>
     </message>
 </context>
 <context>
@@ -418,6 +442,14 @@
     <message>
         <source>Converting %1%</source>
         <translation>Преобразование %1%</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Остановка…</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Остановлено</translation>
     </message>
 </context>
 <context>

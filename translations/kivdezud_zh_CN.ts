@@ -55,6 +55,22 @@
             <numerusform>已完成：已转换 %n 个文件，%1 个失败</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>正在停止…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n file(s) converted, %1 cut short</source>
+        <translation>
+            <numerusform>已停止：已转换 %n 个文件，%1 个未完成</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n file(s) converted, %1 cut short, %2 failed</source>
+        <translation>
+            <numerusform>已停止：已转换 %n 个文件，%1 个未完成，%2 个失败</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kdo::CompressorChoice</name>
@@ -223,6 +239,10 @@
     <message>
         <source>WMA settings error. Please click settings window to reset.</source>
         <translation>WMA 设置错误。请在设置中重置。</translation>
+    </message>
+    <message>
+        <source>The converted file is missing from the output folder</source>
+        <translation>输出文件夹中缺少已转换的文件</translation>
     </message>
 </context>
 <context>
@@ -408,6 +428,14 @@
     <message>
         <source>Converting %1%</source>
         <translation>正在转换 %1%</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>正在停止…</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
     </message>
 </context>
 <context>

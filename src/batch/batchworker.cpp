@@ -205,12 +205,15 @@ void BatchWorker::firstPassStarting()
     m_passShare = 0.5;
 }
 
-// Waits for the converter's completion, which a stop brings about promptly.
+// Waits for the converter's completion, which a stop brings about promptly; a stop that came
+// before the pass began reaches the converter now.
 EngineWait BatchWorker::engineStarted(bool started)
 {
     if (!started)
         return EngineWait::Completed;
     m_engineDone = false;
+    if (m_stopped)
+        parts().converter.StopConvert();
     pumpUntil([this] { return m_engineDone; });
     return m_stopped ? EngineWait::Stopped : EngineWait::Completed;
 }

@@ -27,6 +27,7 @@ enum class FailureKind {
     NoFreeName,        // every numbered output name is taken
     SettingsError,     // the stored settings name something the engine does not have
     ProfileMissing,    // no Windows Media audio profile matches the chosen WMA entry
+    OutputMissing,     // the engine reported a file that is not under its name in the output folder
 };
 
 // The one error type the engine, the file server and the skin raise: the kind says why, the text

@@ -54,6 +54,8 @@ constexpr std::array kKindWords{
     KindWords{FailureKind::ProfileMissing, "profile missing",
               QT_TRANSLATE_NOOP("kdo::FailureText", "WMA settings error. Please click settings window to reset."),
               false},
+    KindWords{FailureKind::OutputMissing, "output missing",
+              QT_TRANSLATE_NOOP("kdo::FailureText", "The converted file is missing from the output folder"), true},
 };
 
 const KindWords& wordsOf(FailureKind kind)

@@ -86,11 +86,16 @@ TranscodeResult transcodeThroughFileServer(const FileServerParts& parts, const Q
         outputOpened = true;
         if (facts)
             *facts = withSourcePicture(writer.planFacts(), *facts);
-        copyInterleaved(reader, writer, last, beforeRound, [&](int position) { showPosition(position, last); });
+        bool cutShort = false;
+        const auto round = [&] {
+            cutShort = !beforeRound();
+            return !cutShort;
+        };
+        copyInterleaved(reader, writer, last, round, [&](int position) { showPosition(position, last); });
         outputOpened = false; // a writer that fails to close removes its own file
         writer.CloseFile();
         reader.CloseFile();
-        return {};
+        return {Transcode::Done, {}, FailureKind::None, cutShort};
     } catch (const SourceReadError& e) {
         closeFailedTranscode(parts, output, outputOpened);
         return {Transcode::SourceFailed, QString::fromUtf8(e.what()), e.kind()};

@@ -22,6 +22,7 @@ struct TranscodeResult {
     Transcode outcome = Transcode::Done;
     QString reason; // why it failed; empty when done
     FailureKind kind = FailureKind::None;
+    bool cutShort = false; // done: a stop ended the copy before the span's end
 };
 
 // The trim marks of a span in seconds; an unset mark is the source's first or last frame.

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace kdo {
 
 namespace {
@@ -32,6 +34,9 @@ FailureKind engineFailure(const DVideoEdit& engine)
     return kind == FailureKind::None ? FailureKind::Unknown : kind;
 }
 
+// A kept file whose read-back length falls this short of its span was cut short by the stop.
+constexpr double kWholeSpanSlack = 0.1;
+
 class JobRun {
 public:
     JobRun(const PlannedJob& planned, const JobParts& parts, JobEvents& events)
@@ -41,7 +46,11 @@ public:
     {
     }
 
-    JobOutcome run() { return m_planned.road == JobRoad::FileServer ? runFileServer() : runEngine(); }
+    JobOutcome run()
+    {
+        const JobOutcome outcome = m_planned.road == JobRoad::FileServer ? runFileServer() : runEngine();
+        return outcome.made() ? confirmMade(outcome) : outcome;
+    }
 
     // What the job made of its source, as far as it got; empty when it started nothing. After a
     // first pass the source's picture is the one the engine read, not the temporary AVI's.
@@ -54,6 +63,8 @@ private:
         m_events.jobStarting(m_planned);
         if (m_planned.format == FormatWma && !selectWmaProfile(m_parts.engine, m_parts.ini, m_parts.wmaFormats))
             return {FailureKind::ProfileMissing, {}, false};
+        if (m_planned.problem == FailureKind::None && m_events.stopped())
+            return stoppedBeforeAFile();
         const bool started = m_planned.problem == FailureKind::None
                           && startEngineConversion(m_parts.engine, m_parts.ini, m_planned.format, m_planned.engine);
         const EngineWait end = m_events.engineStarted(started);
@@ -66,29 +77,33 @@ private:
         return engineOutcome(started, end, m_planned.output);
     }
 
+    // The wait has ended with the engine's own end, so whatever it wrote is complete.
     JobOutcome engineOutcome(bool started, EngineWait end, const QString& output)
     {
         if (!started)
             return {engineFailure(m_parts.engine), m_parts.engine.lastJobError(), false};
-        switch (end) {
-        case EngineWait::Stopped:
-            return {FailureKind::None, {}, true};
-        case EngineWait::Stalled:
+        if (end == EngineWait::Stalled) {
             QFile::remove(output);
             return {FailureKind::Stalled, {}, false};
-        case EngineWait::Completed:
-            break;
         }
+        const bool stopped = end == EngineWait::Stopped;
         if (m_parts.engine.lastJobSucceeded())
-            return {};
+            return {FailureKind::None, {}, stopped};
+        // A pass that a stop ended without a file is interrupted, whatever call the stop broke off.
+        if (stopped)
+            return {FailureKind::Stopped, m_parts.engine.lastJobError(), true};
         return {engineFailure(m_parts.engine), m_parts.engine.lastJobError(), false};
     }
+
+    static JobOutcome stoppedBeforeAFile() { return {FailureKind::Stopped, {}, true}; }
 
     JobOutcome runFileServer()
     {
         m_events.jobStarting(m_planned);
         if (m_planned.problem != FailureKind::None)
             return {m_planned.problem, problemText(m_planned.problem), false};
+        if (m_events.stopped())
+            return stoppedBeforeAFile();
         TranscodeResult result = copy(m_planned.source, m_planned.marks, CopyPass::Whole);
         // A failed output (full disk, unwritable folder) would fail the same way after a first pass.
         if (result.outcome == Transcode::SourceFailed && !m_events.stopped())
@@ -134,7 +149,7 @@ private:
         m_events.firstPassEnded();
         // A stop during the first pass leaves no output: the job did not make its file.
         if (started && end == EngineWait::Stopped)
-            return {FailureKind::Stopped, {}, true};
+            return stoppedBeforeAFile();
         return engineOutcome(started, end, m_planned.temporaryAvi);
     }
 
@@ -146,15 +161,47 @@ private:
             [this, pass](int position, int lastFrame) { m_events.copyMoved(pass, position, lastFrame); }, &m_facts);
     }
 
-    // A copy that a stop ended has finished its shorter file.
+    // A copy that a stop ended has finished its shorter file; one that reached the span's end is
+    // whole, whenever the stop came.
     JobOutcome copyOutcome(const TranscodeResult& result) const
     {
         const bool stopped = m_events.stopped();
         if (result.outcome == Transcode::Done)
-            return {FailureKind::None, {}, stopped};
+            return {FailureKind::None, {}, result.cutShort};
         if (stopped && !fileExists(m_planned.output))
             return {FailureKind::Stopped, result.reason, true};
         return {result.kind == FailureKind::None ? FailureKind::Unknown : result.kind, result.reason, stopped};
+    }
+
+    // A made file is under its final name, or the job failed; a file a stop kept is read back for
+    // its length (a stop that came after the last frame left a whole file), and one that reads as
+    // nothing is no file.
+    JobOutcome confirmMade(JobOutcome outcome) const
+    {
+        const QString& output = m_planned.output;
+        const QFileInfo file(output);
+        if (!file.isFile() || file.size() == 0)
+            return {FailureKind::OutputMissing,
+                    QStringLiteral("the engine reported \"%1\" made, but it is not there").arg(output),
+                    outcome.stopped};
+        if (!outcome.stopped)
+            return outcome;
+        outcome.seconds = m_parts.engine.GetFileDuration(output);
+        if (!(outcome.seconds > 0)) {
+            QFile::remove(output);
+            return stoppedBeforeAFile();
+        }
+        if (const double span = spanSeconds(); span > 0 && outcome.seconds >= span - kWholeSpanSlack)
+            outcome.stopped = false;
+        return outcome;
+    }
+
+    // The seconds of source the job converts; an unset end mark is the source's end.
+    double spanSeconds() const
+    {
+        const EngineJob& span = m_planned.engine;
+        const double end = std::isfinite(span.end) ? span.end : m_parts.engine.GetFileDuration(m_planned.source);
+        return end - span.begin;
     }
 
     const PlannedJob& m_planned;
@@ -173,9 +220,11 @@ void log(const JobParts& parts, const QString& line)
 QString outcomeLine(const JobOutcome& outcome, qint64 milliseconds)
 {
     const QString seconds = QString::number(double(milliseconds) / 1000, 'f', 1);
+    if (outcome.keptShorter())
+        return QStringLiteral("outcome: made (stopped, %1 s kept) in %2 s")
+            .arg(QString::number(outcome.seconds, 'f', 2), seconds);
     if (outcome.made())
-        return QStringLiteral("outcome: made%1 in %2 s")
-            .arg(outcome.stopped ? QStringLiteral(" (stopped)") : QString(), seconds);
+        return QStringLiteral("outcome: made in %1 s").arg(seconds);
     return QStringLiteral("outcome: failed, %1 in %2 s%3")
         .arg(failureKindName(outcome.kind), seconds,
              outcome.technical.isEmpty() ? QString() : QStringLiteral(": ") + outcome.technical);

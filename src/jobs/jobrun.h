@@ -22,10 +22,11 @@ struct JobParts {
     JobLog log;
 };
 
-// How the wait for an engine pass ended.
+// How an engine pass ended. Every wait lasts until the engine has ended its pass, so whatever it
+// wrote is complete (or removed) when the wait returns.
 enum class EngineWait {
     Completed, // the engine reported the job's end
-    Stopped,   // a stop ended the wait; the engine finishes a valid, shorter file
+    Stopped,   // a stop ended the pass early; the engine finished a valid, shorter file, or none
     Stalled,   // the engine made no progress and was stopped; its file is not wanted
 };
 
@@ -42,7 +43,8 @@ public:
     // The file server could not read the source; the first of two passes is about to start.
     virtual void firstPassStarting() = 0;
     // The engine was handed a pass (`started` false: it refused it). Waits for its end when it
-    // started, and says how it ended; the answer for a refused pass is not looked at.
+    // started, a stop or a stall making the engine end it early, and says how it ended; the answer
+    // for a refused pass is not looked at.
     virtual EngineWait engineStarted(bool started) = 0;
     // The first of two passes ended, whichever way.
     virtual void firstPassEnded() = 0;
@@ -56,9 +58,11 @@ public:
 
 // Runs one planned job on `parts`: sets up the format, checks the WMA profile, starts the engine or
 // copies through the file server with the two-pass fallback, and says how the job ended, with its
-// failure kind and the engine's text. A stalled engine job's partial output is removed; the
-// temporary AVI is removed whichever way the job ended. Writes the plan and the outcome with its
-// time to `parts.log`. Thread of `parts`.
+// failure kind and the engine's text. It returns only after the engine has ended. A job is made
+// only when its file is under its final name; a file a stop kept is read back for its length. A
+// stalled engine job's partial output is removed; the temporary AVI is removed whichever way the
+// job ended. A stop before the job started its engine or copy starts nothing. Writes the plan and
+// the outcome with its time to `parts.log`. Thread of `parts`.
 JobOutcome runJob(const PlannedJob& planned, const JobParts& parts, JobEvents& events);
 
 } // namespace kdo

@@ -8,7 +8,6 @@
 #include "platform/muldiv.h"
 #include "platform/pump.h"
 
-#include <QFile>
 #include <QThread>
 
 #include <optional>
@@ -114,7 +113,6 @@ void JobSlot::run(const SlotJob& job)
     m_stopped = false;
     m_stalled = false;
     m_shownPosition = -1;
-    m_temporaryAvi = job.planned.temporaryAvi;
     JobOutcome outcome;
     try {
         outcome = runPlanned(job);
@@ -166,16 +164,14 @@ void JobSlot::stopStalled()
 {
     if (!m_running || !m_parts)
         return;
-    m_parts->engines->engine().StopConvert();
     m_stalled = true;
-    // The engine may still finish a shorter file after the wait.
-    m_stalledOutput = m_passOutput;
+    m_parts->engines->engine().StopConvert();
 }
 
 void JobSlot::shutdown()
 {
     if (m_running) {
-        m_stopped = true;
+        stop();
         m_shutdownAfterRun = true;
         return;
     }
@@ -188,27 +184,14 @@ void JobSlot::answer(int button)
     m_dialogs->answer(button);
 }
 
-// A first pass stopped with its batch finishes its file after its job ended.
 void JobSlot::engineCompleted()
 {
     m_engineDone = true;
-    if (m_stopped && !m_temporaryAvi.isEmpty())
-        QFile::remove(m_temporaryAvi);
-    removeStalledOutput();
     emit completed(m_slot);
-}
-
-void JobSlot::removeStalledOutput()
-{
-    if (m_stalledOutput.isEmpty())
-        return;
-    QFile::remove(m_stalledOutput);
-    m_stalledOutput.clear();
 }
 
 void JobSlot::jobStarting(const PlannedJob& planned)
 {
-    m_passOutput = planned.engine.output;
     if (planned.road == JobRoad::Engine)
         m_parts->engines->engine().setVideoSampleSize(24);
     emit jobBegan(m_slot, planned.road);
@@ -216,24 +199,26 @@ void JobSlot::jobStarting(const PlannedJob& planned)
 
 void JobSlot::firstPassStarting()
 {
-    m_passOutput = m_temporaryAvi;
     m_parts->engines->engine().setVideoSampleSize(24);
     emit firstPassBegan(m_slot);
 }
 
-// Waits in this thread's event loop for the engine's end, a stop or a stall.
+// Waits in this thread's event loop for the engine's end, which a stop or a stall brings about
+// promptly: the job ends only once its file is finished or removed. A stop that came before the
+// pass began reaches the engine now.
 EngineWait JobSlot::engineStarted(bool started)
 {
-    removeStalledOutput();
     m_engineDone = false;
     m_stalled = false;
     emit enginePassBegan(m_slot, started);
     if (!started)
         return EngineWait::Completed;
-    pumpUntil([this] { return m_engineDone || m_stopped || m_stalled; });
+    if (m_stopped)
+        m_parts->engines->engine().StopConvert();
+    pumpUntil([this] { return m_engineDone; });
     if (m_stalled)
         return EngineWait::Stalled;
-    return m_engineDone ? EngineWait::Completed : EngineWait::Stopped;
+    return m_stopped ? EngineWait::Stopped : EngineWait::Completed;
 }
 
 void JobSlot::firstPassEnded()

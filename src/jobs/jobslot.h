@@ -64,10 +64,10 @@ public:
     // Runs `job` and emits finished at its end. Slot thread.
     void run(const kdo::SlotJob& job);
     // The running job ends at its next check, keeping a valid shorter file (a first pass keeps
-    // none). Slot thread.
+    // none); finished follows once its engine has ended. Slot thread.
     void stop();
     // The running engine pass made no progress: it is stopped, and its output is removed once the
-    // engine has ended it. Slot thread.
+    // engine has ended it, before finished. Slot thread.
     void stopStalled();
     // Ends the engines, after the running job if there is one, then the thread's event loop. Slot
     // thread.
@@ -95,7 +95,6 @@ private:
     Parts& parts();
     JobOutcome runPlanned(const SlotJob& job);
     void engineCompleted();
-    void removeStalledOutput();
     // The job runner's events (JobEvents).
     void jobStarting(const PlannedJob& planned) override;
     void firstPassStarting() override;
@@ -110,12 +109,9 @@ private:
     JobLog m_log;
     std::unique_ptr<Parts> m_parts;
     std::unique_ptr<RelayedDialogs> m_dialogs;
-    QString m_temporaryAvi;  // the running job's; removed when a stopped first pass completes
-    QString m_passOutput;    // what the running engine pass writes
-    QString m_stalledOutput; // what a stalled pass may still write; removed when the engine ends it
-    bool m_running = false;  // run is under way (its waits run queued calls)
-    bool m_stopped = false;  // the running job was stopped
-    bool m_stalled = false;  // the running pass was stopped for making no progress
+    bool m_running = false; // run is under way (its waits run queued calls)
+    bool m_stopped = false; // the running job was stopped
+    bool m_stalled = false; // the running pass was stopped for making no progress
     bool m_engineDone = false;
     bool m_shutdownAfterRun = false;
     int m_shownPosition = -1; // the last copy position passed on, on the progress scale

@@ -38,13 +38,16 @@ struct PlannedJob {
     FailureKind problem = FailureKind::None; // why the job cannot start; None when it can
 };
 
-// How a job ended. A job that made its file has the kind None; a stopped job that made a valid,
-// shorter file counts as made.
+// How a job ended. A job that made its file has the kind None, and its file is under its final
+// name; a stopped job that made a valid, shorter file has it too, with `stopped` set (its row reads
+// "Stopped", not "Finish"). A stop before any file was made has the kind Stopped.
 struct JobOutcome {
     FailureKind kind = FailureKind::None;
     QString technical; // the engine's or the file server's text, for the log and the tool tip
     bool stopped = false;
+    double seconds = 0; // a stopped job's kept file: its length as read back from it
     bool made() const { return kind == FailureKind::None; }
+    bool keptShorter() const { return made() && stopped; }
 };
 
 class ActivityLog;

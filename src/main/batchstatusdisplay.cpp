@@ -31,6 +31,12 @@ void BatchStatusDisplay::showPlace(const ConversionDriver::BatchPlace& place)
     m_window->setWindowTitle(QStringLiteral("%1 % \u2013 ").arg(place.percent) + programTitle());
 }
 
+void BatchStatusDisplay::showStopping()
+{
+    showText(batchStoppingText());
+    m_window->setWindowTitle(batchStoppingText() + QStringLiteral(" \u2013 ") + programTitle());
+}
+
 void BatchStatusDisplay::showEnded(const ConversionDriver::BatchSummary& summary)
 {
     showText(batchEndText(summary));
@@ -80,10 +86,25 @@ QString timeLeftText(int seconds)
              : QCoreApplication::translate("kdo::BatchStatusDisplay", "about %1 h %2 min left").arg(hours).arg(minutes);
 }
 
+QString batchStoppingText()
+{
+    return QCoreApplication::translate("kdo::BatchStatusDisplay", "Stopping…");
+}
+
 QString batchEndText(const ConversionDriver::BatchSummary& summary)
 {
     // Whole sentences, so that a language can order the counts and inflect "file" by the number.
     const int converted = summary.converted;
+    // Only a stop cuts files short.
+    if (summary.keptShorter > 0 && summary.failed == 0)
+        return QCoreApplication::translate("kdo::BatchStatusDisplay", "Stopped: %n file(s) converted, %1 cut short",
+                                           nullptr, converted)
+            .arg(summary.keptShorter);
+    if (summary.keptShorter > 0)
+        return QCoreApplication::translate("kdo::BatchStatusDisplay",
+                                           "Stopped: %n file(s) converted, %1 cut short, %2 failed", nullptr, converted)
+            .arg(summary.keptShorter)
+            .arg(summary.failed);
     if (summary.failed == 0)
         return summary.stopped ? QCoreApplication::translate("kdo::BatchStatusDisplay", "Stopped: %n file(s) converted",
                                                              nullptr, converted)

@@ -13,8 +13,9 @@ namespace kdo {
 class BoundSkinElements;
 
 // What the user reads about a batch beside the progress bar: its place and time left while it
-// runs ("File 2 of 5 · about 1 min 20 s left"), how it ended ("Done: 5 files converted"); and the
-// window title carries its progress while it runs ("42 % – Kiv Dezud Oriduzaze"). GUI thread only.
+// runs ("File 2 of 5 · about 1 min 20 s left"), that a stop is winding its jobs down
+// ("Stopping…"), how it ended ("Done: 5 files converted"); and the window title carries its
+// progress while it runs ("42 % – Kiv Dezud Oriduzaze") or says it is stopping. GUI thread only.
 class BatchStatusDisplay {
 public:
     static QString programTitle() { return QStringLiteral("Kiv Dezud Oriduzaze"); }
@@ -23,6 +24,7 @@ public:
     BatchStatusDisplay(QWidget* window, const BoundSkinElements& elements);
 
     void showPlace(const ConversionDriver::BatchPlace& place);
+    void showStopping();
     void showEnded(const ConversionDriver::BatchSummary& summary);
 
 private:
@@ -36,7 +38,9 @@ private:
 QString batchPlaceText(const ConversionDriver::BatchPlace& place);
 // "about 1 min 20 s left", rounded to what a person would say.
 QString timeLeftText(int seconds);
-// "Done: 3 files converted, 2 failed" (or "Stopped: …").
+// "Done: 3 files converted, 2 failed" (or "Stopped: …", with the files a stop cut short and kept).
 QString batchEndText(const ConversionDriver::BatchSummary& summary);
+// "Stopping…". Any thread.
+QString batchStoppingText();
 
 } // namespace kdo

@@ -171,7 +171,7 @@ bool ConversionDriver::converts(int row, Rows rows) const
 {
     const std::optional<JobStatus> status = m_services.jobList.status(row);
     if (rows == Rows::FailedOrInterrupted)
-        return status == JobStatus::Failed || status == JobStatus::Interrupted;
+        return status == JobStatus::Failed || status == JobStatus::Interrupted || status == JobStatus::Stopped;
     return status && status != JobStatus::Missing;
 }
 
@@ -336,7 +336,7 @@ ConversionDriver::Slot& ConversionDriver::makeSlot(int index)
 void ConversionDriver::startNextJobs()
 {
     for (int index = 0; index < m_filesAtOnce && index < int(m_slots.size()); ++index) {
-        if (!m_state.converting || m_pendingRows.empty())
+        if (!m_state.converting || m_state.stopping || m_pendingRows.empty())
             return;
         Slot& slot = *m_slots[std::size_t(index)];
         if (slot.row >= 0)
@@ -390,7 +390,7 @@ void ConversionDriver::jobStarting(int index, JobRoad road)
     reportJobProgress(slot, 0);
     m_services.jobList.repaintRows();
     // From here the job's engine may report before the driver hears that it started.
-    slot.engineRunning = road == JobRoad::Engine && m_state.converting;
+    slot.engineRunning = road == JobRoad::Engine && !m_state.stopping;
     if (road == JobRoad::Engine)
         prepareEngine();
     else
@@ -402,7 +402,7 @@ void ConversionDriver::firstPassStarting(int index)
     Slot& slot = *m_slots[std::size_t(index)];
     slot.singlePass = false;
     slot.waitWindowArmed = false;
-    slot.engineRunning = m_state.converting;
+    slot.engineRunning = !m_state.stopping;
     m_tempAvi = slot.planned.temporaryAvi;
     m_services.jobList.repaintRows();
     prepareEngine();
@@ -412,11 +412,13 @@ void ConversionDriver::engineStarted(int index, bool started)
 {
     Slot& slot = *m_slots[std::size_t(index)];
     slot.stalled = false;
-    slot.engineRunning = started && m_state.converting;
+    slot.engineRunning = started && !m_state.stopping;
     setStatus(slot.row, JobStatus::Converting);
     slot.processingEvents = 0;
+    if (m_state.stopping)
+        m_services.jobList.showStopping(slot.row);
     // The engine may have reported before the driver heard that it started.
-    if (several())
+    else if (several())
         m_services.jobList.showConvertingPercent(slot.row, std::max(slot.percent, 0));
 }
 
@@ -471,13 +473,15 @@ void ConversionDriver::jobFinished(int index, const JobOutcome& outcome)
         endJob(slot, row, outcome);
     }
     startNextJobs();
-    if (!anyJobRunning())
+    if (m_state.converting && !anyJobRunning())
         endBatch();
 }
 
+// The batch stays converting, and says it is stopping, until its last job has wound down: each
+// ends once its engine has finished or removed its file.
 void ConversionDriver::stopConversion()
 {
-    if (m_state.previewActive)
+    if (m_state.previewActive && !m_state.closing)
         return;
     bool jobsRunning = false;
     for (const auto& slot : m_slots) {
@@ -488,12 +492,19 @@ void ConversionDriver::stopConversion()
         JobSlot* runner = slot->runner;
         QMetaObject::invokeMethod(
             runner, [runner] { runner->stop(); }, Qt::QueuedConnection);
+        m_services.jobList.showStopping(slot->row);
     }
     if (!jobsRunning)
         m_services.videoEdit.StopConvert();
-    m_state.converting = false;
     m_pendingRows.clear();
     m_services.showProgress(0);
+    if (!m_state.converting || m_state.stopping)
+        return;
+    m_state.stopping = true;
+    if (jobsRunning)
+        emit batchStopping();
+    else
+        endBatch();
 }
 
 // Said once per batch, with every failed file and its reason in the box's details.
@@ -501,7 +512,7 @@ void ConversionDriver::reportFailures()
 {
     if (m_summary.failed == 0)
         return;
-    const int ran = m_summary.converted + m_summary.failed;
+    const int ran = m_summary.converted + m_summary.keptShorter + m_summary.failed;
     const QString text = ran == 1 ? tr("The file could not be converted.")
                                   : tr("%1 of %n file(s) could not be converted.", nullptr, ran).arg(m_summary.failed);
     m_services.dialogs.messageBox(Dialogs::Icon::Warning, tr("Information"), text, int(Dialogs::Button::Ok),
@@ -513,28 +524,29 @@ void ConversionDriver::reportFailures()
 // A batch that found no WMA profile ends where it stood, without its summary.
 void ConversionDriver::endBatch()
 {
+    m_summary.stopped = m_state.stopping || m_profileMissing;
+    m_state.converting = false;
+    m_state.stopping = false;
     if (m_profileMissing) {
-        m_summary.stopped = true;
         emit batchEnded(m_summary);
         return;
     }
-    m_summary.stopped = !m_state.converting;
-    m_state.converting = false;
     m_services.showProgress(0);
     m_services.jobList.repaintRows();
     // The status line and the desktop's notice come before the summary box waits for the user. A
-    // batch that the window's close stopped ends after the settings file was released.
+    // batch that the window's close stopped ends without either box: the window closes.
     emit batchEnded(m_summary);
     const auto& ini = m_state.settings.settingsIni;
-    if (ini)
-        reportFailures();
-    if (ini && readSetting(*ini, key::VideoOpen))
+    if (!ini || m_state.closing)
+        return;
+    reportFailures();
+    if (readSetting(*ini, key::VideoOpen))
         m_services.dialogs.openPath(m_state.settings.outputFolder);
 }
 
 void ConversionDriver::reportJobProgress(Slot& slot, double fraction)
 {
-    if (!m_state.converting)
+    if (!m_state.converting || m_state.stopping)
         return;
     m_estimate.setJobProgress(batchIndex(slot.row), std::isfinite(fraction) ? fraction : 0.0);
     const int percent = std::clamp(int(fraction * 100), 0, 100);
@@ -546,7 +558,7 @@ void ConversionDriver::reportJobProgress(Slot& slot, double fraction)
 
 void ConversionDriver::reportPlace()
 {
-    if (!m_state.converting)
+    if (!m_state.converting || m_state.stopping)
         return;
     if (several())
         m_services.showProgress(MulDiv(m_estimate.percent(), kProgressFull, 100));
@@ -570,7 +582,8 @@ void ConversionDriver::showJobProgress(Slot&, int value)
 void ConversionDriver::VideoEdit1Processing(int index, double iCurPos, double iDuration)
 {
     Slot& slot = *m_slots[std::size_t(index)];
-    if (slot.row < 0)
+    // A stopping job's row says so until it ends.
+    if (slot.row < 0 || m_state.stopping)
         return;
     const int format = m_settings->format;
     if (iDuration > 0) {
@@ -642,7 +655,8 @@ void ConversionDriver::VideoEdit1Complete(int index)
 }
 
 // The row shows how the job ended; a failed job keeps its reason. A job that a stop ended before it
-// made its file is interrupted, so that "Convert Failed and Interrupted Files" takes it again.
+// made its file is interrupted, and one whose shorter file was kept is stopped, so that "Convert
+// Failed and Interrupted Files" takes either again; only a whole file is finished.
 void ConversionDriver::endJob(Slot& slot, int row, const JobOutcome& outcome)
 {
     Timerec& job = m_state.jobTable[std::size_t(row)];
@@ -655,12 +669,15 @@ void ConversionDriver::endJob(Slot& slot, int row, const JobOutcome& outcome)
     job.outputPath = outcome.made() ? slot.planned.output : QString();
     const QString words = failed ? userFailureText(outcome.kind, outcome.technical) : QString();
     m_services.jobList.setStatus(row,
-                                 outcome.made() ? JobStatus::Finish
-                                 : interrupted  ? JobStatus::Interrupted
-                                                : JobStatus::Failed,
+                                 outcome.keptShorter() ? JobStatus::Stopped
+                                 : outcome.made()      ? JobStatus::Finish
+                                 : interrupted         ? JobStatus::Interrupted
+                                                       : JobStatus::Failed,
                                  words);
     m_estimate.endJob(batchIndex(row));
-    if (outcome.made()) {
+    if (outcome.keptShorter()) {
+        ++m_summary.keptShorter;
+    } else if (outcome.made()) {
         ++m_summary.converted;
     } else if (failed) {
         ++m_summary.failed;

@@ -45,9 +45,11 @@ public:
         int percent = 0;                // of the batch's source seconds
         std::optional<int> secondsLeft; // empty while not yet meaningful
     };
-    // How a batch ended: every job that ran is counted once.
+    // How a batch ended: every job that ran is counted once (a job a stop ended before it made a
+    // file is in none of the counts).
     struct BatchSummary {
-        int converted = 0;
+        int converted = 0;   // whole files
+        int keptShorter = 0; // files a stop cut short, kept
         int failed = 0;
         bool stopped = false;
         QStringList failures; // "name: reason", one per failed job
@@ -81,8 +83,9 @@ public:
     // Whether a row failed or was interrupted. GUI thread.
     bool hasFailedOrInterruptedJobs() const;
     // The "stop" command (also run by the close of the main window): every running job ends at
-    // its next check and no other starts; returns at once. Does nothing while a preview is
-    // loaded. GUI thread.
+    // its next check and no other starts; returns at once. The batch is stopping (batchStopping)
+    // until its last job has wound down, then ends (batchEnded). Does nothing while a preview is
+    // loaded, unless the window is closing. GUI thread.
     void stopConversion();
 
     // Whether an engine job runs and the batch waits for it. GUI thread.
@@ -104,6 +107,8 @@ signals:
     // A batch began converting, moved on, or ended (before its summary box, if any).
     void batchStarted();
     void batchMoved(const kdo::ConversionDriver::BatchPlace& place);
+    // A stop reached the running jobs; batchEnded follows when the last has wound down.
+    void batchStopping();
     void batchEnded(const kdo::ConversionDriver::BatchSummary& summary);
 
 private:

@@ -308,6 +308,17 @@ QString JobList::convertingText(int percent)
     return tr("Converting %1%").arg(percent);
 }
 
+void JobList::showStopping(int row)
+{
+    if (QTreeWidgetItem* item = m_lv->topLevelItem(row))
+        item->setText(kStatusColumn, stoppingText());
+}
+
+QString JobList::stoppingText()
+{
+    return tr("Stopping…");
+}
+
 std::optional<JobStatus> JobList::status(int row) const
 {
     if (row < 0 || row >= rowCount())

@@ -80,6 +80,11 @@ public:
     void showConvertingPercent(int row, int percent);
     // That text, in the user's language. Any thread.
     static QString convertingText(int percent);
+    // A converting row whose job a stop is winding down shows "Stopping…"; the record keeps its
+    // status until the job has ended. A row that no longer exists is skipped.
+    void showStopping(int row);
+    // That text, in the user's language. Any thread.
+    static QString stoppingText();
     // The status in a row's record; empty when the row does not exist.
     std::optional<JobStatus> status(int row) const;
     // What the status cell says when the pointer rests on it (a failed job's reason). GUI thread.

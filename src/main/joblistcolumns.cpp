@@ -16,17 +16,18 @@ namespace kdo {
 namespace {
 
 constexpr int kNameColumn = 0;
-constexpr JobStatus kStatuses[] = {JobStatus::Ready,  JobStatus::Playing, JobStatus::Pause,   JobStatus::Converting,
-                                   JobStatus::Finish, JobStatus::Failed,  JobStatus::Missing, JobStatus::Interrupted};
+constexpr JobStatus kStatuses[] = {JobStatus::Ready,      JobStatus::Playing,     JobStatus::Pause,
+                                   JobStatus::Converting, JobStatus::Finish,      JobStatus::Failed,
+                                   JobStatus::Missing,    JobStatus::Interrupted, JobStatus::Stopped};
 
 // The status texts as the list shows them, in the user's language, a converting job's at its
-// widest.
+// widest, and a stopping one's.
 QStringList statusTexts()
 {
     QStringList texts;
     for (JobStatus status : kStatuses)
         texts << QCoreApplication::translate("kdo::JobList", jobStatusKey(status).toLatin1().constData());
-    texts << JobList::convertingText(100);
+    texts << JobList::convertingText(100) << JobList::stoppingText();
     return texts;
 }
 

@@ -9,7 +9,7 @@ namespace kdo {
 
 namespace {
 
-constexpr std::array<std::pair<JobStatus, const char*>, 8> kKeys{{
+constexpr std::array<std::pair<JobStatus, const char*>, 9> kKeys{{
     {JobStatus::Ready, QT_TRANSLATE_NOOP("kdo::JobList", "Ready")},
     {JobStatus::Playing, QT_TRANSLATE_NOOP("kdo::JobList", "Playing")},
     {JobStatus::Pause, QT_TRANSLATE_NOOP("kdo::JobList", "Pause")},
@@ -18,6 +18,7 @@ constexpr std::array<std::pair<JobStatus, const char*>, 8> kKeys{{
     {JobStatus::Failed, QT_TRANSLATE_NOOP("kdo::JobList", "Failed")},
     {JobStatus::Missing, QT_TRANSLATE_NOOP("kdo::JobList", "Missing")},
     {JobStatus::Interrupted, QT_TRANSLATE_NOOP("kdo::JobList", "Interrupted")},
+    {JobStatus::Stopped, QT_TRANSLATE_NOOP("kdo::JobList", "Stopped")},
 }};
 
 } // namespace

@@ -6,8 +6,9 @@
 
 namespace kdo {
 
-// Where a job of the job list stands; its row shows it.
-enum class JobStatus { Ready, Playing, Pause, Converting, Finish, Failed, Missing, Interrupted };
+// Where a job of the job list stands; its row shows it. Stopped: a stop ended the job and its
+// valid, shorter file was kept.
+enum class JobStatus { Ready, Playing, Pause, Converting, Finish, Failed, Missing, Interrupted, Stopped };
 
 // The status's key: the English text the saved job list stores and the status cell translates
 // ("Ready", "Finish"). Any thread.

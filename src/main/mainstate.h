@@ -12,14 +12,18 @@ namespace kdo {
 // The main window's shared state: one instance owned by Tfm_main and handed by reference to its
 // parts. Each field is set by its owner part and read by the others; GUI thread only, no locks.
 struct MainState {
-    // Conversion driver.
+    // Conversion driver. A batch is converting from its start until every job of it has wound down;
+    // a stopped batch is also stopping until then, and Convert and intake wait for its end.
     bool converting = false;
+    bool stopping = false;
     int convertingRow = 0;
     int progressValue = 0; // also the preview slider's last value, 0..kProgressFull (progressscale.h)
     // Output format setup: the current output's extension with its dot.
     QString outputExt;
     // Main window: Stop or the close asked the running intake of files to end before its next file.
     bool stopIntakeRequested = false;
+    // Main window: the close waits for a stopped batch's jobs to wind down and then closes.
+    bool closing = false;
     // Preview player.
     bool previewActive = false;
     int previewRow = 0;
@@ -37,6 +41,7 @@ struct MainState {
     {
         previewActive = false;
         converting = false;
+        stopping = false;
     }
 };
 

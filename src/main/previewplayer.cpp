@@ -233,7 +233,8 @@ void PreviewPlayer::restartPreview()
 void PreviewPlayer::endRowPreview()
 {
     const JobStatus before = m_statusBefore;
-    if (before == JobStatus::Failed || before == JobStatus::Missing || before == JobStatus::Interrupted)
+    if (before == JobStatus::Failed || before == JobStatus::Missing || before == JobStatus::Interrupted
+        || before == JobStatus::Stopped)
         m_services.jobList.setStatus(m_state.previewRow, m_statusBefore, m_reasonBefore);
     else
         m_services.jobList.setStatus(m_state.previewRow, JobStatus::Ready);

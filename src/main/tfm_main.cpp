@@ -51,9 +51,10 @@ const QString kContentsPage = QStringLiteral("help/ruriruvorod.html");
 // The batch's outcome with the reason of each failed job, the engine's own text included.
 void logBatchEnd(ActivityLog& log, const ConversionDriver::BatchSummary& summary)
 {
-    log.write(QStringLiteral("batch %1: %2 converted, %3 failed")
+    log.write(QStringLiteral("batch %1: %2 converted, %3 cut short, %4 failed")
                   .arg(summary.stopped ? QStringLiteral("stopped") : QStringLiteral("ended"))
                   .arg(summary.converted)
+                  .arg(summary.keptShorter)
                   .arg(summary.failed));
     for (const QString& failure : summary.failures)
         log.write(QStringLiteral("failed ") + failure);
@@ -152,6 +153,11 @@ void Tfm_main::createConversion()
     });
     connect(m_driver, &ConversionDriver::batchMoved, this,
             [this](const ConversionDriver::BatchPlace& place) { m_batchStatus->showPlace(place); });
+    connect(m_driver, &ConversionDriver::batchStopping, this, [this] {
+        m_services.log.write(QStringLiteral("batch stopping"));
+        m_batchStatus->showStopping();
+        showControlStates();
+    });
     connect(m_driver, &ConversionDriver::batchEnded, this, [this](const ConversionDriver::BatchSummary& summary) {
         m_batchStatus->showEnded(summary);
         logBatchEnd(m_services.log, summary);
@@ -186,10 +192,14 @@ void Tfm_main::showControlStates()
 }
 
 // A user who turned to another window (or minimised this one) learns of the end from the desktop;
-// a batch that the window's close stopped ends silently.
+// a batch that the window's close stopped ends silently, and the close goes on.
 void Tfm_main::batchEnded(const QString& endText, bool stopped)
 {
     showControlStates();
+    if (m_state.closing) {
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
     if (isVisible() && !isActiveWindow())
         DesktopNotifier::notify(stopped ? tr("Conversion stopped") : tr("Conversion finished"), endText);
 }
@@ -312,10 +322,16 @@ void Tfm_main::showEvent(QShowEvent* event)
     guard([this] { FormShow(); });
 }
 
+// A running batch is stopped first; the window stays, saying it is stopping, until its jobs have
+// wound down, and then closes.
 void Tfm_main::closeEvent(QCloseEvent* event)
 {
-    guard([this] { FormCloseQuery(); });
-    event->accept();
+    bool canClose = true;
+    guard([this, &canClose] { canClose = FormCloseQuery(); });
+    if (canClose)
+        event->accept();
+    else
+        event->ignore();
 }
 
 void Tfm_main::resizeEvent(QResizeEvent* event)
@@ -358,19 +374,24 @@ void Tfm_main::placeControlsAtFirstShow()
 }
 
 // Work in progress stops before the settings and the job list are saved, so the saved state is the
-// final one; a job the close stopped is saved as still converting.
-void Tfm_main::FormCloseQuery()
+// final one: a batch's jobs wind down first (false: the close waits for the batch's end).
+bool Tfm_main::FormCloseQuery()
 {
     stopIntake();
-    if (m_state.converting)
+    if (m_state.converting) {
+        m_state.closing = true;
         stopConversion();
+    }
     if (m_state.previewActive)
         stopPreview();
+    if (m_state.stopping)
+        return false;
     m_jobListSession->saveAtClose();
     m_layout->save();
     if (m_state.settings.settingsIni)
         m_formatPanel->storeFrameSize();
     saveSettings(m_state.settings, *m_formatPanel);
+    return true;
 }
 
 void Tfm_main::guard(const std::function<void()>& body)

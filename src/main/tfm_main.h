@@ -134,7 +134,7 @@ private:
     int skinElementLeft(const QString& name, int otherwise);
     // The root of the skin's elements once the first show has applied the section, else null.
     SkinElement* skinRoot();
-    void FormCloseQuery();
+    bool FormCloseQuery();
     void showControlStates();
     void batchEnded(const QString& endText, bool stopped);
     QString chooseFolder(const QString& caption, const QString& startFolder);

@@ -1,5 +1,6 @@
 #include "doubles/scriptedvideoedit.h"
 
+#include <QFile>
 #include <QWidget>
 
 namespace kdo::test {
@@ -11,6 +12,7 @@ ScriptedVideoEdit::ScriptedVideoEdit(CallLog& log, QObject* parent)
     , m_audio(audioCompressorNames, log)
     , m_wmv(wmvProfiles)
 {
+    connect(this, &DVideoEdit::OnComplete, this, [this] { ended(); });
 }
 
 ScriptedVideoEdit::~ScriptedVideoEdit()
@@ -71,34 +73,58 @@ bool ScriptedVideoEdit::AddAudioClip(const QString& fileName, double begin, doub
 }
 
 // Like the real engine, an empty clip list starts nothing.
-bool ScriptedVideoEdit::started(const QString& call)
+bool ScriptedVideoEdit::started(const QString& call, const QString& out)
 {
     m_log.add(call);
     const bool starts = conversionsStart && m_clips > 0;
-    if (starts && onConvert)
+    if (!starts)
+        return false;
+    m_running = true;
+    m_output = out;
+    if (onConvert)
         onConvert();
-    return starts;
+    return true;
+}
+
+void ScriptedVideoEdit::ended()
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    if (!writesOutput || !jobSucceeds)
+        return;
+    QFile file(m_output);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        file.write("scripted output");
+}
+
+void ScriptedVideoEdit::StopConvert()
+{
+    m_log.add("StopConvert");
+    if (m_running && completesOnStop)
+        QMetaObject::invokeMethod(
+            this, [this] { emit OnComplete(); }, Qt::QueuedConnection);
 }
 
 bool ScriptedVideoEdit::ConvertToFile(const QString& out)
 {
-    return started("ConvertToFile(" + out + ")");
+    return started("ConvertToFile(" + out + ")", out);
 }
 
 bool ScriptedVideoEdit::ConvertToMP3(const QString& out, int sampleRate, int kbit)
 {
-    return started(QStringLiteral("ConvertToMP3(%1,%2,%3)").arg(out).arg(sampleRate).arg(kbit));
+    return started(QStringLiteral("ConvertToMP3(%1,%2,%3)").arg(out).arg(sampleRate).arg(kbit), out);
 }
 
 bool ScriptedVideoEdit::ConvertToWMA(const QString& out)
 {
-    return started("ConvertToWMA(" + out + ")");
+    return started("ConvertToWMA(" + out + ")", out);
 }
 
 bool ScriptedVideoEdit::ConvertToWAV(const QString& out, int channels, int sampleRate, int bytesPerSample)
 {
     return started(
-        QStringLiteral("ConvertToWAV(%1,%2,%3,%4)").arg(out).arg(channels).arg(sampleRate).arg(bytesPerSample));
+        QStringLiteral("ConvertToWAV(%1,%2,%3,%4)").arg(out).arg(channels).arg(sampleRate).arg(bytesPerSample), out);
 }
 
 QWidget* ScriptedVideoEdit::previewSurface()

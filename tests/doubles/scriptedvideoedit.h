@@ -37,7 +37,12 @@ public:
     QString jobError;
     FailureKind jobFailure = FailureKind::Unknown; // the kind of a failed job
     std::function<void()> onConvert;               // runs after a started Convert* call is recorded
-    std::function<void()> onProbe;                 // runs inside GetFileDuration, after it is recorded
+    // A conversion that completes with success leaves a few bytes under its output's name, as the
+    // real engine renames its finished file there; a stopped one too.
+    bool writesOutput = true;
+    // StopConvert ends a running conversion as the real engine does: its completion follows, queued.
+    bool completesOnStop = true;
+    std::function<void()> onProbe; // runs inside GetFileDuration, after it is recorded
 
     void setOutputType(int v) override { rec("OutputType", v); }
     void setVideoSampleSize(int v) override { rec("VideoSampleSize", v); }
@@ -98,7 +103,7 @@ public:
     bool ConvertToMP3(const QString& out, int sampleRate, int kbit) override;
     bool ConvertToWMA(const QString& out) override;
     bool ConvertToWAV(const QString& out, int channels, int sampleRate, int bytesPerSample) override;
-    void StopConvert() override { m_log.add("StopConvert"); }
+    void StopConvert() override;
     bool lastJobSucceeded() const override { return jobSucceeds; }
     QString lastJobError() const override { return jobError; }
     FailureKind lastJobFailure() const override { return jobSucceeds ? FailureKind::None : jobFailure; }
@@ -150,7 +155,8 @@ private:
     {
         m_log.add(QStringLiteral("%1=%2").arg(QLatin1String(property)).arg(value));
     }
-    bool started(const QString& call);
+    bool started(const QString& call, const QString& out);
+    void ended();
     static bool acceptsClip(const QString& fileName, double begin, double end);
 
     CallLog& m_log;
@@ -159,6 +165,8 @@ private:
     Profiles m_wmv;
     QPointer<QWidget> m_surface;
     int m_clips = 0; // clips accepted since the last ClearClips
+    bool m_running = false;
+    QString m_output; // the running conversion's
 };
 
 } // namespace kdo::test

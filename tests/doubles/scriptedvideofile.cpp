@@ -55,6 +55,7 @@ void ScriptedVideoFile::OpenOutput(const QString& fileName, int fileType)
         QFile file(fileName);
         if (!file.open(QIODevice::WriteOnly))
             throw EngineError("cannot create " + fileName.toStdString(), FailureKind::OutputNotWritable);
+        file.write("scripted header");
     }
     m_framePosition = 0;
     m_audioPosition = 0;

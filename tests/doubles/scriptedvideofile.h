@@ -33,8 +33,8 @@ public:
     int paramA = 44100;
     int paramB = 2;
     bool failOpenFile = false;
-    QStringList refusedFiles;   // OpenFile raises for these only
-    bool createsOutput = false; // OpenOutput makes an empty file of that name, as a real writer would
+    QStringList refusedFiles;  // OpenFile raises for these only
+    bool createsOutput = true; // OpenOutput starts a file of that name with a header, as a real writer does
     bool failOpenOutput = false;
     int failReadAtFrame = -1;  // ReadVideoFrame raises when this frame is next
     int failWriteAtFrame = -1; // WriteVideoFrame raises (a full disk) when this frame is next; the file goes

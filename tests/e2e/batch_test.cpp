@@ -350,10 +350,11 @@ TEST_P(StopMidBatch, KeepsAValidShorterFileAndLeavesLaterRowsAlone)
     pickFormat(format);
     QTimer::singleShot(300, driver.get(), [this] { driver->stopConversion(); });
     convert(format);
-    EXPECT_EQ(statuses(), (QStringList{"Finish", "Ready"}));
-    // The engine finishes a stopped file on its own thread and names it when done.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return outputs().size() == 1; }, 20000)) << outputs().join(' ').toStdString();
+    EXPECT_EQ(statuses(), (QStringList{"Stopped", "Ready"}));
+    // The batch ends once the engine has finished the stopped file under its name.
+    ASSERT_EQ(outputs().size(), 1) << outputs().join(' ').toStdString();
     const QString file = out + "/" + outputs().first();
+    EXPECT_EQ(state.jobTable[0].outputPath, file);
     const test::Decoded decoded = test::decodeFully(file);
     EXPECT_TRUE(decoded.ok) << decoded.errors.toStdString();
     EXPECT_GT(decoded.seconds, 0);

@@ -519,24 +519,83 @@ TEST_F(DriverTest, AnEndMarkAtOrBeforeTheBeginFailsTheJobOnBothRoadsWithThatReas
         // Neither road touched the two sources.
         const QStringList work = callsStarting({"Add", "Convert", "read.", "write."});
         EXPECT_EQ(work.filter("/src/a.avi").size() + work.filter("/src/b.avi").size(), 0);
-        EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList{});
+        EXPECT_EQ(QDir(out).entryList({"a.*", "b.*"}, QDir::Files), QStringList{});
     }
 }
 
-TEST_F(DriverTest, StopInAJobKeepsItFinishedAndLeavesLaterRowsAlone)
+// The stopped job's row says what its file is once the engine has ended: cut short and kept
+// ("Stopped"), nothing ("Interrupted"), or whole, when the stop came after its last frame.
+TEST_F(DriverTest, StopInAJobTellsWhatItsFileIsOnceTheEngineHasEndedAndLeavesLaterRowsAlone)
 {
-    addRows({"/src/a.avi", "/src/b.avi", "/src/c.avi"});
-    list->setStatus(2, JobStatus::Finish);
-    engine.jobSucceeds = false; // a stopped job is still finishing its file when the batch ends
-    engine.onConvert = [this] { QTimer::singleShot(0, driver.get(), [this] { driver->stopConversion(); }); };
-    finishBatch(&ConversionDriver::convertWithEngine);
-    EXPECT_EQ(statuses(), (QStringList{"Finish", "Ready", "Finish"}));
+    struct Case {
+        double keptSeconds; // the length the stopped engine's file reads back as
+        const char* status;
+        int converted;
+        int keptShorter;
+    };
+    for (const Case& c : {Case{4, "Stopped", 0, 1}, Case{0, "Interrupted", 0, 0}, Case{10, "Finish", 1, 0}}) {
+        SCOPED_TRACE(c.status);
+        list->clearJobs();
+        QDir(out).removeRecursively();
+        addRows({"/src/a.avi", "/src/b.avi", "/src/c.avi"});
+        list->setStatus(2, JobStatus::Finish);
+        engine.durations[outFile("a.avi")] = c.keptSeconds;
+        std::vector<ConversionDriver::BatchSummary> ended;
+        const auto connection = QObject::connect(driver.get(), &ConversionDriver::batchEnded,
+                                                 [&ended](const ConversionDriver::BatchSummary& summary) {
+            ended.push_back(summary);
+        });
+        QStringList stoppingRows;
+        bool stoppingState = false;
+        engine.onConvert = [&] {
+            QTimer::singleShot(0, driver.get(), [&] {
+                driver->stopConversion();
+                stoppingRows = statuses();
+                stoppingState = state.converting && state.stopping;
+            });
+        };
+        finishBatch(&ConversionDriver::convertWithEngine);
+        QObject::disconnect(connection);
+        EXPECT_TRUE(stoppingState);
+        EXPECT_EQ(stoppingRows, (QStringList{QString::fromUtf8("Stopping…"), "Ready", "Finish"}));
+        EXPECT_EQ(statuses(), (QStringList{c.status, "Ready", "Finish"}));
+        EXPECT_EQ(QFileInfo::exists(outFile("a.avi")), c.keptSeconds > 0);
+        ASSERT_EQ(ended.size(), 1u);
+        EXPECT_TRUE(ended[0].stopped);
+        EXPECT_EQ(ended[0].converted, c.converted);
+        EXPECT_EQ(ended[0].keptShorter, c.keptShorter);
+        EXPECT_EQ(log.matching("ConvertToFile").size(), 1);
+        EXPECT_EQ(log.matching("StopConvert").size(), 1);
+        EXPECT_EQ(log.matching("openPath").size(), 1);
+        EXPECT_FALSE(state.converting);
+        EXPECT_FALSE(state.stopping);
+        EXPECT_FALSE(driver->engineRunning());
+        EXPECT_EQ(progress.last(), 0);
+    }
+}
+
+// While a stopped job winds down the batch goes on converting: Convert starts nothing, and the
+// batch ends only when the engine has ended.
+TEST_F(DriverTest, AStoppedBatchEndsOnlyWhenItsEngineHasEndedAndNoBatchStartsMeanwhile)
+{
+    addRows({"/src/a.avi", "/src/b.avi"});
+    engine.completesOnStop = false; // a slow encoder finishing its file
+    engine.durations[outFile("a.avi")] = 3;
+    bool ended = false;
+    QObject::connect(driver.get(), &ConversionDriver::batchEnded, [&ended] { ended = true; });
+    driver->convertWithEngine();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return log.matching("ConvertToFile").size() == 1; }, 10000));
+    driver->stopConversion();
+    driver->convertWithEngine();
+    driver->convertFailedWithEngine();
+    QTest::qWait(200);
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(state.converting);
     EXPECT_EQ(log.matching("ConvertToFile").size(), 1);
-    EXPECT_EQ(log.matching("StopConvert").size(), 1);
-    EXPECT_EQ(log.matching("openPath").size(), 1);
-    EXPECT_FALSE(state.converting);
-    EXPECT_FALSE(driver->engineRunning());
-    EXPECT_EQ(progress.last(), 0);
+    emit engine.OnComplete();
+    ASSERT_TRUE(QTest::qWaitFor([&ended] { return ended; }, 10000));
+    EXPECT_EQ(statuses(), (QStringList{"Stopped", "Ready"}));
+    EXPECT_EQ(log.matching("ConvertToFile").size(), 1);
 }
 
 // A stop while a preview is loaded leaves the running job alone; the job's completion then ends the
@@ -574,10 +633,7 @@ TEST_F(DriverTest, OutputNamesNeverTakeAnExistingFile)
         touch(outFile(QStringLiteral("b_%1.avi").arg(k)));
     touch(outFile("b.avi"));
     // Each conversion makes its file, so a later row with the same caption finds it taken.
-    engine.onConvert = [this, touch] {
-        touch(log.calls.last().section('(', 1).chopped(1));
-        QTimer::singleShot(0, &engine, [this] { emit engine.OnComplete(); });
-    };
+    completeEachJob();
     addRows({"/src/a.avi", "/src/b.avi", "/src/x/clip.avi", "/src/y/clip.mpg"});
     finishBatch(&ConversionDriver::convertWithEngine);
     EXPECT_EQ(log.matching("ConvertToFile"),
@@ -971,8 +1027,8 @@ TEST_F(FileServerTest, ReaderFailureInTheCopyClosesBothFilesAndRemovesThePartial
 
 TEST_F(FileServerTest, StopInTheCopyKeepsTheShorterFile)
 {
-    writer.createsOutput = true;
     addRows({"/src/a.avi", "/src/b.avi"});
+    engine.durations[outFile("a.mpg")] = 0.4;
     stopAfterFrames(10);
     finishBatch(&ConversionDriver::convertWithFileServer);
     EXPECT_EQ(fileCalls(),
@@ -980,7 +1036,7 @@ TEST_F(FileServerTest, StopInTheCopyKeepsTheShorterFile)
                            "write.OpenOutput(" + outFile("a.mpg") + ",2)", "write.CloseFile", "read.CloseFile"}));
     EXPECT_EQ(writer.framesWritten(), 10);
     EXPECT_TRUE(QFileInfo::exists(outFile("a.mpg")));
-    EXPECT_EQ(statuses(), (QStringList{"Finish", "Ready"}));
+    EXPECT_EQ(statuses(), (QStringList{"Stopped", "Ready"}));
 }
 
 // A stop as a job opens its output (the moment one job ends and the next begins) leaves no file
@@ -1059,12 +1115,13 @@ TEST_F(FileServerTest, TheTemporaryAviGoesWhenItsJobEndsAndWhenTheDriverDoes)
     }
     EXPECT_TRUE(presentInSecondPass);
 
-    // Stopped in the first pass: the stopped job's file arrives with its completion.
+    // Stopped in the first pass: the job ends once the engine has finished its file, which goes
+    // with the job.
     engine.onConvert = [this] { QTimer::singleShot(0, driver.get(), [this] { driver->stopConversion(); }); };
+    engine.durations[temporaryAvi()] = 1;
     finishBatch(&ConversionDriver::convertWithFileServer);
-    makeTemporaryAvi();
-    emit engine.OnComplete();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !QFileInfo::exists(temporaryAvi()); }, 5000));
+    EXPECT_EQ(status(0), "Interrupted");
+    EXPECT_FALSE(QFileInfo::exists(temporaryAvi()));
 
     // At exit, whatever is left of it goes with the driver.
     makeTemporaryAvi();
@@ -1109,7 +1166,7 @@ TEST_F(DriverTest, ABatchRemovesThePartialFilesOfWritersThatNoLongerRun)
     addRows({"/src/a.avi"});
     completeEachJob();
     finishBatch(&ConversionDriver::convertWithEngine);
-    QStringList expected = kept + QStringList{staleFolder, QString(stale).replace("1x9k2", "b2")};
+    QStringList expected = kept + QStringList{"a.avi", staleFolder, QString(stale).replace("1x9k2", "b2")};
     expected.sort();
     EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
               expected);
@@ -1202,13 +1259,17 @@ TEST_F(TwoAtOnce, StopStopsBothRunningJobs)
     addRows({"/src/a.avi", "/src/b.avi", "/src/c.avi"});
     driver->convertWithEngine();
     ASSERT_TRUE(bothHalfWay(0, 1));
+    for (test::ScriptedVideoEdit* e : {&engineA, &engineB}) {
+        e->durations["/src/a.avi"] = e->durations["/src/b.avi"] = 10;
+        e->durations[outFile("a.avi")] = e->durations[outFile("b.avi")] = 5;
+    }
     driver->stopConversion();
     EXPECT_FALSE(driver->engineRunning());
     ASSERT_TRUE(waitFor([&] { return ended; }));
     EXPECT_EQ(logA.matching("StopConvert").size(), 1);
     EXPECT_EQ(logB.matching("StopConvert").size(), 1);
     // A stopped engine job keeps its valid, shorter file.
-    EXPECT_EQ(statuses(), (QStringList{"Finish", "Finish", "Ready"}));
+    EXPECT_EQ(statuses(), (QStringList{"Stopped", "Stopped", "Ready"}));
     EXPECT_TRUE(logA.matching("ConvertToFile(" + outFile("c.avi")).isEmpty());
     EXPECT_TRUE(logB.matching("ConvertToFile(" + outFile("c.avi")).isEmpty());
     EXPECT_EQ(progress.last(), 0);

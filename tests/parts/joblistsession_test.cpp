@@ -108,7 +108,7 @@ protected:
 TEST_F(JobListKept, RowsMarksAndStatusesComeBackInOrderAfterYes)
 {
     start();
-    addJobs({"a.avi", "b.mp4", "c.mpg", "d.wmv"});
+    addJobs({"a.avi", "b.mp4", "c.mpg", "d.wmv", "e.avi"});
     setMarks(1, 5, 20);
     window->state().jobTable[2].beginTime = 3;
     window->state().jobTable[2].beginSet = true;
@@ -117,6 +117,7 @@ TEST_F(JobListKept, RowsMarksAndStatusesComeBackInOrderAfterYes)
     jobs().setStatus(0, JobStatus::Finish);
     jobs().setStatus(1, JobStatus::Failed);
     jobs().setStatus(2, JobStatus::Converting);
+    jobs().setStatus(4, JobStatus::Stopped);
     const JobTable before = window->state().jobTable;
     const QStringList spans = column(1);
     const QStringList lengths = column(2);
@@ -125,17 +126,17 @@ TEST_F(JobListKept, RowsMarksAndStatusesComeBackInOrderAfterYes)
     log.clear();
     dialogs.answers = {Dialogs::Button::Yes};
     start();
-    EXPECT_EQ(messages(), QStringList{"messageBox(Confirm|Restore the 4 files of your last session?)"});
+    EXPECT_EQ(messages(), QStringList{"messageBox(Confirm|Restore the 5 files of your last session?)"});
     EXPECT_EQ(dialogs.lastButtons, Dialogs::Button::Yes | Dialogs::Button::No);
-    ASSERT_EQ(jobs().rowCount(), 4);
-    EXPECT_EQ(column(0), (QStringList{"a", "b", "c", "d"}));
+    ASSERT_EQ(jobs().rowCount(), 5);
+    EXPECT_EQ(column(0), (QStringList{"a", "b", "c", "d", "e"}));
     EXPECT_EQ(column(1), spans);
     EXPECT_EQ(column(1)[1], "00:00:05 - 00:00:20");
     EXPECT_EQ(column(2), lengths);
-    EXPECT_EQ(column(3), (QStringList{"Finish", "Failed", "Interrupted", "Ready"}));
+    EXPECT_EQ(column(3), (QStringList{"Finish", "Failed", "Interrupted", "Ready", "Stopped"}));
     EXPECT_EQ(jobs().statusToolTip(1), "the source ends early") << "a failed row still says why";
     EXPECT_EQ(jobs().LV()->topLevelItem(1)->data(3, Qt::AccessibleDescriptionRole).toString(), "the source ends early");
-    for (int row = 0; row < 4; ++row) {
+    for (int row = 0; row < 5; ++row) {
         const Timerec& was = before[std::size_t(row)];
         const Timerec& is = window->state().jobTable[std::size_t(row)];
         EXPECT_EQ(is.sourcePath, was.sourcePath) << row;
@@ -354,15 +355,16 @@ TEST_F(JobListKept, APipeInPlaceOfTheFileIsNeverOpened)
 TEST_F(JobListKept, ConvertFailedAndInterruptedRunsOnlyThoseRowsAndIsOfferedOnlyWhileThereAreSome)
 {
     start();
-    addJobs({"ready.avi", "failed.avi", "stopped.avi", "done.avi", "gone.avi"});
+    addJobs({"ready.avi", "failed.avi", "stopped.avi", "done.avi", "gone.avi", "cut.avi"});
     jobs().setStatus(1, JobStatus::Failed);
     jobs().setStatus(2, JobStatus::Converting);
     jobs().setStatus(3, JobStatus::Finish);
+    jobs().setStatus(5, JobStatus::Stopped);
     window->close();
     QFile::remove(source("gone.avi"));
     dialogs.answers = {Dialogs::Button::Yes};
     start();
-    ASSERT_EQ(column(3), (QStringList{"Ready", "Failed", "Interrupted", "Finish", "Missing"}));
+    ASSERT_EQ(column(3), (QStringList{"Ready", "Failed", "Interrupted", "Finish", "Missing", "Stopped"}));
 
     for (QMenu* menu : {window->menus().PopupMenu1(), window->menus().PopupMenu_file()}) {
         emit menu->aboutToShow();
@@ -374,10 +376,11 @@ TEST_F(JobListKept, ConvertFailedAndInterruptedRunsOnlyThoseRowsAndIsOfferedOnly
         MainMenus::item(window->menus().PopupMenu_file(), "ConvertFailed1Click")->trigger();
     }));
     const QStringList converted = log.matching("AddVideoClip");
-    ASSERT_EQ(converted.size(), 2);
+    ASSERT_EQ(converted.size(), 3);
     EXPECT_TRUE(converted[0].contains("failed.avi"));
     EXPECT_TRUE(converted[1].contains("stopped.avi"));
-    EXPECT_EQ(column(3), (QStringList{"Ready", "Finish", "Finish", "Finish", "Missing"}));
+    EXPECT_TRUE(converted[2].contains("cut.avi"));
+    EXPECT_EQ(column(3), (QStringList{"Ready", "Finish", "Finish", "Finish", "Missing", "Finish"}));
 
     // None left: the item is disabled, and the command alone starts nothing.
     emit window->menus().PopupMenu1()->aboutToShow();
@@ -390,7 +393,7 @@ TEST_F(JobListKept, ConvertFailedAndInterruptedRunsOnlyThoseRowsAndIsOfferedOnly
     // A job that fails again is offered again.
     videoEdit.jobSucceeds = false;
     ASSERT_TRUE(test::runBatchToEnd(window->conversionDriver(), [this] { window->convertWithEngine(); }));
-    EXPECT_EQ(column(3), (QStringList{"Failed", "Failed", "Failed", "Failed", "Missing"}));
+    EXPECT_EQ(column(3), (QStringList{"Failed", "Failed", "Failed", "Failed", "Missing", "Failed"}));
     EXPECT_TRUE(window->hasFailedOrInterruptedJobs());
 }
 

@@ -49,11 +49,11 @@ TEST(FailureText, EveryKindHasWordsAndANameOfItsOwn)
 {
     QSet<QString> names;
     QSet<QString> words;
-    for (int k = int(FailureKind::Unknown); k <= int(FailureKind::ProfileMissing); ++k) {
+    for (int k = int(FailureKind::Unknown); k <= int(FailureKind::OutputMissing); ++k) {
         names.insert(failureKindName(FailureKind(k)));
         words.insert(userFailureText(FailureKind(k), {}));
     }
-    const int kinds = int(FailureKind::ProfileMissing) - int(FailureKind::Unknown) + 1;
+    const int kinds = int(FailureKind::OutputMissing) - int(FailureKind::Unknown) + 1;
     EXPECT_EQ(names.size(), kinds);
     EXPECT_EQ(words.size(), kinds);
 }
@@ -113,10 +113,14 @@ TEST(BatchTexts, PlaceAndEndingNameTheCounts)
     EXPECT_EQ(batchPlaceText({2, 5, 42, std::nullopt}), "File 2 of 5");
     EXPECT_EQ(batchPlaceText({2, 5, 42, 80}), QString::fromUtf8("File 2 of 5 \u00b7 about 1 min 20 s left"));
 
-    EXPECT_EQ(batchEndText({5, 0, false, {}}), "Done: 5 files converted");
-    EXPECT_EQ(batchEndText({3, 2, false, {"a", "b"}}), "Done: 3 files converted, 2 failed");
-    EXPECT_EQ(batchEndText({1, 0, true, {}}), "Stopped: 1 file converted");
-    EXPECT_EQ(batchEndText({0, 1, false, {"a"}}), "Done: 0 files converted, 1 failed");
+    // converted, cut short, failed, stopped
+    EXPECT_EQ(batchEndText({5, 0, 0, false, {}}), "Done: 5 files converted");
+    EXPECT_EQ(batchEndText({3, 0, 2, false, {"a", "b"}}), "Done: 3 files converted, 2 failed");
+    EXPECT_EQ(batchEndText({1, 0, 0, true, {}}), "Stopped: 1 file converted");
+    EXPECT_EQ(batchEndText({0, 0, 1, false, {"a"}}), "Done: 0 files converted, 1 failed");
+    EXPECT_EQ(batchEndText({1, 2, 0, true, {}}), "Stopped: 1 file converted, 2 cut short");
+    EXPECT_EQ(batchEndText({2, 1, 1, true, {"a"}}), "Stopped: 2 files converted, 1 cut short, 1 failed");
+    EXPECT_EQ(batchStoppingText(), QString::fromUtf8("Stopping…"));
 }
 
 } // namespace

@@ -330,16 +330,22 @@ private:
 
 } // namespace
 
+// A stop breaks off whatever libav call is waiting (an open, a read), which then fails with its own
+// text; the job was stopped, not failed.
 JobResult runConversion(const JobRequest& request, const JobControl& control)
 {
     Conversion conversion(request, control);
+    const auto failed = [&](const char* text, FailureKind kind) {
+        return JobResult{false, QString::fromStdString(text), control.stop ? FailureKind::Stopped : kind,
+                         conversion.note(), conversion.facts()};
+    };
     try {
         conversion.run();
         return {true, {}, FailureKind::None, conversion.note(), conversion.facts()};
     } catch (const EngineError& e) {
-        return {false, QString::fromStdString(e.what()), e.kind(), conversion.note(), conversion.facts()};
+        return failed(e.what(), e.kind());
     } catch (const std::exception& e) {
-        return {false, QString::fromStdString(e.what()), FailureKind::Unknown, conversion.note(), conversion.facts()};
+        return failed(e.what(), FailureKind::Unknown);
     }
 }
 
