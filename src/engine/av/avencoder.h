@@ -7,6 +7,7 @@
 #include "engine/av/avoutput.h"
 #include "engine/av/encoderplan.h"
 
+#include <map>
 #include <memory>
 
 namespace kdo::av {
@@ -16,8 +17,8 @@ public:
     // Takes an opened codec context whose stream was added to `output`. Owner thread throughout.
     Encoder(OutputFile& output, CodecContextPtr context, AVStream* stream);
 
-    // Encodes one frame (its pts in the encoder's time base) and writes what comes out; null
-    // drains the encoder to its end. Throws EngineError.
+    // Encodes one frame (its pts and, for video, its pkt_duration in the encoder's time base) and
+    // writes what comes out; null drains the encoder to its end. Throws EngineError.
     void send(const AVFrame* frame);
 
     AVCodecContext* context() const { return m_context.get(); }
@@ -30,6 +31,7 @@ private:
     CodecContextPtr m_context;
     AVStream* m_stream;
     PacketPtr m_packet;
+    std::map<int64_t, int64_t> m_durations; // of the pictures sent, by their pts, until their packets come
 };
 
 // Opens the encoder a plan names, adds its stream to `output` and copies its parameters there.

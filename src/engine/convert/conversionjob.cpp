@@ -2,6 +2,7 @@
 
 #include "engine/av/avoutput.h"
 #include "engine/av/avstreams.h"
+#include "engine/av/frametiming.h"
 #include "engine/convert/amraudiosink.h"
 #include "engine/convert/audiotrack.h"
 #include "engine/convert/coverart.h"
@@ -37,24 +38,46 @@ int asfPacketSize(int blockAlign)
     return std::clamp(blocks * blockAlign + kOverhead, 100, 65536);
 }
 
-SourceInfo describeSources(const av::ClipReader* video, const av::ClipReader& audio)
+// `source` with the sound of `audio`.
+SourceInfo describeAudio(SourceInfo source, const av::ClipReader& audio)
+{
+    source.hasAudio = audio.present();
+    if (audio.present()) {
+        source.sampleRate = audio.format().sampleRate;
+        source.channels = audio.format().channels;
+        source.bitsPerSample = audio.format().bitsPerSample;
+    }
+    return source;
+}
+
+// The timing of the frames of the first clip that has a picture.
+av::FrameTiming frameTiming(const av::ClipReader& video, const std::atomic<bool>* stop)
+{
+    for (const av::ClipReader::Clip& clip : video.clips()) {
+        if (!clip.hasStream)
+            continue;
+        av::InputFile input(clip.span.file, kOpenTimeout, stop);
+        const AVStream* stream = input.bestStream(AVMEDIA_TYPE_VIDEO);
+        return stream ? av::scanFrameTiming(input, stream) : av::FrameTiming{};
+    }
+    return {};
+}
+
+SourceInfo describeSources(const av::ClipReader* video, const av::ClipReader& audio, const std::atomic<bool>* stop)
 {
     SourceInfo s;
     if (video && video->present()) {
         s.hasVideo = true;
         s.width = video->format().width;
         s.height = video->format().height;
-        s.frameRate = video->format().frameRate;
+        // The stream's own rate is an average over frames of several rates where the timing varies.
+        const av::FrameTiming timing = frameTiming(*video, stop);
+        s.variableFrameRate = timing.variable && timing.dominantRate.num > 0;
+        s.frameRate = s.variableFrameRate ? timing.dominantRate : video->format().frameRate;
         s.picture = video->format().picture;
         s.hdr = video->format().hdr;
     }
-    if (audio.present()) {
-        s.hasAudio = true;
-        s.sampleRate = audio.format().sampleRate;
-        s.channels = audio.format().channels;
-        s.bitsPerSample = audio.format().bitsPerSample;
-    }
-    return s;
+    return describeAudio(s, audio);
 }
 
 // The first clip's source, whose tags, chapters and track list the output follows; null without clips.
@@ -78,7 +101,7 @@ public:
     void run()
     {
         openReaders();
-        const SourceInfo& source = m_source = describeSources(videoReader(), *m_audioReaders.front());
+        const SourceInfo& source = m_source = describeSources(videoReader(), *m_audioReaders.front(), &m_control.stop);
         const OutputPlan& plan = m_plan.emplace(planOutput(m_request, source));
         openSources(plan);
         av::OutputFile& output = m_output.emplace(m_request.outputPath, plan.muxer.c_str());
@@ -181,7 +204,7 @@ private:
             const std::optional<AudioPlan>
                 audioPlan = m_audioReaders.size() == 1
                               ? plan.audio
-                              : planOutput(m_request, describeSources(videoReader(), *m_audioReaders[i])).audio;
+                              : planOutput(m_request, describeAudio(m_source, *m_audioReaders[i])).audio;
             if (!audioPlan)
                 throw EngineError("an audio track has no format this output can take");
             m_audioSinks.push_back(openAudioSink(output, *audioPlan, muxerOptions, plan.fitAsfPackets && i == 0));
