@@ -116,6 +116,7 @@ public:
         transcode(span);
         for (const Track& t : m_tracks)
             std::visit([](auto* track) { track->finish(); }, t);
+        noteDamagedSound();
         if (output.packetCount() == 0)
             throw m_control.stop ? EngineError("stopped before anything was converted", FailureKind::Stopped)
                                  : EngineError(kNothingToConvert, FailureKind::EmptySpan);
@@ -123,6 +124,9 @@ public:
         // (codec padding) still follows: that span is empty too.
         if (m_video && m_video->position() <= 0 && !m_control.stop)
             throw EngineError(kNothingToConvert, FailureKind::EmptySpan);
+        // Chapters go in with the trailer, cut where the sound and picture ended.
+        if (plan.chapters && m_primary)
+            copyChapters(placedClips(), output.context(), &m_control.stop, soundAndPictureEnd().value_or(0));
         output.finish();
         output.commit();
         if (!m_control.stop)
@@ -220,11 +224,14 @@ private:
             return;
         openSubtitles(plan.subtitles);
         const AVStream* picture = av::coverPicture(m_primary);
-        if (plan.coverArt && picture && !plan.video)
-            m_cover.emplace(picture, *m_output);
+        if (plan.coverArt && picture && !plan.video) {
+            if (const QString refusal = CoverArt::refusal(picture, m_output->context()); refusal.isEmpty())
+                m_cover.emplace(picture, *m_output);
+            else
+                m_notes << QStringLiteral("The cover picture was left out: %1.").arg(refusal);
+        }
         copyFileTags(m_primary, m_output->context());
-        if (plan.chapters)
-            copyChapters(placedClips(), m_output->context(), &m_control.stop);
+        nameTracksByTitle(m_output->context());
     }
 
     // Where the clips lie on the output, as the picture (else the sound) places them.
@@ -319,6 +326,8 @@ private:
                     behind = &t;
             if (!behind)
                 return;
+            if (std::holds_alternative<SubtitleTrack*>(*behind))
+                cutSubtitles();
             std::visit([](auto* track) { track->step(); }, *behind);
             double reached = span;
             for (const Track& t : tracks)
@@ -327,6 +336,39 @@ private:
             if (reached < span)
                 m_control.progress(reached, span);
         }
+    }
+
+    // The damaged packets of each audio track, whose sound was left out and replaced by silence.
+    void noteDamagedSound()
+    {
+        for (size_t i = 0; i < m_audioReaders.size(); ++i)
+            if (const long long damaged = m_audioReaders[i]->damagedPackets(); damaged > 0)
+                m_notes << QStringLiteral("Audio track %1: %2 of its %3 packets were damaged and play as silence.")
+                               .arg(i + 1)
+                               .arg(damaged)
+                               .arg(m_audioReaders[i]->packetsRead());
+    }
+
+    // Where the sound and picture have got, seconds; nothing while one of them goes on.
+    std::optional<double> soundAndPictureEnd() const
+    {
+        double end = 0;
+        for (const Track& t : m_tracks) {
+            if (std::holds_alternative<SubtitleTrack*>(t))
+                continue;
+            if (!std::visit([](auto* track) { return track->done(); }, t))
+                return std::nullopt;
+            end = std::max(end, std::visit([](auto* track) { return track->position(); }, t));
+        }
+        return end;
+    }
+
+    // Once the sound and picture have ended, no subtitle starts or runs on past them.
+    void cutSubtitles()
+    {
+        if (const std::optional<double> end = soundAndPictureEnd())
+            for (const auto& s : m_subtitles)
+                s->cutAt(*end);
     }
 
     const JobRequest& m_request;
