@@ -239,7 +239,9 @@ bool ClipReader::readPacket()
         } else {
             ++o.packets;
             ++m_packetsRead;
-            if (const int refused = o.decoder->sendOrRefuse(o.packet.get()); refused < 0)
+            // Until a first frame decodes, a refused packet is where the reading began in the
+            // middle of a frame (a seek into an MPEG program stream), not damage.
+            if (const int refused = o.decoder->sendOrRefuse(o.packet.get()); refused < 0 && o.decoded)
                 standIn(o.packet.get(), refused);
         }
     }

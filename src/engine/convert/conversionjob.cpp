@@ -124,9 +124,10 @@ public:
         // (codec padding) still follows: that span is empty too.
         if (m_video && m_video->position() <= 0 && !m_control.stop)
             throw EngineError(kNothingToConvert, FailureKind::EmptySpan);
-        // Chapters go in with the trailer, cut where the sound and picture ended.
+        // Chapters go in with the trailer, cut where the sound and picture ended; a stopped job
+        // finishes its shorter file with them, so the stop does not cut their reading short.
         if (plan.chapters && m_primary)
-            copyChapters(placedClips(), output.context(), &m_control.stop, soundAndPictureEnd().value_or(0));
+            copyChapters(placedClips(), output.context(), soundAndPictureEnd().value_or(0));
         output.finish();
         output.commit();
         if (!m_control.stop)

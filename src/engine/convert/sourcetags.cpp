@@ -111,11 +111,10 @@ void nameTracksByTitle(AVFormatContext* output)
     }
 }
 
-void copyChapters(const std::vector<av::ClipReader::Clip>& clips, AVFormatContext* output,
-                  const std::atomic<bool>* stop, double outputEnd)
+void copyChapters(const std::vector<av::ClipReader::Clip>& clips, AVFormatContext* output, double outputEnd)
 {
     for (const av::ClipReader::Clip& clip : clips) {
-        av::InputFile input(clip.span.file, kOpenTimeout, stop);
+        av::InputFile input(clip.span.file, kOpenTimeout);
         const AVFormatContext* ctx = input.context();
         const double origin = input.startSeconds() + clip.span.begin;
         for (unsigned i = 0; i < ctx->nb_chapters; ++i) {

@@ -5,7 +5,6 @@
 
 #include "engine/av/avclipreader.h"
 
-#include <atomic>
 #include <vector>
 
 namespace kdo {
@@ -24,7 +23,6 @@ void nameTracksByTitle(AVFormatContext* output);
 
 // Adds the chapters of every clip's source that overlap the clip, cut to its span and placed where
 // the clip lies on the output, which ends at `outputEnd` seconds. Throws EngineError. Worker thread.
-void copyChapters(const std::vector<av::ClipReader::Clip>& clips, AVFormatContext* output,
-                  const std::atomic<bool>* stop, double outputEnd);
+void copyChapters(const std::vector<av::ClipReader::Clip>& clips, AVFormatContext* output, double outputEnd);
 
 } // namespace kdo
