@@ -192,9 +192,10 @@ protected:
         writeAll(ass, kHostileAss);
         writeAll(chapters, kChaptersPastTheEnd);
         const QStringList content = lavfi("testsrc2=s=320x240:r=25:d=4") + lavfi("sine=d=4")
-                                  + QStringList{"-i", ass, "-i", chapters, "-map", "0", "-map", "1", "-map", "2",
-                                                "-map_chapters", "3", "-c:v", "libx264", "-preset", "ultrafast",
-                                                "-pix_fmt", "yuv420p", "-c:a", "aac"};
+                                  + QStringList{"-i",   ass,       "-i",      chapters,    "-map",          "0",
+                                                "-map", "1",       "-map",    "2",         "-map_chapters", "3",
+                                                "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt",      "yuv420p",
+                                                "-c:a", "aac"};
         s->hostileMkv = dir.filePath("hostile.mkv");
         test::runFfmpeg(content + QStringList{"-c:s", "ass", s->hostileMkv});
         s->hostileMp4 = dir.filePath("hostile.mp4");
@@ -211,17 +212,17 @@ protected:
         for (const auto& [name, codec] : {std::pair{"covered.mp3", "libmp3lame"}, std::pair{"covered.m4a", "aac"},
                                           std::pair{"covered.flac", "flac"}}) {
             const QString covered = dir.filePath(name);
-            if (test::runFfmpeg(lavfi("sine=d=3") + QStringList{"-i", png, "-map", "0", "-map", "1", "-c:a", codec,
-                                                                 "-c:v", "copy", "-disposition:v", "attached_pic",
-                                                                 covered})
+            if (test::runFfmpeg(lavfi("sine=d=3")
+                                + QStringList{"-i", png, "-map", "0", "-map", "1", "-c:a", codec, "-c:v", "copy",
+                                              "-disposition:v", "attached_pic", covered})
                 && claimImpossibleCoverSize(covered))
                 s->covers << covered;
         }
 
         s->goodAac = dir.filePath("aac.mp4");
-        test::runFfmpeg(lavfi("testsrc2=s=160x120:r=25:d=20") + lavfi("sine=d=20:sample_rate=44100")
-                        + QStringList{"-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac", "-b:a", "96k",
-                                      s->goodAac});
+        test::runFfmpeg(
+            lavfi("testsrc2=s=160x120:r=25:d=20") + lavfi("sine=d=20:sample_rate=44100")
+            + QStringList{"-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac", "-b:a", "96k", s->goodAac});
         s->fewDamaged = damageAudio(s->goodAac, dir.filePath("few.mp4"), 3);
         s->manyDamaged = damageAudio(s->goodAac, dir.filePath("many.mp4"), 40);
     }
