@@ -19,8 +19,10 @@ constexpr double kSeekMarginGrowth = 4.0;
 constexpr double kShortfallSeconds = 0.5;
 constexpr double kShortfallShare = 0.02;
 // The share of an audio stream's packets that may be damaged and replaced by silence: a click or
-// two of a long recording, never a track that is mostly gone.
+// two of a long recording, never a track that is mostly gone; one packet in any case, so a short
+// clip is not failed for a single click.
 constexpr double kForgivenDamage = 0.01;
+constexpr double kFewestForgiven = 1.0;
 
 QString secondsText(double seconds)
 {
@@ -282,7 +284,8 @@ void ClipReader::standIn(const AVPacket* packet, int code)
 void ClipReader::checkDamage() const
 {
     const Open& o = *m_open;
-    if (o.damaged == 0 || double(o.damaged) <= kForgivenDamage * double(std::max(o.packets, o.expectedPackets)))
+    const double forgiven = std::max(kFewestForgiven, kForgivenDamage * double(std::max(o.packets, o.expectedPackets)));
+    if (double(o.damaged) <= forgiven)
         return;
     throw EngineError(QStringLiteral("%1 of %2 audio packets are damaged: %3")
                           .arg(o.damaged)
