@@ -314,12 +314,12 @@
         <translation>Alle Dateien(*.*)</translation>
     </message>
     <message>
-        <source>Matroska Format(*.mkv;)</source>
-        <translation>Matroska-Format(*.mkv;)</translation>
+        <source>Matroska Format(*.mkv;*.mka;)</source>
+        <translation>Matroska-Format(*.mkv;*.mka;)</translation>
     </message>
     <message>
-        <source>WebM Format(*.webm;)</source>
-        <translation>WebM-Format(*.webm;)</translation>
+        <source>WebM Format(*.webm;*.weba;)</source>
+        <translation>WebM-Format(*.webm;*.weba;)</translation>
     </message>
     <message>
         <source>MPEG-TS Format(*.ts;)</source>
@@ -354,8 +354,8 @@
         <translation>FLAC-Audio(*.flac;)</translation>
     </message>
     <message>
-        <source>Ogg Audio(*.ogg;)</source>
-        <translation>Ogg-Audio(*.ogg;)</translation>
+        <source>Ogg Audio(*.ogg;*.oga;)</source>
+        <translation>Ogg-Audio(*.ogg;*.oga;)</translation>
     </message>
     <message>
         <source>Opus Audio(*.opus;)</source>
@@ -443,6 +443,10 @@
     <message>
         <source>Stopped</source>
         <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no video or audio file of the kinds the program takes.</source>
+        <translation>Der Ordner %1 enthält keine Video- oder Audiodatei der Arten, die das Programm aufnimmt.</translation>
     </message>
 </context>
 <context>
@@ -538,6 +542,10 @@
     <message>
         <source>The log is empty.</source>
         <translation>Das Protokoll ist leer.</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is not a regular file.</source>
+        <translation>Es wird kein Protokoll geführt: %1 ist keine gewöhnliche Datei.</translation>
     </message>
 </context>
 <context>

@@ -314,11 +314,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Matroska Format(*.mkv;)</source>
+        <source>Matroska Format(*.mkv;*.mka;)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebM Format(*.webm;)</source>
+        <source>WebM Format(*.webm;*.weba;)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -354,7 +354,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ogg Audio(*.ogg;)</source>
+        <source>Ogg Audio(*.ogg;*.oga;)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -442,6 +442,10 @@
     </message>
     <message>
         <source>Stopped</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no video or audio file of the kinds the program takes.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -537,6 +541,10 @@
     </message>
     <message>
         <source>The log is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -314,12 +314,12 @@
         <translation>Todos los archivos(*.*)</translation>
     </message>
     <message>
-        <source>Matroska Format(*.mkv;)</source>
-        <translation>Formato Matroska(*.mkv;)</translation>
+        <source>Matroska Format(*.mkv;*.mka;)</source>
+        <translation>Formato Matroska(*.mkv;*.mka;)</translation>
     </message>
     <message>
-        <source>WebM Format(*.webm;)</source>
-        <translation>Formato WebM(*.webm;)</translation>
+        <source>WebM Format(*.webm;*.weba;)</source>
+        <translation>Formato WebM(*.webm;*.weba;)</translation>
     </message>
     <message>
         <source>MPEG-TS Format(*.ts;)</source>
@@ -354,8 +354,8 @@
         <translation>Audio FLAC(*.flac;)</translation>
     </message>
     <message>
-        <source>Ogg Audio(*.ogg;)</source>
-        <translation>Audio Ogg(*.ogg;)</translation>
+        <source>Ogg Audio(*.ogg;*.oga;)</source>
+        <translation>Audio Ogg(*.ogg;*.oga;)</translation>
     </message>
     <message>
         <source>Opus Audio(*.opus;)</source>
@@ -443,6 +443,10 @@
     <message>
         <source>Stopped</source>
         <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no video or audio file of the kinds the program takes.</source>
+        <translation>La carpeta %1 no contiene ningún archivo de vídeo o audio de los tipos que admite el programa.</translation>
     </message>
 </context>
 <context>
@@ -538,6 +542,10 @@
     <message>
         <source>The log is empty.</source>
         <translation>El registro está vacío.</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is not a regular file.</source>
+        <translation>No se lleva ningún registro: %1 no es un archivo normal.</translation>
     </message>
 </context>
 <context>

@@ -314,12 +314,12 @@
         <translation>Tous les fichiers(*.*)</translation>
     </message>
     <message>
-        <source>Matroska Format(*.mkv;)</source>
-        <translation>Format Matroska(*.mkv;)</translation>
+        <source>Matroska Format(*.mkv;*.mka;)</source>
+        <translation>Format Matroska(*.mkv;*.mka;)</translation>
     </message>
     <message>
-        <source>WebM Format(*.webm;)</source>
-        <translation>Format WebM(*.webm;)</translation>
+        <source>WebM Format(*.webm;*.weba;)</source>
+        <translation>Format WebM(*.webm;*.weba;)</translation>
     </message>
     <message>
         <source>MPEG-TS Format(*.ts;)</source>
@@ -354,8 +354,8 @@
         <translation>Audio FLAC(*.flac;)</translation>
     </message>
     <message>
-        <source>Ogg Audio(*.ogg;)</source>
-        <translation>Audio Ogg(*.ogg;)</translation>
+        <source>Ogg Audio(*.ogg;*.oga;)</source>
+        <translation>Audio Ogg(*.ogg;*.oga;)</translation>
     </message>
     <message>
         <source>Opus Audio(*.opus;)</source>
@@ -443,6 +443,10 @@
     <message>
         <source>Stopped</source>
         <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no video or audio file of the kinds the program takes.</source>
+        <translation>Le dossier %1 ne contient aucun fichier vidéo ou audio d&apos;un type que le programme accepte.</translation>
     </message>
 </context>
 <context>
@@ -538,6 +542,10 @@
     <message>
         <source>The log is empty.</source>
         <translation>Le journal est vide.</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is not a regular file.</source>
+        <translation>Aucun journal n&apos;est tenu : %1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>

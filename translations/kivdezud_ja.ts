@@ -307,12 +307,12 @@
         <translation>すべてのファイル(*.*)</translation>
     </message>
     <message>
-        <source>Matroska Format(*.mkv;)</source>
-        <translation>Matroska 形式(*.mkv;)</translation>
+        <source>Matroska Format(*.mkv;*.mka;)</source>
+        <translation>Matroska 形式(*.mkv;*.mka;)</translation>
     </message>
     <message>
-        <source>WebM Format(*.webm;)</source>
-        <translation>WebM 形式(*.webm;)</translation>
+        <source>WebM Format(*.webm;*.weba;)</source>
+        <translation>WebM 形式(*.webm;*.weba;)</translation>
     </message>
     <message>
         <source>MPEG-TS Format(*.ts;)</source>
@@ -347,8 +347,8 @@
         <translation>FLAC オーディオ(*.flac;)</translation>
     </message>
     <message>
-        <source>Ogg Audio(*.ogg;)</source>
-        <translation>Ogg オーディオ(*.ogg;)</translation>
+        <source>Ogg Audio(*.ogg;*.oga;)</source>
+        <translation>Ogg オーディオ(*.ogg;*.oga;)</translation>
     </message>
     <message>
         <source>Opus Audio(*.opus;)</source>
@@ -436,6 +436,10 @@
     <message>
         <source>Stopped</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no video or audio file of the kinds the program takes.</source>
+        <translation>フォルダー %1 には、このプログラムが受け付ける種類の動画ファイルや音声ファイルがありません。</translation>
     </message>
 </context>
 <context>
@@ -530,6 +534,10 @@
     <message>
         <source>The log is empty.</source>
         <translation>ログは空です。</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is not a regular file.</source>
+        <translation>ログは記録されていません: %1 は通常のファイルではありません。</translation>
     </message>
 </context>
 <context>

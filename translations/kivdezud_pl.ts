@@ -321,12 +321,12 @@
         <translation>Wszystkie pliki(*.*)</translation>
     </message>
     <message>
-        <source>Matroska Format(*.mkv;)</source>
-        <translation>Format Matroska(*.mkv;)</translation>
+        <source>Matroska Format(*.mkv;*.mka;)</source>
+        <translation>Format Matroska(*.mkv;*.mka;)</translation>
     </message>
     <message>
-        <source>WebM Format(*.webm;)</source>
-        <translation>Format WebM(*.webm;)</translation>
+        <source>WebM Format(*.webm;*.weba;)</source>
+        <translation>Format WebM(*.webm;*.weba;)</translation>
     </message>
     <message>
         <source>MPEG-TS Format(*.ts;)</source>
@@ -361,8 +361,8 @@
         <translation>Dźwięk FLAC(*.flac;)</translation>
     </message>
     <message>
-        <source>Ogg Audio(*.ogg;)</source>
-        <translation>Dźwięk Ogg(*.ogg;)</translation>
+        <source>Ogg Audio(*.ogg;*.oga;)</source>
+        <translation>Dźwięk Ogg(*.ogg;*.oga;)</translation>
     </message>
     <message>
         <source>Opus Audio(*.opus;)</source>
@@ -450,6 +450,10 @@
     <message>
         <source>Stopped</source>
         <translation>Zatrzymane</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no video or audio file of the kinds the program takes.</source>
+        <translation>Folder %1 nie zawiera żadnego pliku wideo ani audio tych rodzajów, które program przyjmuje.</translation>
     </message>
 </context>
 <context>
@@ -546,6 +550,10 @@
     <message>
         <source>The log is empty.</source>
         <translation>Dziennik jest pusty.</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is not a regular file.</source>
+        <translation>Dziennik nie jest prowadzony: %1 nie jest zwykłym plikiem.</translation>
     </message>
 </context>
 <context>

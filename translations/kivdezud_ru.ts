@@ -321,12 +321,12 @@
         <translation>Все файлы(*.*)</translation>
     </message>
     <message>
-        <source>Matroska Format(*.mkv;)</source>
-        <translation>Формат Matroska(*.mkv;)</translation>
+        <source>Matroska Format(*.mkv;*.mka;)</source>
+        <translation>Формат Matroska(*.mkv;*.mka;)</translation>
     </message>
     <message>
-        <source>WebM Format(*.webm;)</source>
-        <translation>Формат WebM(*.webm;)</translation>
+        <source>WebM Format(*.webm;*.weba;)</source>
+        <translation>Формат WebM(*.webm;*.weba;)</translation>
     </message>
     <message>
         <source>MPEG-TS Format(*.ts;)</source>
@@ -361,8 +361,8 @@
         <translation>Аудио FLAC(*.flac;)</translation>
     </message>
     <message>
-        <source>Ogg Audio(*.ogg;)</source>
-        <translation>Аудио Ogg(*.ogg;)</translation>
+        <source>Ogg Audio(*.ogg;*.oga;)</source>
+        <translation>Аудио Ogg(*.ogg;*.oga;)</translation>
     </message>
     <message>
         <source>Opus Audio(*.opus;)</source>
@@ -450,6 +450,10 @@
     <message>
         <source>Stopped</source>
         <translation>Остановлено</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no video or audio file of the kinds the program takes.</source>
+        <translation>Папка %1 не содержит видео- или аудиофайлов тех видов, которые принимает программа.</translation>
     </message>
 </context>
 <context>
@@ -546,6 +550,10 @@
     <message>
         <source>The log is empty.</source>
         <translation>Журнал пуст.</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is not a regular file.</source>
+        <translation>Журнал не ведётся: %1 не является обычным файлом.</translation>
     </message>
 </context>
 <context>

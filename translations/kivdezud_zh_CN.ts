@@ -307,12 +307,12 @@
         <translation>所有文件(*.*)</translation>
     </message>
     <message>
-        <source>Matroska Format(*.mkv;)</source>
-        <translation>Matroska 格式(*.mkv;)</translation>
+        <source>Matroska Format(*.mkv;*.mka;)</source>
+        <translation>Matroska 格式(*.mkv;*.mka;)</translation>
     </message>
     <message>
-        <source>WebM Format(*.webm;)</source>
-        <translation>WebM 格式(*.webm;)</translation>
+        <source>WebM Format(*.webm;*.weba;)</source>
+        <translation>WebM 格式(*.webm;*.weba;)</translation>
     </message>
     <message>
         <source>MPEG-TS Format(*.ts;)</source>
@@ -347,8 +347,8 @@
         <translation>FLAC 音频(*.flac;)</translation>
     </message>
     <message>
-        <source>Ogg Audio(*.ogg;)</source>
-        <translation>Ogg 音频(*.ogg;)</translation>
+        <source>Ogg Audio(*.ogg;*.oga;)</source>
+        <translation>Ogg 音频(*.ogg;*.oga;)</translation>
     </message>
     <message>
         <source>Opus Audio(*.opus;)</source>
@@ -436,6 +436,10 @@
     <message>
         <source>Stopped</source>
         <translation>已停止</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no video or audio file of the kinds the program takes.</source>
+        <translation>文件夹 %1 中没有本程序可接受类型的视频或音频文件。</translation>
     </message>
 </context>
 <context>
@@ -530,6 +534,10 @@
     <message>
         <source>The log is empty.</source>
         <translation>日志为空。</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is not a regular file.</source>
+        <translation>未记录日志：%1 不是普通文件。</translation>
     </message>
 </context>
 <context>

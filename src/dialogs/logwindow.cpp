@@ -1,6 +1,7 @@
 #include "dialogs/logwindow.h"
 
 #include "platform/activitylog.h"
+#include "platform/filenames.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -49,7 +50,10 @@ void LogWindow::showEvent(QShowEvent* event)
 void LogWindow::reload()
 {
     const QString text = m_log.readAll();
-    m_text->setPlainText(text.isEmpty() ? tr("The log is empty.") : text);
+    if (!m_log.problem().isEmpty())
+        m_text->setPlainText(tr("No log is kept: %1 is not a regular file.").arg(displayFileName(m_log.filePath())));
+    else
+        m_text->setPlainText(text.isEmpty() ? tr("The log is empty.") : text);
     m_text->verticalScrollBar()->setValue(m_text->verticalScrollBar()->maximum());
 }
 

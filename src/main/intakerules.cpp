@@ -40,18 +40,19 @@ constexpr DialogFilter kAllFilesFilter = {QT_TRANSLATE_NOOP("kdo::IntakeRules", 
 const QStringList kFolderExtensions = {".avi", ".mpg", ".vob",  ".mpeg", ".3gp", ".mp4", ".flv",
                                        ".rm",  ".m4v", ".rmvb", ".wmv",  ".asf", ".qt",  ".asx"};
 
-// Today's camera, phone, web and music files. Each is one more pattern of "All Support Format",
-// one more extension of the folder scan and, unless an older entry already names it (label empty),
-// a filter entry of its own after the older entries and before "All File(*.*)".
+// Today's camera, phone, web and music files. Each extension is one more pattern of "All Support
+// Format" and of the folder scan and, unless an older entry already names it (label empty), of a
+// filter entry of its own after the older entries and before "All File(*.*)"; the sound-only kinds
+// of a container (.mka, .weba, .oga) share its entry.
 struct CurrentSource {
-    const char* extension;
+    const char* extensions; // separated by ';'
     const char* label;
 };
 
 constexpr CurrentSource kCurrentSources[] = {
     {".mov", ""},
-    {".mkv", QT_TRANSLATE_NOOP("kdo::IntakeRules", "Matroska Format(*.mkv;)")},
-    {".webm", QT_TRANSLATE_NOOP("kdo::IntakeRules", "WebM Format(*.webm;)")},
+    {".mkv;.mka", QT_TRANSLATE_NOOP("kdo::IntakeRules", "Matroska Format(*.mkv;*.mka;)")},
+    {".webm;.weba", QT_TRANSLATE_NOOP("kdo::IntakeRules", "WebM Format(*.webm;*.weba;)")},
     {".ts", QT_TRANSLATE_NOOP("kdo::IntakeRules", "MPEG-TS Format(*.ts;)")},
     {".mts", QT_TRANSLATE_NOOP("kdo::IntakeRules", "AVCHD Format(*.mts;)")},
     {".m2ts", QT_TRANSLATE_NOOP("kdo::IntakeRules", "Blu-ray Format(*.m2ts;)")},
@@ -61,7 +62,7 @@ constexpr CurrentSource kCurrentSources[] = {
     {".aac", QT_TRANSLATE_NOOP("kdo::IntakeRules", "AAC Audio(*.aac;)")},
     {".wav", QT_TRANSLATE_NOOP("kdo::IntakeRules", "WAV Audio(*.wav;)")},
     {".flac", QT_TRANSLATE_NOOP("kdo::IntakeRules", "FLAC Audio(*.flac;)")},
-    {".ogg", QT_TRANSLATE_NOOP("kdo::IntakeRules", "Ogg Audio(*.ogg;)")},
+    {".ogg;.oga", QT_TRANSLATE_NOOP("kdo::IntakeRules", "Ogg Audio(*.ogg;*.oga;)")},
     {".opus", QT_TRANSLATE_NOOP("kdo::IntakeRules", "Opus Audio(*.opus;)")},
     {".wma", QT_TRANSLATE_NOOP("kdo::IntakeRules", "WMA Audio(*.wma;)")},
 };
@@ -78,9 +79,18 @@ QString qtNameFilter(const char* label, const QString& patterns)
 
 const QString kPlayerDownloadPage = QStringLiteral("https://www.apple.com/quicktime/download");
 
-QString pattern(const CurrentSource& source)
+QStringList extensionsOf(const CurrentSource& source)
 {
-    return QLatin1Char('*') + QLatin1String(source.extension);
+    return QString::fromLatin1(source.extensions).split(QLatin1Char(';'));
+}
+
+// The entry's patterns, each followed by ';'.
+QString patterns(const CurrentSource& source)
+{
+    QString text;
+    for (const QString& extension : extensionsOf(source))
+        text += QLatin1Char('*') + extension + QLatin1Char(';');
+    return text;
 }
 
 bool isAsciiDigit(QChar c)
@@ -130,14 +140,15 @@ QStringList openDialogFilters()
     QString allSupported = QString::fromLatin1(kDialogFilters[0].patterns);
     const QStringList olderPatterns = allSupported.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (const CurrentSource& source : kCurrentSources)
-        if (!olderPatterns.contains(pattern(source)))
-            allSupported += pattern(source) + QLatin1Char(';');
+        for (const QString& extension : extensionsOf(source))
+            if (!olderPatterns.contains(QLatin1Char('*') + extension))
+                allSupported += QLatin1Char('*') + extension + QLatin1Char(';');
     QStringList filters{qtNameFilter(kDialogFilters[0].label, allSupported)};
     for (const DialogFilter& f : std::span(kDialogFilters).subspan(1))
         filters << qtNameFilter(f.label, QString::fromLatin1(f.patterns));
     for (const CurrentSource& source : kCurrentSources)
         if (*source.label)
-            filters << qtNameFilter(source.label, pattern(source));
+            filters << qtNameFilter(source.label, patterns(source));
     filters << qtNameFilter(kAllFilesFilter.label, QString::fromLatin1(kAllFilesFilter.patterns));
     return filters;
 }
@@ -146,7 +157,7 @@ QStringList folderMediaExtensions()
 {
     QStringList extensions = kFolderExtensions;
     for (const CurrentSource& source : kCurrentSources)
-        extensions << QString::fromLatin1(source.extension);
+        extensions << extensionsOf(source);
     return extensions;
 }
 

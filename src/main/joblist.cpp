@@ -111,10 +111,17 @@ void JobList::addFolder()
     LVClick();
 }
 
-// Takes the folder's media files one level deep; false once the list is full.
+// Takes the folder's media files one level deep; false once the list is full. A folder without
+// any says so, rather than leaving the user to wonder whether the command ran.
 bool JobList::scanFolder(const QString& folder, RepaintThrottle& throttle)
 {
-    for (const QString& path : folderMediaFiles(folder))
+    const QStringList files = folderMediaFiles(folder);
+    if (files.isEmpty())
+        m_services.dialogs.messageBox(Dialogs::Icon::Information, tr("Information"),
+                                      tr("The folder %1 holds no video or audio file of the kinds the program takes.")
+                                          .arg(displayFileName(QDir::toNativeSeparators(folder))),
+                                      int(Dialogs::Button::Ok), Dialogs::Button::Ok);
+    for (const QString& path : files)
         if (!intakeNext(path, IntakeRoad::AddFolder, throttle))
             return false;
     return true;

@@ -4,9 +4,9 @@
 #include "main/joblist.h"
 #include "main/mainstate.h"
 #include "platform/dialogs.h"
+#include "platform/filenames.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QtDebug>
 
 namespace kdo {
@@ -100,11 +100,12 @@ void JobListSession::restore(const std::vector<StoredJob>& saved)
     m_jobList.LVClick();
 }
 
-// A source that came back with its old size is usable again.
+// A source that came back with its old size is usable again. Looked at by its name's bytes, which
+// need not be UTF-8.
 JobStatus JobListSession::restoredStatus(const StoredJob& saved) const
 {
-    const QFileInfo source(saved.job.sourcePath);
-    if (!source.isFile() || source.size() != saved.sourceSize)
+    const FileStatus source = fileStatus(saved.job.sourcePath);
+    if (!source.isFile || source.size != saved.sourceSize)
         return JobStatus::Missing;
     switch (saved.job.status) {
     case JobStatus::Converting:
@@ -160,7 +161,10 @@ std::vector<StoredJob> JobListSession::currentJobs()
 qint64 JobListSession::sourceSize(const QString& path)
 {
     const auto known = m_sourceSizes.constFind(path);
-    return known != m_sourceSizes.constEnd() ? *known : QFileInfo(path).size();
+    if (known != m_sourceSizes.constEnd())
+        return *known;
+    const FileStatus status = fileStatus(path);
+    return status.isFile ? status.size : 0;
 }
 
 } // namespace kdo

@@ -1,6 +1,7 @@
 #include "main/jobliststore.h"
 
 #include "main/trimmarks.h"
+#include "platform/filenames.h"
 #include "platform/wholenumber.h"
 
 #include <QDir>
@@ -19,11 +20,20 @@ namespace {
 
 const QLatin1String kFormatName("kivdezud-joblist");
 
+// A name that is not valid UTF-8 has bytes no JSON text holds: "source" shows them as U+FFFD for
+// earlier versions, and "sourceBytes" keeps the name's bytes, percent-encoded (as in a file URL).
+void encodeSource(const QString& path, QJsonObject& row)
+{
+    const QByteArray bytes = fileNameBytes(path);
+    row.insert(QStringLiteral("source"), displayFileName(path));
+    if (QString::fromUtf8(bytes) != path)
+        row.insert(QStringLiteral("sourceBytes"), QString::fromLatin1(bytes.toPercentEncoding("/")));
+}
+
 QJsonObject encodeJob(const StoredJob& stored)
 {
     const Timerec& job = stored.job;
-    return QJsonObject{
-        {QStringLiteral("source"), job.sourcePath},
+    QJsonObject row{
         {QStringLiteral("size"), double(stored.sourceSize)},
         {QStringLiteral("duration"), job.duration},
         {QStringLiteral("begin"), job.beginTime},
@@ -36,6 +46,8 @@ QJsonObject encodeJob(const StoredJob& stored)
         {QStringLiteral("beginMs"), double(beginMark(job))},
         {QStringLiteral("endMs"), double(endMark(job))},
     };
+    encodeSource(job.sourcePath, row);
+    return row;
 }
 
 // A whole number of at least `lowest` that fits an int; false for anything else.
@@ -87,6 +99,16 @@ bool readStatus(const QJsonObject& object, JobStatus& status)
     return true;
 }
 
+// The name's bytes where the row keeps them, else its text.
+bool readSource(const QJsonObject& object, QString& path)
+{
+    const QJsonValue bytes = object.value(QLatin1String("sourceBytes"));
+    if (bytes.isUndefined())
+        return readString(object, "source", path);
+    path = fileNameFromBytes(QByteArray::fromPercentEncoding(bytes.toString().toLatin1()));
+    return bytes.isString();
+}
+
 bool decodeJob(const QJsonValue& value, StoredJob& stored)
 {
     if (!value.isObject())
@@ -98,7 +120,7 @@ bool decodeJob(const QJsonValue& value, StoredJob& stored)
     if (!size)
         return false;
     stored.sourceSize = *size;
-    return readString(o, "source", job.sourcePath) && !job.sourcePath.isEmpty() && readInt(o, "duration", job.duration)
+    return readSource(o, job.sourcePath) && !job.sourcePath.isEmpty() && readInt(o, "duration", job.duration)
         && readInt(o, "begin", job.beginTime) && readInt(o, "end", job.endTime) && readBool(o, "beginSet", job.beginSet)
         && readBool(o, "endSet", job.endSet) && readStatus(o, job.status) && readString(o, "failure", job.failureReason)
         && readMs(o, "durationMs", job.duration, job.durationMs) && readMs(o, "beginMs", job.beginTime, job.beginMs)

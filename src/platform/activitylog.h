@@ -11,6 +11,10 @@ namespace kdo {
 // plan, outcome and timing, libav's warnings, the errors the window's guard caught). The file is
 // rotated when it grows past a limit: the full file becomes "<file>.1" (replacing an older one)
 // and a new file begins. Lines written on a thread that runs a job carry that job's name.
+// The log names every file the user converted, so it is the user's alone: a folder it makes is
+// 0700 and a file it makes 0600, and the window's own folder and log are kept so. It writes only
+// into a regular file, opened without waiting: a named pipe, a device or a link to one at its
+// path is never written or read, and the program goes on without a log, saying so once.
 // Any thread: every member may be called from any thread at any time.
 class ActivityLog final {
 public:
@@ -18,6 +22,8 @@ public:
     // when the variable is unset or not absolute).
     static QString defaultFilePath();
     static constexpr qint64 kDefaultRotationBytes = 4 * 1024 * 1024;
+    // readAll() gives at most this much of the newest lines.
+    static constexpr qint64 kMostReadBytes = 4 * 1024 * 1024;
 
     // Writes to `filePath` (its folder is made when missing); an empty path keeps no file, so a
     // command without a log still has a log to hand to its parts.
@@ -51,17 +57,24 @@ public:
         ActivityLog& m_log;
     };
 
-    // The whole log as text, the rotated part first (empty when there is none). Any thread.
+    // The newest lines of the log as text, the rotated part first, at most kMostReadBytes of them
+    // from a line's start (empty when there is none). Any thread.
     QString readAll() const;
+    // Why nothing is logged, when the path holds something other than a regular file; empty
+    // while the log works. Any thread.
+    QString problem() const;
 
 private:
     QString stampedLines(Qt::HANDLE thread, const QString& line) const;
     void appendLocked(const QByteArray& bytes);
+    void refuseLocked(const QString& why);
 
     const QString m_filePath;
     const qint64 m_rotationBytes;
+    const bool m_windowsOwn; // the window's log in its own folder, kept private to the user
     mutable QMutex m_mutex;
     std::unordered_map<Qt::HANDLE, QString> m_jobOfThread; // guarded by m_mutex
+    QString m_problem;                                     // guarded by m_mutex
 };
 
 } // namespace kdo

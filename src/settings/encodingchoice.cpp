@@ -55,7 +55,9 @@ EncodingSettings readEncodedVideo(const IniFile& ini, int format, const EncodedV
     s.audioCodec = keys.audioCodec ? AudioCodec(readEntry(ini, *keys.audioCodec, 2))
                                    : (format == FormatWebm ? AudioCodec::Opus : AudioCodec::Aac);
     s.constantQuality = readEntry(ini, keys.rateControl, 1) == 0;
-    s.crf = readEntry(ini, keys.crf, kMaxCrf);
+    // The CRF scales differ between codecs: without a stored one the chosen codec's own applies.
+    const int crf = ini.readInteger(QLatin1String(keys.crf.section), QLatin1String(keys.crf.name), -1);
+    s.crf = crf >= 0 && crf <= kMaxCrf ? crf : defaultCrf(s.videoCodec);
     s.videoBitrate = readBitrate(ini, keys.videoBitrate, encodedVideoBitrateList());
     s.speed = EncoderSpeed(readEntry(ini, keys.speed, kMaxSpeed));
     s.audioBitrate = readBitrate(ini, keys.audioBitrate, bitrateList());

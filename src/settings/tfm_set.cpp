@@ -431,8 +431,10 @@ void Tfm_set::FormShow()
     showWmvFamily(readSetting(ini, key::WmvW8));
     loadLists(m_listsAfterWmv);
     loadLists(m_encodedLists);
-    for (const EncodedPage& page : encodedPages())
+    for (const EncodedPage& page : encodedPages()) {
         checkRateControl(*page.controls, readSetting(ini, encodedVideoKeys(page.format)->rateControl) == 0);
+        selectListEntry(page.controls->crf, readEncodingSettings(ini, page.format).crf);
+    }
     for (const CheckSetting& setting : m_checks)
         setting.check->setChecked(readSetting(ini, setting.key));
 

@@ -34,12 +34,16 @@ protected:
     static void SetUpTestSuite()
     {
         s_dir = new QTemporaryDir;
+        // Pictures only: damaged sound beyond a click fails a job, while a damaged picture is
+        // decoded on past its damage.
         test::ClipSpec h264;
         h264.seconds = 2;
-        h264.codecArgs = {"-c:v", "libx264", "-g", "10", "-c:a", "aac"};
+        h264.audio = false;
+        h264.codecArgs = {"-c:v", "libx264", "-g", "10"};
         test::ClipSpec mpeg2;
-        mpeg2.seconds = 2;
-        mpeg2.codecArgs = {"-c:v", "mpeg2video", "-g", "10", "-c:a", "mp2"};
+        mpeg2.seconds = 4;
+        mpeg2.audio = false;
+        mpeg2.codecArgs = {"-c:v", "mpeg2video", "-g", "10"};
         ASSERT_TRUE(test::makeClip(s_dir->filePath("first.mp4"), h264));
         ASSERT_TRUE(test::makeClip(s_dir->filePath("second.mpg"), mpeg2));
         // Past the part a probe reads, so only the jobs meet the damage.

@@ -148,4 +148,66 @@ TEST_F(PreviewCut, FrameStepsInThePreviewWindowSetABeginThatBothRoadsCutAt)
     }
 }
 
+// The preview window is another view of the one preview: opened while the pane stands on a frame,
+// it opens on that frame at that time, never black at 00:00:00.
+TEST_F(PreviewCut, TheWindowOpensOnThePanesFrame)
+{
+    // Opened once before anything played, and closed.
+    window->showPreviewWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->previewWindow()));
+    window->previewWindow()->close();
+
+    const qint64 length = lengthMs(window->state().jobTable[0]);
+    window->skinElements().bar().setPosition(msToSlider(1500, length));
+    QWidget* pane = window->VideoEdit1();
+    QTest::keyClick(pane, Qt::Key_Right);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return std::abs(middleGrey(pane->grab().toImage()) - greyOfFrame(16)) <= 2; }, 5000))
+        << "shown: " << middleGrey(pane->grab().toImage());
+
+    window->showPreviewWindow();
+    PreviewWindow* preview = window->previewWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+    QWidget* view = preview->findChild<QWidget*>("PreviewView");
+    ASSERT_NE(view, nullptr);
+    EXPECT_NEAR(middleGrey(view->grab().toImage()), greyOfFrame(16), 2);
+    EXPECT_EQ(preview->timeLabel()->text(), "00:00:01");
+    EXPECT_EQ(window->previewPlayer().positionMs(), 1600);
+}
+
+// A camcorder's 1080i clip with one key frame in its 6 s: a step of a second lands on the frame
+// a second on, decoded from the key frame before it, and the window shows it.
+TEST_F(PreviewCut, ASecondsStepLandsOnALongGroupOfPictures)
+{
+    const QString clip = s_media->filePath("longgop.mts");
+    ASSERT_TRUE(test::runFfmpeg({"-f", "lavfi", "-i", "testsrc2=s=1920x1080:r=25:d=6", "-vf", "setfield=tff", "-c:v",
+                                 "libx264", "-preset", "ultrafast", "-flags", "+ildct+ilme", "-x264opts",
+                                 "keyint=300:min-keyint=300:scenecut=0", "-pix_fmt", "yuv420p", clip}));
+    dialogs.fileSelections << QStringList{clip};
+    emit skin.OnClick("addfile");
+    ASSERT_EQ(window->jobList().rowCount(), 2);
+    window->jobList().selectRow(1);
+    window->showPreviewWindow();
+    PreviewWindow* preview = window->previewWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+    QWidget* view = preview->findChild<QWidget*>("PreviewView");
+    ASSERT_NE(view, nullptr);
+    const auto lit = [view] {
+        const QImage picture = view->grab().toImage();
+        int bright = 0;
+        for (int y = 0; y < picture.height(); y += 8)
+            for (int x = 0; x < picture.width(); x += 8)
+                bright += qGray(picture.pixel(x, y)) > 40;
+        return bright > 100;
+    };
+    PreviewPlayer& player = window->previewPlayer();
+    for (const qint64 expected : {1000, 2000}) {
+        SCOPED_TRACE(expected);
+        QTest::keyClick(preview, Qt::Key_Right, Qt::ShiftModifier);
+        EXPECT_EQ(player.positionMs(), expected);
+        EXPECT_TRUE(QTest::qWaitFor(lit, 10000)) << "the window stays black";
+    }
+    EXPECT_EQ(preview->timeLabel()->text(), "00:00:02");
+}
+
 } // namespace

@@ -36,6 +36,7 @@ struct Expect {
     QStringList languages{};             // language of each audio track; empty: not checked
     QStringList audioTitles{};           // title of each audio track; empty: not checked
     QStringList subtitles{};             // codec of each subtitle track
+    QStringList subtitleTitles{};        // title of each subtitle track; empty: not checked
     QList<int> subtitleEntries{};        // entries of each subtitle track; empty: not checked
     QList<double> firstSubtitleStarts{}; // where the first track's entries start; empty: not checked
     QList<double> chapterStarts{};       // seconds
@@ -176,8 +177,13 @@ void judge(const QString& file, const Expect& e)
     if (!e.languages.isEmpty()) {
         EXPECT_EQ(field(audio, [](const QJsonObject& s) { return test::tagOf(s, "language"); }), e.languages);
     }
+    // MP4 names a track by its handler, as the ffmpeg command line writes and reads it.
+    const auto title = [](const QJsonObject& s) {
+        const QString title = test::tagOf(s, "title");
+        return title.isEmpty() ? test::tagOf(s, "handler_name") : title;
+    };
     if (!e.audioTitles.isEmpty()) {
-        EXPECT_EQ(field(audio, [](const QJsonObject& s) { return test::tagOf(s, "title"); }), e.audioTitles);
+        EXPECT_EQ(field(audio, title), e.audioTitles);
     }
     if (!e.layout.isEmpty() && !audio.isEmpty()) {
         EXPECT_EQ(audio.front().value("channel_layout").toString(), e.layout);
@@ -189,6 +195,9 @@ void judge(const QString& file, const Expect& e)
 
     const QList<QJsonObject> subtitles = test::streamsOf(probed, "subtitle");
     EXPECT_EQ(field(subtitles, codec), e.subtitles);
+    if (!e.subtitleTitles.isEmpty()) {
+        EXPECT_EQ(field(subtitles, title), e.subtitleTitles);
+    }
     if (!e.subtitleEntries.isEmpty()) {
         QList<int> entries;
         for (const QJsonObject& s : subtitles)
@@ -258,6 +267,7 @@ TEST_F(TracksTest, OutputsKeepWhatTheirContainerHolds)
           .languages = both,
           .audioTitles = {"English", "French"},
           .subtitles = {"subrip", "ass"},
+          .subtitleTitles = {"Dialogue", "Signs"},
           .subtitleEntries = {3, 2},
           .firstSubtitleStarts = {0.2, 1.0, 1.7},
           .chapterStarts = {0, 1},
@@ -294,7 +304,9 @@ TEST_F(TracksTest, OutputsKeepWhatTheirContainerHolds)
          encoded(OutputTypeHevcMp4),
          {.audio = {"aac", "aac"},
           .languages = both,
+          .audioTitles = {"English", "French"},
           .subtitles = {"mov_text", "mov_text"},
+          .subtitleTitles = {"Dialogue", "Signs"},
           .chapterStarts = {0, 1},
           .title = "Holiday",
           .recordingDate = true}},
@@ -304,7 +316,9 @@ TEST_F(TracksTest, OutputsKeepWhatTheirContainerHolds)
          preset(0),
          {.audio = {"aac", "aac"},
           .languages = both,
+          .audioTitles = {"English", "French"},
           .subtitles = {"mov_text", "mov_text"},
+          .subtitleTitles = {"Dialogue", "Signs"},
           .chapterStarts = {0, 1},
           .title = "Holiday",
           .recordingDate = true}},

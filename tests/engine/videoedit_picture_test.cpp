@@ -316,6 +316,37 @@ TEST_F(PictureTest, EachKindOfSourceIsShownRightInEachFormat)
          red(320, 240, 65)},
         {"hd kept hd keeps bt.709", PictureKind::Hd709, "red.mkv", encoded(OutputTypeMkv, VideoCodec::H264),
          red(1280, 720, 63, "bt709")},
+        // RGB codecs: the YUV picture is tagged with the matrix it was made with, never RGB's.
+        {"cinepak, mkv tags the sd matrix its red was made with", PictureKind::RgbCinepak, "cvid.mkv",
+         encoded(OutputTypeMkv, VideoCodec::H264), tagged(red(160, 120, 81), "yuv420p", "", "", "smpte170m", "tv")},
+        {"cinepak, h.265 mp4 likewise", PictureKind::RgbCinepak, "cvid.mp4",
+         encoded(OutputTypeHevcMp4, VideoCodec::H265), tagged(red(160, 120, 81), "yuv420p", "", "", "smpte170m", "tv")},
+        {"cinepak, avi", PictureKind::RgbCinepak, "cvid.avi", avi(1), red(160, 120, 81)},
+        {"png in quicktime, mkv", PictureKind::RgbPng, "png.mkv", encoded(OutputTypeMkv, VideoCodec::H264),
+         tagged(shown(320, 240, 4.0 / 3), "yuv420p", "", "", "smpte170m", "tv", LevelCheck::Limited)},
+        {"png in quicktime, h.265 mp4", PictureKind::RgbPng, "png.mp4", encoded(OutputTypeHevcMp4, VideoCodec::H265),
+         tagged(shown(320, 240, 4.0 / 3), "yuv420p", "", "", "smpte170m", "tv", LevelCheck::Limited)},
+        {"quicktime rle in hd, mkv tags bt.709", PictureKind::RgbRleHd, "rle.mkv",
+         encoded(OutputTypeMkv, VideoCodec::H264), tagged(red(1280, 720, 63), "yuv420p", "", "", "bt709", "tv")},
+        // An HDR transfer tagged alone: the matrix and primaries are taken for BT.709.
+        {"hlg alone, h.265 mp4 stays hdr", PictureKind::HlgAlone, "hlgalone.mp4",
+         encoded(OutputTypeHevcMp4, VideoCodec::H265),
+         tagged(shown(320, 180, kWide), "yuv420p10le", "arib-std-b67", "bt709", "bt709", "tv")},
+        {"hlg alone, mkv h.264 is tone-mapped", PictureKind::HlgAlone, "hlgalone.mkv",
+         encoded(OutputTypeMkv, VideoCodec::H264),
+         tagged(shown(320, 180, kWide), "yuv420p", "bt709", "bt709", "bt709", "tv")},
+        {"hlg alone, avi", PictureKind::HlgAlone, "hlgalone.avi", avi(1), shown(320, 180, kWide)},
+        {"pq alone, webm vp9 stays hdr", PictureKind::PqAlone, "pqalone.webm", encoded(OutputTypeWebm, VideoCodec::Vp9),
+         tagged(shown(320, 180, kWide), "yuv420p10le", "smpte2084", "bt709", "bt709", "")},
+        {"pq alone, mp4 preset is tone-mapped", PictureKind::PqAlone, "pqalone-preset.mp4", mp4Preset(22),
+         shown(320, 240, kWide)},
+        // A pixel shape no picture has is clamped to 4:1: carried, widened, or fitted into a frame.
+        {"1000:1 pixels, mkv carries 4:1", PictureKind::Sliver, "sliver.mkv", encoded(OutputTypeMkv, VideoCodec::H264),
+         shown(320, 240, 16.0 / 3)},
+        {"1000:1 pixels, avi widens by 4", PictureKind::Sliver, "sliver.avi", avi(1), shown(1280, 240, 16.0 / 3)},
+        {"1000:1 pixels, flv widens by 4", PictureKind::Sliver, "sliver.flv", flv(), shown(1280, 240, 16.0 / 3)},
+        {"1000:1 pixels, h.263 frame", PictureKind::Sliver, "sliver.3gp", h263In3gp(320, 240),
+         shown(352, 288, 16.0 / 3)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -199,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             ".mkv",
             {"OutputType=7",
-             "EncodingSettings=video 2 audio 1 crf 22 bitrate 4000000 speed 0 audiobitrate 96000 flac 5", kSize400,
+             // No CRF stored: AV1's own default, not H.264's.
+             "EncodingSettings=video 2 audio 1 crf 35 bitrate 4000000 speed 0 audiobitrate 96000 flac 5", kSize400,
              kSize300}},
         EngineCase{"MkvStereoAndSdr",
                    13,

@@ -190,12 +190,13 @@ TEST_F(JobListTest, FileDialogStartsInTheRememberedFolderWhichIsWrittenBeforePro
     ASSERT_EQ(dialogs.lastFilters.size(), 25);
     EXPECT_EQ(dialogs.lastFilters.first(),
               "All Support Format (*.avi *.mpg *.mpeg *.wmv *.asf *.asx *.mov *.dat *.qt *.vob *.3gp *.mp4 *.rm "
-              "*.rmvb *.ram *.flv *.mkv *.webm *.ts *.mts *.m2ts *.ogv *.mp3 *.m4a *.aac *.wav *.flac *.ogg "
-              "*.opus *.wma)");
+              "*.rmvb *.ram *.flv *.mkv *.mka *.webm *.weba *.ts *.mts *.m2ts *.ogv *.mp3 *.m4a *.aac *.wav "
+              "*.flac *.ogg *.oga *.opus *.wma)");
     EXPECT_EQ(dialogs.lastFilters[4], "Quick Time Format(*.qt;*.mov;) (*.qt *.mov)");
     EXPECT_EQ(dialogs.lastFilters[6], "MP4 Format(*.mp4;*.m4v;*.m4a) (*.mp4 *.m4v *.m4a)");
     EXPECT_EQ(dialogs.lastFilters[10], "FLV Format(*.flv;) (*.flv)");
-    EXPECT_EQ(dialogs.lastFilters[11], "Matroska Format(*.mkv;) (*.mkv)");
+    EXPECT_EQ(dialogs.lastFilters[11], "Matroska Format(*.mkv;*.mka;) (*.mkv *.mka)");
+    EXPECT_EQ(dialogs.lastFilters[21], "Ogg Audio(*.ogg;*.oga;) (*.ogg *.oga)");
     EXPECT_EQ(dialogs.lastFilters[23], "WMA Audio(*.wma;) (*.wma)");
     EXPECT_EQ(dialogs.lastFilters[24], "All File(*.*) (*)");
 
@@ -254,7 +255,8 @@ TEST_F(JobListTest, IntakeStopsSilentlyAtFiveHundredRows)
 TEST_F(JobListTest, FolderScanTakesOneLevelOfTheMediaExtensions)
 {
     const QDir dir(temp.path());
-    const QStringList taken = {"A.AVI", "b.mov", "c.m4v", "e.RMVB", "f.mkv", "g.M2TS", "h.ts", "i.opus", "j.Wma"};
+    const QStringList taken = {"A.AVI", "b.mov",  "c.m4v", "e.RMVB", "f.mkv",  "g.M2TS",
+                               "h.ts",  "i.opus", "j.Wma", "n.oga",  "o.weba", "p.mka"};
     for (const QString& name : taken + QStringList{"d.txt", "k.dat", "l.ram", "m.tsx", "noext"})
         touch(dir.filePath(name));
     ASSERT_TRUE(dir.mkpath("sub"));
@@ -279,6 +281,23 @@ TEST_F(JobListTest, FolderScanTakesOneLevelOfTheMediaExtensions)
     EXPECT_EQ(list->rowCount(), taken.size());
     EXPECT_TRUE(log.matching("messageBox").isEmpty());
     EXPECT_EQ(list->selectedRow(), 0);
+}
+
+// A folder of nothing the program takes (notes, a folder of sounds one level down) says so once,
+// naming the folder; the list stays as it was.
+TEST_F(JobListTest, AFolderWithoutMediaSaysSo)
+{
+    const QDir dir(temp.path());
+    touch(dir.filePath("notes.txt"));
+    ASSERT_TRUE(dir.mkpath("sounds"));
+    touch(dir.filePath("sounds/bell.oga"));
+    chosenFolder = temp.path();
+    list->addFolder();
+    EXPECT_EQ(list->rowCount(), 0);
+    EXPECT_TRUE(log.matching("GetFileDuration").isEmpty());
+    EXPECT_EQ(log.matching("messageBox"),
+              QStringList{"messageBox(Information|The folder " + QDir::toNativeSeparators(temp.path())
+                          + " holds no video or audio file of the kinds the program takes.)"});
 }
 
 TEST_F(JobListTest, CancelledVanishedOrUnreadableFoldersAddNothing)

@@ -8,6 +8,7 @@
 #include "main/joblistview.h"
 #include "main/mainmenus.h"
 #include "main/tfm_main.h"
+#include "platform/filenames.h"
 #include "platform/paths.h"
 #include "support/batchwait.h"
 
@@ -24,7 +25,9 @@
 
 #include <memory>
 #include <ostream>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -269,6 +272,31 @@ TEST_F(JobListKept, AVanishedOrResizedSourceComesBackMissingAndConvertSkipsIt)
     dialogs.answers = {Dialogs::Button::Yes};
     start();
     EXPECT_EQ(column(3), (QStringList{"Ready", "Finish", "Missing", "Finish"}));
+}
+
+// A source whose name is not UTF-8 (an old disk's, a camera's) comes back as the very same file at
+// the next start, not as a missing one.
+TEST_F(JobListKept, ASourceNamedInBytesThatAreNotUtf8ComesBackAsItself)
+{
+    start();
+    const QString path = fileNameFromBytes(QFile::encodeName(sources.path()) + "/caf\xe9 \xff.avi");
+    {
+        const int fd = ::open(fileNameBytes(path).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        const QByteArray content(1000, 'x');
+        EXPECT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
+        ::close(fd);
+    }
+    videoEdit.durations[path] = 30.6;
+    dialogs.fileSelections << QStringList{path};
+    jobs().addFiles();
+    ASSERT_EQ(jobs().rowCount(), 1);
+    window->close();
+
+    dialogs.answers = {Dialogs::Button::Yes};
+    start();
+    EXPECT_EQ(column(3), QStringList{"Ready"});
+    EXPECT_EQ(fileNameBytes(window->state().jobTable[0].sourcePath), fileNameBytes(path));
 }
 
 TEST_F(JobListKept, ADamagedFileIsKeptAsideAndTheListStartsEmpty)

@@ -31,6 +31,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace {
 
@@ -234,6 +235,20 @@ TEST_F(MainWindow, TheGuardLogsTheErrorBeforeAskingAndShowLogShowsAndCopiesIt)
     EXPECT_TRUE(shown.text()->toPlainText().endsWith(" a later line\n")) << "shown again, read again";
     shown.findChild<QPushButton*>("btn_copy")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), activityLog.readAll());
+}
+
+// A named pipe where the log should be (left by a tool, made by a prank) neither keeps the window
+// from opening nor blocks a line written later; "Show Log" says that no log is kept.
+TEST_F(MainWindow, APipeInPlaceOfTheLogNeitherBlocksTheWindowNorIsWritten)
+{
+    ASSERT_EQ(::mkfifo(fileNameBytes(activityLog.filePath()).constData(), 0600), 0);
+    start();
+    dialogs.answers = {Dialogs::Button::No};
+    window->guard([] { throw std::runtime_error("disk on fire"); });
+    EXPECT_FALSE(activityLog.problem().isEmpty());
+    MainMenus::item(window->menus().PopupMenu_help(), "ShowLog1Click")->trigger();
+    EXPECT_EQ(window->logWindow().text()->toPlainText(),
+              "No log is kept: " + activityLog.filePath() + " is not a regular file.");
 }
 
 TEST_F(MainWindow, SkinClicksReachTheJobListThePagesAndThePreviewAndConversion)

@@ -496,6 +496,19 @@ TEST_F(SettingsDialogTest, EncodedFormatPagesShowStoreAndResetTheirChoices)
     EXPECT_EQ(stored(key::MkvVc), 2);
 }
 
+// A page whose codec is stored without a CRF shows that codec's own default quality, the one the
+// conversion then uses.
+TEST_F(SettingsDialogTest, ACodecStoredWithoutItsQualityShowsItsOwnDefault)
+{
+    writeSetting(record.ini(), key::WebmVc, 1);
+    writeSetting(record.ini(), key::MkvVc, 1);
+    showDialog();
+    EXPECT_EQ(list("webmcb_vc")->currentText(), "AV1");
+    EXPECT_EQ(list("webmcb_crf")->currentText(), "35");
+    EXPECT_EQ(list("mkvcb_crf")->currentText(), "26");
+    EXPECT_EQ(list("hevccb_crf")->currentText(), "26");
+}
+
 // The stereo and HDR choices: an older file without their keys shows them off; each box shows and
 // stores its own key; Default clears them.
 TEST_F(SettingsDialogTest, StereoAndHdrChoicesShowStoreAndReset)

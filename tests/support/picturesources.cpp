@@ -118,14 +118,41 @@ bool make(PictureKind kind, const QString& path)
             QStringList{"-f", "lavfi", "-i", "color=c=red:s=1280x720:r=25:d=1.2,scale=out_color_matrix=bt709"} + x264
             + QStringList{"-colorspace", "bt709", "-color_primaries", "bt709", "-color_trc", "bt709", "-color_range",
                           "tv", path});
+    case PictureKind::RgbCinepak:
+        return runFfmpeg({"-f", "lavfi", "-i", "color=c=red:s=160x120:r=25:d=1.2", "-c:v", "cinepak", path});
+    case PictureKind::RgbPng:
+        return runFfmpeg({"-f", "lavfi", "-i", stillPicture("320x240"), "-c:v", "png", path});
+    case PictureKind::RgbRleHd:
+        return runFfmpeg({"-f", "lavfi", "-i", "color=c=red:s=1280x720:r=25:d=1.2", "-c:v", "qtrle", path});
+    case PictureKind::HlgAlone:
+    case PictureKind::PqAlone:
+        // The transfer written into the stream's own header, as a camera of that kind does.
+        return runFfmpeg(QStringList{"-f", "lavfi", "-i", stillPicture("320x180")} + x264
+                         + QStringList{"-bsf:v",
+                                       kind == PictureKind::HlgAlone ? "h264_metadata=transfer_characteristics=18"
+                                                                     : "h264_metadata=transfer_characteristics=16",
+                                       path});
+    case PictureKind::Sliver:
+        return runFfmpeg(QStringList{"-f", "lavfi", "-i", stillPicture("320x240") + ",setsar=1000/1"} + x264
+                         + QStringList{path});
     }
     return false;
 }
 
 QString extensionOf(PictureKind kind)
 {
-    return kind == PictureKind::Anamorphic || kind == PictureKind::Interlaced ? QStringLiteral(".mpg")
-                                                                              : QStringLiteral(".mp4");
+    switch (kind) {
+    case PictureKind::Anamorphic:
+    case PictureKind::Interlaced:
+        return QStringLiteral(".mpg");
+    case PictureKind::RgbCinepak:
+        return QStringLiteral(".avi");
+    case PictureKind::RgbPng:
+    case PictureKind::RgbRleHd:
+        return QStringLiteral(".mov");
+    default:
+        return QStringLiteral(".mp4");
+    }
 }
 
 double ratio(const QString& text)
@@ -157,6 +184,18 @@ const char* pictureKindName(PictureKind kind)
         return "fullrange";
     case PictureKind::Hd709:
         return "hd709";
+    case PictureKind::RgbCinepak:
+        return "cinepak";
+    case PictureKind::RgbPng:
+        return "png";
+    case PictureKind::RgbRleHd:
+        return "qtrle";
+    case PictureKind::HlgAlone:
+        return "hlgalone";
+    case PictureKind::PqAlone:
+        return "pqalone";
+    case PictureKind::Sliver:
+        return "sliver";
     }
     return "?";
 }

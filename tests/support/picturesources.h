@@ -21,6 +21,14 @@ enum class PictureKind {
     Hlg,        // 320x180 10-bit HEVC MP4, BT.2020 HLG
     FullRange,  // 320x180 H.264 MP4, BT.709 full range
     Hd709,      // 1280x720 H.264 MP4 of pure red, BT.709 limited (the matrix shows in the luma)
+    // Codecs that store RGB, whose pictures every YUV output converts with a matrix of its own.
+    RgbCinepak, // 160x120 Cinepak AVI of pure red
+    RgbPng,     // 320x240 PNG in QuickTime
+    RgbRleHd,   // 1280x720 QuickTime RLE of pure red
+    // 8-bit H.264 whose only colour tag is an HDR transfer: no matrix, no primaries.
+    HlgAlone, // 320x180 MP4, HLG
+    PqAlone,  // 320x180 MP4, PQ
+    Sliver,   // 320x240 H.264 MP4 whose pixels claim a shape of 1000:1
 };
 
 const char* pictureKindName(PictureKind kind);

@@ -105,8 +105,12 @@ QString makeTracksMkv(const QString& folder)
          << "title=French";
     args << "-metadata:s:s:0"
          << "language=eng"
+         << "-metadata:s:s:0"
+         << "title=Dialogue"
          << "-metadata:s:s:1"
-         << "language=fre";
+         << "language=fre"
+         << "-metadata:s:s:1"
+         << "title=Signs";
     args << "-disposition:a:0"
          << "0"
          << "-disposition:a:1"

@@ -13,9 +13,10 @@ namespace kdo::test {
 // The recording date every source carries.
 inline constexpr const char* kRecordingDate = "2021-07-14T10:20:30";
 
-// In `folder`: Matroska with H.264, two AAC tracks (English and French, the French one marked
-// default), an SRT and an ASS subtitle track, two chapters (0-1 s "Arrival", 1-2 s "Beach") and
-// the title "Holiday". Returns the path, or empty after recording a test failure.
+// In `folder`: Matroska with H.264, two AAC tracks (English and French, titled so, the French one
+// marked default), an SRT and an ASS subtitle track (titled "Dialogue" and "Signs"), two chapters
+// (0-1 s "Arrival", 1-2 s "Beach") and the title "Holiday". Returns the path, or empty after
+// recording a test failure.
 QString makeTracksMkv(const QString& folder);
 // 5.1 AAC in M4A whose only sound is a tone in the centre channel.
 QString makeCentreOnlySurround(const QString& folder);

@@ -8,7 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -115,6 +120,105 @@ TEST(ActivityLog, TheWindowsLogLivesInTheStateFolder)
     EXPECT_EQ(ActivityLog::defaultFilePath(), QDir::homePath() + "/.local/state/kivdezud/kivdezud.log");
     if (!saved.isNull())
         qputenv("XDG_STATE_HOME", saved);
+}
+
+// What lies at the log's path (a named pipe, a link to a device) is never waited on nor read
+// endlessly: the log is not kept, says so, and every call returns at once.
+TEST(ActivityLog, APipeOrADeviceAtItsPathIsNeitherWrittenNorRead)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("pipe/kivdezud.log");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("pipe")));
+    ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    const QString zero = dir.filePath("zero/kivdezud.log");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("zero")));
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    for (const QString& path : {pipe, zero}) {
+        SCOPED_TRACE(path.toStdString());
+        auto done = std::async(std::launch::async, [path] {
+            ActivityLog log(path);
+            log.write("first line");
+            log.write("second line");
+            return std::make_pair(log.readAll(), log.problem());
+        });
+        if (done.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            // A writer blocked on the pipe is let go, so the test fails rather than hangs.
+            const int reader = ::open(pipe.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+            done.wait();
+            ::close(reader);
+            FAIL() << "blocked";
+        }
+        const auto [text, problem] = done.get();
+        EXPECT_TRUE(text.isEmpty());
+        EXPECT_TRUE(problem.contains(path)) << problem.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(zero).isSymLink()) << "the link is left as it is";
+}
+
+// The log names every file the user converted: only the user reads it. A folder and a file it
+// makes are private; the window's own folder and log, left open by an earlier version, are made so.
+TEST(ActivityLog, OnlyTheUserReadsTheLog)
+{
+    const mode_t savedMask = ::umask(022);
+    QTemporaryDir dir;
+    const auto mode = [](const QString& path) {
+        struct stat status {};
+        ::stat(path.toLocal8Bit().constData(), &status);
+        return status.st_mode & 0777;
+    };
+    {
+        ActivityLog log(dir.filePath("batch/run.log"));
+        log.write("a line");
+    }
+    EXPECT_EQ(mode(dir.filePath("batch")), 0700u);
+    EXPECT_EQ(mode(dir.filePath("batch/run.log")), 0600u);
+
+    const QByteArray savedState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", dir.filePath("state").toLocal8Bit());
+    const QString own = ActivityLog::defaultFilePath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(own).absolutePath()));
+    QFile earlier(own);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("written by an earlier version\n");
+    earlier.close();
+    ::chmod(QFileInfo(own).absolutePath().toLocal8Bit().constData(), 0755);
+    ::chmod(own.toLocal8Bit().constData(), 0644);
+    {
+        ActivityLog log(own);
+        log.write("a line");
+    }
+    EXPECT_EQ(mode(QFileInfo(own).absolutePath()), 0700u);
+    EXPECT_EQ(mode(own), 0600u);
+    savedState.isNull() ? qunsetenv("XDG_STATE_HOME") : qputenv("XDG_STATE_HOME", savedState);
+    ::umask(savedMask);
+}
+
+// "Show Log" reads the newest lines only, from a line's start, however large the files have grown.
+TEST(ActivityLog, ReadingGivesAtMostTheNewestFourMegabytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kivdezud.log");
+    const auto fill = [](const QString& file, const QString& tag, int lines) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (int i = 0; i < lines; ++i)
+            f.write(QStringLiteral("%1 line %2 %3\n").arg(tag).arg(i).arg(QString(80, QLatin1Char('x'))).toUtf8());
+    };
+    fill(path + ".1", "older", 30000);
+    fill(path, "newer", 60000);
+    ActivityLog log(path, 64LL * 1024 * 1024);
+    const QString text = log.readAll();
+    EXPECT_LE(text.toUtf8().size(), ActivityLog::kMostReadBytes);
+    EXPECT_GT(text.toUtf8().size(), ActivityLog::kMostReadBytes - 200);
+    EXPECT_TRUE(text.startsWith("newer line ")) << text.left(40).toStdString();
+    EXPECT_TRUE(text.endsWith("newer line 59999 " + QString(80, QLatin1Char('x')) + "\n"));
+
+    // A small current file leaves room for the newest lines of the rotated one.
+    fill(path, "newer", 10);
+    const QString both = log.readAll();
+    EXPECT_TRUE(both.startsWith("older line ")) << both.left(40).toStdString();
+    EXPECT_TRUE(both.contains("older line 29999 "));
+    EXPECT_TRUE(both.endsWith("newer line 9 " + QString(80, QLatin1Char('x')) + "\n"));
 }
 
 TEST(ActivityLog, WithoutAFileNothingIsWritten)

@@ -103,7 +103,7 @@ TEST_F(EncodingChoiceTest, StoredChoicesAreReadAndEntriesOutsideTheirListsFallBa
     EXPECT_EQ(webm.videoCodec, VideoCodec::Av1);
     EXPECT_EQ(webm.audioCodec, AudioCodec::Opus);
     EXPECT_TRUE(webm.constantQuality); // RC 7 is no entry: the default
-    EXPECT_EQ(webm.crf, 32);
+    EXPECT_EQ(webm.crf, 35);           // CRF 99 is no entry: AV1's own default
     EXPECT_EQ(webm.videoBitrate, 2500000);
     EXPECT_EQ(webm.speed, EncoderSpeed::Balanced);
     EXPECT_EQ(webm.audioBitrate, 128000);
@@ -111,6 +111,30 @@ TEST_F(EncodingChoiceTest, StoredChoicesAreReadAndEntriesOutsideTheirListsFallBa
     EXPECT_EQ(readEncodingSettings(ini, FormatHevcMp4).crf, 16);
     EXPECT_EQ(readEncodingSettings(ini, FormatFlac).flacLevel, 5);
     EXPECT_EQ(readEncodingSettings(ini, FormatOpus).audioBitrate, 8000);
+}
+
+// The CRF scales differ between codecs: a page whose codec was chosen without a CRF stored encodes
+// at that codec's own default, not at the default of the page's first codec.
+TEST_F(EncodingChoiceTest, AMissingCrfReadsAsTheChosenCodecsDefault)
+{
+    struct Row {
+        const char* text;
+        int format;
+        int crf;
+    };
+    const Row rows[] = {
+        {"[WEBM]\nVC=1\n", FormatWebm, 35},
+        {"[WEBM]\nVC=0\n", FormatWebm, 32},
+        {"[MKV]\nVC=1\n", FormatMkv, 26},
+        {"[MKV]\nVC=2\n", FormatMkv, 35},
+        {"[MKV]\nVC=2\nCRF=\n", FormatMkv, 35},
+        {"[MKV]\nVC=2\nCRF=28\n", FormatMkv, 28},
+        {"", FormatHevcMp4, 26},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(readEncodingSettings(iniWith(row.text), row.format).crf, row.crf);
+    }
 }
 
 TEST(EncodingChoice, ACodecsDefaultsAndListsMatchTheirKeys)

@@ -57,6 +57,10 @@ TEST(IntakeRules, TheDesktopEntryNamesTheMimeTypeOfEveryExtensionTheIntakeTakes)
         QStringList candidates;
         for (const QMimeType& type : mime.mimeTypesForFileName(QLatin1String("clip") + extension))
             candidates << type.name();
+        // A name the system's MIME database knows no type for (.weba, on some systems) is never
+        // handed over by its type.
+        if (candidates.isEmpty())
+            continue;
         const bool named = std::any_of(candidates.begin(), candidates.end(),
                                        [&](const QString& type) { return offered.contains(type); });
         EXPECT_TRUE(named) << extension.toStdString() << " is " << candidates.join(", ").toStdString();
@@ -74,7 +78,7 @@ TEST(IntakeRules, TodaysKindsAreTakenFromFoldersAndOfferedByTheDialogUnderOneEnt
 {
     const QStringList filters = openDialogFilters();
     for (const char* extension : {".mov", ".mkv", ".webm", ".ts", ".mts", ".m2ts", ".ogv", ".mp3", ".m4a", ".aac",
-                                  ".wav", ".flac", ".ogg", ".opus", ".wma"}) {
+                                  ".wav", ".flac", ".ogg", ".opus", ".wma", ".oga", ".weba", ".mka"}) {
         const QString pattern = QLatin1Char('*') + QLatin1String(extension);
         EXPECT_TRUE(isFolderMediaExtension(extension)) << extension;
         EXPECT_TRUE(patternsOf(filters.first()).contains(pattern)) << extension;

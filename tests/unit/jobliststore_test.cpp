@@ -2,6 +2,7 @@
 // without them, still loads, and the whole seconds stay written for such versions.
 #include "main/jobliststore.h"
 #include "main/trimmarks.h"
+#include "platform/filenames.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -81,3 +82,33 @@ TEST(JobListFile, BadMillisecondsMakeTheFileNoJobListAndOutOfStepOnesGiveWay)
 }
 
 } // namespace
+
+// Names from old disks and cameras are not always UTF-8: such a name comes back as its very bytes,
+// a valid one (a percent sign and all) as its text, and "source" stays readable text for earlier
+// versions of the program.
+TEST(JobListFile, NamesThatAreNotUtf8KeepTheirBytes)
+{
+    const QByteArray latin1 = "/v/caf\xe9 100%.avi";
+    const QByteArray cut = "/v/\xe6\x97\xa5\xe6.mp4"; // a Japanese character, then one cut short
+    const QString paths[] = {fileNameFromBytes(latin1), fileNameFromBytes(cut),
+                             QStringLiteral("/v/ordinary 100% caf\u00e9.avi")};
+    std::vector<StoredJob> jobs;
+    for (const QString& path : paths) {
+        StoredJob stored;
+        stored.job.sourcePath = path;
+        stored.sourceSize = 10;
+        jobs.push_back(stored);
+    }
+    const QByteArray text = JobListStore::encode(jobs);
+    std::vector<StoredJob> back;
+    ASSERT_TRUE(JobListStore::decode(text, back));
+    ASSERT_EQ(back.size(), jobs.size());
+    EXPECT_EQ(fileNameBytes(back[0].job.sourcePath), latin1);
+    EXPECT_EQ(fileNameBytes(back[1].job.sourcePath), cut);
+    EXPECT_EQ(back[2].job.sourcePath, paths[2]);
+
+    const QJsonArray rows = QJsonDocument::fromJson(text).object().value("jobs").toArray();
+    EXPECT_EQ(rows[0].toObject().value("source").toString(), QStringLiteral("/v/caf\ufffd 100%.avi"));
+    EXPECT_EQ(rows[0].toObject().value("sourceBytes").toString(), "/v/caf%E9%20100%25.avi");
+    EXPECT_FALSE(rows[2].toObject().contains("sourceBytes"));
+}

@@ -16,7 +16,8 @@ namespace {
 using namespace kdo::av;
 
 constexpr const char* kBwdif = "bwdif=mode=send_frame:parity=auto:deint=interlaced";
-constexpr const char* kToneMapPq = "zscale=tin=smpte2084:min=bt2020nc:pin=bt2020:rin=tv,zscale=t=linear:npl=100,"
+constexpr const char* kToneMapPq = "setparams=color_primaries=bt2020:color_trc=smpte2084:colorspace=bt2020nc:range=tv,"
+                                   "zscale=t=linear:npl=100,"
                                    "format=gbrpf32le,zscale=p=bt709,tonemap=tonemap=hable:desat=0,"
                                    "zscale=t=bt709:m=bt709:r=tv,format=yuv420p";
 
@@ -146,6 +147,41 @@ std::vector<Case> cases()
                  {1, 1},
                  AV_PIX_FMT_YUV420P,
                  sdTv});
+    // A pixel shape no real picture has (a broken tag of 1000:1) is clamped, kept or widened.
+    PictureSource sliver = source(320, 240);
+    sliver.sampleAspect = {1000, 1};
+    c.push_back({"a broken pixel shape is clamped where the container carries it",
+                 sliver,
+                 keep,
+                 "setsar=4/1",
+                 320,
+                 240,
+                 {4, 1},
+                 AV_PIX_FMT_YUV420P,
+                 sdTv});
+    c.push_back({"a broken pixel shape is clamped before widening",
+                 sliver,
+                 {},
+                 "scale=w=1280:h=240:in_color_matrix=bt601:in_range=tv:out_color_matrix=bt709:out_range=tv,"
+                 "format=yuv420p,setsar=1/1",
+                 1280,
+                 240,
+                 {1, 1},
+                 AV_PIX_FMT_YUV420P,
+                 {AVCOL_PRI_UNSPECIFIED, AVCOL_TRC_UNSPECIFIED, AVCOL_SPC_BT709, AVCOL_RANGE_MPEG}});
+    PictureSource wideHd = source(1920, 1080);
+    wideHd.sampleAspect = {4, 1};
+    c.push_back({"a picture too wide to widen gives way in height",
+                 wideHd,
+                 {},
+                 "scale=w=4096:h=576:in_color_matrix=bt709:in_range=tv:out_color_matrix=bt709:out_range=tv,"
+                 "format=yuv420p,setsar=1/1",
+                 4096,
+                 576,
+                 {1, 1},
+                 AV_PIX_FMT_YUV420P,
+                 {AVCOL_PRI_UNSPECIFIED, AVCOL_TRC_UNSPECIFIED, AVCOL_SPC_BT709, AVCOL_RANGE_MPEG}});
+
     PictureTarget cif = box(352, 288);
     cif.sampleAspect = {12, 11};
     c.push_back({"4:3 fills a CIF frame of 12:11 pixels",
@@ -208,7 +244,8 @@ std::vector<Case> cases()
     c.push_back({"HLG shrunk, then tone-mapped",
                  hlg,
                  box(160, 90),
-                 "scale=w=160:h=90,format=yuv420p10le,zscale=tin=arib-std-b67:min=bt2020nc:pin=bt2020:rin=tv,"
+                 "scale=w=160:h=90,format=yuv420p10le,setparams=color_primaries=bt2020:color_trc=arib-std-b67:"
+                 "colorspace=bt2020nc:range=tv,"
                  "zscale=t=linear:npl=100,format=gbrpf32le,zscale=p=bt709,tonemap=tonemap=hable:desat=0,"
                  "zscale=t=bt709:m=bt709:r=tv,format=yuv420p,setsar=1/1",
                  160,
@@ -216,6 +253,58 @@ std::vector<Case> cases()
                  {1, 1},
                  AV_PIX_FMT_YUV420P,
                  sdr709});
+
+    // An HDR transfer tagged alone: the missing matrix follows the primaries, or BT.709.
+    PictureSource hlgAlone = source(320, 240);
+    hlgAlone.colour.transfer = AVCOL_TRC_ARIB_STD_B67;
+    c.push_back({"HLG without matrix or primaries is taken for BT.709 and tone-mapped",
+                 hlgAlone,
+                 {},
+                 "setparams=color_primaries=bt709:color_trc=arib-std-b67:colorspace=bt709:range=tv,"
+                 "zscale=t=linear:npl=100,format=gbrpf32le,zscale=p=bt709,tonemap=tonemap=hable:desat=0,"
+                 "zscale=t=bt709:m=bt709:r=tv,format=yuv420p,setsar=1/1",
+                 320,
+                 240,
+                 {1, 1},
+                 AV_PIX_FMT_YUV420P,
+                 sdr709});
+    PictureSource hlg2020 = hlgAlone;
+    hlg2020.colour.primaries = AVCOL_PRI_BT2020;
+    c.push_back({"HLG with BT.2020 primaries and no matrix stays HDR in BT.2020's",
+                 hlg2020,
+                 tenBit,
+                 "scale=in_color_matrix=bt2020:in_range=tv:out_color_matrix=bt2020:out_range=tv,format=yuv420p10le,"
+                 "setsar=1/1",
+                 320,
+                 240,
+                 {1, 1},
+                 AV_PIX_FMT_YUV420P10LE,
+                 {AVCOL_PRI_BT2020, AVCOL_TRC_ARIB_STD_B67, AVCOL_SPC_BT2020_NCL, AVCOL_RANGE_MPEG}});
+
+    // RGB codecs (Cinepak, PNG, QuickTime RLE): the YUV picture is tagged with the matrix it was
+    // made with, never with RGB's.
+    c.push_back({"an RGB picture made YUV takes the SD matrix in limited range",
+                 source(320, 240, AV_PIX_FMT_RGB24),
+                 {},
+                 "scale=in_color_matrix=bt601:in_range=pc:out_color_matrix=bt601:out_range=tv,format=yuv420p,"
+                 "setsar=1/1",
+                 320,
+                 240,
+                 {1, 1},
+                 AV_PIX_FMT_YUV420P,
+                 sdTv});
+    PictureSource rgbFull = source(1280, 720, AV_PIX_FMT_RGB24);
+    rgbFull.colour.range = AVCOL_RANGE_JPEG;
+    c.push_back({"an HD RGB picture made YUV takes the HD matrix",
+                 rgbFull,
+                 {},
+                 "scale=in_color_matrix=bt601:in_range=pc:out_color_matrix=bt709:out_range=tv,format=yuv420p,"
+                 "setsar=1/1",
+                 1280,
+                 720,
+                 {1, 1},
+                 AV_PIX_FMT_YUV420P,
+                 {AVCOL_PRI_UNSPECIFIED, AVCOL_TRC_UNSPECIFIED, AVCOL_SPC_BT709, AVCOL_RANGE_MPEG}});
 
     PictureSource hd = source(1280, 720);
     hd.colour = {AVCOL_PRI_BT709, AVCOL_TRC_BT709, AVCOL_SPC_BT709, AVCOL_RANGE_MPEG};

@@ -18,6 +18,11 @@ constexpr double kSeekMarginGrowth = 4.0;
 // Data ending this close to its promised end is a normal end (streams of one file differ a little).
 constexpr double kShortfallSeconds = 0.5;
 constexpr double kShortfallShare = 0.02;
+// The share of an audio stream's packets that may be damaged and replaced by silence: a click or
+// two of a long recording, never a track that is mostly gone; one packet in any case, so a short
+// clip is not failed for a single click.
+constexpr double kForgivenDamage = 0.01;
+constexpr double kFewestForgiven = 1.0;
 
 QString secondsText(double seconds)
 {
@@ -48,6 +53,30 @@ ClipFormat formatOf(const AVStream* st)
         f.hdr = streamHdrMetadata(st);
     }
     return f;
+}
+
+// Whether any stream of `file` has data that ends after `seconds` (from the file's start): a
+// container's length that one stream falls short of may belong to another (a subtitle far past
+// the picture), while a file cut short ends all its streams together. Reads on from a seek there.
+bool dataRunsPast(const QString& file, double seconds, const std::atomic<bool>* stop)
+{
+    constexpr int kMaxPackets = 20000;
+    InputFile input(file, kOpenTimeout, stop);
+    AVFormatContext* ctx = input.context();
+    const double start = input.startSeconds();
+    av_seek_frame(ctx, -1, int64_t((start + seconds) * AV_TIME_BASE), AVSEEK_FLAG_BACKWARD);
+    PacketPtr packet = makePacket();
+    for (int i = 0; i < kMaxPackets && av_read_frame(ctx, packet.get()) >= 0; ++i) {
+        const AVStream* st = ctx->streams[packet->stream_index];
+        const int64_t ts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+        const double end = ts == AV_NOPTS_VALUE
+                             ? 0.0
+                             : double(ts + std::max<int64_t>(0, packet->duration)) * av_q2d(st->time_base) - start;
+        av_packet_unref(packet.get());
+        if (end > seconds)
+            return true;
+    }
+    return false;
 }
 
 // HEVC carries its HDR levels in the first picture's messages rather than in the container: the
@@ -89,8 +118,17 @@ struct ClipReader::Open {
     double lastEnd = 0;         // where the data read so far ends, seconds after the clip's begin
     double seekMargin = 0;      // how far before the begin the seek aimed; negative: no seek
     bool landingChecked = true; // the first key frame after the seek was found in time
+    bool decoded = false;       // a frame came out since the clip was opened
+    double packetTime = 0;      // of the stream's last packet read, seconds after the clip's begin
     bool lastPacketCut = false; // the last packet read was cut short by the end of the file
     qint64 fileSize = 0;
+    // Audio: packets of the stream read, those damaged and the first refusal's code, how many the
+    // stream holds in all (0: unknown), and the silence standing in for the last damaged one.
+    long long packets = 0;
+    long long damaged = 0;
+    int firstDamage = 0;
+    long long expectedPackets = 0;
+    FramePtr silence;
 
     Open(const QString& file, const std::atomic<bool>* stop)
         : input(file, kOpenTimeout, stop)
@@ -153,6 +191,12 @@ void ClipReader::openClip(double seekMargin)
     if (!open->stream)
         throw EngineError("a clip lost its stream", FailureKind::SourceUnreadable);
     open->decoder = std::make_unique<Decoder>(open->stream);
+    const AVCodecParameters* par = open->stream->codecpar;
+    const double length = open->input.promisedEndSeconds(open->stream);
+    open->expectedPackets = open->stream->nb_frames > 0 ? open->stream->nb_frames
+                          : par->frame_size > 0 && par->sample_rate > 0
+                              ? (long long)(length * par->sample_rate / par->frame_size)
+                              : 0;
     for (unsigned i = 0; i < open->input.context()->nb_streams; ++i)
         open->input.context()->streams[i]->discard = i == unsigned(open->stream->index) ? AVDISCARD_DEFAULT
                                                                                         : AVDISCARD_ALL;
@@ -187,10 +231,68 @@ bool ClipReader::readPacket()
         return false;
     }
     o.lastPacketCut = (o.packet->flags & AV_PKT_FLAG_CORRUPT) != 0;
-    if (o.packet->stream_index == o.stream->index)
-        o.decoder->send(o.packet.get());
+    if (o.packet->stream_index == o.stream->index) {
+        const int64_t ts = o.packet->pts != AV_NOPTS_VALUE ? o.packet->pts : o.packet->dts;
+        if (ts != AV_NOPTS_VALUE)
+            o.packetTime = double(ts) * av_q2d(o.stream->time_base) - o.input.startSeconds()
+                         - m_clips[m_current].span.begin;
+        if (m_type != AVMEDIA_TYPE_AUDIO) {
+            o.decoder->send(o.packet.get());
+        } else {
+            ++o.packets;
+            ++m_packetsRead;
+            // Until a first frame decodes, a refused packet is where the reading began in the
+            // middle of a frame (a seek into an MPEG program stream), not damage.
+            if (const int refused = o.decoder->sendOrRefuse(o.packet.get()); refused < 0 && o.decoded)
+                standIn(o.packet.get(), refused);
+        }
+    }
     av_packet_unref(o.packet.get());
     return true;
+}
+
+void ClipReader::standIn(const AVPacket* packet, int code)
+{
+    Open& o = *m_open;
+    ++o.damaged;
+    ++m_damagedPackets;
+    if (o.damaged == 1)
+        o.firstDamage = code;
+    checkDamage();
+    const AVCodecContext* decoder = o.decoder->context();
+    const AVRational samples{1, decoder->sample_rate};
+    const int64_t count = packet->duration > 0 && decoder->sample_rate > 0
+                            ? av_rescale_q(packet->duration, o.stream->time_base, samples)
+                            : decoder->frame_size;
+    // Before the decoder knows its format there is nothing to be silent in.
+    if (count <= 0 || decoder->sample_fmt == AV_SAMPLE_FMT_NONE || decoder->ch_layout.nb_channels <= 0)
+        return;
+    FramePtr silence = makeFrame();
+    silence->format = decoder->sample_fmt;
+    silence->sample_rate = decoder->sample_rate;
+    check(av_channel_layout_copy(&silence->ch_layout, &decoder->ch_layout), "silence layout");
+    silence->nb_samples = int(count);
+    check(av_frame_get_buffer(silence.get(), 0), "silence");
+    check(av_samples_set_silence(silence->extended_data, 0, silence->nb_samples, decoder->ch_layout.nb_channels,
+                                 decoder->sample_fmt),
+          "silence");
+    silence->pts = packet->pts;
+    silence->best_effort_timestamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+    o.silence = std::move(silence);
+}
+
+void ClipReader::checkDamage() const
+{
+    const Open& o = *m_open;
+    const double forgiven = std::max(kFewestForgiven, kForgivenDamage * double(std::max(o.packets, o.expectedPackets)));
+    if (double(o.damaged) <= forgiven)
+        return;
+    throw EngineError(QStringLiteral("%1 of %2 audio packets are damaged: %3")
+                          .arg(o.damaged)
+                          .arg(std::max(o.packets, o.expectedPackets))
+                          .arg(QString::fromStdString(errorText(o.firstDamage)))
+                          .toStdString(),
+                      FailureKind::SourceDamaged);
 }
 
 std::optional<ClipReader::Frame> ClipReader::next()
@@ -205,24 +307,39 @@ std::optional<ClipReader::Frame> ClipReader::next()
             openClip(0);
         Open& o = *m_open;
         av_frame_unref(o.frame.get());
-        const Step s = o.decoder->receive(o.frame.get());
+        Step s = Step::Ok;
+        if (o.silence) {
+            av_frame_move_ref(o.frame.get(), o.silence.get());
+            o.silence.reset();
+        } else {
+            s = o.decoder->receive(o.frame.get());
+        }
         if (s == Step::End || (s == Step::Again && o.draining)) {
+            if (landedNowhere()) {
+                seekFurtherBack();
+                continue;
+            }
             checkEnding();
             endClip();
             continue;
         }
         if (s == Step::Again) {
+            // A seek into a long group of pictures (a camcorder's transport stream has no index
+            // of its key frames) lands where nothing decodes until the next key frame, seconds on.
+            if (landedNowhere() && o.packetTime > kFirstSeekMargin) {
+                seekFurtherBack();
+                continue;
+            }
             readPacket();
             continue;
         }
+        o.decoded = true;
         const int64_t ts = o.frame->best_effort_timestamp;
         const double t = ts == AV_NOPTS_VALUE ? o.lastTime + frameDuration(o.frame.get())
                                               : double(ts) * av_q2d(o.stream->time_base) - o.input.startSeconds();
         const double rel = t - clip.span.begin;
         if (landedLate(o.frame.get(), rel)) {
-            const double margin = o.seekMargin <= 0 ? kFirstSeekMargin : o.seekMargin * kSeekMarginGrowth;
-            m_open.reset();
-            openClip(margin);
+            seekFurtherBack();
             continue;
         }
         o.lastTime = t;
@@ -240,6 +357,18 @@ std::optional<ClipReader::Frame> ClipReader::next()
         return Frame{o.frame.get(), int(m_current), rel, o.stream};
     }
     return std::nullopt;
+}
+
+bool ClipReader::landedNowhere() const
+{
+    return !m_open->landingChecked && !m_open->decoded;
+}
+
+void ClipReader::seekFurtherBack()
+{
+    const double margin = m_open->seekMargin <= 0 ? kFirstSeekMargin : m_open->seekMargin * kSeekMarginGrowth;
+    m_open.reset();
+    openClip(margin);
 }
 
 bool ClipReader::landedLate(const AVFrame* frame, double time)
@@ -268,7 +397,10 @@ void ClipReader::checkEnding() const
                               .toStdString(),
                           FailureKind::SourceDamaged);
     const double wanted = std::min(clip.span.end, promised) - clip.span.begin;
-    if (o.lastEnd < wanted - std::max(kShortfallSeconds, kShortfallShare * promised))
+    const double shortfall = std::max(kShortfallSeconds, kShortfallShare * promised);
+    const bool containerLength = !o.input.statesOwnLength(o.stream);
+    if (o.lastEnd < wanted - shortfall
+        && !(containerLength && dataRunsPast(clip.span.file, clip.span.begin + o.lastEnd + shortfall, m_stop)))
         throw EngineError(QStringLiteral("The source's data ends at %1 s, but the file says it lasts %2 s.")
                               .arg(secondsText(clip.span.begin + std::max(0.0, o.lastEnd)), secondsText(promised))
                               .toStdString(),
@@ -277,6 +409,11 @@ void ClipReader::checkEnding() const
 
 void ClipReader::endClip()
 {
+    // What was read of the clip counts, whatever the stream was expected to hold.
+    if (m_open && m_open->damaged > 0) {
+        m_open->expectedPackets = 0;
+        checkDamage();
+    }
     m_open.reset();
     ++m_current;
 }

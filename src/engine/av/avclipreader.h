@@ -71,8 +71,14 @@ public:
     // to cut. Throws EngineError when a source's data ends before the span it promises (a read
     // error, a header or index promising more than the file holds, a file shrinking while read).
     std::optional<Frame> next();
-    // The consumer has all it needs from the current clip: go to the next one.
+    // The consumer has all it needs from the current clip: go to the next one. Throws EngineError
+    // when too many of the clip's audio packets were damaged.
     void endClip();
+
+    // Audio packets read so far, and those of them a decoder refused as damaged: each of those
+    // came out as silence of its length. More than 1 % damaged fails the reading.
+    long long packetsRead() const { return m_packetsRead; }
+    long long damagedPackets() const { return m_damagedPackets; }
 
 private:
     struct Open;
@@ -81,10 +87,19 @@ private:
     bool readPacket();
     // Whether the first key frame after a seek came too late: then the seek is repeated further back.
     bool landedLate(const AVFrame* frame, double time);
+    // Nothing has decoded since a seek (no key frame yet): where the seek landed may decode nothing.
+    bool landedNowhere() const;
+    // Opens the clip again with a seek further before its begin, or from its start.
+    void seekFurtherBack();
     // Throws when the current clip's data ended short of what its source promised.
     void checkEnding() const;
     // For a frame without a timestamp: it follows the previous one.
     double frameDuration(const AVFrame* frame) const;
+    // Stands in for an audio packet the decoder refused with `code`: its silence comes out next.
+    void standIn(const AVPacket* packet, int code);
+    // Throws when more of the clip's audio packets are damaged than a listener forgives: of those
+    // read, or at once of those the stream holds in all.
+    void checkDamage() const;
 
     std::vector<Clip> m_clips;
     AVMediaType m_type;
@@ -93,6 +108,8 @@ private:
     std::optional<ClipFormat> m_format;
     size_t m_current = 0;
     std::unique_ptr<Open> m_open;
+    long long m_packetsRead = 0;
+    long long m_damagedPackets = 0;
 };
 
 } // namespace kdo::av

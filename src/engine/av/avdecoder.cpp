@@ -1,5 +1,7 @@
 #include "engine/av/avdecoder.h"
 
+#include <algorithm>
+
 namespace kdo::av {
 
 namespace {
@@ -40,11 +42,20 @@ Decoder::Decoder(const AVStream* stream, int threads, GetBuffer getBuffer, void*
 
 void Decoder::send(const AVPacket* packet)
 {
-    const int rc = avcodec_send_packet(m_context.get(), packet);
     // Invalid data in one packet is a damaged spot of the source: decoding goes on after it.
-    if (rc == AVERROR_INVALIDDATA || rc == AVERROR(EAGAIN) || rc == AVERROR_EOF)
-        return;
-    check(rc, "decode", FailureKind::SourceDamaged);
+    const int refused = sendOrRefuse(packet);
+    if (refused != AVERROR_INVALIDDATA)
+        check(refused, "decode", FailureKind::SourceDamaged);
+}
+
+int Decoder::sendOrRefuse(const AVPacket* packet)
+{
+    const int rc = avcodec_send_packet(m_context.get(), packet);
+    if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF)
+        return 0;
+    if (rc == AVERROR(ENOMEM))
+        check(rc, "decode");
+    return std::min(rc, 0);
 }
 
 Step Decoder::receive(AVFrame* frame)

@@ -22,6 +22,9 @@ public:
     // Feeds one packet; null starts the drain. A refused packet (corrupt data) is skipped, not
     // fatal. Owner thread.
     void send(const AVPacket* packet);
+    // Feeds one packet as send() does, but a packet refused for any reason but a lack of memory is
+    // skipped too and its code returned (0: taken), for the caller to stand in for it. Owner thread.
+    int sendOrRefuse(const AVPacket* packet);
     // The next decoded frame into `frame`: Ok, Again (send more) or End (drained). Owner thread.
     Step receive(AVFrame* frame);
     // Forgets buffered data after a seek. Owner thread.

@@ -96,6 +96,9 @@ Encoder::Encoder(OutputFile& output, CodecContextPtr context, AVStream* stream,
 
 void Encoder::send(const AVFrame* frame)
 {
+    // Video encoders give their packets no duration: each picture's is kept until its packet comes.
+    if (frame && m_context->codec_type == AVMEDIA_TYPE_VIDEO && frame->pkt_duration > 0)
+        m_durations[frame->pts] = frame->pkt_duration;
     int rc = 0;
     {
         const EncodeHold hold(m_gate);
@@ -117,8 +120,13 @@ void Encoder::writePackets()
 {
     while (step(receivePacket(), "encode") == Step::Ok) {
         // Without a duration the MP4 edit list ends at the last packet's start and drops its frame.
-        if (m_packet->duration == 0 && m_context->codec_type == AVMEDIA_TYPE_VIDEO)
-            m_packet->duration = 1;
+        if (m_context->codec_type == AVMEDIA_TYPE_VIDEO) {
+            const auto duration = m_durations.find(m_packet->pts);
+            if (m_packet->duration == 0)
+                m_packet->duration = duration != m_durations.end() ? duration->second : 1;
+            if (duration != m_durations.end())
+                m_durations.erase(duration);
+        }
         m_packet->stream_index = m_stream->index;
         av_packet_rescale_ts(m_packet.get(), m_context->time_base, m_stream->time_base);
         m_output.write(m_packet.get());
@@ -132,7 +140,7 @@ std::unique_ptr<Encoder> openVideoEncoder(OutputFile& output, const VideoPlan& p
     ctx->width = plan.width;
     ctx->height = plan.height;
     ctx->pix_fmt = plan.pixelFormat;
-    ctx->time_base = av_inv_q(plan.frameRate);
+    ctx->time_base = plan.variableTiming ? kVariableTimeBase : av_inv_q(plan.frameRate);
     ctx->framerate = plan.frameRate;
     ctx->sample_aspect_ratio = plan.sampleAspect;
     if (plan.maxBFrames >= 0)

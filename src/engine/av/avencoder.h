@@ -8,6 +8,7 @@
 #include "engine/av/avoutput.h"
 #include "engine/av/encoderplan.h"
 
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -23,8 +24,8 @@ public:
     Encoder(OutputFile& output, CodecContextPtr context, AVStream* stream,
             std::unique_lock<std::mutex> soleInstance = {});
 
-    // Encodes one frame (its pts in the encoder's time base) and writes what comes out; null
-    // drains the encoder to its end. Throws EngineError.
+    // Encodes one frame (its pts and, for video, its pkt_duration in the encoder's time base) and
+    // writes what comes out; null drains the encoder to its end. Throws EngineError.
     void send(const AVFrame* frame);
 
     AVCodecContext* context() const { return m_context.get(); }
@@ -40,6 +41,7 @@ private:
     AVStream* m_stream;
     PacketPtr m_packet;
     LibraryGate* m_gate; // null: the library's instances share nothing
+    std::map<int64_t, int64_t> m_durations; // of the pictures sent, by their pts, until their packets come
 };
 
 // Opens the encoder a plan names, adds its stream to `output` and copies its parameters there.

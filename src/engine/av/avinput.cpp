@@ -57,7 +57,15 @@ void InputFile::open(const QString& path)
     // avformat_open_input frees the context itself when it fails.
     check(avformat_open_input(&ctx, name.constData(), nullptr, nullptr), "open input", FailureKind::SourceUnreadable);
     m_context.reset(ctx);
+    // Reading the stream information gives every stream the container's length where it had none.
+    for (unsigned i = 0; i < ctx->nb_streams; ++i)
+        m_ownLengths.push_back(ctx->streams[i]->duration != AV_NOPTS_VALUE && ctx->streams[i]->duration > 0);
     check(avformat_find_stream_info(ctx, nullptr), "read stream information", FailureKind::SourceUnreadable);
+}
+
+bool InputFile::statesOwnLength(const AVStream* stream) const
+{
+    return size_t(stream->index) < m_ownLengths.size() && m_ownLengths[size_t(stream->index)];
 }
 
 void InputFile::clearDeadline()

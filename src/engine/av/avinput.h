@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kdo::av {
 
@@ -70,12 +71,16 @@ public:
     // Where the header or index says the stream's data ends, in seconds after startSeconds(); 0
     // when the length is only an estimate (a raw stream) or unknown. Owner thread.
     double promisedEndSeconds(const AVStream* stream) const;
+    // Whether the stream states a length of its own (an MP4 or AVI index does), rather than the
+    // container's length of all its streams together. Owner thread.
+    bool statesOwnLength(const AVStream* stream) const;
 
 private:
     void open(const QString& path);
 
     std::unique_ptr<Interrupt> m_interrupt;
     InputPtr m_context;
+    std::vector<bool> m_ownLengths; // by stream index: the demuxer read a length for that stream
 };
 
 } // namespace kdo::av

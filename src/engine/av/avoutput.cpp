@@ -8,6 +8,21 @@
 
 namespace kdo::av {
 
+namespace {
+
+// A failed muxer call is the output's fault when the file's writes failed (a full disk, a file
+// refused); a muxer that refuses what it was given (a value its format cannot store) says nothing
+// about the output folder.
+void checkMuxer(int result, const char* what, const AVFormatContext* context)
+{
+    const int writeError = context->pb ? context->pb->error : 0;
+    if (result < 0 && writeError < 0)
+        check(writeError, what, FailureKind::OutputNotWritable);
+    check(result, what);
+}
+
+} // namespace
+
 OutputFile::OutputFile(const QString& finalPath, const char* muxer)
     : m_finalPath(finalPath)
 {
@@ -51,13 +66,13 @@ void OutputFile::writeHeader(const OptionList& options)
     AVDictionary* raw = dict.release();
     const int rc = avformat_write_header(m_context.get(), &raw);
     dict.reset(raw);
-    check(rc, "write header", FailureKind::OutputNotWritable);
+    checkMuxer(rc, "write header", m_context.get());
     m_headerWritten = true;
 }
 
 void OutputFile::write(AVPacket* packet)
 {
-    check(av_interleaved_write_frame(m_context.get(), packet), "write packet", FailureKind::OutputNotWritable);
+    checkMuxer(av_interleaved_write_frame(m_context.get(), packet), "write packet", m_context.get());
     ++m_packets;
 }
 
@@ -65,7 +80,7 @@ void OutputFile::finish()
 {
     if (!m_headerWritten)
         throw EngineError("the output has no header");
-    check(av_write_trailer(m_context.get()), "write trailer", FailureKind::OutputNotWritable);
+    checkMuxer(av_write_trailer(m_context.get()), "write trailer", m_context.get());
     AVIOContext* pb = m_context->pb;
     avio_flush(pb);
     const int writeError = pb->error;

@@ -15,6 +15,9 @@ namespace kdo {
 
 using OptionList = std::vector<std::pair<std::string, std::string>>;
 
+// The time base of pictures timed one by one: fine enough for any source's timestamps.
+inline constexpr AVRational kVariableTimeBase{1, 90000};
+
 struct VideoPlan {
     std::string encoder;
     std::string tag; // fourcc, empty for the muxer's default
@@ -22,6 +25,9 @@ struct VideoPlan {
     int width = 0;
     int height = 0;
     AVRational frameRate{25, 1};
+    // Each picture keeps its own time (in kVariableTimeBase) and duration instead of a slot of
+    // `frameRate`, which then only tells the encoder the usual rate.
+    bool variableTiming = false;
     long long bitRate = 0; // 0: not bitrate-controlled
     int quality = 0;       // fixed qscale when > 0
     int gopSize = 0;       // 0: the encoder's default

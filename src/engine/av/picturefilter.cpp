@@ -55,6 +55,23 @@ AVRational validAspect(AVRational r)
     return out;
 }
 
+// A pixel shape past this, either way, is a broken tag (half-D1 16:9 pixels, the widest in use,
+// are 2.9 times as wide as high): it is clamped so no output is stretched into a sliver.
+constexpr double kMostPixelShape = 4.0;
+// Pictures made square by widening stay within what every older encoder takes.
+constexpr int kLargestWidened = 4096;
+
+// The source's pixel shape as the output takes it: known, and clamped.
+AVRational pixelShape(AVRational r)
+{
+    const AVRational shape = validAspect(r);
+    if (av_q2d(shape) > kMostPixelShape)
+        return {int(kMostPixelShape), 1};
+    if (av_q2d(shape) < 1.0 / kMostPixelShape)
+        return {1, int(kMostPixelShape)};
+    return shape;
+}
+
 // The matrices of SD and HD, told apart by what the scale filter converts between.
 bool isSdMatrix(AVColorSpace m)
 {
@@ -83,22 +100,42 @@ const char* rangeName(AVColorRange r)
     return r == AVCOL_RANGE_JPEG ? "pc" : "tv";
 }
 
-const char* zscaleTransfer(AVColorTransferCharacteristic t)
+// The matrix that goes with a set of primaries, for a picture tagged with one but not the other.
+AVColorSpace matrixOfPrimaries(AVColorPrimaries p)
 {
-    return t == AVCOL_TRC_ARIB_STD_B67 ? "arib-std-b67" : "smpte2084";
+    switch (p) {
+    case AVCOL_PRI_BT2020:
+        return AVCOL_SPC_BT2020_NCL;
+    case AVCOL_PRI_BT470BG:
+        return AVCOL_SPC_BT470BG;
+    case AVCOL_PRI_SMPTE170M:
+    case AVCOL_PRI_SMPTE240M:
+        return AVCOL_SPC_SMPTE170M;
+    default:
+        return AVCOL_SPC_BT709;
+    }
 }
 
-// HDR pictures are BT.2020 unless tagged otherwise.
-const char* zscaleMatrix(AVColorSpace m)
+// An HDR transfer names no matrix or primaries of its own: what is missing is taken from the
+// other tag, else BT.709.
+PictureColour completeHdrColour(PictureColour c)
 {
-    const char* name = av_color_space_name(m);
-    return m == AVCOL_SPC_UNSPECIFIED || !name ? "bt2020nc" : name;
+    if (c.matrix == AVCOL_SPC_UNSPECIFIED || c.matrix == AVCOL_SPC_RESERVED)
+        c.matrix = matrixOfPrimaries(c.primaries);
+    if (c.primaries == AVCOL_PRI_UNSPECIFIED || c.primaries == AVCOL_PRI_RESERVED)
+        c.primaries = c.matrix == AVCOL_SPC_BT2020_NCL || c.matrix == AVCOL_SPC_BT2020_CL ? AVCOL_PRI_BT2020
+                    : isSdMatrix(c.matrix)                                                ? AVCOL_PRI_SMPTE170M
+                                                                                          : AVCOL_PRI_BT709;
+    return c;
 }
 
-const char* zscalePrimaries(AVColorPrimaries p)
+// The tags the tone map reads from each frame, set on the frames themselves: zscale takes an
+// untagged frame as having no colour space at all and finds no path from it.
+std::string toneMapInput(const PictureColour& c)
 {
-    const char* name = av_color_primaries_name(p);
-    return p == AVCOL_PRI_UNSPECIFIED || !name ? "bt2020" : name;
+    return std::string("setparams=color_primaries=") + av_color_primaries_name(c.primaries)
+         + ":color_trc=" + av_color_transfer_name(c.transfer) + ":colorspace=" + av_color_space_name(c.matrix)
+         + ":range=" + rangeName(c.range);
 }
 
 std::string formatName(AVPixelFormat f)
@@ -158,6 +195,11 @@ Geometry planGeometry(int uprightWidth, int uprightHeight, AVRational sar, const
         g.sampleAspect = sar;
     } else {
         g.width = roundToMultiple(uprightWidth * av_q2d(sar), m);
+        // Too wide to widen further: the height gives way, so the displayed aspect stays.
+        if (g.width > kLargestWidened) {
+            g.height = roundDown(std::max(m, int(std::lround(double(g.height) * kLargestWidened / g.width))), m);
+            g.width = roundDown(kLargestWidened, m);
+        }
     }
     g.pictureWidth = g.width;
     g.pictureHeight = g.height;
@@ -312,19 +354,20 @@ PicturePlan planPicture(const PictureSource& source, const PictureTarget& target
     const bool turned = source.orientation.rotation % 180 != 0;
     const int uprightWidth = turned ? source.height : source.width;
     const int uprightHeight = turned ? source.width : source.height;
-    AVRational sar = validAspect(source.sampleAspect);
+    AVRational sar = pixelShape(source.sampleAspect);
     if (turned)
         sar = av_inv_q(sar);
     const Geometry g = planGeometry(uprightWidth, uprightHeight, sar, target);
 
     // What the source is, with the usual guesses for what it leaves open.
-    const AVColorRange inRange = source.colour.range != AVCOL_RANGE_UNSPECIFIED ? source.colour.range
-                               : isJpegFormat(source.format)                    ? AVCOL_RANGE_JPEG
-                                                                                : AVCOL_RANGE_MPEG;
+    const PictureColour in = source.hdr() ? completeHdrColour(source.colour) : source.colour;
+    const AVColorRange inRange = in.range != AVCOL_RANGE_UNSPECIFIED                 ? in.range
+                               : isJpegFormat(source.format) || isRgb(source.format) ? AVCOL_RANGE_JPEG
+                                                                                     : AVCOL_RANGE_MPEG;
     const bool sourceHd = isHd(uprightWidth, uprightHeight);
-    AVColorSpace inMatrix = source.colour.matrix;
+    AVColorSpace inMatrix = in.matrix;
     if (inMatrix == AVCOL_SPC_UNSPECIFIED || inMatrix == AVCOL_SPC_RESERVED)
-        inMatrix = source.hdr() ? AVCOL_SPC_BT2020_NCL : sourceHd ? AVCOL_SPC_BT709 : AVCOL_SPC_SMPTE170M;
+        inMatrix = sourceHd ? AVCOL_SPC_BT709 : AVCOL_SPC_SMPTE170M;
     if (isRgb(source.format))
         inMatrix = AVCOL_SPC_RGB;
 
@@ -335,16 +378,20 @@ PicturePlan planPicture(const PictureSource& source, const PictureTarget& target
     const bool keepHdr = source.hdr() && target.hdrFormat.has_value();
     plan.toneMapped = source.hdr() && !keepHdr;
     plan.format = keepHdr ? *target.hdrFormat : target.format;
-    plan.colour = source.colour;
+    plan.colour = in;
     plan.colour.matrix = inMatrix;
     if (plan.toneMapped)
         plan.colour = {AVCOL_PRI_BT709, AVCOL_TRC_BT709, AVCOL_SPC_BT709, AVCOL_RANGE_MPEG};
     // Players take the matrix from the picture's size when there is no tag: a picture that moves
-    // between SD and HD moves to that size's matrix.
+    // between SD and HD moves to that size's matrix. RGB pictures made YUV take the matrix of
+    // their size, in the limited range every player assumes.
     const bool outHd = isHd(g.width, g.height);
     if (!plan.toneMapped && outHd != sourceHd && (isSdMatrix(inMatrix) || inMatrix == AVCOL_SPC_BT709))
         plan.colour.matrix = outHd ? AVCOL_SPC_BT709 : AVCOL_SPC_SMPTE170M;
-    plan.colour.range = target.range != AVCOL_RANGE_UNSPECIFIED ? target.range : inRange;
+    const bool rgbToYuv = inMatrix == AVCOL_SPC_RGB && !isRgb(plan.format);
+    if (rgbToYuv)
+        plan.colour.matrix = outHd ? AVCOL_SPC_BT709 : AVCOL_SPC_SMPTE170M;
+    plan.colour.range = target.range != AVCOL_RANGE_UNSPECIFIED ? target.range : rgbToYuv ? AVCOL_RANGE_MPEG : inRange;
     if (isJpegFormat(plan.format))
         plan.colour.range = AVCOL_RANGE_JPEG;
     if (isRgb(plan.format)) {
@@ -366,9 +413,9 @@ PicturePlan planPicture(const PictureSource& source, const PictureTarget& target
             steps.push_back("pad=" + std::to_string(g.width) + ":" + std::to_string(g.height) + ":"
                             + std::to_string((g.width - g.pictureWidth) / 4 * 2) + ":"
                             + std::to_string((g.height - g.pictureHeight) / 4 * 2) + ":black");
-        steps.push_back(std::string("zscale=tin=") + zscaleTransfer(source.colour.transfer)
-                        + ":min=" + zscaleMatrix(inMatrix) + ":pin=" + zscalePrimaries(source.colour.primaries)
-                        + ":rin=" + rangeName(inRange) + "," + kToneMap);
+        PictureColour toneIn = in;
+        toneIn.range = inRange;
+        steps.push_back(toneMapInput(toneIn) + "," + kToneMap);
         if (plan.format != AV_PIX_FMT_YUV420P || plan.colour.range != AVCOL_RANGE_MPEG)
             steps.push_back(
                 scaleFilter(g.width, g.height, false, AVCOL_SPC_BT709, AVCOL_RANGE_MPEG, plan.colour, plan.format));

@@ -2,6 +2,7 @@
 
 #include "engine/av/avoutput.h"
 #include "engine/av/avstreams.h"
+#include "engine/av/frametiming.h"
 #include "engine/convert/amraudiosink.h"
 #include "engine/convert/audiotrack.h"
 #include "engine/convert/coverart.h"
@@ -37,24 +38,46 @@ int asfPacketSize(int blockAlign)
     return std::clamp(blocks * blockAlign + kOverhead, 100, 65536);
 }
 
-SourceInfo describeSources(const av::ClipReader* video, const av::ClipReader& audio)
+// `source` with the sound of `audio`.
+SourceInfo describeAudio(SourceInfo source, const av::ClipReader& audio)
+{
+    source.hasAudio = audio.present();
+    if (audio.present()) {
+        source.sampleRate = audio.format().sampleRate;
+        source.channels = audio.format().channels;
+        source.bitsPerSample = audio.format().bitsPerSample;
+    }
+    return source;
+}
+
+// The timing of the frames of the first clip that has a picture.
+av::FrameTiming frameTiming(const av::ClipReader& video, const std::atomic<bool>* stop)
+{
+    for (const av::ClipReader::Clip& clip : video.clips()) {
+        if (!clip.hasStream)
+            continue;
+        av::InputFile input(clip.span.file, kOpenTimeout, stop);
+        const AVStream* stream = input.bestStream(AVMEDIA_TYPE_VIDEO);
+        return stream ? av::scanFrameTiming(input, stream) : av::FrameTiming{};
+    }
+    return {};
+}
+
+SourceInfo describeSources(const av::ClipReader* video, const av::ClipReader& audio, const std::atomic<bool>* stop)
 {
     SourceInfo s;
     if (video && video->present()) {
         s.hasVideo = true;
         s.width = video->format().width;
         s.height = video->format().height;
-        s.frameRate = video->format().frameRate;
+        // The stream's own rate is an average over frames of several rates where the timing varies.
+        const av::FrameTiming timing = frameTiming(*video, stop);
+        s.variableFrameRate = timing.variable && timing.dominantRate.num > 0;
+        s.frameRate = s.variableFrameRate ? timing.dominantRate : video->format().frameRate;
         s.picture = video->format().picture;
         s.hdr = video->format().hdr;
     }
-    if (audio.present()) {
-        s.hasAudio = true;
-        s.sampleRate = audio.format().sampleRate;
-        s.channels = audio.format().channels;
-        s.bitsPerSample = audio.format().bitsPerSample;
-    }
-    return s;
+    return describeAudio(s, audio);
 }
 
 // The first clip's source, whose tags, chapters and track list the output follows; null without clips.
@@ -78,7 +101,7 @@ public:
     void run()
     {
         openReaders();
-        const SourceInfo& source = m_source = describeSources(videoReader(), *m_audioReaders.front());
+        const SourceInfo& source = m_source = describeSources(videoReader(), *m_audioReaders.front(), &m_control.stop);
         const OutputPlan& plan = m_plan.emplace(planOutput(m_request, source));
         openSources(plan);
         av::OutputFile& output = m_output.emplace(m_request.outputPath, plan.muxer.c_str());
@@ -93,6 +116,7 @@ public:
         transcode(span);
         for (const Track& t : m_tracks)
             std::visit([](auto* track) { track->finish(); }, t);
+        noteDamagedSound();
         if (output.packetCount() == 0)
             throw m_control.stop ? EngineError("stopped before anything was converted", FailureKind::Stopped)
                                  : EngineError(kNothingToConvert, FailureKind::EmptySpan);
@@ -100,6 +124,10 @@ public:
         // (codec padding) still follows: that span is empty too.
         if (m_video && m_video->position() <= 0 && !m_control.stop)
             throw EngineError(kNothingToConvert, FailureKind::EmptySpan);
+        // Chapters go in with the trailer, cut where the sound and picture ended; a stopped job
+        // finishes its shorter file with them, so the stop does not cut their reading short.
+        if (plan.chapters && m_primary)
+            copyChapters(placedClips(), output.context(), soundAndPictureEnd().value_or(0));
         output.finish();
         output.commit();
         if (!m_control.stop)
@@ -181,7 +209,7 @@ private:
             const std::optional<AudioPlan>
                 audioPlan = m_audioReaders.size() == 1
                               ? plan.audio
-                              : planOutput(m_request, describeSources(videoReader(), *m_audioReaders[i])).audio;
+                              : planOutput(m_request, describeAudio(m_source, *m_audioReaders[i])).audio;
             if (!audioPlan)
                 throw EngineError("an audio track has no format this output can take");
             m_audioSinks.push_back(openAudioSink(output, *audioPlan, muxerOptions, plan.fitAsfPackets && i == 0));
@@ -197,11 +225,14 @@ private:
             return;
         openSubtitles(plan.subtitles);
         const AVStream* picture = av::coverPicture(m_primary);
-        if (plan.coverArt && picture && !plan.video)
-            m_cover.emplace(picture, *m_output);
+        if (plan.coverArt && picture && !plan.video) {
+            if (const QString refusal = CoverArt::refusal(picture, m_output->context()); refusal.isEmpty())
+                m_cover.emplace(picture, *m_output);
+            else
+                m_notes << QStringLiteral("The cover picture was left out: %1.").arg(refusal);
+        }
         copyFileTags(m_primary, m_output->context());
-        if (plan.chapters)
-            copyChapters(placedClips(), m_output->context(), &m_control.stop);
+        nameTracksByTitle(m_output->context());
     }
 
     // Where the clips lie on the output, as the picture (else the sound) places them.
@@ -296,6 +327,8 @@ private:
                     behind = &t;
             if (!behind)
                 return;
+            if (std::holds_alternative<SubtitleTrack*>(*behind))
+                cutSubtitles();
             std::visit([](auto* track) { track->step(); }, *behind);
             double reached = span;
             for (const Track& t : tracks)
@@ -304,6 +337,39 @@ private:
             if (reached < span)
                 m_control.progress(reached, span);
         }
+    }
+
+    // The damaged packets of each audio track, whose sound was left out and replaced by silence.
+    void noteDamagedSound()
+    {
+        for (size_t i = 0; i < m_audioReaders.size(); ++i)
+            if (const long long damaged = m_audioReaders[i]->damagedPackets(); damaged > 0)
+                m_notes << QStringLiteral("Audio track %1: %2 of its %3 packets were damaged and play as silence.")
+                               .arg(i + 1)
+                               .arg(damaged)
+                               .arg(m_audioReaders[i]->packetsRead());
+    }
+
+    // Where the sound and picture have got, seconds; nothing while one of them goes on.
+    std::optional<double> soundAndPictureEnd() const
+    {
+        double end = 0;
+        for (const Track& t : m_tracks) {
+            if (std::holds_alternative<SubtitleTrack*>(t))
+                continue;
+            if (!std::visit([](auto* track) { return track->done(); }, t))
+                return std::nullopt;
+            end = std::max(end, std::visit([](auto* track) { return track->position(); }, t));
+        }
+        return end;
+    }
+
+    // Once the sound and picture have ended, no subtitle starts or runs on past them.
+    void cutSubtitles()
+    {
+        if (const std::optional<double> end = soundAndPictureEnd())
+            for (const auto& s : m_subtitles)
+                s->cutAt(*end);
     }
 
     const JobRequest& m_request;

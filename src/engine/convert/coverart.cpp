@@ -1,5 +1,7 @@
 #include "engine/convert/coverart.h"
 
+#include "engine/av/avdecoder.h"
+
 #include <QByteArray>
 #include <QtEndian>
 
@@ -54,7 +56,34 @@ bool isOgg(const AVFormatContext* output)
     return std::strcmp(name, "ogg") == 0 || std::strcmp(name, "opus") == 0;
 }
 
+// A picture block's length field has 24 bits; the block's own fields and the MIME type come first.
+constexpr int kLargestFlacPicture = (1 << 24) - 256;
+
+bool decodes(const AVStream* picture)
+{
+    try {
+        av::Decoder decoder(picture, 1);
+        decoder.send(&picture->attached_pic);
+        decoder.send(nullptr);
+        av::FramePtr frame = av::makeFrame();
+        return decoder.receive(frame.get()) == av::Step::Ok && frame->width > 0 && frame->height > 0;
+    } catch (const EngineError&) {
+        return false;
+    }
+}
+
 } // namespace
+
+QString CoverArt::refusal(const AVStream* picture, const AVFormatContext* output)
+{
+    if (!mimeType(picture->codecpar->codec_id))
+        return QStringLiteral("it is no JPEG or PNG picture");
+    if (std::strcmp(output->oformat->name, "flac") == 0 && picture->attached_pic.size > kLargestFlacPicture)
+        return QStringLiteral("it is larger than FLAC holds");
+    if (picture->codecpar->width <= 0 || picture->codecpar->height <= 0 || !decodes(picture))
+        return QStringLiteral("it cannot be read");
+    return {};
+}
 
 CoverArt::CoverArt(const AVStream* picture, av::OutputFile& output)
     : m_picture(picture)

@@ -6,10 +6,16 @@
 
 #include "engine/av/avoutput.h"
 
+#include <QString>
+
 namespace kdo {
 
 class CoverArt {
 public:
+    // Why `picture` cannot go into `output` (it does not decode, it is no JPEG or PNG, it is larger
+    // than the container's picture block), in words; empty when it can. Worker thread.
+    static QString refusal(const AVStream* picture, const AVFormatContext* output);
+
     // Adds `picture` (an attached picture of the source) to `output`, whose header is not written
     // yet. Throws EngineError. Worker thread, like every member.
     CoverArt(const AVStream* picture, av::OutputFile& output);

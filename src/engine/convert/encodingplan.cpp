@@ -95,6 +95,8 @@ VideoPlan encodedVideo(VideoCodec codec, const EditProperties& p, const SourceIn
     v.frameRate = source.frameRate.den > 0 && av_q2d(source.frameRate) >= 1.0 && av_q2d(source.frameRate) <= 240.0
                     ? source.frameRate
                     : AVRational{25, 1};
+    // MP4, Matroska and WebM hold each picture's own time: a source of several rates keeps them.
+    v.variableTiming = source.variableFrameRate;
     v.maxBFrames = -1;
     v.options = videoEncoderOptions(codec, p.encoding);
     if (!p.encoding.constantQuality)

@@ -23,7 +23,9 @@ struct SourceInfo {
     bool hasVideo = false;
     int width = 0; // as stored
     int height = 0;
-    AVRational frameRate{0, 1};
+    AVRational frameRate{0, 1}; // the rate most frames keep
+    // The frames keep several rates: an output that can hold variable timing keeps each frame's.
+    bool variableFrameRate = false;
     // How the pictures are stored and meant to be shown (size 0: square, upright, untagged
     // pictures of width x height), and an HDR source's levels.
     av::PictureSource picture;

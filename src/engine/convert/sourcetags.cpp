@@ -2,6 +2,10 @@
 
 #include <QByteArray>
 
+extern "C" {
+#include <libavutil/avstring.h>
+}
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -95,17 +99,29 @@ void copyStreamTags(const AVStream* source, AVStream* output)
     copyTags(source->metadata, &output->metadata);
 }
 
-void copyChapters(const std::vector<av::ClipReader::Clip>& clips, AVFormatContext* output,
-                  const std::atomic<bool>* stop)
+void nameTracksByTitle(AVFormatContext* output)
+{
+    if (!av_match_name(output->oformat->name, "mp4,ipod,3gp,mov"))
+        return;
+    for (unsigned i = 0; i < output->nb_streams; ++i) {
+        AVDictionary** tags = &output->streams[i]->metadata;
+        const AVDictionaryEntry* title = av_dict_get(*tags, "title", nullptr, 0);
+        if (title && !av_dict_get(*tags, "handler_name", nullptr, 0))
+            av::check(av_dict_set(tags, "handler_name", title->value, 0), "track name");
+    }
+}
+
+void copyChapters(const std::vector<av::ClipReader::Clip>& clips, AVFormatContext* output, double outputEnd)
 {
     for (const av::ClipReader::Clip& clip : clips) {
-        av::InputFile input(clip.span.file, kOpenTimeout, stop);
+        av::InputFile input(clip.span.file, kOpenTimeout);
         const AVFormatContext* ctx = input.context();
         const double origin = input.startSeconds() + clip.span.begin;
         for (unsigned i = 0; i < ctx->nb_chapters; ++i) {
             const AVChapter* c = ctx->chapters[i];
             const double begin = std::max(double(c->start) * av_q2d(c->time_base) - origin, 0.0);
-            const double end = std::min(double(c->end) * av_q2d(c->time_base) - origin, clip.length);
+            const double end = std::min(
+                {double(c->end) * av_q2d(c->time_base) - origin, clip.length, outputEnd - clip.offset});
             if (end > begin)
                 addChapter(output, clip.offset + begin, clip.offset + end, c->metadata);
         }

@@ -5,7 +5,6 @@
 
 #include "engine/av/avclipreader.h"
 
-#include <atomic>
 #include <vector>
 
 namespace kdo {
@@ -17,9 +16,13 @@ void copyFileTags(const AVFormatContext* source, AVFormatContext* output);
 // The same for one stream's tags (language, title). Worker thread.
 void copyStreamTags(const AVStream* source, AVStream* output);
 
+// MP4 keeps a track's name only as its handler's name: a track with a title and no handler name
+// of its own is named by its title there, as the ffmpeg command line names it. Other containers
+// keep titles as they are. Worker thread.
+void nameTracksByTitle(AVFormatContext* output);
+
 // Adds the chapters of every clip's source that overlap the clip, cut to its span and placed where
-// the clip lies on the output. Throws EngineError. Worker thread.
-void copyChapters(const std::vector<av::ClipReader::Clip>& clips, AVFormatContext* output,
-                  const std::atomic<bool>* stop);
+// the clip lies on the output, which ends at `outputEnd` seconds. Throws EngineError. Worker thread.
+void copyChapters(const std::vector<av::ClipReader::Clip>& clips, AVFormatContext* output, double outputEnd);
 
 } // namespace kdo

@@ -16,6 +16,9 @@ constexpr double kSeekLead = 10.0;
 // A text entry that says nothing of its end stays this long, as players show it.
 constexpr double kUnknownLength = 5.0;
 constexpr AVRational kMilliseconds{1, 1000};
+// An entry is written at the latest this long after its start: Matroska places a block at most
+// 32 s before its cluster.
+constexpr double kLongestHold = 30.0;
 constexpr size_t kMaxEncodedEntry = 1 << 20;
 
 int properties(AVCodecID codec)
@@ -146,8 +149,17 @@ void SubtitleTrack::step()
 void SubtitleTrack::readAhead()
 {
     m_pending = nextEntry();
+    if (m_pending && m_pending->begin >= m_cut)
+        m_pending.reset();
     if (m_pending)
-        m_pendingTime = m_pending->begin;
+        m_pendingTime = std::min(m_pending->end, m_pending->begin + kLongestHold);
+}
+
+void SubtitleTrack::cutAt(double seconds)
+{
+    m_cut = seconds;
+    if (m_pending && m_pending->begin >= m_cut)
+        m_pending.reset();
 }
 
 bool SubtitleTrack::openClip()
@@ -284,7 +296,7 @@ void SubtitleTrack::write(Entry& entry)
         pts = m_lastDts + 1;
     packet->pts = pts;
     packet->dts = pts;
-    packet->duration = av_rescale_q(std::llround((entry.end - entry.begin) * 1000), kMilliseconds, tb);
+    packet->duration = av_rescale_q(std::llround((std::min(entry.end, m_cut) - entry.begin) * 1000), kMilliseconds, tb);
     packet->stream_index = m_stream->index;
     packet->pos = -1;
     m_lastDts = pts;

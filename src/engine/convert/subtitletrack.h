@@ -9,6 +9,7 @@
 #include "engine/convert/outputplan.h"
 
 #include <atomic>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -31,8 +32,12 @@ public:
     // Nothing is held back: every entry was written in step().
     void finish() {}
     bool done() const { return !m_pending; }
-    // Where the next entry starts on the output, seconds.
+    // How far the sound and picture must have got, seconds, before the next entry is written: its
+    // end, so an entry that outlasts them is cut first (or a while after its start, so the muxer
+    // need not hold the other tracks' packets long).
     double position() const { return m_pendingTime; }
+    // The sound and picture end at `seconds`: no entry starts there or later, none runs past it.
+    void cutAt(double seconds);
 
 private:
     struct Open;
@@ -62,6 +67,7 @@ private:
     std::vector<uint8_t> m_encoded; // room for one encoded text entry
     std::unique_ptr<Entry> m_pending;
     double m_pendingTime = 0;
+    double m_cut = std::numeric_limits<double>::infinity(); // where entries end at the latest, seconds
     int64_t m_lastDts = AV_NOPTS_VALUE;
 };
 

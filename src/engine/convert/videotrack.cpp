@@ -1,5 +1,6 @@
 #include "engine/convert/videotrack.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kdo {
@@ -8,7 +9,11 @@ VideoTrack::VideoTrack(av::ClipReader& reader, av::Encoder& encoder, const av::P
     : m_reader(reader)
     , m_encoder(encoder)
     , m_target(target)
-    , m_rate(encoder.context()->framerate)
+    , m_variable(av_cmp_q(encoder.context()->time_base, kVariableTimeBase) == 0)
+    , m_rate(m_variable ? av_inv_q(kVariableTimeBase) : encoder.context()->framerate)
+    , m_frameSlots(
+          m_variable ? std::max<int64_t>(1, av_rescale_q(1, av_inv_q(encoder.context()->framerate), kVariableTimeBase))
+                     : 1)
     , m_filtered(av::makeFrame())
     , m_current(av::makeFrame())
 {
@@ -35,8 +40,18 @@ void VideoTrack::step()
     const int64_t index = std::llround((clip.offset + f->time) * av_q2d(m_rate));
     // A begin between two frames shifts every frame by a fraction of a slot; the clip still ends
     // at its own slot. A clip to the source's end ends with its data.
-    if (clip.toEnd || index < std::llround((clip.offset + clip.length) * av_q2d(m_rate)))
+    const int64_t clipEnd = std::llround((clip.offset + clip.length) * av_q2d(m_rate));
+    if (clip.toEnd || index < clipEnd) {
         feed(*f, index);
+        const int64_t end = endSlot(*f, index);
+        m_lastEnd = std::max(m_lastEnd, clip.toEnd ? end : std::min(end, clipEnd));
+    }
+}
+
+int64_t VideoTrack::endSlot(const av::ClipReader::Frame& frame, int64_t index) const
+{
+    const int64_t own = av_rescale_q(frame.frame->pkt_duration, frame.stream->time_base, av_inv_q(m_rate));
+    return index + (own > 0 ? own : m_frameSlots);
 }
 
 // A clip that ends before its span does is held on its last frame only when another clip follows,
@@ -120,15 +135,24 @@ void VideoTrack::place(const AVFrame* picture, int64_t index)
     m_unsent = true;
 }
 
+// Slots up to `index` show the picture held: repeated slot by slot, or, timed one by one, shown
+// once for as long.
 void VideoTrack::fillTo(int64_t index)
 {
+    if (m_variable) {
+        if (m_unsent && m_next < index)
+            emitFrame(index - m_next);
+        return;
+    }
     while (m_haveFrame && m_next < index)
-        emitFrame();
+        emitFrame(1);
 }
 
-void VideoTrack::emitFrame()
+void VideoTrack::emitFrame(int64_t duration)
 {
-    m_current->pts = m_next++;
+    m_current->pts = m_next;
+    m_current->pkt_duration = duration;
+    m_next += duration;
     m_current->pict_type = AV_PICTURE_TYPE_NONE;
     m_encoder.send(m_current.get());
     m_unsent = false;
@@ -139,7 +163,7 @@ void VideoTrack::finish()
     // A stopped job keeps the pictures the chain still held.
     flushFilter();
     if (m_unsent)
-        emitFrame();
+        emitFrame(m_variable ? std::max<int64_t>(1, m_lastEnd - m_next) : 1);
     m_encoder.send(nullptr);
     m_done = true;
 }

@@ -2,8 +2,8 @@
 
 // The video of a conversion: source frames made into the pictures the output shows (upright, at
 // their aspect, deinterlaced, in the output's colours, by the picture chain where a source needs
-// it), placed on the output's constant frame rate by their time (duplicated or dropped as needed)
-// and encoded.
+// it), placed on the output's constant frame rate by their time (duplicated or dropped as needed),
+// or each at its own time where the encoder times pictures one by one, and encoded.
 
 #include "engine/av/avclipreader.h"
 #include "engine/av/avencoder.h"
@@ -38,12 +38,17 @@ private:
     void drainFilter();
     void place(const AVFrame* picture, int64_t index);
     void fillTo(int64_t index);
-    void emitFrame();
+    void emitFrame(int64_t duration);
+    // The slot where the source frame's showing ends: its own duration, else one frame of the rate.
+    int64_t endSlot(const av::ClipReader::Frame& frame, int64_t index) const;
 
     av::ClipReader& m_reader;
     av::Encoder& m_encoder;
     av::PictureTarget m_target;
-    AVRational m_rate;
+    bool m_variable;       // pictures are timed one by one: a slot is a tick, never filled by repeats
+    AVRational m_rate;     // slots per second: frames, or ticks of the time base of pictures timed one by one
+    int64_t m_frameSlots;  // slots of one frame at the encoder's usual rate
+    int64_t m_lastEnd = 0; // where the showing of the last frame fed ends, in slots
     // The chain for the current clip's pictures; none while they pass as they are.
     std::unique_ptr<av::PictureFilter> m_filter;
     bool m_configured = false;
