@@ -243,12 +243,15 @@ JobOutcome runJob(const PlannedJob& planned, const JobParts& parts, JobEvents& e
     clock.start();
     log(parts, describeJob(planned));
     JobRun run(planned, parts, events);
-    const JobOutcome outcome = run.run();
+    JobOutcome outcome = run.run();
     if (const QString plan = describePlan(run.facts()); !plan.isEmpty())
         log(parts, plan);
-    // Streams the output format cannot hold (a picture subtitle in WebM, say) are left out, not failed.
-    if (planned.road == JobRoad::Engine && outcome.made() && !parts.engine.lastJobNote().isEmpty())
-        log(parts, QStringLiteral("left out: ") + parts.engine.lastJobNote());
+    // Streams the output format cannot hold (a picture subtitle in WebM, say) are left out, and
+    // damaged sound is replaced by silence, not failed: the log and the row say so.
+    if (planned.road == JobRoad::Engine && outcome.made() && !parts.engine.lastJobNote().isEmpty()) {
+        outcome.note = parts.engine.lastJobNote();
+        log(parts, QStringLiteral("left out: ") + outcome.note);
+    }
     log(parts, outcomeLine(outcome, clock.elapsed()));
     return outcome;
 }

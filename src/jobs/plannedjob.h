@@ -46,6 +46,7 @@ struct JobOutcome {
     QString technical; // the engine's or the file server's text, for the log and the tool tip
     bool stopped = false;
     double seconds = 0; // a stopped job's kept file: its length as read back from it
+    QString note = {};  // a made file: what the output left out of the source or replaced, in words
     bool made() const { return kind == FailureKind::None; }
     bool keptShorter() const { return made() && stopped; }
 };

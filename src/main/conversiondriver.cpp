@@ -667,7 +667,7 @@ void ConversionDriver::endJob(Slot& slot, int row, const JobOutcome& outcome)
                       : outcome.technical.isEmpty() ? failureKindName(outcome.kind)
                                                     : outcome.technical;
     job.outputPath = outcome.made() ? slot.planned.output : QString();
-    const QString words = failed ? userFailureText(outcome.kind, outcome.technical) : QString();
+    const QString words = failed ? userFailureText(outcome.kind, outcome.technical) : outcome.note;
     m_services.jobList.setStatus(row,
                                  outcome.keptShorter() ? JobStatus::Stopped
                                  : outcome.made()      ? JobStatus::Finish

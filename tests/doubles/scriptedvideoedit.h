@@ -36,6 +36,7 @@ public:
     bool jobSucceeds = true;
     QString jobError;
     FailureKind jobFailure = FailureKind::Unknown; // the kind of a failed job
+    QString jobNote;                               // what a made job left out
     std::function<void()> onConvert;               // runs after a started Convert* call is recorded
     // A conversion that completes with success leaves a few bytes under its output's name, as the
     // real engine renames its finished file there; a stopped one too.
@@ -107,6 +108,7 @@ public:
     bool lastJobSucceeded() const override { return jobSucceeds; }
     QString lastJobError() const override { return jobError; }
     FailureKind lastJobFailure() const override { return jobSucceeds ? FailureKind::None : jobFailure; }
+    QString lastJobNote() const override { return jobNote; }
 
     void Play() override { m_log.add("Play"); }
     void PlayPaused() override { m_log.add("PlayPaused"); }

@@ -387,6 +387,18 @@ TEST_F(DriverTest, AFailedRowShowsItsReasonAndTheBatchSaysOnceHowManyFailed)
     EXPECT_FALSE(ended[0].stopped);
 }
 
+// What a made file left out or replaced (a damaged sound packet played as silence, say) is the
+// row's tip, as a failed row's reason is.
+TEST_F(DriverTest, AFinishedRowTellsWhatItsFileLeftOut)
+{
+    addRows({"/src/a.avi"});
+    engine.jobNote = "2 of 600 audio packets were damaged and play as silence (at 1.2 s, 3.4 s).";
+    completeEachJob();
+    finishBatch(&ConversionDriver::convertWithEngine);
+    EXPECT_EQ(status(0), "Finish");
+    EXPECT_EQ(list->statusToolTip(0), engine.jobNote);
+}
+
 TEST_F(DriverTest, ARowThatConvertsAgainLosesItsOldReason)
 {
     addRows({"/src/a.avi"});
