@@ -1,7 +1,9 @@
 // Audio against picture on both roads of the batch worker (the engine's and the file server's),
 // judged by decoding the outputs: a source whose audio starts 0.3 s after its picture keeps every
-// click on its picture edge and at its own second, untrimmed and from a begin mark; a begin at or
-// past the source's end is refused on every road.
+// click on its picture edge and at its own second, untrimmed and from a begin mark; each kind of
+// source (WMA sound in ASF, an AVI whose sound starts late, an MPEG-1 program stream) keeps the
+// lengths of its streams and its sync in every family of output; a begin at or past the source's
+// end is refused on every road.
 #include "batch/batchworker.h"
 #include "engine/engineerror.h"
 #include "jobs/failuretext.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -24,14 +27,20 @@ using namespace kdo;
 
 // Audio against picture, and an audio-only output's clicks against their seconds.
 constexpr double kSyncBound = 0.020; // seconds
-// The muxers of AVI and ASF start the whole file late by the audio encoder's delay (46 ms for WMA,
-// rounded to a frame in AVI), the picture and the sound together.
-constexpr double kPictureBound = 0.050;
+// ASF starts the whole file late, the picture and the sound together, by the WMA encoder's priming
+// and the block its decoder gives out nothing for (92 ms at 44.1 kHz).
+constexpr double kPictureBound = 0.100;
+// How far an untrimmed output's sound may end from the source's.
+constexpr double kSoundLengthBound = 0.025; // seconds
 
 struct Sources {
     QTemporaryDir dir;
     QString late = dir.filePath("late.mp4");         // audio from 0.3 s, 4 s long
     QString variable = dir.filePath("variable.mp4"); // the same at irregular frame times
+    QString wmv = dir.filePath("wma.wmv");           // WMA sound with the picture in ASF
+    QString wma = dir.filePath("sound.wma");         // WMA sound alone
+    QString avi = dir.filePath("offset.avi");        // PCM sound from 0.3 s by its stream header
+    QString mpeg = dir.filePath("mpeg1-ps.mpeg");    // MPEG-1 video and layer II sound
 };
 Sources* s_sources = nullptr;
 
@@ -44,6 +53,14 @@ protected:
         test::SyncSourceShape variable;
         variable.variableRate = true;
         ASSERT_TRUE(test::makeSyncSource(s_sources->variable, variable));
+        const std::pair<QString, test::SyncSourceShape> kinds[] = {
+            {s_sources->wmv, {test::SyncContainer::Wmv, 4.0, 0.0}},
+            {s_sources->wma, {test::SyncContainer::Wma, 4.0, 0.0}},
+            {s_sources->avi, {test::SyncContainer::Avi, 4.0, 0.3}},
+            {s_sources->mpeg, {test::SyncContainer::MpegPs, 4.0, 0.0}},
+        };
+        for (const auto& [path, shape] : kinds)
+            ASSERT_TRUE(test::makeSyncSource(path, shape));
     }
     static void TearDownTestSuite()
     {
@@ -120,6 +137,51 @@ TEST_F(AvSync, ClicksStayOnThePictureAndAtTheirSecondOnEveryRoad)
                 EXPECT_LE(test::worstSyncOffset(times), kSyncBound) << "clicks " << testing::PrintToString(times.clicks)
                                                                     << " edges " << testing::PrintToString(times.edges);
             }
+        }
+    }
+}
+
+// Untrimmed, each stream of the output lasts what the source's does, both measured from decoded
+// frames on timelines that start where the file first shows or sounds anything: the picture to a
+// frame, the sound to kSoundLengthBound (on the file server's road the sound ends with the
+// picture); and every click stays on its picture edge.
+TEST_F(AvSync, EachKindOfSourceKeepsItsLengthsAndSyncInEveryFamilyOfOutput)
+{
+    const std::pair<const char*, QString> sources[] = {
+        {"WMV", s_sources->wmv},
+        {"WMA", s_sources->wma},
+        {"AVI with late sound", s_sources->avi},
+        {"MPEG-1 program stream", s_sources->mpeg},
+        {"MP4 with late sound", s_sources->late},
+    };
+    // One format of each container and sound codec on the engine's road, and the file server's.
+    const int formats[] = {FormatAvi, FormatMpeg4, FormatWmv,   FormatFlv,   FormatMkv,      FormatMp3,
+                           FormatWma, FormatFlac,  FormatMpeg1, FormatMpeg2, FormatRealMedia};
+    for (size_t i = 0; i < std::size(sources); ++i) {
+        const auto& [name, source] = sources[i];
+        const test::DecodedSpans in = test::decodedSpans(source);
+        ASSERT_TRUE(in.ok && in.audio) << name;
+        const size_t clicks = test::measureSync(source).clicks.size();
+        for (const int format : formats) {
+            const OutputFormatInfo* info = outputFormatInfo(format);
+            SCOPED_TRACE(std::string(name) + " to " + info->name);
+            const QString output = out.filePath(QString("%1-%2%3").arg(i).arg(format).arg(info->extension));
+            const BatchJobOutcome outcome = convert(format, source, output, std::nullopt);
+            ASSERT_EQ(outcome.status, BatchJobOutcome::Status::Converted) << outcome.reason.toStdString();
+            const test::DecodedSpans spans = test::decodedSpans(output);
+            ASSERT_TRUE(spans.ok && spans.audio);
+            const bool endsWithPicture = info->road == FormatRoad::FileServer && in.video;
+            EXPECT_NEAR(spans.audio->end, endsWithPicture ? in.video->end : in.audio->end, kSoundLengthBound);
+            if (!in.video || info->audioOnly)
+                continue;
+            ASSERT_TRUE(spans.video);
+            const double frame = 1.0 / spans.frameRate + 1e-3;
+            EXPECT_NEAR(spans.video->start, in.video->start, frame);
+            EXPECT_NEAR(spans.video->end, in.video->end, frame);
+            const test::SyncTimes times = test::measureSync(output);
+            EXPECT_EQ(times.clicks.size(), clicks) << testing::PrintToString(times.clicks);
+            EXPECT_LE(test::worstSyncOffset(times), kSyncBound) << "clicks " << testing::PrintToString(times.clicks)
+                                                                << " edges " << testing::PrintToString(times.edges);
         }
     }
 }

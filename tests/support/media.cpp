@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace kdo::test {
 
 namespace {
@@ -158,6 +161,75 @@ Decoded decodeFully(const QString& path)
     d.errors = errorLines.join(QLatin1Char('\n'));
     d.ok = r.exitCode == 0 && d.errors.isEmpty();
     return d;
+}
+
+namespace {
+
+// The frames ffprobe decodes from stream `selector` ("v:0", "a:0") and the stream's entries.
+std::optional<QJsonObject> probeFrames(const QString& path, const char* selector, const char* entries)
+{
+    const RunResult r = runTool(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", selector, "-show_entries",
+                                                            entries, "-of", "json", path});
+    if (r.exitCode != 0)
+        return std::nullopt;
+    return QJsonDocument::fromJson(r.out).object();
+}
+
+// The time of a frame, or where the previous one ended when it has none.
+double frameTime(const QJsonObject& frame, double previousEnd)
+{
+    const QString t = frame.value("best_effort_timestamp_time").toString();
+    bool ok = false;
+    const double at = t.toDouble(&ok);
+    return ok ? at : previousEnd;
+}
+
+} // namespace
+
+DecodedSpans decodedSpans(const QString& path)
+{
+    DecodedSpans spans;
+    const auto video = probeFrames(path, "v:0",
+                                   "stream=avg_frame_rate:frame=best_effort_timestamp_time,pkt_duration_time");
+    const auto audio = probeFrames(path, "a:0", "stream=sample_rate:frame=best_effort_timestamp_time,nb_samples");
+    spans.ok = video && audio;
+    if (!spans.ok)
+        return spans;
+    const QJsonArray pictures = video->value("frames").toArray();
+    if (!pictures.isEmpty()) {
+        spans.frameRate = parseRate(
+            video->value("streams").toArray().first().toObject().value("avg_frame_rate").toString());
+        const double slot = spans.frameRate > 0 ? 1.0 / spans.frameRate : 0;
+        StreamSpan s{std::numeric_limits<double>::infinity(), 0};
+        for (const QJsonValue& v : pictures) {
+            const QJsonObject f = v.toObject();
+            const double at = frameTime(f, s.end);
+            const double own = f.value("pkt_duration_time").toString().toDouble();
+            s.start = std::min(s.start, at);
+            s.end = std::max(s.end, at + (own > 0 ? own : slot));
+        }
+        spans.video = s;
+    }
+    const QJsonArray sounds = audio->value("frames").toArray();
+    const double rate = audio->value("streams").toArray().first().toObject().value("sample_rate").toString().toDouble();
+    if (!sounds.isEmpty() && rate > 0) {
+        StreamSpan s{std::numeric_limits<double>::infinity(), 0};
+        for (const QJsonValue& v : sounds) {
+            const QJsonObject f = v.toObject();
+            const double at = frameTime(f, s.end);
+            s.start = std::min(s.start, at);
+            s.end = std::max(s.end, at + f.value("nb_samples").toInt() / rate);
+        }
+        spans.audio = s;
+    }
+    const double origin = std::min(spans.video ? spans.video->start : std::numeric_limits<double>::infinity(),
+                                   spans.audio ? spans.audio->start : std::numeric_limits<double>::infinity());
+    for (std::optional<StreamSpan>* s : {&spans.video, &spans.audio})
+        if (*s) {
+            (*s)->start -= origin;
+            (*s)->end -= origin;
+        }
+    return spans;
 }
 
 std::vector<int> frameLumas(const QString& path)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace kdo::test {
@@ -63,6 +64,26 @@ struct Decoded {
 
 // Decodes every stream of `path` to the null muxer.
 Decoded decodeFully(const QString& path);
+
+struct StreamSpan {
+    double start = 0; // seconds on the file's timeline (see DecodedSpans)
+    double end = 0;
+};
+
+// Where the first video and the first audio stream of a file lie, from their decoded frames
+// rather than from what the container states: each from its first frame's time to the end of its
+// last (a picture's own duration, else one frame of its rate; a sound frame's samples), on a
+// timeline that starts at the earliest decoded frame of the two, where a player starts showing or
+// sounding anything.
+struct DecodedSpans {
+    bool ok = false; // ffprobe decoded the file
+    std::optional<StreamSpan> video;
+    std::optional<StreamSpan> audio;
+    double frameRate = 0; // the video's average rate; 0 without video
+};
+
+// Any thread.
+DecodedSpans decodedSpans(const QString& path);
 
 // The mean luma of each decoded frame of the first video stream of `path`, in order.
 std::vector<int> frameLumas(const QString& path);

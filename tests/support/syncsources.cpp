@@ -2,7 +2,9 @@
 
 #include "support/media.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -86,6 +88,52 @@ double nearest(double t, const std::vector<double>& others)
     return std::abs(best) <= kSameSecond ? std::abs(best) : std::numeric_limits<double>::infinity();
 }
 
+// The codecs of each container, as ffmpeg options.
+QStringList codecArgs(SyncContainer container)
+{
+    switch (container) {
+    case SyncContainer::Mp4:
+        return {"-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a", "aac"};
+    case SyncContainer::Wmv:
+        return {"-c:v", "wmv2", "-b:v", "1M", "-c:a", "wmav2"};
+    case SyncContainer::Wma:
+        return {"-c:a", "wmav2"};
+    case SyncContainer::Avi:
+        return {"-c:v", "mpeg4", "-q:v", "5", "-c:a", "pcm_s16le", "-ar", "48000"};
+    case SyncContainer::MpegPs:
+        return {"-c:v", "mpeg1video", "-b:v", "1M", "-c:a", "mp2", "-f", "mpeg"};
+    }
+    return {};
+}
+
+// Gives the audio stream of the AVI at `path` a start `seconds` after the picture in its stream
+// header (dwStart), as cameras and editors write a delayed sound; the ffmpeg command line writes
+// every stream from 0.
+bool setAviAudioStart(const QString& path, double seconds)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray data = file.readAll();
+    // A stream header: "strh", its size, then fccType, fccHandler, dwFlags, wPriority, wLanguage,
+    // dwInitialFrames, dwScale, dwRate, dwStart.
+    for (qsizetype at = data.indexOf("strh"); at >= 0; at = data.indexOf("strh", at + 4)) {
+        const qsizetype header = at + 8;
+        if (header + 32 > data.size() || data.mid(header, 4) != "auds")
+            continue;
+        const auto word = [&](qsizetype offset) {
+            return qFromLittleEndian<quint32>(data.constData() + header + offset);
+        };
+        const quint32 scale = word(20);
+        const quint32 rate = word(24);
+        if (scale == 0)
+            return false;
+        qToLittleEndian<quint32>(quint32(std::llround(seconds * rate / scale)), data.data() + header + 28);
+        return file.seek(0) && file.write(data) == data.size();
+    }
+    return false;
+}
+
 } // namespace
 
 bool makeSyncSource(const QString& path, const SyncSourceShape& shape)
@@ -100,14 +148,23 @@ bool makeSyncSource(const QString& path, const SyncSourceShape& shape)
     const QString audio = QStringLiteral("aevalsrc='0.8*sin(2*PI*1000*t)*lt(mod(t+%1,1),0.01)':s=44100:d=%2")
                               .arg(shape.audioDelay)
                               .arg(shape.seconds - shape.audioDelay);
-    QStringList args{"-f",      "lavfi",    "-i",       picture,   "-itsoffset", QString::number(shape.audioDelay),
-                     "-f",      "lavfi",    "-i",       audio,     "-c:v",       "libx264",
-                     "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a",       "aac"};
+    const bool avi = shape.container == SyncContainer::Avi;
+    QStringList args;
+    if (shape.container != SyncContainer::Wma)
+        args << "-f"
+             << "lavfi"
+             << "-i" << picture;
+    // AVI's delay is written into the file afterwards.
+    if (!avi)
+        args << "-itsoffset" << QString::number(shape.audioDelay);
+    args << "-f"
+         << "lavfi"
+         << "-i" << audio << codecArgs(shape.container);
     if (shape.variableRate)
         args << "-fps_mode"
              << "vfr";
     args << path;
-    return runFfmpeg(args);
+    return runFfmpeg(args) && (!avi || setAviAudioStart(path, shape.audioDelay));
 }
 
 SyncTimes measureSync(const QString& path)

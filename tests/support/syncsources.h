@@ -10,7 +10,17 @@ namespace kdo::test {
 // picture turns bright at each odd second and dark at each even one, the audio clicks at each whole
 // second, so in a file in sync every click falls on an edge of the picture.
 
+// The container and codecs of a sync source.
+enum class SyncContainer {
+    Mp4,    // H.264 + AAC
+    Wmv,    // Windows Media Video 8 + WMA 2 in ASF
+    Wma,    // WMA 2 alone in ASF: no picture
+    Avi,    // MPEG-4 part 2 + 16-bit PCM at 48 kHz, the audio's delay in its stream header's start
+    MpegPs, // MPEG-1 video + MPEG audio layer II in an MPEG-1 program stream
+};
+
 struct SyncSourceShape {
+    SyncContainer container = SyncContainer::Mp4;
     double seconds = 4.0;
     // The audio stream starts this long after the picture, as in files from some cameras.
     double audioDelay = 0.3;
@@ -19,7 +29,7 @@ struct SyncSourceShape {
     bool variableRate = false;
 };
 
-// Writes an H.264 + AAC MP4 of `shape` to `path`. Any thread.
+// Writes a file of `shape` to `path`, whose extension suits its container. Any thread.
 bool makeSyncSource(const QString& path, const SyncSourceShape& shape = {});
 
 struct SyncTimes {

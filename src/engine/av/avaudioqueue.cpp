@@ -11,17 +11,22 @@ constexpr int kAnySizeChunk = 4096;
 
 AudioQueue::AudioQueue(AudioSink& sink)
     : m_sink(sink)
+    , m_edges(sink.decodedEdges())
     , m_frameSize(sink.frameSize() > 0 ? sink.frameSize() : kAnySizeChunk)
     , m_resampler(sink.channelLayout(), sink.sampleFormat(), sink.sampleRate())
     , m_fifo(checkAlloc(av_audio_fifo_alloc(sink.sampleFormat(), sink.channelLayout().nb_channels, m_frameSize * 2),
                         "av_audio_fifo_alloc"))
     , m_frame(makeFrame())
+    , m_sent(m_edges.audiblePriming - m_edges.unheardLead)
+    , m_toDrop(m_edges.audiblePriming)
 {
     m_frame->format = sink.sampleFormat();
     m_frame->sample_rate = sink.sampleRate();
     check(av_channel_layout_copy(&m_frame->ch_layout, &sink.channelLayout()), "channel layout");
     m_frame->nb_samples = m_frameSize;
     check(av_frame_get_buffer(m_frame.get(), 0), "audio frame");
+    if (m_edges.unheardLead > 0)
+        writeSilence(m_edges.unheardLead);
 }
 
 AudioQueue::~AudioQueue()
@@ -80,6 +85,7 @@ void AudioQueue::writeConverted(const uint8_t** input, int count)
     const int produced = check(swr_convert(m_resampler.get(), out, room, input, count), "resample");
     if (produced > 0)
         check(av_audio_fifo_write(m_fifo.get(), reinterpret_cast<void**>(out), produced), "audio queue");
+    dropPrimed();
 }
 
 void AudioQueue::drainResampler()
@@ -93,6 +99,16 @@ void AudioQueue::writeSilence(int count)
     uint8_t** out = scratch(count);
     av_samples_set_silence(out, 0, count, m_sink.channelLayout().nb_channels, m_sink.sampleFormat());
     check(av_audio_fifo_write(m_fifo.get(), reinterpret_cast<void**>(out), count), "audio queue");
+    dropPrimed();
+}
+
+void AudioQueue::dropPrimed()
+{
+    const int n = int(std::min<int64_t>(m_toDrop, av_audio_fifo_size(m_fifo.get())));
+    if (n <= 0)
+        return;
+    check(av_audio_fifo_drain(m_fifo.get(), n), "audio queue");
+    m_toDrop -= n;
 }
 
 void AudioQueue::endSegment(int64_t totalSamples)
@@ -129,9 +145,21 @@ void AudioQueue::finish()
 {
     drainResampler();
     encodeWholeFrames();
-    const int rest = av_audio_fifo_size(m_fifo.get());
+    int rest = av_audio_fifo_size(m_fifo.get());
+    const bool anySize = m_sink.frameSize() == 0 || m_sink.acceptsShortLastFrame();
+    if (rest > 0 && m_sink.frameSize() > 0 && m_edges.audibleEndPadding) {
+        // Decoders that play the padding of the last frame hear the output end up to a frame after
+        // its sound: the sound past the last whole frame goes out only when it fills at least half
+        // of one, so the output ends within about half a frame of the sound. An encoder of whole
+        // frames ends its last one on the output's clock; one that takes a short last frame (AAC,
+        // LAME) drains a frame's delay after the samples it was given, in frames counted from them.
+        const int64_t given = m_sent - (m_edges.audiblePriming - m_edges.unheardLead);
+        const int64_t clock = anySize ? given : m_sent;
+        const int over = int(((clock + rest) % m_frameSize + m_frameSize) % m_frameSize);
+        if (over <= rest && 2 * over < m_frameSize)
+            rest -= over;
+    }
     if (rest > 0) {
-        const bool anySize = m_sink.frameSize() == 0 || m_sink.acceptsShortLastFrame();
         if (!anySize)
             writeSilence(m_frameSize - rest);
         sendFrame(anySize ? rest : m_frameSize);
@@ -141,7 +169,7 @@ void AudioQueue::finish()
 
 int64_t AudioQueue::samplesOut() const
 {
-    return m_sent + av_audio_fifo_size(m_fifo.get());
+    return m_sent + av_audio_fifo_size(m_fifo.get()) - m_toDrop;
 }
 
 } // namespace kdo::av

@@ -8,6 +8,16 @@
 
 namespace kdo::av {
 
+struct DecodedEdges {
+    // Samples of priming the encoder puts before the sound that decoders play as sound: the file
+    // does not tell them to leave it out.
+    int audiblePriming = 0;
+    // Samples at the start of the sound that decoders give out nothing for.
+    int unheardLead = 0;
+    // Decoders play the silence that fills the encoder's last frame.
+    bool audibleEndPadding = false;
+};
+
 class AudioSink {
 public:
     virtual ~AudioSink() = default;
@@ -20,6 +30,8 @@ public:
     virtual const AVChannelLayout& channelLayout() const = 0;
     // Encodes one frame (pts = samples sent before it); null drains. Throws EngineError.
     virtual void send(const AVFrame* frame) = 0;
+    // What decoders of the output make of the start and end of what the sink is sent.
+    virtual DecodedEdges decodedEdges() const { return {}; }
 };
 
 // A libavcodec audio encoder as a sink.
@@ -32,6 +44,7 @@ public:
     int sampleRate() const override;
     const AVChannelLayout& channelLayout() const override;
     void send(const AVFrame* frame) override;
+    DecodedEdges decodedEdges() const override;
 
     AVCodecContext* context() const { return m_encoder->context(); }
 

@@ -79,22 +79,94 @@ bool dataRunsPast(const QString& file, double seconds, const std::atomic<bool>* 
     return false;
 }
 
-// HEVC carries its HDR levels in the first picture's messages rather than in the container: the
-// encoder needs them before the conversion starts.
-HdrMetadata firstFrameHdr(InputFile& input, const AVStream* st, HdrMetadata known)
+// What a source presents first: the time of the first decoded frame of each of its preferred
+// streams (seconds on its container's clock; unset when none came within the packets read, or
+// it came without a time) and its first picture.
+struct Opening {
+    std::optional<double> picture;
+    std::optional<double> sound;
+    FramePtr firstPicture;
+};
+
+// A decoder of `stream` for a look at its first frame; none for a stream that cannot be decoded,
+// which the conversion itself reports.
+std::unique_ptr<Decoder> openingDecoder(const AVStream* stream)
 {
-    constexpr int kMaxPackets = 64;
-    Decoder decoder(st);
+    if (!stream)
+        return nullptr;
+    try {
+        return std::make_unique<Decoder>(stream, 1);
+    } catch (const EngineError&) {
+        return nullptr;
+    }
+}
+
+// Decodes from the start until the preferred picture and sound streams have each given a frame.
+Opening decodeOpening(InputFile& input)
+{
+    constexpr int kMaxPackets = 512;
+    const AVStream* streams[] = {input.bestStream(AVMEDIA_TYPE_VIDEO), input.bestStream(AVMEDIA_TYPE_AUDIO)};
+    std::unique_ptr<Decoder> decoders[] = {openingDecoder(streams[0]), openingDecoder(streams[1])};
+    Opening opening;
+    std::optional<double>* times[] = {&opening.picture, &opening.sound};
     PacketPtr packet = makePacket();
     FramePtr frame = makeFrame();
-    for (int i = 0; i < kMaxPackets && av_read_frame(input.context(), packet.get()) >= 0; ++i) {
-        if (packet->stream_index == st->index)
-            decoder.send(packet.get());
-        av_packet_unref(packet.get());
-        if (decoder.receive(frame.get()) == Step::Ok)
-            return frameHdrMetadata(known, frame.get());
+    bool found[] = {false, false};
+    const auto pending = [&](int i) { return decoders[i] && !found[i]; };
+    // A frame of stream `i`, if its decoder has one ready.
+    const auto take = [&](int i) {
+        if (!pending(i) || decoders[i]->receive(frame.get()) != Step::Ok)
+            return;
+        found[i] = true;
+        if (const int64_t ts = frame->best_effort_timestamp; ts != AV_NOPTS_VALUE)
+            *times[i] = double(ts) * av_q2d(streams[i]->time_base);
+        if (i == 0)
+            opening.firstPicture.reset(av_frame_clone(frame.get()));
+        av_frame_unref(frame.get());
+    };
+    try {
+        bool ended = false;
+        for (int n = 0; n < kMaxPackets && (pending(0) || pending(1)); ++n) {
+            ended = av_read_frame(input.context(), packet.get()) < 0;
+            if (ended)
+                break;
+            for (int i = 0; i < 2; ++i)
+                if (pending(i) && packet->stream_index == streams[i]->index)
+                    decoders[i]->send(packet.get());
+            av_packet_unref(packet.get());
+            take(0);
+            take(1);
+        }
+        // A short file: what the decoders still hold.
+        for (int i = 0; ended && i < 2; ++i)
+            if (pending(i)) {
+                decoders[i]->send(nullptr);
+                take(i);
+            }
+    } catch (const EngineError&) {
+        // A damaged opening: the times found so far stand, the conversion reports the damage.
     }
-    return known;
+    return opening;
+}
+
+// Where a source starts presenting, on its container's clock: its first picture or sound. The
+// container's own start may lie earlier, at packets that only prime a decoder and are never
+// heard (an ASF file's first WMA blocks), and counting from there would put silence before the
+// sound that the source never had.
+double presentationStart(const InputFile& input, const Opening& opening)
+{
+    const AVStream* streams[] = {input.bestStream(AVMEDIA_TYPE_VIDEO), input.bestStream(AVMEDIA_TYPE_AUDIO)};
+    const std::optional<double> times[] = {opening.picture, opening.sound};
+    std::optional<double> start;
+    for (int i = 0; i < 2; ++i) {
+        std::optional<double> t = times[i];
+        // A stream whose first frame gave no time starts where its container says.
+        if (!t && streams[i] && streams[i]->start_time != AV_NOPTS_VALUE)
+            t = double(streams[i]->start_time) * av_q2d(streams[i]->time_base);
+        if (t && (!start || *t < *start))
+            start = t;
+    }
+    return start.value_or(input.startSeconds());
 }
 
 } // namespace
@@ -145,21 +217,25 @@ ClipReader::ClipReader(const std::vector<ClipSpan>& clips, AVMediaType type, con
     double offset = 0;
     for (const ClipSpan& span : clips) {
         InputFile input(span.file, kOpenTimeout, stop);
-        const double duration = input.durationSeconds();
+        const Opening opening = decodeOpening(input);
+        const double origin = presentationStart(input, opening);
+        const double stated = input.durationSeconds();
+        const double duration = stated > 0 ? stated + input.startSeconds() - origin : 0;
         // An end at or past the source's end is the real end, wherever the data puts it. A begin at
         // or past a length the file states leaves nothing, whatever data (a codec's padding) still
         // follows it; a length guessed from the bitrate may fall short of the data, so it decides nothing.
-        const bool stated = input.context()->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE;
-        const bool pastEnd = stated && duration > 0 && !(span.begin < duration);
+        const bool promised = input.context()->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE;
+        const bool pastEnd = promised && duration > 0 && !(span.begin < duration);
         const bool toEnd = !(span.end < duration) && !(duration <= 0 && std::isfinite(span.end)) && !pastEnd;
         const double end = toEnd || pastEnd ? duration : span.end;
-        Clip clip{span, offset, std::max(0.0, end - span.begin), false, toEnd};
+        Clip clip{span, offset, std::max(0.0, end - span.begin), false, toEnd, origin};
         if (const AVStream* st = pickStream(input)) {
             clip.hasStream = true;
             if (!m_format) {
                 m_format = formatOf(st);
-                if (m_format->picture.hdr() && !(m_format->hdr.mastering && m_format->hdr.light))
-                    m_format->hdr = firstFrameHdr(input, st, m_format->hdr);
+                if (m_format->picture.hdr() && !(m_format->hdr.mastering && m_format->hdr.light)
+                    && opening.firstPicture)
+                    m_format->hdr = frameHdrMetadata(m_format->hdr, opening.firstPicture.get());
             }
         }
         offset += clip.length;
@@ -205,8 +281,7 @@ void ClipReader::openClip(double seekMargin)
     // after it, which next() notices. A file that cannot seek is decoded from its start.
     open->seekMargin = -1;
     if (clip.span.begin > 0 && clip.span.begin > seekMargin) {
-        const double start = open->input.startSeconds();
-        const auto target = int64_t((start + clip.span.begin - seekMargin) * AV_TIME_BASE);
+        const auto target = int64_t((clip.origin + clip.span.begin - seekMargin) * AV_TIME_BASE);
         if (av_seek_frame(open->input.context(), -1, target, AVSEEK_FLAG_BACKWARD) >= 0) {
             open->decoder->flush();
             open->seekMargin = seekMargin;
@@ -336,7 +411,7 @@ std::optional<ClipReader::Frame> ClipReader::next()
         o.decoded = true;
         const int64_t ts = o.frame->best_effort_timestamp;
         const double t = ts == AV_NOPTS_VALUE ? o.lastTime + frameDuration(o.frame.get())
-                                              : double(ts) * av_q2d(o.stream->time_base) - o.input.startSeconds();
+                                              : double(ts) * av_q2d(o.stream->time_base) - clip.origin;
         const double rel = t - clip.span.begin;
         if (landedLate(o.frame.get(), rel)) {
             seekFurtherBack();
@@ -388,9 +463,10 @@ void ClipReader::checkEnding() const
     const Open& o = *m_open;
     if (fileStatus(clip.span.file).size < o.fileSize)
         throw EngineError("The source file became shorter while it was read.", FailureKind::SourceTruncated);
-    const double promised = o.input.promisedEndSeconds(o.stream);
-    if (promised <= 0)
+    const double stated = o.input.promisedEndSeconds(o.stream);
+    if (stated <= 0)
         return; // only an estimate: the data ends where it ends
+    const double promised = stated + o.input.startSeconds() - clip.origin;
     if (o.lastPacketCut)
         throw EngineError(QStringLiteral("The source's data breaks off at %1 s.")
                               .arg(secondsText(clip.span.begin + std::max(0.0, o.lastEnd)))

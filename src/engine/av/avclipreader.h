@@ -41,6 +41,9 @@ public:
         // The clip runs to the source's real end: `length` is only what the source expects to hold,
         // and the data decides where the clip ends.
         bool toEnd = false;
+        // Where the clip's source starts presenting (its first picture or sound), seconds on its
+        // container's clock: the time the clip's begin and every frame's time count from.
+        double origin = 0;
     };
 
     struct Frame {

@@ -30,6 +30,7 @@ public:
 
     AVCodecContext* context() const { return m_context.get(); }
     AVStream* stream() const { return m_stream; }
+    const OutputFile& output() const { return m_output; }
 
 private:
     void writePackets();

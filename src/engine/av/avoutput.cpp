@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
 namespace kdo::av {
 
 namespace {
@@ -53,6 +57,31 @@ OutputFile::~OutputFile()
 bool OutputFile::needsGlobalHeader() const
 {
     return m_context->oformat->flags & AVFMT_GLOBALHEADER;
+}
+
+PaddingTold OutputFile::paddingTold(AVCodecID codec) const
+{
+    // MP4's edit list, MP3's LAME header, Ogg's pre-skip and end position, Matroska's codec delay
+    // and discard padding (written for Opus only by this FFmpeg) tell both. ASF tells neither, but
+    // keeps exact times and a WMA decoder gives out no sound for the priming. AVI, FLV, RealMedia,
+    // MPEG and Matroska with other codecs tell nothing.
+    struct Telling {
+        const char* muxer;
+        AVCodecID codec; // AV_CODEC_ID_NONE: any
+        PaddingTold told;
+    };
+    static constexpr Telling kTelling[] = {
+        {"mp4", AV_CODEC_ID_NONE, {true, true}},  {"mov", AV_CODEC_ID_NONE, {true, true}},
+        {"3gp", AV_CODEC_ID_NONE, {true, true}},  {"ipod", AV_CODEC_ID_NONE, {true, true}},
+        {"mp3", AV_CODEC_ID_NONE, {true, true}},  {"ogg", AV_CODEC_ID_NONE, {true, true}},
+        {"opus", AV_CODEC_ID_NONE, {true, true}}, {"matroska", AV_CODEC_ID_OPUS, {true, true}},
+        {"webm", AV_CODEC_ID_OPUS, {true, true}}, {"asf", AV_CODEC_ID_NONE, {true, false}},
+    };
+    const char* muxer = m_context->oformat->name;
+    const auto* found = std::find_if(std::begin(kTelling), std::end(kTelling), [&](const Telling& t) {
+        return std::strcmp(t.muxer, muxer) == 0 && (t.codec == AV_CODEC_ID_NONE || t.codec == codec);
+    });
+    return found == std::end(kTelling) ? PaddingTold{} : found->told;
 }
 
 AVStream* OutputFile::addStream()

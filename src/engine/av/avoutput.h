@@ -11,6 +11,14 @@
 
 namespace kdo::av {
 
+// Whether a file tells decoders to leave out the samples an audio encoder puts before the sound
+// (its priming) and after it (the padding of its last frame); decoders of a file that does not
+// play them as sound.
+struct PaddingTold {
+    bool priming = false;
+    bool endPadding = false;
+};
+
 class OutputFile {
 public:
     // Creates the temporary file beside `finalPath` for the muxer `muxer` ("avi", "mp4", ...);
@@ -24,6 +32,8 @@ public:
     AVFormatContext* context() const { return m_context.get(); }
     // Whether encoders must put their headers into extradata.
     bool needsGlobalHeader() const;
+    // What decoders of this file learn from it of an audio encoder's priming and padding. Owner thread.
+    PaddingTold paddingTold(AVCodecID codec) const;
     AVStream* addStream();
     // Writes the header; `options` are the muxer's private options. Owner thread.
     void writeHeader(const OptionList& options = {});

@@ -116,7 +116,7 @@ void copyChapters(const std::vector<av::ClipReader::Clip>& clips, AVFormatContex
     for (const av::ClipReader::Clip& clip : clips) {
         av::InputFile input(clip.span.file, kOpenTimeout);
         const AVFormatContext* ctx = input.context();
-        const double origin = input.startSeconds() + clip.span.begin;
+        const double origin = clip.origin + clip.span.begin;
         for (unsigned i = 0; i < ctx->nb_chapters; ++i) {
             const AVChapter* c = ctx->chapters[i];
             const double begin = std::max(double(c->start) * av_q2d(c->time_base) - origin, 0.0);

@@ -180,7 +180,7 @@ bool SubtitleTrack::openClip()
             open->decoder = std::make_unique<av::Decoder>(open->stream);
         // A file that cannot seek is read from its start; entries before the begin are dropped.
         if (clip.span.begin > kSeekLead) {
-            const auto target = int64_t((open->input.startSeconds() + clip.span.begin - kSeekLead) * AV_TIME_BASE);
+            const auto target = int64_t((clip.origin + clip.span.begin - kSeekLead) * AV_TIME_BASE);
             av_seek_frame(ctx, -1, target, AVSEEK_FLAG_BACKWARD);
         }
         m_open = std::move(open);
@@ -194,7 +194,8 @@ double SubtitleTrack::clipTime(const AVPacket* packet) const
     const int64_t ts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
     if (ts == AV_NOPTS_VALUE)
         return -std::numeric_limits<double>::infinity();
-    return double(ts) * av_q2d(m_open->stream->time_base) - m_open->input.startSeconds() - m_clips[m_clip].span.begin;
+    const av::ClipReader::Clip& clip = m_clips[m_clip];
+    return double(ts) * av_q2d(m_open->stream->time_base) - clip.origin - clip.span.begin;
 }
 
 std::unique_ptr<SubtitleTrack::Entry> SubtitleTrack::nextEntry()
@@ -235,7 +236,7 @@ std::unique_ptr<SubtitleTrack::Entry> SubtitleTrack::textEntry(const AVPacket* p
         return nullptr;
     const std::unique_ptr<AVSubtitle, void (*)(AVSubtitle*)> owned(&sub, avsubtitle_free);
     const double at = sub.pts != AV_NOPTS_VALUE
-                        ? double(sub.pts) / AV_TIME_BASE - m_open->input.startSeconds() - m_clips[m_clip].span.begin
+                        ? double(sub.pts) / AV_TIME_BASE - m_clips[m_clip].origin - m_clips[m_clip].span.begin
                         : clipTime(packet);
     const double begin = at + sub.start_display_time / 1000.0;
     const bool knownEnd = sub.end_display_time > sub.start_display_time

@@ -38,6 +38,7 @@ VideoFileReader::VideoFileReader(const QString& fileName, Idle idle)
 {
     openInput();
     openDecoders();
+    m_videoStart = clockStart();
     estimateFrameCount();
     if (!hasVideo())
         return;
@@ -153,8 +154,6 @@ void VideoFileReader::openInput()
 
 void VideoFileReader::openDecoders()
 {
-    const AVStream* clock = clockStream();
-    m_videoStart = clock->start_time == AV_NOPTS_VALUE ? 0 : clock->start_time;
     m_frameRate = kAudioOnlyFrameRate;
     if (hasVideo()) {
         AVStream* video = input()->streams[m_videoIndex];
@@ -182,6 +181,21 @@ void VideoFileReader::openDecoders()
     av::ChannelLayout layout;
     layout.setDefault(m_channels);
     m_resampler = std::make_unique<av::Resampler>(layout.get(), AV_SAMPLE_FMT_S16, m_sampleRate);
+}
+
+// Where the positions count from, in the clock stream's time base: the first picture's time, or
+// for a source without one its first sound's. An audio file's first blocks may only prime its
+// decoder (WMA's) and are never heard; counting from them would put silence before its sound.
+int64_t VideoFileReader::clockStart()
+{
+    const AVStream* clock = clockStream();
+    const int64_t stated = clock->start_time == AV_NOPTS_VALUE ? 0 : clock->start_time;
+    if (hasVideo())
+        return stated;
+    const av::FramePtr first = decode(Source::Audio);
+    const int64_t heard = first ? first->best_effort_timestamp : AV_NOPTS_VALUE;
+    rewind();
+    return heard == AV_NOPTS_VALUE ? stated : heard;
 }
 
 // Neither the stream nor the container knows the length: count the pictures' packets, or find where
@@ -236,14 +250,19 @@ double VideoFileReader::countLength()
 void VideoFileReader::estimateFrameCount()
 {
     const AVStream* clock = clockStream();
+    // Counted from the stream's start: a sound that starts later (after blocks that only prime its
+    // decoder) runs its count on past its data, where it ends.
+    const int64_t streamStart = clock->start_time == AV_NOPTS_VALUE ? m_videoStart : clock->start_time;
     double seconds = 0;
     if (clock->duration != AV_NOPTS_VALUE && clock->duration > 0) {
         seconds = double(clock->duration) * av_q2d(clock->time_base);
     } else if (input()->duration != AV_NOPTS_VALUE && input()->duration > 0) {
         seconds = double(input()->duration) / AV_TIME_BASE;
         if (input()->start_time != AV_NOPTS_VALUE)
-            seconds -= double(m_videoStart) * av_q2d(clock->time_base) - double(input()->start_time) / AV_TIME_BASE;
+            seconds -= double(streamStart) * av_q2d(clock->time_base) - double(input()->start_time) / AV_TIME_BASE;
     }
+    if (hasVideo() && seconds > 0 && input()->duration_estimation_method == AVFMT_DURATION_FROM_PTS)
+        seconds = decodedVideoEnd(seconds);
     // A length from the header or index is a promise the data must keep; a scanned one is not.
     m_lengthPromised = seconds > 0 && input()->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE;
     if (seconds <= 0)
@@ -255,6 +274,39 @@ void VideoFileReader::estimateFrameCount()
     }
     if (m_frameCount == 0)
         throw EngineError(m_fileName.toStdString() + " has no frames to read");
+}
+
+// A length reckoned from the last timestamps the demuxer finds near the end (a program stream's)
+// falls short by the pictures after them, which carry none: the end of the last picture decoded,
+// from a little before that reckoned end, is the real one. Seconds after the first picture.
+double VideoFileReader::decodedVideoEnd(double reckoned)
+{
+    constexpr double kTailSeconds = 3.0;
+    const AVStream* video = input()->streams[m_videoIndex];
+    const AVRational timeBase = video->time_base;
+    const int64_t target = m_videoStart
+                         + av_rescale_q(std::llround(std::max(0.0, reckoned - kTailSeconds) * 1000),
+                                        AVRational{1, 1000}, timeBase);
+    double end = reckoned;
+    if (av_seek_frame(input(), m_videoIndex, target, AVSEEK_FLAG_BACKWARD) >= 0) {
+        const int64_t frameTicks = std::max<int64_t>(1, av_rescale_q(1, av_inv_q(m_frameRate), timeBase));
+        try {
+            m_videoDecoder->flush();
+            int64_t at = AV_NOPTS_VALUE;
+            while (const av::FramePtr frame = decode(Source::Video)) {
+                // A picture without a timestamp follows the one before it.
+                const int64_t ts = frame->best_effort_timestamp;
+                at = ts != AV_NOPTS_VALUE ? ts : at == AV_NOPTS_VALUE ? at : at + frameTicks;
+                if (at != AV_NOPTS_VALUE)
+                    end = std::max(end, double(at - m_videoStart + std::max(frame->pkt_duration, frameTicks))
+                                            * av_q2d(timeBase));
+            }
+        } catch (const EngineError&) {
+            // A damaged tail: the reckoned length stands, and reading it reports the damage.
+        }
+    }
+    rewind();
+    return end;
 }
 
 bool VideoFileReader::nextPacket(Source source)
@@ -460,6 +512,15 @@ int VideoFileReader::framePosition() const
     return hasVideo() ? int(m_nextFrame) : audioPosition();
 }
 
+// How far audio may be handed out, in frames: to the end of the latest picture decoded, which
+// the copy's video keeps ahead of its audio, and so never past the last picture when the header
+// counts more frames than the file holds.
+int64_t VideoFileReader::videoEnd() const
+{
+    const Picture* latest = m_next ? m_next.get() : m_videoDecoded ? m_current.get() : nullptr;
+    return latest ? std::min(m_frameCount, latest->index + latest->span) : m_frameCount;
+}
+
 int VideoFileReader::audioPosition() const
 {
     if (m_audioIndex < 0)
@@ -476,7 +537,7 @@ QByteArray VideoFileReader::readAudio(int sampleFrames)
 {
     if (m_audioIndex < 0 || sampleFrames <= 0)
         return {};
-    const int64_t remaining = samplesBefore(m_frameCount) - m_samplesRead;
+    const int64_t remaining = samplesBefore(videoEnd()) - m_samplesRead;
     if (remaining <= 0)
         return {};
     int wanted = int(std::min<int64_t>(sampleFrames, remaining));

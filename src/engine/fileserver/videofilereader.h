@@ -78,7 +78,9 @@ private:
     AVStream* clockStream() const;
     void openInput();
     void openDecoders();
+    int64_t clockStart();
     void estimateFrameCount();
+    double decodedVideoEnd(double reckoned);
     // Counts the video packets (or finds the audio's end) of a source without a length, for at
     // most kCountSeconds; what was not reached by then is reckoned from the bytes read.
     double countLength();
@@ -103,6 +105,7 @@ private:
     void rewind();
     void seekAudioOnly(int64_t frame);
     int64_t samplesBefore(int64_t frame) const;
+    int64_t videoEnd() const;
 
     QString m_fileName;
     Idle m_idle;
