@@ -39,9 +39,9 @@ QByteArray ffprobe(const QStringList& args)
 // The data hashes of the packets of the first stream of `type` ("v" or "a"), in file order.
 QStringList packetHashes(const QString& path, const char* type)
 {
-    const QJsonObject root = QJsonDocument::fromJson(ffprobe({"-select_streams", QStringLiteral("%1:0").arg(type),
-                                                               "-show_packets", "-show_data_hash", "md5",
-                                                               "-show_entries", "packet=data_hash", path}))
+    const QJsonObject root = QJsonDocument::fromJson(
+                                 ffprobe({"-select_streams", QStringLiteral("%1:0").arg(type), "-show_packets",
+                                          "-show_data_hash", "md5", "-show_entries", "packet=data_hash", path}))
                                  .object();
     QStringList hashes;
     for (const QJsonValue& p : root.value("packets").toArray())
@@ -53,9 +53,9 @@ QStringList packetHashes(const QString& path, const char* type)
 // starts, an encoder's priming included (which MP4 hides behind its edit list).
 double startTime(const QString& path, const char* type)
 {
-    const QJsonObject root = QJsonDocument::fromJson(ffprobe({"-select_streams", QStringLiteral("%1:0").arg(type),
-                                                               "-read_intervals", "%+#8", "-show_entries",
-                                                               "packet=pts_time", path}))
+    const QJsonObject root = QJsonDocument::fromJson(
+                                 ffprobe({"-select_streams", QStringLiteral("%1:0").arg(type), "-read_intervals",
+                                          "%+#8", "-show_entries", "packet=pts_time", path}))
                                  .object();
     double earliest = 1e9;
     for (const QJsonValue& p : root.value("packets").toArray())
@@ -67,17 +67,17 @@ double startTime(const QString& path, const char* type)
 // that frames are as large as real pictures.
 QStringList countedInput(double seconds)
 {
-    return {"-f",
-            "lavfi",
-            "-i",
-            QStringLiteral("color=c=black:s=320x240:r=25:d=%1,geq=lum=40+N+16*(random(1)-0.5):cb=128:cr=128")
-                .arg(seconds),
-            "-f",
-            "lavfi",
-            "-i",
-            QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1").arg(seconds),
-            "-ac",
-            "2"};
+    return {
+        "-f",
+        "lavfi",
+        "-i",
+        QStringLiteral("color=c=black:s=320x240:r=25:d=%1,geq=lum=40+N+16*(random(1)-0.5):cb=128:cr=128").arg(seconds),
+        "-f",
+        "lavfi",
+        "-i",
+        QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1").arg(seconds),
+        "-ac",
+        "2"};
 }
 
 const QStringList kOneSecondGops{"-g", "25", "-keyint_min", "25", "-sc_threshold", "0"};
@@ -132,19 +132,16 @@ protected:
                                "log-level=error:keyint=25:min-keyint=25:scenecut=0:open-gop=0:bframes=2"}
                  + aac);
         make("vp9", "vp9.webm",
-             av
-                 + QStringList{"-c:v", "libvpx-vp9", "-deadline", "realtime", "-cpu-used", "8", "-b:v", "800k"}
+             av + QStringList{"-c:v", "libvpx-vp9", "-deadline", "realtime", "-cpu-used", "8", "-b:v", "800k"}
                  + kOneSecondGops + QStringList{"-c:a", "libopus", "-b:a", "96k"});
         make("av1", "av1.mkv",
-             av
-                 + QStringList{"-c:v", "libsvtav1", "-preset", "12", "-g", "25", "-c:a", "libopus", "-b:a", "96k"});
+             av + QStringList{"-c:v", "libsvtav1", "-preset", "12", "-g", "25", "-c:a", "libopus", "-b:a", "96k"});
         const QStringList tone = countedInput(4).mid(4);
         make("aac", "aac.m4a", tone + aac);
         make("mp3", "mp3.mp3", tone + QStringList{"-c:a", "libmp3lame", "-b:a", "128k"});
         make("flac", "flac.flac", tone + QStringList{"-c:a", "flac"});
         make("opus", "opus.opus", tone + QStringList{"-c:a", "libopus", "-b:a", "96k"});
-        make("rotated", "rotated.mp4",
-             {"-i", s_sources->files["hevc"], "-c", "copy", "-metadata:s:v", "rotate=90"});
+        make("rotated", "rotated.mp4", {"-i", s_sources->files["hevc"], "-c", "copy", "-metadata:s:v", "rotate=90"});
         make("anamorphic", "anamorphic.mp4", av + QStringList{"-vf", "setsar=4/3"} + x264 + aac);
         make("interlaced", "interlaced.mkv",
              av + QStringList{"-flags", "+ildct+ilme", "-x264-params", "tff=1"} + x264 + aac);
@@ -191,7 +188,8 @@ protected:
             m_edit.AddVideoClip(from, begin, end, 0);
         m_edit.AddAudioClip(from, begin, end);
         const bool started = run([&] {
-            return target.job == Job::Mp3 ? m_edit.ConvertToMP3(output, 48000, m_mp3Kbps) : m_edit.ConvertToFile(output);
+            return target.job == Job::Mp3 ? m_edit.ConvertToMP3(output, 48000, m_mp3Kbps)
+                                          : m_edit.ConvertToFile(output);
         });
         EXPECT_TRUE(started && m_edit.lastJobSucceeded()) << m_edit.lastJobError().toStdString();
         return started && m_edit.lastJobSucceeded();
@@ -212,7 +210,7 @@ struct KeepCase {
     Route video;
     Route audio;
     std::function<void(EncodingSettings&)> settings = {}; // empty: the defaults
-    const char* why = ""; // a word of the reason an encoded stream gives
+    const char* why = "";                                 // a word of the reason an encoded stream gives
 };
 
 Route routeOf(const QString& codec, StreamRoute route)
@@ -243,8 +241,8 @@ TEST_F(KeepTest, FormatsCopyTheStreamsTheyHoldByteForByte)
         {"AnamorphicToMatroska", "anamorphic", kMkv, Route::Copied, Route::Copied},
         {"InterlacedToMatroska", "interlaced", kMkv, Route::Encoded, Route::Copied, {}, "deinterlaced"},
         {"HdrToHevcMp4", "pq", kHevcMp4, Route::Copied, Route::None},
-        {"HdrToSdrHevcMp4", "pq", kHevcMp4, Route::Encoded, Route::None,
-         [](EncodingSettings& s) { s.hdrToSdr = true; }, "SDR"},
+        {"HdrToSdrHevcMp4", "pq", kHevcMp4, Route::Encoded, Route::None, [](EncodingSettings& s) { s.hdrToSdr = true; },
+         "SDR"},
         {"KeepOff", "h264", kMkv, Route::Encoded, Route::Encoded, [](EncodingSettings& s) { s.keepFitting = false; },
          "off"},
         {"SmallerAudioBitRate", "h264", kMkv, Route::Copied, Route::Encoded,
@@ -253,7 +251,8 @@ TEST_F(KeepTest, FormatsCopyTheStreamsTheyHoldByteForByte)
     for (const KeepCase& c : cases) {
         SCOPED_TRACE(c.name);
         const QString from = source(c.source);
-        const QString output = out(QStringLiteral("%1.%2").arg(QLatin1String(c.name), QLatin1String(c.target.extension)));
+        const QString output = out(
+            QStringLiteral("%1.%2").arg(QLatin1String(c.name), QLatin1String(c.target.extension)));
         EncodingSettings settings;
         if (c.settings)
             c.settings(settings);
@@ -328,8 +327,9 @@ struct CutCase {
 std::vector<int> storedLumas(const QString& path)
 {
     QProcess p;
-    p.start(QStringLiteral("ffmpeg"), {"-hide_banner", "-nostdin", "-v", "error", "-i", path, "-map", "0:v:0", "-vsync",
-                                       "passthrough", "-vf", "scale=8:8", "-pix_fmt", "yuv420p", "-f", "rawvideo", "-"});
+    p.start(QStringLiteral("ffmpeg"),
+            {"-hide_banner", "-nostdin", "-v", "error", "-i", path, "-map", "0:v:0", "-vsync", "passthrough", "-vf",
+             "scale=8:8", "-pix_fmt", "yuv420p", "-f", "rawvideo", "-"});
     std::vector<int> lumas;
     if (!p.waitForFinished(60000) || p.exitCode() != 0) {
         ADD_FAILURE() << "cannot decode " << path.toStdString();
@@ -362,10 +362,10 @@ void expectFrames(const QString& output, const CutCase& c)
 TEST_F(KeepTest, CutsStartAndEndOnTheMarkedFramesAndCopyBetweenKeyFrames)
 {
     const QStringList sourceHashes = packetHashes(source("h264"), "v");
-    for (const CutCase& c : {CutCase{"OnKeyFrames", 1.0, 3.0, 25, 50}, CutCase{"JustAfter", 1.04, 3.48, 26, 61},
-                             CutCase{"JustBefore", 0.96, 2.96, 24, 50}, CutCase{"OnABFrame", 1.08, 3.12, 27, 51},
-                             CutCase{"FromTheFirst", 0.0, 2.52, 0, 63},
-                             CutCase{"ToTheLast", 1.2, kClipToSourceEnd, 30, 70}}) {
+    for (const CutCase& c :
+         {CutCase{"OnKeyFrames", 1.0, 3.0, 25, 50}, CutCase{"JustAfter", 1.04, 3.48, 26, 61},
+          CutCase{"JustBefore", 0.96, 2.96, 24, 50}, CutCase{"OnABFrame", 1.08, 3.12, 27, 51},
+          CutCase{"FromTheFirst", 0.0, 2.52, 0, 63}, CutCase{"ToTheLast", 1.2, kClipToSourceEnd, 30, 70}}) {
         SCOPED_TRACE(c.name);
         const QString output = out(QStringLiteral("%1.mkv").arg(QLatin1String(c.name)));
         ASSERT_TRUE(convert(source("h264"), kMkv, output, {}, c.begin, c.end));
@@ -376,8 +376,8 @@ TEST_F(KeepTest, CutsStartAndEndOnTheMarkedFramesAndCopyBetweenKeyFrames)
         // Every whole group of pictures between the marks went in as it was, but for the first key
         // frame after encoded pictures, which brings the source's parameter sets again.
         const QStringList hashes = packetHashes(output, "v");
-        const int copied = int(std::count_if(hashes.begin(), hashes.end(),
-                                             [&](const QString& h) { return sourceHashes.contains(h); }));
+        const int copied = int(
+            std::count_if(hashes.begin(), hashes.end(), [&](const QString& h) { return sourceHashes.contains(h); }));
         EXPECT_GE(copied, 24) << copied << " of " << hashes.size();
         // The sound lies against the first picture as in the source, within 20 ms.
         EXPECT_NEAR(startTime(output, "a"), startTime(output, "v"), 0.02);
@@ -390,9 +390,11 @@ TEST_F(KeepTest, H265AndVp9CutsAroundTheMarksDecodeCleanly)
     const CutCase c{"Hevc", 1.04, 3.48, 26, 61};
     for (const auto& [name, target] : {std::pair{"hevc", kHevcMp4}, std::pair{"vp9", kWebm}}) {
         SCOPED_TRACE(name);
-        const QString output = out(QStringLiteral("cut-%1.%2").arg(QLatin1String(name), QLatin1String(target.extension)));
+        const QString output = out(
+            QStringLiteral("cut-%1.%2").arg(QLatin1String(name), QLatin1String(target.extension)));
         ASSERT_TRUE(convert(source(name), target, output, {}, c.begin, c.end));
-        EXPECT_EQ(m_edit.lastJobPlan().videoRoute, StreamRoute::CutAroundMarks) << m_edit.lastJobPlan().videoWhy.toStdString();
+        EXPECT_EQ(m_edit.lastJobPlan().videoRoute, StreamRoute::CutAroundMarks)
+            << m_edit.lastJobPlan().videoWhy.toStdString();
         expectFrames(output, c);
     }
 }

@@ -97,6 +97,12 @@ struct ClipReader::Open {
         , fileSize(fileStatus(file).size)
     {
     }
+    // Reads `opened`, which has read nothing but its stream information yet.
+    Open(InputFile&& opened, const QString& file)
+        : input(std::move(opened))
+        , fileSize(fileStatus(file).size)
+    {
+    }
 };
 
 ClipReader::ClipReader(const std::vector<ClipSpan>& clips, AVMediaType type, const std::atomic<bool>* stop, int ordinal)
@@ -106,7 +112,8 @@ ClipReader::ClipReader(const std::vector<ClipSpan>& clips, AVMediaType type, con
 {
     double offset = 0;
     for (const ClipSpan& span : clips) {
-        InputFile input(span.file, kOpenTimeout, stop);
+        auto opened = std::make_unique<InputFile>(span.file, kOpenTimeout, stop);
+        InputFile& input = *opened;
         const double duration = input.durationSeconds();
         // An end at or past the source's end is the real end, wherever the data puts it. A begin at
         // or past a length the file states leaves nothing, whatever data (a codec's padding) still
@@ -122,6 +129,8 @@ ClipReader::ClipReader(const std::vector<ClipSpan>& clips, AVMediaType type, con
                 m_format = formatOf(st);
                 if (m_format->picture.hdr() && !(m_format->hdr.mastering && m_format->hdr.light))
                     m_format->hdr = firstFrameHdr(input, st, m_format->hdr);
+                else if (m_clips.empty())
+                    m_firstInput = std::move(opened); // read nothing yet: the first clip reads it
             }
         }
         offset += clip.length;
@@ -147,7 +156,10 @@ double ClipReader::span() const
 void ClipReader::openClip(double seekMargin)
 {
     const Clip& clip = m_clips[m_current];
-    auto open = std::make_unique<Open>(clip.span.file, m_stop);
+    std::unique_ptr<Open> open = m_current == 0 && m_firstInput
+                                   ? std::make_unique<Open>(std::move(*m_firstInput), clip.span.file)
+                                   : std::make_unique<Open>(clip.span.file, m_stop);
+    m_firstInput.reset();
     open->input.clearDeadline();
     open->stream = pickStream(open->input);
     if (!open->stream)

@@ -93,6 +93,9 @@ private:
     std::optional<ClipFormat> m_format;
     size_t m_current = 0;
     std::unique_ptr<Open> m_open;
+    // The first clip's file as the constructor opened it, until the first clip reads it: a file is
+    // opened once for both.
+    std::unique_ptr<InputFile> m_firstInput;
 };
 
 } // namespace kdo::av

@@ -215,19 +215,26 @@ private:
             m_audioKeep.assign(plan.audio ? m_audioReaders.size() : 0, StreamKeep{false, *refusal});
             return;
         }
+        // A stream of a codec the format does not offer is not looked at any further either.
+        const auto offered = [&](const AVStream* st) {
+            return st && formatOffers(m_request, st->codecpar->codec_type, st->codecpar->codec_id);
+        };
+        const StreamKeep notHeld{false, EncodeReason::CodecNotHeld};
         if (const AVStream* video = m_videoSource ? m_videoSource->bestStream(AVMEDIA_TYPE_VIDEO) : nullptr;
             video && plan.video) {
-            m_videoKeep = keepVideo(m_request, source, describeKeepSource(video, file, &m_control.stop), span);
+            m_videoKeep = offered(video)
+                            ? keepVideo(m_request, source, describeKeepSource(video, file, &m_control.stop), span)
+                            : notHeld;
             if (m_videoKeep.copy)
                 m_keptVideo = video;
         }
         for (size_t i = 0; plan.audio && i < m_audioReaders.size(); ++i) {
             const std::optional<AudioPlan> own = audioPlan(plan, i);
             const AVStream* audio = i < m_audioStreams.size() ? m_audioStreams[i] : nullptr;
-            StreamKeep keep{false, EncodeReason::CodecNotHeld};
-            if (own && audio)
-                keep = keepAudio(m_request, *own, describeKeepSource(audio, file, &m_control.stop), span);
-            m_audioKeep.push_back(keep);
+            m_audioKeep.push_back(
+                own && offered(audio)
+                    ? keepAudio(m_request, *own, describeKeepSource(audio, file, &m_control.stop), span)
+                    : notHeld);
         }
         if (m_keptVideo && !m_cutRefused.isEmpty())
             encodeVideo();
@@ -354,7 +361,11 @@ private:
     void openSources(const OutputPlan& plan)
     {
         m_videoSource = openFirst(m_request.videoClips, &m_control.stop);
-        m_audioSource = openFirst(m_request.audioClips, &m_control.stop);
+        // The picture's and the sound's first clip are mostly the same file: it is looked at once.
+        const bool sameFile = m_videoSource && !m_request.audioClips.empty()
+                           && m_request.audioClips.front().file == m_request.videoClips.front().file;
+        m_ownAudioSource = sameFile ? nullptr : openFirst(m_request.audioClips, &m_control.stop);
+        m_audioSource = sameFile ? m_videoSource.get() : m_ownAudioSource.get();
         if (m_videoSource)
             m_primary = m_videoSource->context();
         else if (m_audioSource)
@@ -538,7 +549,8 @@ private:
     std::optional<av::ClipReader> m_videoReader;
     std::vector<std::unique_ptr<av::ClipReader>> m_audioReaders;
     std::unique_ptr<av::InputFile> m_videoSource;
-    std::unique_ptr<av::InputFile> m_audioSource;
+    std::unique_ptr<av::InputFile> m_ownAudioSource; // when the sound's first clip is another file
+    av::InputFile* m_audioSource = nullptr;
     const AVFormatContext* m_primary = nullptr; // the first video clip's source, else the first audio clip's
     std::vector<AVStream*> m_audioStreams;      // of m_audioSource, one per audio reader
     // What goes into the output as it is: the picture (null: encoded) and each audio track.

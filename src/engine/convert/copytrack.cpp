@@ -86,8 +86,7 @@ void CopyTrack::step()
         m_lastEnd = std::max(m_lastEnd, seconds(packet->pts - start + packet->duration, tb));
     if (packet->pts == AV_NOPTS_VALUE ? !m_span.whole : !inSpan(packet.get())) {
         // Packets come in decoding order: the first one past the end ends a cut track.
-        if (!m_span.whole && packet->pts != AV_NOPTS_VALUE
-            && seconds(packet->pts - start, tb) >= m_span.end)
+        if (!m_span.whole && packet->pts != AV_NOPTS_VALUE && seconds(packet->pts - start, tb) >= m_span.end)
             m_done = true;
         return;
     }
@@ -98,8 +97,7 @@ void CopyTrack::step()
         packet->pts -= origin;
     if (packet->dts != AV_NOPTS_VALUE)
         packet->dts -= origin;
-    m_position = std::max(m_position,
-                          seconds((packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts), tb));
+    m_position = std::max(m_position, seconds((packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts), tb));
     packet->stream_index = m_to->index;
     packet->pos = -1;
     av_packet_rescale_ts(packet.get(), tb, m_to->time_base);

@@ -33,8 +33,7 @@ class CopyTrack {
 public:
     // Copies the packets of `from` (a stream `packets` reads) into `to`. Worker thread, like
     // every member.
-    CopyTrack(PacketSource& packets, const AVStream* from, AVStream* to, av::OutputFile& output,
-              const CopySpan& span);
+    CopyTrack(PacketSource& packets, const AVStream* from, AVStream* to, av::OutputFile& output, const CopySpan& span);
 
     // Copies one packet, or ends the track at the span's end.
     void step();

@@ -87,8 +87,13 @@ std::optional<EncodeReason> keepRefusal(const JobRequest& request, const KeepSpa
     return std::nullopt;
 }
 
-StreamKeep keepVideo(const JobRequest& request, const SourceInfo& info, const KeepSource& source,
-                     const KeepSpan& span)
+bool formatOffers(const JobRequest& request, AVMediaType type, AVCodecID codec)
+{
+    const std::optional<FormatOffer> offer = formatOffer(request);
+    return offer && offers(type == AVMEDIA_TYPE_VIDEO ? offer->video : offer->audio, codec);
+}
+
+StreamKeep keepVideo(const JobRequest& request, const SourceInfo& info, const KeepSource& source, const KeepSpan& span)
 {
     if (const auto refusal = keepRefusal(request, span))
         return encoded(*refusal);
@@ -109,8 +114,7 @@ StreamKeep keepVideo(const JobRequest& request, const SourceInfo& info, const Ke
     return {true, EncodeReason::None};
 }
 
-StreamKeep keepAudio(const JobRequest& request, const AudioPlan& audio, const KeepSource& source,
-                     const KeepSpan& span)
+StreamKeep keepAudio(const JobRequest& request, const AudioPlan& audio, const KeepSource& source, const KeepSpan& span)
 {
     if (const auto refusal = keepRefusal(request, span))
         return encoded(*refusal);

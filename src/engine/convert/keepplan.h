@@ -7,6 +7,7 @@
 
 extern "C" {
 #include <libavcodec/codec_id.h>
+#include <libavutil/avutil.h>
 }
 
 #include <QString>
@@ -61,12 +62,12 @@ struct StreamKeep {
 // Why no stream of the job can be kept, whatever it is: the format encodes, the choice is off, the
 // job joins clips; none when its streams' own facts decide. Any thread.
 std::optional<EncodeReason> keepRefusal(const JobRequest& request, const KeepSpan& span);
+// Whether the format of `request` offers to keep `codec` as a stream of `type`. Any thread.
+bool formatOffers(const JobRequest& request, AVMediaType type, AVCodecID codec);
 // The picture of `source` (its stored facts in `info`) for the plan of `request`. Any thread.
-StreamKeep keepVideo(const JobRequest& request, const SourceInfo& info, const KeepSource& source,
-                     const KeepSpan& span);
+StreamKeep keepVideo(const JobRequest& request, const SourceInfo& info, const KeepSource& source, const KeepSpan& span);
 // One sound track of `source` for its own plan `audio` of `request`. Any thread.
-StreamKeep keepAudio(const JobRequest& request, const AudioPlan& audio, const KeepSource& source,
-                     const KeepSpan& span);
+StreamKeep keepAudio(const JobRequest& request, const AudioPlan& audio, const KeepSource& source, const KeepSpan& span);
 
 // Why a stream was encoded, in words for the log; empty for a copied one. Any thread.
 QString encodeReasonText(EncodeReason reason);

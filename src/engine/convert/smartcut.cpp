@@ -294,9 +294,8 @@ bool SmartCutTrack::clean(const Group& group) const
 
 bool SmartCutTrack::leadingInSpan(const Group& group) const
 {
-    return std::any_of(group.packets.begin(), group.packets.end(), [&](const av::PacketPtr& p) {
-        return p->pts < group.keyTime && p->pts >= m_low;
-    });
+    return std::any_of(group.packets.begin(), group.packets.end(),
+                       [&](const av::PacketPtr& p) { return p->pts < group.keyTime && p->pts >= m_low; });
 }
 
 // Finds the group that starts the output and the first one it copies, and the output's origin.
@@ -381,7 +380,7 @@ void SmartCutTrack::copy(Group& group)
     m_groupStart = group.keyTime - m_origin;
     for (size_t i = 0; i < group.packets.size(); ++i)
         write(i == 0 && afterEncoded && m_config ? withParameterSets(group.packets[i].get())
-                                                  : std::move(group.packets[i]));
+                                                 : std::move(group.packets[i]));
     m_lastCopied = true;
 }
 

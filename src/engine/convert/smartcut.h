@@ -101,7 +101,7 @@ private:
     // What verify() checks: the output times of every picture written and where the joins lie, in
     // the source's time base.
     std::vector<int64_t> m_writtenTimes;
-    std::optional<int64_t> m_firstCopyEnd; // after the head: the end of the first copied group
+    std::optional<int64_t> m_firstCopyEnd;  // after the head: the end of the first copied group
     std::optional<int64_t> m_lastCopyStart; // before the tail: the start of the last copied group
     int64_t m_groupStart = 0;
 };
