@@ -257,8 +257,7 @@ private:
         const CutMarks marks{clip.span.begin,
                              clip.toEnd ? std::numeric_limits<double>::infinity() : clip.span.begin + clip.length};
         try {
-            m_cut = std::make_unique<SmartCutTrack>(packetSource(), m_keptVideo, marks,
-                                                    m_request.properties.encoding.speed);
+            m_cut = std::make_unique<SmartCutTrack>(packetSource(), m_keptVideo, marks);
         } catch (const CutRefused& e) {
             m_cutRefused = QString::fromUtf8(e.what());
             encodeVideo();

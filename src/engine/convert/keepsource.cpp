@@ -2,6 +2,7 @@
 
 #include "engine/av/avdecoder.h"
 #include "engine/av/avinput.h"
+#include "engine/convert/nalunits.h"
 
 #include <algorithm>
 #include <chrono>
@@ -67,6 +68,20 @@ bool firstPictureInterlaced(int index, const QString& file, const std::atomic<bo
     return false;
 }
 
+// Whether the stream may hold field pictures its container does not mention: an H.264 stream whose
+// sequence parameter set allows them, or any H.265 stream.
+bool mayCodeFields(const AVCodecParameters* par)
+{
+    if (par->codec_id == AV_CODEC_ID_HEVC)
+        return true;
+    if (par->codec_id != AV_CODEC_ID_H264)
+        return false;
+    const std::optional<nal::Config> config = nal::readConfig(par->codec_id,
+                                                              {par->extradata, size_t(par->extradata_size)});
+    const std::optional<bool> framesOnly = config ? nal::h264FramesOnly(*config) : std::nullopt;
+    return !framesOnly.value_or(false);
+}
+
 } // namespace
 
 KeepSource describeKeepSource(const AVStream* stream, const QString& file, const std::atomic<bool>* stop)
@@ -76,8 +91,7 @@ KeepSource describeKeepSource(const AVStream* stream, const QString& file, const
     facts.codec = par->codec_id;
     if (par->codec_type == AVMEDIA_TYPE_VIDEO) {
         const bool told = par->field_order != AV_FIELD_UNKNOWN && par->field_order != AV_FIELD_PROGRESSIVE;
-        const bool fieldCodec = par->codec_id == AV_CODEC_ID_H264 || par->codec_id == AV_CODEC_ID_HEVC;
-        facts.interlaced = told || (fieldCodec && firstPictureInterlaced(stream->index, file, stop));
+        facts.interlaced = told || (mayCodeFields(par) && firstPictureInterlaced(stream->index, file, stop));
         return facts;
     }
     if (par->codec_type != AVMEDIA_TYPE_AUDIO)

@@ -104,7 +104,113 @@ std::vector<std::span<const uint8_t>> startCodeUnits(std::span<const uint8_t> da
     return found;
 }
 
+// Reads the bits of a unit's payload, its emulation prevention bytes taken out; past the end it
+// reads zeros and says so.
+class BitReader {
+public:
+    explicit BitReader(std::span<const uint8_t> unit)
+    {
+        for (size_t i = 0; i < unit.size(); ++i) {
+            if (i >= 2 && unit[i] == 3 && unit[i - 1] == 0 && unit[i - 2] == 0)
+                continue;
+            m_bytes.push_back(unit[i]);
+        }
+    }
+    uint32_t bits(int count)
+    {
+        uint32_t value = 0;
+        for (int i = 0; i < count; ++i, ++m_at) {
+            const size_t byte = m_at / 8;
+            m_over = m_over || byte >= m_bytes.size();
+            value = (value << 1) | (m_over ? 0 : (m_bytes[byte] >> (7 - m_at % 8)) & 1);
+        }
+        return value;
+    }
+    // Exp-Golomb: unsigned and signed.
+    uint32_t ue()
+    {
+        int zeros = 0;
+        while (bits(1) == 0 && zeros < 32 && !m_over)
+            ++zeros;
+        return (uint32_t(1) << zeros) - 1 + bits(zeros);
+    }
+    int32_t se()
+    {
+        const uint32_t k = ue();
+        return k % 2 ? int32_t((k + 1) / 2) : -int32_t(k / 2);
+    }
+    bool over() const { return m_over; }
+
+private:
+    std::vector<uint8_t> m_bytes;
+    size_t m_at = 0;
+    bool m_over = false;
+};
+
+// The profiles whose sequence parameter sets say their chroma format, bit depths and scaling lists.
+bool highProfile(uint32_t profile)
+{
+    for (uint32_t p : {100u, 110u, 122u, 244u, 44u, 83u, 86u, 118u, 128u, 138u, 139u, 134u, 135u})
+        if (profile == p)
+            return true;
+    return false;
+}
+
+void skipScalingList(BitReader& bits, int size)
+{
+    int last = 8;
+    int next = 8;
+    for (int i = 0; i < size && next != 0; ++i) {
+        next = (last + bits.se() + 256) % 256;
+        last = next == 0 ? last : next;
+    }
+}
+
 } // namespace
+
+std::optional<bool> h264FramesOnly(const Config& config)
+{
+    constexpr int kSequenceSet = 7;
+    for (const Bytes& unit : config.parameterSets) {
+        if (unit.empty() || unitType(AV_CODEC_ID_H264, unit) != kSequenceSet)
+            continue;
+        BitReader bits(std::span<const uint8_t>(unit).subspan(1));
+        const uint32_t profile = bits.bits(8);
+        bits.bits(16); // constraints, level
+        bits.ue();     // seq_parameter_set_id
+        if (highProfile(profile)) {
+            const uint32_t chroma = bits.ue();
+            if (chroma == 3)
+                bits.bits(1);
+            bits.ue();
+            bits.ue();
+            bits.bits(1);
+            if (bits.bits(1))
+                for (int i = 0; i < (chroma == 3 ? 12 : 8); ++i)
+                    if (bits.bits(1))
+                        skipScalingList(bits, i < 6 ? 16 : 64);
+        }
+        bits.ue(); // log2_max_frame_num_minus4
+        const uint32_t order = bits.ue();
+        if (order == 0) {
+            bits.ue();
+        } else if (order == 1) {
+            bits.bits(1);
+            bits.se();
+            bits.se();
+            const uint32_t cycle = bits.ue();
+            for (uint32_t i = 0; i < cycle && !bits.over(); ++i)
+                bits.se();
+        }
+        bits.ue(); // max_num_ref_frames
+        bits.bits(1);
+        bits.ue(); // width in macroblocks
+        bits.ue(); // height in map units
+        const bool framesOnly = bits.bits(1) != 0;
+        return bits.over() ? std::nullopt : std::optional<bool>(framesOnly);
+    }
+    return std::nullopt;
+}
 
 std::optional<Config> readConfig(AVCodecID codec, std::span<const uint8_t> extradata)
 {

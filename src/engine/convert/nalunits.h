@@ -36,6 +36,11 @@ std::vector<std::span<const uint8_t>> units(std::span<const uint8_t> packet, int
 // before it. Any thread.
 bool isRefresh(AVCodecID codec, std::span<const uint8_t> packet, int lengthSize);
 
+// Whether an H.264 stream whose configuration holds `config` codes only whole frames (its first
+// sequence parameter set's frame_mbs_only_flag): no field pictures, no MBAFF. None when it cannot be
+// read. Any thread.
+std::optional<bool> h264FramesOnly(const Config& config);
+
 // `units` written in the form of `lengthSize` (0: with start codes). Any thread.
 Bytes join(const std::vector<std::span<const uint8_t>>& units, int lengthSize);
 

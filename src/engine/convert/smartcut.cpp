@@ -28,8 +28,12 @@ constexpr double kSeekMarginGrowth = 4.0;
 constexpr const char* kX264Quality = "18";
 constexpr const char* kX265Quality = "20";
 constexpr const char* kVp9Quality = "24";
-constexpr std::array<const char*, 3> kX26xPresets{"veryfast", "medium", "slow"};
-constexpr std::array<const char*, 3> kVp9CpuUsed{"5", "4", "2"};
+// They are few, and the copied ones are the bulk of the file: speed counts more than size.
+constexpr const char* kX26xPreset = "veryfast";
+constexpr const char* kVp9CpuUsed = "5";
+// Past the first copied key frame, the check of the join decodes this many packets beyond the
+// source's decoding delay.
+constexpr int kPacketsPastJoin = 4;
 
 // The encoder that makes pictures a decoder of the copied ones takes: name, profile and options.
 struct CutEncoder {
@@ -82,16 +86,15 @@ std::string hevcLevel(int levelIdc)
     return levelIdc > 0 ? QString::number(levelIdc / 30.0, 'f', 1).toStdString() : std::string();
 }
 
-// The encoder for the source's codec, or none with the reason it cannot match the source.
-CutEncoder cutEncoder(const AVCodecParameters* par, EncoderSpeed speed)
+// The encoder for the source's codec; throws CutRefused with the reason it cannot match the source.
+CutEncoder cutEncoder(const AVCodecParameters* par)
 {
-    const size_t s = size_t(std::clamp(int(speed), 0, 2));
     switch (par->codec_id) {
     case AV_CODEC_ID_H264: {
         const std::string profile = h264Profile(par);
         if (profile.empty())
             throw CutRefused("the encoder cannot match the source's H.264 profile");
-        return {"libx264", {{"preset", kX26xPresets[s]}, {"crf", kX264Quality}, {"profile", profile}}};
+        return {"libx264", {{"preset", kX26xPreset}, {"crf", kX264Quality}, {"profile", profile}}};
     }
     case AV_CODEC_ID_HEVC: {
         const std::string profile = hevcProfile(par);
@@ -101,14 +104,14 @@ CutEncoder cutEncoder(const AVCodecParameters* par, EncoderSpeed speed)
         if (const std::string level = hevcLevel(par->level); !level.empty())
             params += ":level-idc=" + level;
         return {"libx265",
-                {{"preset", kX26xPresets[s]}, {"crf", kX265Quality}, {"profile", profile}, {"x265-params", params}}};
+                {{"preset", kX26xPreset}, {"crf", kX265Quality}, {"profile", profile}, {"x265-params", params}}};
     }
     case AV_CODEC_ID_VP9:
         if (!vp9Matches(par))
             throw CutRefused("the encoder cannot match the source's VP9 profile");
         return {"libvpx-vp9",
                 {{"deadline", "good"},
-                 {"cpu-used", kVp9CpuUsed[s]},
+                 {"cpu-used", kVp9CpuUsed},
                  {"row-mt", "1"},
                  {"crf", kVp9Quality},
                  {"lag-in-frames", "0"},
@@ -118,10 +121,10 @@ CutEncoder cutEncoder(const AVCodecParameters* par, EncoderSpeed speed)
     }
 }
 
-av::CodecContextPtr openCutEncoder(const AVStream* from, EncoderSpeed speed)
+av::CodecContextPtr openCutEncoder(const AVStream* from)
 {
     const AVCodecParameters* par = from->codecpar;
-    const CutEncoder choice = cutEncoder(par, speed);
+    const CutEncoder choice = cutEncoder(par);
     const AVCodec* codec = avcodec_find_encoder_by_name(choice.name);
     if (!codec)
         throw CutRefused(std::string("no encoder ") + choice.name + " in this FFmpeg build");
@@ -179,15 +182,14 @@ struct SmartCutTrack::Group {
     }
 };
 
-SmartCutTrack::SmartCutTrack(PacketSource& packets, const AVStream* from, const CutMarks& marks, EncoderSpeed speed)
+SmartCutTrack::SmartCutTrack(PacketSource& packets, const AVStream* from, const CutMarks& marks)
     : m_packets(packets)
     , m_from(from)
-    , m_speed(speed)
     , m_timeBase(from->time_base)
 {
     const AVCodecParameters* par = from->codecpar;
     // The encoder is asked now, so that a source it cannot match is known before anything is written.
-    openCutEncoder(from, speed);
+    openCutEncoder(from);
     if (par->codec_id == AV_CODEC_ID_H264 || par->codec_id == AV_CODEC_ID_HEVC) {
         m_config = nal::readConfig(par->codec_id, {par->extradata, size_t(par->extradata_size)});
         if (!m_config)
@@ -376,8 +378,7 @@ void SmartCutTrack::copy(Group& group)
 {
     const bool afterEncoded = !m_lastCopied && m_written > 0;
     if (afterEncoded)
-        m_firstCopyEnd = group.last + m_frame - m_origin;
-    m_groupStart = group.keyTime - m_origin;
+        m_firstCopyEnd = group.keyTime + 1 - m_origin;
     for (size_t i = 0; i < group.packets.size(); ++i)
         write(i == 0 && afterEncoded && m_config ? withParameterSets(group.packets[i].get())
                                                  : std::move(group.packets[i]));
@@ -403,9 +404,9 @@ av::PacketPtr SmartCutTrack::withParameterSets(const AVPacket* packet) const
 void SmartCutTrack::encode(Group& group)
 {
     if (m_lastCopied)
-        m_lastCopyStart = m_groupStart;
+        m_tailStart = group.first - m_origin;
     av::Decoder decoder(m_from);
-    av::CodecContextPtr encoder = openCutEncoder(m_from, m_speed);
+    av::CodecContextPtr encoder = openCutEncoder(m_from);
     av::FramePtr frame = av::makeFrame();
     av::PacketPtr packet = av::makePacket();
     std::map<int64_t, int64_t> durations;
@@ -484,9 +485,12 @@ void SmartCutTrack::write(av::PacketPtr packet)
 namespace {
 
 // Decodes `stream` of `input` from where it stands, checking each picture, and gives the times of
-// the pictures; reading stops at the first key frame at or after `until` (none: at the end).
-std::vector<int64_t> decodedTimes(av::InputFile& input, const AVStream* stream, std::optional<int64_t> until)
+// the pictures; reading stops `past` packets after the first one at or after `until` (none: at the
+// end).
+std::vector<int64_t> decodedTimes(av::InputFile& input, const AVStream* stream, std::optional<int64_t> until,
+                                  int past = 0)
 {
+    int beyond = -1; // packets read since the first one at or after `until`
     av::Decoder decoder(stream);
     AVCodecContext* ctx = decoder.context();
     av::PacketPtr packet = av::makePacket();
@@ -505,14 +509,16 @@ std::vector<int64_t> decodedTimes(av::InputFile& input, const AVStream* stream, 
     };
     while (av_read_frame(input.context(), packet.get()) >= 0) {
         const bool ours = packet->stream_index == stream->index;
-        const bool past = ours && until && (packet->flags & AV_PKT_FLAG_KEY) && packet->pts >= *until;
-        if (ours && !past) {
+        if (ours && until && (beyond >= 0 || packet->pts >= *until))
+            ++beyond;
+        const bool done = beyond > past;
+        if (ours && !done) {
             const int rc = avcodec_send_packet(ctx, packet.get());
             if (rc < 0)
                 throw CutRefused("a packet at a join does not decode: " + av::errorText(rc));
         }
         av_packet_unref(packet.get());
-        if (past)
+        if (done)
             break;
         if (ours)
             receive();
@@ -547,7 +553,7 @@ bool same(const std::vector<int64_t>& written, const std::vector<int64_t>& decod
 
 void SmartCutTrack::verify(const QString& file) const
 {
-    if (!m_firstCopyEnd && !m_lastCopyStart)
+    if (!m_firstCopyEnd && !m_tailStart)
         return;
     av::InputFile input(file, kOpenTimeout);
     input.clearDeadline();
@@ -561,12 +567,15 @@ void SmartCutTrack::verify(const QString& file) const
         written.push_back(out(t));
     constexpr int64_t kAll = std::numeric_limits<int64_t>::max();
     if (m_firstCopyEnd) {
+        // The encoded pictures and the first copied key frame, with a few packets after it decoded too.
         const int64_t end = out(*m_firstCopyEnd);
-        if (!same(written, decodedTimes(input, stream, end), std::numeric_limits<int64_t>::min(), end))
+        if (!same(written, decodedTimes(input, stream, end, m_delay + kPacketsPastJoin),
+                  std::numeric_limits<int64_t>::min(), end))
             throw CutRefused("the pictures at the begin mark's join do not come out as written");
     }
-    if (m_lastCopyStart) {
-        const int64_t from = out(*m_lastCopyStart);
+    if (m_tailStart) {
+        // The encoded pictures after the last copied group start with a refresh of their own.
+        const int64_t from = out(*m_tailStart);
         av::check(av_seek_frame(ctx, stream->index, from, AVSEEK_FLAG_BACKWARD), "seek the cut output");
         if (!same(written, decodedTimes(input, stream, std::nullopt), from, kAll))
             throw CutRefused("the pictures at the end mark's join do not come out as written");

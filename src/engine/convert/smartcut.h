@@ -40,7 +40,7 @@ public:
     // CutRefused when the source cannot be cut so (no whole group between the marks, an open group,
     // a profile or pixel format the encoder cannot match), EngineError when it cannot be read.
     // Worker thread, like every member.
-    SmartCutTrack(PacketSource& packets, const AVStream* from, const CutMarks& marks, EncoderSpeed speed);
+    SmartCutTrack(PacketSource& packets, const AVStream* from, const CutMarks& marks);
     ~SmartCutTrack();
 
     // The output's time 0: the first output frame's time, seconds after the input's start.
@@ -79,7 +79,6 @@ private:
 
     PacketSource& m_packets;
     const AVStream* m_from;
-    EncoderSpeed m_speed;
     AVRational m_timeBase;
     std::optional<nal::Config> m_config; // H.264 and H.265 only
     int64_t m_low = 0;                   // a frame at or after this is inside the span (source time base)
@@ -101,9 +100,8 @@ private:
     // What verify() checks: the output times of every picture written and where the joins lie, in
     // the source's time base.
     std::vector<int64_t> m_writtenTimes;
-    std::optional<int64_t> m_firstCopyEnd;  // after the head: the end of the first copied group
-    std::optional<int64_t> m_lastCopyStart; // before the tail: the start of the last copied group
-    int64_t m_groupStart = 0;
+    std::optional<int64_t> m_firstCopyEnd; // after the head: just past the first copied key frame
+    std::optional<int64_t> m_tailStart;    // before the end mark: the first encoded picture after the copied ones
 };
 
 } // namespace kdo
