@@ -265,10 +265,11 @@ private:
         }
     }
 
-    // A cut's copied sound starts reading a little before the mark.
+    // A cut's copied sound starts reading a little before the mark: a demuxer without an index (an
+    // MP3's bit rate guess) may land seconds off, and reading the sound's packets alone is cheap.
     void seekToSpan()
     {
-        constexpr double kLeadIn = 1.0;
+        constexpr double kLeadIn = 5.0;
         const double begin = placedClips().front().span.begin;
         if (m_packets && m_trimmed && begin > 0)
             m_packets->seek(std::max(0.0, begin - kLeadIn));
