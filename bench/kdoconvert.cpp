@@ -1,9 +1,9 @@
 // Converts one file through the FFmpeg engine, for benchmarks and tests (not for users):
 //   kdoconvert <method> <input> <output> [Property=value ...] [begin=s] [end=s]
 // <method> is File, MP3, WMA or WAV; the properties are the engine's (OutputType, VideoCompressor,
-// iPodProfile, ...; VideoCodec, Crf, VideoBitrate, Speed, AudioCodec, AudioBitrate, FlacLevel of the
-// encoding settings); MP3 takes rate= and kbps=, WAV channels=, rate= and bytes=. Prints progress
-// and the outcome; exits 0 when the file was made.
+// iPodProfile, ...; VideoCodec, Crf, VideoBitrate, Speed, AudioCodec, AudioBitrate, FlacLevel, Keep of
+// the encoding settings); MP3 takes rate= and kbps=, WAV channels=, rate= and bytes=. Prints progress
+// and the outcome, with how the picture and the sound were made; exits 0 when the file was made.
 #include "engine/convert/ffmpegvideoedit.h"
 
 #include <QCoreApplication>
@@ -69,6 +69,7 @@ QHash<QString, Setter> propertySetters(kdo::EncodingSettings& encoding)
         {"Speed", field([](S& s, int v) { s.speed = kdo::EncoderSpeed(v); })},
         {"AudioBitrate", field([](S& s, int v) { s.audioBitrate = v; })},
         {"FlacLevel", field([](S& s, int v) { s.flacLevel = v; })},
+        {"Keep", field([](S& s, int v) { s.keepFitting = v != 0; })},
     };
 }
 
@@ -145,6 +146,14 @@ int main(int argc, char** argv)
         out << "failed: " << edit.lastJobError() << "\n";
         return 1;
     }
+    const kdo::PlanFacts plan = edit.lastJobPlan();
+    const auto route = [](kdo::StreamRoute r, const QString& why) {
+        return r == kdo::StreamRoute::Encoded
+                 ? QStringLiteral("encoded ") + why
+                 : QString(r == kdo::StreamRoute::Copied ? "copied" : "cut around the marks");
+    };
+    out << "video: " << route(plan.videoRoute, plan.videoWhy) << "; audio: " << route(plan.audioRoute, plan.audioWhy)
+        << "\n";
     out << "done in " << timer.elapsed() << " ms: " << output << "\n";
     return 0;
 }

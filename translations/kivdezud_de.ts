@@ -946,6 +946,14 @@
         <source>Mix surround sound down to stereo instead of keeping up to 7.1</source>
         <translation>Raumklang auf Stereo heruntermischen, statt bis zu 7.1 zu behalten</translation>
     </message>
+    <message>
+        <source>Keep streams that already fit</source>
+        <translation>Passende Spuren unverändert übernehmen</translation>
+    </message>
+    <message>
+        <source>Copy the source&apos;s video and audio that this format holds as they are, without encoding them again; a cut is encoded only around its marks</source>
+        <translation>Video und Audio der Quelle, die dieses Format so aufnehmen kann, unverändert kopieren statt neu zu kodieren; ein Schnitt wird nur um seine Marken herum neu kodiert</translation>
+    </message>
 </context>
 <context>
     <name>kdo::SettingsStore</name>

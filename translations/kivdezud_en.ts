@@ -946,6 +946,14 @@
         <source>Mix surround sound down to stereo instead of keeping up to 7.1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Keep streams that already fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the source&apos;s video and audio that this format holds as they are, without encoding them again; a cut is encoded only around its marks</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kdo::SettingsStore</name>

@@ -946,6 +946,14 @@
         <source>Mix surround sound down to stereo instead of keeping up to 7.1</source>
         <translation>Mezclar el sonido envolvente en estéreo en lugar de mantener hasta 7.1</translation>
     </message>
+    <message>
+        <source>Keep streams that already fit</source>
+        <translation>Conservar las pistas que ya encajan</translation>
+    </message>
+    <message>
+        <source>Copy the source&apos;s video and audio that this format holds as they are, without encoding them again; a cut is encoded only around its marks</source>
+        <translation>Copiar tal cual el vídeo y el audio de la fuente que este formato admite, sin volver a codificarlos; un recorte solo se codifica alrededor de sus marcas</translation>
+    </message>
 </context>
 <context>
     <name>kdo::SettingsStore</name>

@@ -946,6 +946,14 @@
         <source>Mix surround sound down to stereo instead of keeping up to 7.1</source>
         <translation>Réduire le son surround en stéréo au lieu de garder jusqu&apos;à 7.1</translation>
     </message>
+    <message>
+        <source>Keep streams that already fit</source>
+        <translation>Garder les flux qui conviennent déjà</translation>
+    </message>
+    <message>
+        <source>Copy the source&apos;s video and audio that this format holds as they are, without encoding them again; a cut is encoded only around its marks</source>
+        <translation>Copier tels quels la vidéo et l&apos;audio de la source que ce format accepte, sans les réencoder ; une coupe n&apos;est réencodée qu&apos;autour de ses marques</translation>
+    </message>
 </context>
 <context>
     <name>kdo::SettingsStore</name>

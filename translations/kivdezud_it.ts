@@ -946,6 +946,14 @@
         <source>Mix surround sound down to stereo instead of keeping up to 7.1</source>
         <translation>Riduci l&apos;audio surround a stereo invece di mantenere fino a 7.1</translation>
     </message>
+    <message>
+        <source>Keep streams that already fit</source>
+        <translation>Mantieni i flussi già adatti</translation>
+    </message>
+    <message>
+        <source>Copy the source&apos;s video and audio that this format holds as they are, without encoding them again; a cut is encoded only around its marks</source>
+        <translation>Copia così come sono il video e l&apos;audio della sorgente che questo formato accetta, senza ricodificarli; un taglio viene ricodificato solo attorno ai suoi segni</translation>
+    </message>
 </context>
 <context>
     <name>kdo::SettingsStore</name>

@@ -938,6 +938,14 @@
         <source>Mix surround sound down to stereo instead of keeping up to 7.1</source>
         <translation>サラウンド音声を 7.1 まで残さずステレオにダウンミックスします</translation>
     </message>
+    <message>
+        <source>Keep streams that already fit</source>
+        <translation>適合するストリームをそのまま保持</translation>
+    </message>
+    <message>
+        <source>Copy the source&apos;s video and audio that this format holds as they are, without encoding them again; a cut is encoded only around its marks</source>
+        <translation>この形式が扱えるソースの映像と音声を再エンコードせずにそのままコピーします。カットは印の周辺だけをエンコードします</translation>
+    </message>
 </context>
 <context>
     <name>kdo::SettingsStore</name>

@@ -954,6 +954,14 @@
         <source>Mix surround sound down to stereo instead of keeping up to 7.1</source>
         <translation>Miksuj dźwięk przestrzenny do stereo zamiast zachować do 7.1</translation>
     </message>
+    <message>
+        <source>Keep streams that already fit</source>
+        <translation>Zachowaj pasujące strumienie</translation>
+    </message>
+    <message>
+        <source>Copy the source&apos;s video and audio that this format holds as they are, without encoding them again; a cut is encoded only around its marks</source>
+        <translation>Kopiuj bez ponownego kodowania obraz i dźwięk źródła, które ten format przyjmuje; wycinek jest kodowany tylko wokół znaczników</translation>
+    </message>
 </context>
 <context>
     <name>kdo::SettingsStore</name>

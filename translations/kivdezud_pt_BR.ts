@@ -946,6 +946,14 @@
         <source>Mix surround sound down to stereo instead of keeping up to 7.1</source>
         <translation>Mixar som surround em estéreo em vez de manter até 7.1</translation>
     </message>
+    <message>
+        <source>Keep streams that already fit</source>
+        <translation>Manter as faixas que já servem</translation>
+    </message>
+    <message>
+        <source>Copy the source&apos;s video and audio that this format holds as they are, without encoding them again; a cut is encoded only around its marks</source>
+        <translation>Copiar como estão o vídeo e o áudio da origem que este formato aceita, sem codificá-los de novo; um corte é codificado só em volta das marcas</translation>
+    </message>
 </context>
 <context>
     <name>kdo::SettingsStore</name>

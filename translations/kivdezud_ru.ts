@@ -954,6 +954,14 @@
         <source>Mix surround sound down to stereo instead of keeping up to 7.1</source>
         <translation>Сводить объёмный звук в стерео, а не сохранять до 7.1</translation>
     </message>
+    <message>
+        <source>Keep streams that already fit</source>
+        <translation>Сохранять подходящие потоки</translation>
+    </message>
+    <message>
+        <source>Copy the source&apos;s video and audio that this format holds as they are, without encoding them again; a cut is encoded only around its marks</source>
+        <translation>Копировать без перекодирования видео и звук источника, которые этот формат принимает; вырезанный фрагмент кодируется только вокруг меток</translation>
+    </message>
 </context>
 <context>
     <name>kdo::SettingsStore</name>

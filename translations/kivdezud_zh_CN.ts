@@ -938,6 +938,14 @@
         <source>Mix surround sound down to stereo instead of keeping up to 7.1</source>
         <translation>将环绕声缩混为立体声，而不是保留最多 7.1 声道</translation>
     </message>
+    <message>
+        <source>Keep streams that already fit</source>
+        <translation>保留已适用的流</translation>
+    </message>
+    <message>
+        <source>Copy the source&apos;s video and audio that this format holds as they are, without encoding them again; a cut is encoded only around its marks</source>
+        <translation>直接复制此格式可容纳的源视频和音频，不重新编码；剪切时只在标记附近重新编码</translation>
+    </message>
 </context>
 <context>
     <name>kdo::SettingsStore</name>

@@ -6,6 +6,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -40,6 +41,7 @@ struct BatchJobOutcome {
     FailureKind kind = FailureKind::None; // why it failed
     QString reason;                       // why it failed or was skipped, in words for the user; empty otherwise
     double seconds = 0;                   // wall time of the job
+    QStringList kept;                     // "video", "audio": the kinds of stream copied as they were
 };
 
 } // namespace kdo

@@ -140,6 +140,10 @@ QString readValues(const QCommandLineParser& parser, BatchOptions& options, cons
     options.json = parser.isSet(QStringLiteral("json"));
     options.skipExisting = parser.isSet(QStringLiteral("skip-existing"));
     options.keepStopped = parser.isSet(QStringLiteral("keep-stopped"));
+    if (parser.isSet(QStringLiteral("keep")) && parser.isSet(QStringLiteral("no-keep")))
+        return QStringLiteral("--keep and --no-keep exclude each other");
+    if (parser.isSet(QStringLiteral("keep")) || parser.isSet(QStringLiteral("no-keep")))
+        options.keep = parser.isSet(QStringLiteral("keep"));
     if (parser.isSet(QStringLiteral("list-extensions")))
         options.mode = BatchOptions::Mode::ListExtensions;
     else if (parser.isSet(QStringLiteral("summarize")))
@@ -189,9 +193,15 @@ BatchOptions parseBatchOptions(const QStringList& arguments, const QString& work
                         "warnings, refusals and warnings, each line with its time."),
          QStringLiteral("FILE")},
         {QStringLiteral("json"),
-         QStringLiteral("One JSON object per input on standard output: source, output, status (converted, failed, "
-                        "refused, skipped, stopped), reason, seconds; then one summary object: summary, the count "
-                        "of each status, inputs, seconds.")},
+         QStringLiteral(
+             "One JSON object per input on standard output: source, output, status (converted, failed, "
+             "refused, skipped, stopped), reason, seconds; then one summary object: summary, the count "
+             "of each status, inputs, seconds. A converted file's record also says which streams were kept as "
+             "they were: kept, a list of \"video\" and \"audio\".")},
+        {QStringLiteral("keep"),
+         QStringLiteral("Copy the video and audio streams the format holds as they are, encoding a cut only around "
+                        "its marks (default: the format's \"Keep streams that already fit\" setting).")},
+        {QStringLiteral("no-keep"), QStringLiteral("Encode every stream, whatever the settings say.")},
         {QStringLiteral("keep-stopped"),
          QStringLiteral("Keep the valid shorter file of a job stopped by a signal (removed otherwise).")},
         {QStringLiteral("files-from"),

@@ -41,8 +41,10 @@ struct BatchOptions {
     bool quiet = false;
     bool json = false;
     bool skipExisting = false;
-    bool keepStopped = false;  // a stopped job's shorter file stays
-    QString filesFrom;         // absolute, or "-" for standard input; empty: none
+    bool keepStopped = false; // a stopped job's shorter file stays
+    std::optional<bool>
+        keep;          // copy the streams that fit (--keep) or encode all (--no-keep); none: the settings' choice
+    QString filesFrom; // absolute, or "-" for standard input; empty: none
     bool nulSeparated = false; // the --files-from list is separated by NUL bytes, not lines
     std::optional<Shard> shard;
     QString mirrorRoot; // absolute; empty: every output goes straight into the output folder

@@ -4,6 +4,7 @@
 #include "platform/filenames.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -79,13 +80,15 @@ QByteArray BatchReport::summaryLine(const BatchCounts& counts, double seconds)
 
 QByteArray BatchReport::jsonLine(const QString& source, const QString& output, const BatchJobOutcome& outcome)
 {
-    const QJsonObject object{
+    QJsonObject object{
         {QStringLiteral("source"), displayFileName(source)},
         {QStringLiteral("output"), displayFileName(output)},
         {QStringLiteral("status"), statusName(outcome.status)},
         {QStringLiteral("reason"), outcome.reason},
         {QStringLiteral("seconds"), std::round(outcome.seconds * 1000) / 1000},
     };
+    if (outcome.status == BatchJobOutcome::Status::Converted)
+        object.insert(QStringLiteral("kept"), QJsonArray::fromStringList(outcome.kept));
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 

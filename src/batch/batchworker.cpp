@@ -173,6 +173,7 @@ void BatchWorker::convert(const BatchJob& job)
         outcome.status = BatchJobOutcome::Status::Stopped;
     } else if (result.made() && fileExists(job.output)) {
         outcome.status = BatchJobOutcome::Status::Converted;
+        outcome.kept = keptStreams(parts().converter.lastJobPlan());
     } else {
         outcome.status = BatchJobOutcome::Status::Failed;
         outcome.kind = result.made() ? FailureKind::Unknown : result.kind;

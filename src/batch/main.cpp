@@ -15,6 +15,7 @@
 #include "platform/filenames.h"
 #include "platform/partialfiles.h"
 #include "platform/paths.h"
+#include "settings/encodingchoice.h"
 #include "settings/outputformats.h"
 #include "settings/settingkeys.h"
 
@@ -206,6 +207,14 @@ int main(int argc, char* argv[])
                            .arg(QString::fromLatin1(kdo::outputFormatInfo(settings.format)->name)));
     settings.width = options.width;
     settings.height = options.height;
+    if (options.keep) {
+        // The settings are a copy in memory: the choice stays with this run.
+        if (const kdo::BoolKey* keep = kdo::keepKey(settings.format))
+            writeSetting(settings.ini, *keep, *options.keep);
+        else
+            report.warning(QStringLiteral("--keep and --no-keep do not apply to the format %1: it encodes every stream")
+                               .arg(QString::fromLatin1(kdo::outputFormatInfo(settings.format)->name)));
+    }
 
     QString folder = options.outputFolder.isEmpty() ? readSetting(settings.ini, kdo::key::VideoOutput)
                                                     : options.outputFolder;

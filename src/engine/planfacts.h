@@ -4,6 +4,13 @@
 
 namespace kdo {
 
+// How the output got a kind of stream from its source.
+enum class StreamRoute {
+    Encoded,        // decoded and encoded again
+    Copied,         // its packets went into the output unchanged
+    CutAroundMarks, // copied between the first and last key frame of the span, encoded around the marks
+};
+
 // What a conversion made of its source, as plain facts for the log. A field left empty or 0 is not
 // known (the job ended before it was planned) or not there (no picture, no sound).
 struct PlanFacts {
@@ -23,6 +30,12 @@ struct PlanFacts {
     int subtitleTracks = 0;
     bool chapters = false;
     bool coverArt = false;
+    // How the picture and the sound were made, and why an encoded one was not kept: empty when the
+    // stream was copied or nothing was asked of it.
+    StreamRoute videoRoute = StreamRoute::Encoded;
+    QString videoWhy = {};
+    StreamRoute audioRoute = StreamRoute::Encoded; // of the first audio track
+    QString audioWhy = {};
 };
 
 } // namespace kdo

@@ -66,6 +66,10 @@ struct EncodingSettings {
     bool hdrToSdr = false;
     // Sound of more than two channels is mixed down to stereo even where the codec carries it.
     bool foldToStereo = false;
+    // A source stream the format can hold as it is, with nothing asked of it that changes the
+    // picture or the sound, goes into the output unchanged (M4A, MP3, H.265 MP4, Matroska, WebM,
+    // FLAC and Opus); a cut one is encoded only around its marks.
+    bool keepFitting = true;
 };
 
 // A read-only, engine-filled list of names (compressors, profiles). GUI thread only.

@@ -36,11 +36,26 @@ QString sizeText(int width, int height)
     return QStringLiteral("%1x%2").arg(width).arg(height);
 }
 
+// How a stream came to the output: copied, cut around the marks, or encoded and why.
+QString routeText(StreamRoute route, const QString& why)
+{
+    switch (route) {
+    case StreamRoute::Copied:
+        return QStringLiteral(" copied");
+    case StreamRoute::CutAroundMarks:
+        return QStringLiteral(" copied between key frames, encoded at the marks");
+    case StreamRoute::Encoded:
+        break;
+    }
+    return why.isEmpty() ? QString() : QStringLiteral(" encoded (%1)").arg(why);
+}
+
 QString videoText(const PlanFacts& facts)
 {
     if (facts.videoCodec.isEmpty())
         return QStringLiteral("no video");
-    QString text = QStringLiteral("video ") + facts.videoCodec + bitRateText(facts.videoBitRate) + QStringLiteral(", ")
+    QString text = QStringLiteral("video ") + facts.videoCodec + bitRateText(facts.videoBitRate)
+                 + routeText(facts.videoRoute, facts.videoWhy) + QStringLiteral(", ")
                  + sizeText(facts.width, facts.height);
     if (facts.sourceWidth > 0)
         text += QStringLiteral(" from ") + sizeText(facts.sourceWidth, facts.sourceHeight);
@@ -53,8 +68,8 @@ QString audioText(const PlanFacts& facts)
 {
     if (facts.audioCodec.isEmpty())
         return QStringLiteral("no audio");
-    return QStringLiteral("audio %1%2, %3 Hz, %4 ch, %5 track(s)")
-        .arg(facts.audioCodec, bitRateText(facts.audioBitRate))
+    return QStringLiteral("audio %1%2%3, %4 Hz, %5 ch, %6 track(s)")
+        .arg(facts.audioCodec, bitRateText(facts.audioBitRate), routeText(facts.audioRoute, facts.audioWhy))
         .arg(facts.sampleRate)
         .arg(facts.channels)
         .arg(facts.audioTracks);
@@ -75,6 +90,16 @@ QString describePlan(const PlanFacts& facts)
     if (facts.coverArt)
         line += QStringLiteral("; cover picture");
     return line;
+}
+
+QStringList keptStreams(const PlanFacts& facts)
+{
+    QStringList kept;
+    if (!facts.videoCodec.isEmpty() && facts.videoRoute != StreamRoute::Encoded)
+        kept << QStringLiteral("video");
+    if (!facts.audioCodec.isEmpty() && facts.audioRoute != StreamRoute::Encoded)
+        kept << QStringLiteral("audio");
+    return kept;
 }
 
 QString jobOutputExtension(int format)

@@ -4,6 +4,7 @@
 #include "jobs/plannedjob.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -27,5 +28,9 @@ QString describeJob(const PlannedJob& planned);
 // picture's sizes and chain, the tracks kept), for the log; empty when nothing was planned. Any
 // thread.
 QString describePlan(const PlanFacts& facts);
+
+// The kinds of stream a job copied from its source as they were, "video" and "audio" in that
+// order. Any thread.
+QStringList keptStreams(const PlanFacts& facts);
 
 } // namespace kdo

@@ -146,9 +146,10 @@ void FormatSetup::applyFormatSettings(const QString& sourcePath)
         break;
     case FormatFlac:
     case FormatOpus:
+    case FormatMp3: // MP3 takes its rate and bitrate when the job starts; only its Keep choice here
         m_services.videoEdit.setEncodingSettings(readEncodingSettings(m_state.settings.ini(), format));
         break;
-    default: // MP3, WMA and WAV take their settings when the job starts; no format selected: nothing changes
+    default: // WMA and WAV take their settings when the job starts; no format selected: nothing changes
         break;
     }
 }

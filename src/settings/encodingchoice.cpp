@@ -15,11 +15,11 @@ constexpr int kMaxFlacLevel = 8;
 constexpr int kMaxSpeed = 2;
 
 constexpr EncodedVideoKeys kHevcKeys{nullptr,        nullptr,     key::HevcRc,     key::HevcCrf, key::HevcVb,
-                                     key::HevcSpeed, key::HevcAb, key::HevcStereo, key::HevcSdr};
+                                     key::HevcSpeed, key::HevcAb, key::HevcStereo, key::HevcSdr, key::HevcKeep};
 constexpr EncodedVideoKeys kMkvKeys{&key::MkvVc,   &key::MkvAc, key::MkvRc,     key::MkvCrf, key::MkvVb,
-                                    key::MkvSpeed, key::MkvAb,  key::MkvStereo, key::MkvSdr};
+                                    key::MkvSpeed, key::MkvAb,  key::MkvStereo, key::MkvSdr, key::MkvKeep};
 constexpr EncodedVideoKeys kWebmKeys{&key::WebmVc,   nullptr,     key::WebmRc,     key::WebmCrf, key::WebmVb,
-                                     key::WebmSpeed, key::WebmAb, key::WebmStereo, key::WebmSdr};
+                                     key::WebmSpeed, key::WebmAb, key::WebmStereo, key::WebmSdr, key::WebmKeep};
 
 QString translated(const char* text)
 {
@@ -63,6 +63,7 @@ EncodingSettings readEncodedVideo(const IniFile& ini, int format, const EncodedV
     s.audioBitrate = readBitrate(ini, keys.audioBitrate, bitrateList());
     s.foldToStereo = readSetting(ini, keys.stereo);
     s.hdrToSdr = readSetting(ini, keys.sdr);
+    s.keepFitting = readSetting(ini, keys.keep);
     return s;
 }
 
@@ -96,6 +97,29 @@ const BoolKey* audioStereoKey(int format)
     }
 }
 
+const BoolKey* audioKeepKey(int format)
+{
+    switch (format) {
+    case FormatFlac:
+        return &key::FlacKeep;
+    case FormatOpus:
+        return &key::OpusKeep;
+    case FormatM4a:
+        return &key::M4aKeep;
+    case FormatMp3:
+        return &key::Mp3Keep;
+    default:
+        return nullptr;
+    }
+}
+
+const BoolKey* keepKey(int format)
+{
+    if (const EncodedVideoKeys* keys = encodedVideoKeys(format))
+        return &keys->keep;
+    return audioKeepKey(format);
+}
+
 EncodingSettings readEncodingSettings(const IniFile& ini, int format)
 {
     if (const EncodedVideoKeys* keys = encodedVideoKeys(format))
@@ -110,6 +134,8 @@ EncodingSettings readEncodingSettings(const IniFile& ini, int format)
     }
     if (const BoolKey* stereo = audioStereoKey(format))
         s.foldToStereo = readSetting(ini, *stereo);
+    if (const BoolKey* keep = audioKeepKey(format))
+        s.keepFitting = readSetting(ini, *keep);
     return s;
 }
 

@@ -20,6 +20,7 @@ struct EncodedVideoKeys {
     IntKey audioBitrate;
     BoolKey stereo;
     BoolKey sdr;
+    BoolKey keep;
 };
 
 // The keys of an encoded video format; null for the other formats. Any thread.
@@ -27,10 +28,16 @@ const EncodedVideoKeys* encodedVideoKeys(int format);
 // The key of an audio format's choice to mix surround down to stereo (FLAC, Opus, M4A); null for
 // the other formats. Any thread.
 const BoolKey* audioStereoKey(int format);
+// The key of an audio format's choice to copy a sound it holds as it is (FLAC, Opus, M4A, MP3); null
+// for the other formats. Any thread.
+const BoolKey* audioKeepKey(int format);
+// The key of any format's choice to copy the streams it holds as they are; null for the formats that
+// encode every stream. Any thread.
+const BoolKey* keepKey(int format);
 
-// The stored encoding settings of output format `format` (the H.265 MP4, Matroska, WebM, FLAC, Opus
-// or M4A entry of the format table); a stored entry outside its list falls back to the key's default,
-// a missing or unusable CRF to the chosen codec's. GUI thread only, like the settings file.
+// The stored encoding settings of output format `format` (the H.265 MP4, Matroska, WebM, FLAC, Opus,
+// M4A or MP3 entry of the format table); a stored entry outside its list falls back to the key's
+// default, a missing or unusable CRF to the chosen codec's. GUI thread only, like the settings file.
 EncodingSettings readEncodingSettings(const IniFile& ini, int format);
 
 // The constant quality a codec starts with: x264 22, x265 26, VP9 32, SVT-AV1 35. Any thread.

@@ -88,6 +88,9 @@ inline constexpr IntKey H264Format{"H.264", "Format", 0};
 inline constexpr IntKey M4aFormat{"M4a", "Format", 2};
 // 1: surround sound is mixed down to stereo, as for the formats of two channels at most.
 inline constexpr BoolKey M4aStereo{"M4a", "Stereo", false};
+// 1: a source stream the format holds as it is, with nothing asked that changes it, is copied into
+// the output unchanged (also in [MP3], [HEVC], [MKV], [WEBM], [FLAC] and [OPUS]).
+inline constexpr BoolKey M4aKeep{"M4a", "Keep", true};
 
 // [WMV], [WMV8], [WMV9], [WMA]
 inline constexpr BoolKey WmvW8{"WMV", "W8", true};
@@ -111,6 +114,7 @@ inline constexpr IntKey FlvAs{"FLV", "AS", 6};
 inline constexpr IntKey Mp3Fr{"MP3", "FR", 6};
 inline constexpr IntKey Mp3Bt{"MP3", "BT", 11};
 inline constexpr IntKey Mp3Nc{"MP3", "NC", 1};
+inline constexpr BoolKey Mp3Keep{"MP3", "Keep", true};
 inline constexpr IntKey WavSr{"WAV", "SR", 6};
 inline constexpr IntKey WavBs{"WAV", "BS", 1};
 inline constexpr IntKey WavWc{"WAV", "WC", 1};
@@ -120,7 +124,7 @@ inline constexpr IntKey WavWc{"WAV", "WC", 1};
 // average bitrate (VB, an entry of the encoded video bitrate list); Speed 0 faster, 1 balanced,
 // 2 smaller; AB an entry of the bitrate list. [MKV] VC 0 H.264, 1 H.265, 2 AV1 and AC 0 AAC,
 // 1 Opus, 2 FLAC; [WEBM] VC 0 VP9, 1 AV1. Stereo 1 mixes surround sound down to stereo (0 keeps up
-// to 7.1); SDR 1 tone-maps an HDR source to SDR (0 keeps HDR).
+// to 7.1); SDR 1 tone-maps an HDR source to SDR (0 keeps HDR); Keep 1 copies the streams that fit.
 inline constexpr FrameSizeKeys HevcSize{{"HEVC", "Boriginal", true}, {"HEVC", "width", 1280}, {"HEVC", "height", 720}};
 inline constexpr IntKey HevcRc{"HEVC", "RC", 0};
 inline constexpr IntKey HevcCrf{"HEVC", "CRF", 26};
@@ -129,6 +133,7 @@ inline constexpr IntKey HevcSpeed{"HEVC", "Speed", 1};
 inline constexpr IntKey HevcAb{"HEVC", "AB", 13};
 inline constexpr BoolKey HevcStereo{"HEVC", "Stereo", false};
 inline constexpr BoolKey HevcSdr{"HEVC", "SDR", false};
+inline constexpr BoolKey HevcKeep{"HEVC", "Keep", true};
 inline constexpr FrameSizeKeys MkvSize{{"MKV", "Boriginal", true}, {"MKV", "width", 1280}, {"MKV", "height", 720}};
 inline constexpr IntKey MkvVc{"MKV", "VC", 0};
 inline constexpr IntKey MkvAc{"MKV", "AC", 0};
@@ -139,6 +144,7 @@ inline constexpr IntKey MkvSpeed{"MKV", "Speed", 1};
 inline constexpr IntKey MkvAb{"MKV", "AB", 13};
 inline constexpr BoolKey MkvStereo{"MKV", "Stereo", false};
 inline constexpr BoolKey MkvSdr{"MKV", "SDR", false};
+inline constexpr BoolKey MkvKeep{"MKV", "Keep", true};
 inline constexpr FrameSizeKeys WebmSize{{"WEBM", "Boriginal", true}, {"WEBM", "width", 1280}, {"WEBM", "height", 720}};
 inline constexpr IntKey WebmVc{"WEBM", "VC", 0};
 inline constexpr IntKey WebmRc{"WEBM", "RC", 0};
@@ -148,12 +154,15 @@ inline constexpr IntKey WebmSpeed{"WEBM", "Speed", 1};
 inline constexpr IntKey WebmAb{"WEBM", "AB", 11};
 inline constexpr BoolKey WebmStereo{"WEBM", "Stereo", false};
 inline constexpr BoolKey WebmSdr{"WEBM", "SDR", false};
+inline constexpr BoolKey WebmKeep{"WEBM", "Keep", true};
 
-// [FLAC] compression level 0..8; [OPUS] AB an entry of the bitrate list; Stereo as above.
+// [FLAC] compression level 0..8; [OPUS] AB an entry of the bitrate list; Stereo and Keep as above.
 inline constexpr IntKey FlacLevel{"FLAC", "Level", 5};
 inline constexpr BoolKey FlacStereo{"FLAC", "Stereo", false};
+inline constexpr BoolKey FlacKeep{"FLAC", "Keep", true};
 inline constexpr IntKey OpusAb{"OPUS", "AB", 11};
 inline constexpr BoolKey OpusStereo{"OPUS", "Stereo", false};
+inline constexpr BoolKey OpusKeep{"OPUS", "Keep", true};
 
 // [zororarerud]: the folder the file-open dialog starts in.
 inline constexpr TextKey ZororarerudOpenfiles{"zororarerud", "openfiles", &videosFolder};

@@ -386,11 +386,16 @@ void Tfm_set::bindListSettings()
         if (c.audioCodec)
             m_encodedLists.append({c.audioCodec, *keys.audioCodec});
         m_encodedLists.append({c.audioBitrate, keys.audioBitrate});
-        m_checks.append({{c.stereo, keys.stereo}, {c.sdr, keys.sdr}});
+        m_checks.append({{c.stereo, keys.stereo}, {c.sdr, keys.sdr}, {c.keep, keys.keep}});
     }
     m_encodedLists.append({{p.flaccb_level, key::FlacLevel}, {p.opuscb_ab, key::OpusAb}});
-    m_checks.append(
-        {{p.flacck_stereo, key::FlacStereo}, {p.opusck_stereo, key::OpusStereo}, {p.m4ack_stereo, key::M4aStereo}});
+    m_checks.append({{p.flacck_stereo, key::FlacStereo},
+                     {p.opusck_stereo, key::OpusStereo},
+                     {p.m4ack_stereo, key::M4aStereo},
+                     {p.flacck_keep, key::FlacKeep},
+                     {p.opusck_keep, key::OpusKeep},
+                     {p.m4ack_keep, key::M4aKeep},
+                     {p.mp3ck_keep, key::Mp3Keep}});
 }
 
 bool Tfm_set::showModal()

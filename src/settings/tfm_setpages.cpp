@@ -264,8 +264,12 @@ void SetPages::buildMp4Page()
         m4acb_format->addButton(radio, i);
         grid->addWidget(radio, i % perColumn, i / perColumn);
     }
+    // The stereo choice beside the rates keeps the page's height for the keep choice below them.
+    grid->setContentsMargins(4, 2, 4, 4);
     m4ack_stereo = newCheck(m4a, "m4ack_stereo", tr("Stereo"), stereoTip());
-    grid->addWidget(m4ack_stereo, perColumn, 0, 1, 2);
+    grid->addWidget(m4ack_stereo, 0, 2);
+    m4ack_keep = newKeepCheck(m4a, "m4ack_keep");
+    grid->addWidget(m4ack_keep, perColumn, 0, 1, 3);
     endPanel(panel);
 }
 
@@ -305,9 +309,12 @@ void SetPages::buildMp3Page()
 {
     QFrame* panel = addPanel("Pl_mp3");
     QFormLayout* form = formOf(newGroup(panel, tr("MP3 Settings")));
+    form->setContentsMargins(4, 2, 4, 4);
     mp3cb_fr = addListRow(form, tr("Frequency:"), "mp3cb_fr", sampleRateList());
     mp3cb_bt = addListRow(form, tr("Bitrate:: "), "mp3cb_bt", bitrateList());
     mp3cb_nc = addListRow(form, tr("nChannels: "), "mp3cb_nc", channelList());
+    mp3ck_keep = newKeepCheck(form->parentWidget(), "mp3ck_keep");
+    form->addRow(mp3ck_keep);
     endPanel(panel);
 }
 
@@ -327,10 +334,18 @@ SetPages::EncodedVideoControls SetPages::buildEncodedVideoPage(const char* panel
 {
     QFrame* panel = addPanel(panelName);
     const auto name = [&prefix](const char* suffix) { return (prefix + QLatin1String(suffix)).toLatin1(); };
-    QFormLayout* form = formOf(newGroup(panel, title));
-    // Seven rows on the Matroska page: they fit the page only this close together.
+    // Eight rows on the Matroska page: they fit the page only this close together, straight on the
+    // page without a group's frame and title (the dialog's own title names the page).
+    auto* rows = new QWidget(panel);
+    rows->setObjectName(prefix + QStringLiteral("_settings"));
+    rows->setAccessibleName(title);
+    panel->layout()->addWidget(rows);
+    auto* form = new QFormLayout(rows);
+    form->setContentsMargins(2, 0, 2, 0);
     form->setVerticalSpacing(1);
-    form->setContentsMargins(6, 1, 6, 2);
+    form->setHorizontalSpacing(6);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     EncodedVideoControls c;
     if (!videoCodecs.isEmpty())
         c.videoCodec = addListRow(form, tr("Video Codec:"), name("cb_vc").constData(), videoCodecs);
@@ -355,8 +370,17 @@ SetPages::EncodedVideoControls SetPages::buildEncodedVideoPage(const char* panel
     row->addWidget(c.sdr);
     row->addStretch();
     form->addRow(choices);
+    c.keep = newKeepCheck(form->parentWidget(), name("ck_keep").constData());
+    form->addRow(c.keep);
     endPanel(panel);
     return c;
+}
+
+QCheckBox* SetPages::newKeepCheck(QWidget* parent, const char* name)
+{
+    return newCheck(parent, name, tr("Keep streams that already fit"),
+                    tr("Copy the source's video and audio that this format holds as they are, without encoding "
+                       "them again; a cut is encoded only around its marks"));
 }
 
 QString SetPages::stereoTip()
@@ -368,9 +392,12 @@ void SetPages::buildFlacPage()
 {
     QFrame* panel = addPanel("pl_flac");
     QFormLayout* form = formOf(newGroup(panel, tr("FLAC Settings")));
+    form->setContentsMargins(4, 2, 4, 4);
     flaccb_level = addListRow(form, tr("Compression Level:"), "flaccb_level", flacLevelList());
     flacck_stereo = newCheck(form->parentWidget(), "flacck_stereo", tr("Stereo"), stereoTip());
     form->addRow(flacck_stereo);
+    flacck_keep = newKeepCheck(form->parentWidget(), "flacck_keep");
+    form->addRow(flacck_keep);
     endPanel(panel);
 }
 
@@ -378,9 +405,12 @@ void SetPages::buildOpusPage()
 {
     QFrame* panel = addPanel("pl_opus");
     QFormLayout* form = formOf(newGroup(panel, tr("Opus Settings")));
+    form->setContentsMargins(4, 2, 4, 4);
     opuscb_ab = addListRow(form, tr("Bitrate:"), "opuscb_ab", bitrateList());
     opusck_stereo = newCheck(form->parentWidget(), "opusck_stereo", tr("Stereo"), stereoTip());
     form->addRow(opusck_stereo);
+    opusck_keep = newKeepCheck(form->parentWidget(), "opusck_keep");
+    form->addRow(opusck_keep);
     endPanel(panel);
 }
 

@@ -35,6 +35,7 @@ public:
         QComboBox* audioBitrate = nullptr;
         QCheckBox* stereo = nullptr; // mix surround sound down to stereo
         QCheckBox* sdr = nullptr;    // tone-map an HDR source to SDR
+        QCheckBox* keep = nullptr;   // copy the streams the format holds as they are
     };
 
     // Builds every page on `parent`'s stack. GUI thread only.
@@ -65,6 +66,7 @@ public:
     QComboBox* mp4cb_format = nullptr;
     QButtonGroup* m4acb_format = nullptr;
     QCheckBox* m4ack_stereo = nullptr;
+    QCheckBox* m4ack_keep = nullptr;
     // Page 4: WMV and WMA.
     QRadioButton* wmvrb_w8 = nullptr;
     QRadioButton* wmvrb_w9 = nullptr;
@@ -84,6 +86,7 @@ public:
     QComboBox* mp3cb_fr = nullptr;
     QComboBox* mp3cb_bt = nullptr;
     QComboBox* mp3cb_nc = nullptr;
+    QCheckBox* mp3ck_keep = nullptr;
     // Page 8: WAV.
     QComboBox* wavcb_sr = nullptr;
     QComboBox* wavcb_bs = nullptr;
@@ -94,8 +97,10 @@ public:
     EncodedVideoControls webm;
     QComboBox* flaccb_level = nullptr;
     QCheckBox* flacck_stereo = nullptr;
+    QCheckBox* flacck_keep = nullptr;
     QComboBox* opuscb_ab = nullptr;
     QCheckBox* opusck_stereo = nullptr;
+    QCheckBox* opusck_keep = nullptr;
 
 private:
     QFrame* addPanel(const char* name);
@@ -116,6 +121,8 @@ private:
     void buildOpusPage();
     // The tool tip of every page's stereo choice.
     static QString stereoTip();
+    // Every page's "Keep streams that already fit" choice.
+    static QCheckBox* newKeepCheck(QWidget* parent, const char* name);
 };
 
 // Replaces the entries of `list` with `entries`, leaving it without a selection, and widens its

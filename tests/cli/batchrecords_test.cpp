@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
@@ -208,7 +209,8 @@ TEST_F(BatchRecords, AnEarlyStopStillAccountsForEveryInput)
     for (int i = 0; i < 40; ++i)
         sources << place(s_sources->clip, QString("many/c%1.avi").arg(i));
     QProcess process;
-    start(process, {"--format", "mp3", "--output", out, "--json", "--quiet", home.filePath("many")});
+    // --no-keep: the sources' MP3 sound would be copied, too quickly for the stop to find a job running.
+    start(process, {"--format", "mp3", "--no-keep", "--output", out, "--json", "--quiet", home.filePath("many")});
     // Once the command has taken SIGTERM over (a slow start, as under a sanitizer, may take a while).
     for (int i = 0; i < 1000 && !catchesSigterm(process.processId()); ++i)
         QThread::msleep(10);
@@ -271,6 +273,18 @@ TEST_F(BatchRecords, ListsSharesAndMirroredFoldersAccountForEverySourceOnce)
     const BatchRun outside = batch({"--shard", "3/3", root});
     EXPECT_EQ(outside.exitCode, 2);
     EXPECT_TRUE(outside.err.contains("--array=0-2")) << outside.err.toStdString();
+}
+
+// A converted file's record lists the kinds of stream copied as they were: the clip's MP3 sound fits
+// the MP3 format's stored choices; --no-keep encodes it.
+TEST_F(BatchRecords, AConvertedRecordSaysWhichStreamsWereKept)
+{
+    const BatchRun kept = batch({"--format", "mp3", "--output", out, "--json", s_sources->clip});
+    ASSERT_EQ(kept.results.size(), 1u) << kept.err.toStdString();
+    EXPECT_EQ(kept.results[0].value("kept").toArray(), QJsonArray({"audio"}));
+    const BatchRun encoded = batch({"--format", "mp3", "--no-keep", "--output", out, "--json", s_sources->clip});
+    ASSERT_EQ(encoded.results.size(), 1u) << encoded.err.toStdString();
+    EXPECT_EQ(encoded.results[0].value("kept").toArray(), QJsonArray());
 }
 
 // What --list-extensions prints is what a folder scan takes: an empty file of each kind in a

@@ -67,7 +67,8 @@ public:
     void setFLVAudioSampleRate(int v) override { rec("FLVAudioSampleRate", v); }
     void setFLVAudioChannels(int v) override { rec("FLVAudioChannels", v); }
     // Recorded as "EncodingSettings=video 1 audio 0 crf 26 bitrate 0 speed 1 audiobitrate 160000 flac 5";
-    // bitrate is 0 in constant-quality mode; " stereo" and " sdr" follow when those choices are on.
+    // bitrate is 0 in constant-quality mode; " stereo" and " sdr" follow when those choices are on,
+    // " encodeall" when keeping the streams that fit is off.
     void setEncodingSettings(const EncodingSettings& e) override
     {
         m_log.add(
@@ -79,7 +80,8 @@ public:
                 .arg(int(e.speed))
                 .arg(e.audioBitrate)
                 .arg(e.flacLevel)
-            + QLatin1String(e.foldToStereo ? " stereo" : "") + QLatin1String(e.hdrToSdr ? " sdr" : ""));
+            + QLatin1String(e.foldToStereo ? " stereo" : "") + QLatin1String(e.hdrToSdr ? " sdr" : "")
+            + QLatin1String(e.keepFitting ? "" : " encodeall"));
     }
 
     VideoCompressorList& VideoCompressors() override { return m_video; }

@@ -291,6 +291,8 @@ TEST_F(ConvertTest, EncodedOutputTypesMakeFilesThatProbeAndDecode)
             EncodingSettings s;
             s.videoCodec = video;
             s.audioCodec = audio;
+            // The encoders are under test: a stream the format holds is encoded all the same.
+            s.keepFitting = false;
             if (change)
                 change(s);
             e.setOutputType(type);

@@ -82,6 +82,8 @@ Setup encoded(int type, VideoCodec codec, bool hdrToSdr = false)
         s.videoCodec = codec;
         s.speed = EncoderSpeed::Faster;
         s.hdrToSdr = hdrToSdr;
+        // The picture chain is under test: a source the format holds is encoded all the same.
+        s.keepFitting = false;
         e.setOutputType(type);
         e.setOutputFileWidth(0);
         e.setOutputFileHeight(0);

@@ -1,6 +1,7 @@
 // The engine's adaptations of settings that a codec or container cannot take.
 #include "engine/engineerror.h"
 #include "engine/convert/encodingplan.h"
+#include "engine/convert/keepplan.h"
 #include "engine/convert/outputplan.h"
 
 #include <gtest/gtest.h>
@@ -293,6 +294,76 @@ TEST(OutputPlan, HdrStaysHdrWhereTheCodecCarriesItUnlessSdrIsChosen)
                   hdr10)
             << x265;
     }
+}
+
+// The decisions the real conversions of the keep tests do not reach: the edges of the bit rate
+// rule, joined clips, cuts of codecs and packets that cannot be cut, and the formats that encode.
+TEST(KeepPlan, StreamsAreCopiedOnlyWhenNothingAsksForAChange)
+{
+    struct Case {
+        const char* name;
+        int outputType;
+        KeepSource video;
+        KeepSource audio;
+        KeepSpan span;
+        long long chosenBitRate; // of the sound; 0: lossless
+        EncodeReason videoWhy;
+        EncodeReason audioWhy;
+    };
+    const KeepSource h264{AV_CODEC_ID_H264};
+    const KeepSource av1{AV_CODEC_ID_AV1};
+    const KeepSource aac{AV_CODEC_ID_AAC, false, 176000, 0.021, 48000, 2};     // exactly 10 % above 160 kbit/s
+    const KeepSource loudAac{AV_CODEC_ID_AAC, false, 176001, 0.021, 48000, 2}; // just above
+    const KeepSource flac{AV_CODEC_ID_FLAC, false, 900000, 0.093, 48000, 2};
+    const KeepSource surround{AV_CODEC_ID_AAC, false, 128000, 0.021, 48000, 6}; // the stereo choice folds it
+    const KeepSpan whole{true, false};
+    const KeepSpan cut{true, true};
+    const KeepSpan joined{false, false};
+    for (const Case& c : {
+             Case{"Fits", OutputTypeMkv, h264, aac, whole, 160000, EncodeReason::None, EncodeReason::None},
+             Case{"LouderThanChosen", OutputTypeMkv, h264, loudAac, whole, 160000, EncodeReason::None,
+                  EncodeReason::BitRate},
+             Case{"FlacForAac", OutputTypeMkv, h264, flac, whole, 160000, EncodeReason::None, EncodeReason::BitRate},
+             Case{"FlacForFlac", OutputTypeMkv, h264, flac, whole, 0, EncodeReason::None, EncodeReason::None},
+             Case{"Folded", OutputTypeMkv, h264, surround, whole, 160000, EncodeReason::None,
+                  EncodeReason::FoldChannels},
+             Case{"Joined", OutputTypeMkv, h264, aac, joined, 160000, EncodeReason::SeveralClips,
+                  EncodeReason::SeveralClips},
+             Case{"CutAv1LongPackets", OutputTypeMkv, av1, flac, cut, 0, EncodeReason::CutCodec,
+                  EncodeReason::CutPackets},
+             Case{"CutH264", OutputTypeMkv, h264, aac, cut, 160000, EncodeReason::None, EncodeReason::None},
+             Case{"WebmTakesNoH264OrAac", OutputTypeWebm, h264, aac, whole, 160000, EncodeReason::CodecNotHeld,
+                  EncodeReason::CodecNotHeld},
+             Case{"OlderFormat", OutputTypeAvi, h264, aac, whole, 160000, EncodeReason::FormatEncodes,
+                  EncodeReason::FormatEncodes},
+         }) {
+        SCOPED_TRACE(c.name);
+        JobRequest r;
+        r.videoClips.resize(1);
+        r.properties.outputType = c.outputType;
+        r.properties.encoding.foldToStereo = true;
+        r.properties.encoding.videoCodec = VideoCodec::Vp9;
+        const SourceInfo info = avSource();
+        AudioPlan audio;
+        audio.encoder = "aac";
+        audio.channels = 2;
+        audio.sampleRate = 48000;
+        audio.bitRate = c.chosenBitRate;
+        EXPECT_EQ(keepVideo(r, info, c.video, c.span).reason, c.videoWhy);
+        EXPECT_EQ(keepAudio(r, audio, c.audio, c.span).reason, c.audioWhy);
+    }
+    // Another frame size, or the choice off, encodes the picture too.
+    JobRequest r;
+    r.videoClips.resize(1);
+    r.properties.outputType = OutputTypeMkv;
+    r.properties.outputWidth = 160;
+    r.properties.outputHeight = 120;
+    EXPECT_EQ(keepVideo(r, avSource(), h264, whole).reason, EncodeReason::FrameSize);
+    r.properties.outputWidth = 320; // the source's own size
+    r.properties.outputHeight = 240;
+    EXPECT_EQ(keepVideo(r, avSource(), h264, whole).reason, EncodeReason::None);
+    r.properties.encoding.keepFitting = false;
+    EXPECT_EQ(keepVideo(r, avSource(), h264, whole).reason, EncodeReason::KeepOff);
 }
 
 } // namespace

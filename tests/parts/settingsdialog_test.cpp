@@ -544,6 +544,31 @@ TEST_F(SettingsDialogTest, StereoAndHdrChoicesShowStoreAndReset)
     click("Button3");
 }
 
+// "Keep streams that already fit" on every page that offers it: on in a file without the key, each
+// box stores its own key, Default turns them all on again.
+TEST_F(SettingsDialogTest, KeepChoicesShowStoreAndReset)
+{
+    const std::pair<const char*, BoolKey> boxes[] = {
+        {"hevcck_keep", key::HevcKeep}, {"mkvck_keep", key::MkvKeep},   {"webmck_keep", key::WebmKeep},
+        {"flacck_keep", key::FlacKeep}, {"opusck_keep", key::OpusKeep}, {"m4ack_keep", key::M4aKeep},
+        {"mp3ck_keep", key::Mp3Keep},
+    };
+    writeSetting(record.ini(), key::WebmKeep, false);
+    showDialog();
+    for (const auto& [name, k] : boxes)
+        EXPECT_EQ(control<QCheckBox>(name)->isChecked(), qstrcmp(name, "webmck_keep") != 0) << name;
+    control<QCheckBox>("mp3ck_keep")->click();
+    click("Button1");
+    for (const auto& [name, k] : boxes)
+        EXPECT_EQ(stored(k), qstrcmp(name, "webmck_keep") != 0 && qstrcmp(name, "mp3ck_keep") != 0) << name;
+
+    showDialog();
+    click("Button2");
+    for (const auto& [name, k] : boxes)
+        EXPECT_TRUE(control<QCheckBox>(name)->isChecked()) << name;
+    click("Button3");
+}
+
 TEST_F(SettingsDialogTest, DefaultSetsControlsOnlyAndOkStoresThem)
 {
     engine.audioCompressorNames = {"MPEG Layer-3 (MP3)", "Windows Media Audio V2"};

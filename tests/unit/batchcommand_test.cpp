@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
@@ -58,7 +59,9 @@ TEST(BatchOptions, ReadsEveryOptionAndMakesPathsAbsolute)
     EXPECT_FALSE(defaults.begin || defaults.end || defaults.quiet || defaults.json || defaults.skipExisting
                  || defaults.verbose);
     EXPECT_TRUE(defaults.logPath.isEmpty());
-    EXPECT_FALSE(defaults.keepStopped || defaults.nulSeparated || defaults.shard);
+    EXPECT_FALSE(defaults.keepStopped || defaults.nulSeparated || defaults.shard || defaults.keep);
+    EXPECT_EQ(parse({"--keep", "a.avi"}).keep, true);
+    EXPECT_EQ(parse({"--no-keep", "a.avi"}).keep, false);
     EXPECT_TRUE(defaults.filesFrom.isEmpty() && defaults.mirrorRoot.isEmpty());
     EXPECT_EQ(defaults.mode, BatchOptions::Mode::Convert);
     EXPECT_EQ(parse({"--size", "original", "a.avi"}).size, BatchOptions::Size::Original);
@@ -108,6 +111,7 @@ TEST(BatchOptions, BadUsageIsRefusedWithItsReasonAndExitTwo)
         {{"--shard", "-1/4", "a.avi"}, "--shard takes I/N"},
         {{"-0", "a.avi"}, "-0 applies to --files-from"},
         {{"--summarize"}, "--summarize needs result files"},
+        {{"--keep", "--no-keep", "a.avi"}, "--keep and --no-keep exclude each other"},
     };
     for (const auto& c : cases) {
         const BatchOptions o = parse(c.arguments);
@@ -221,6 +225,14 @@ TEST(BatchReport, ProgressLineAndJsonObject)
     EXPECT_EQ(object.value("status").toString(), "failed");
     EXPECT_EQ(object.value("reason").toString(), outcome.reason);
     EXPECT_DOUBLE_EQ(object.value("seconds").toDouble(), 1.235);
+    EXPECT_FALSE(object.contains("kept"));
+
+    // A converted file's record says which kinds of stream were copied as they were.
+    outcome.status = BatchJobOutcome::Status::Converted;
+    outcome.kept = {"video", "audio"};
+    const QJsonObject converted = QJsonDocument::fromJson(BatchReport::jsonLine("/in/a.mp4", "/out/a.mkv", outcome))
+                                      .object();
+    EXPECT_EQ(converted.value("kept").toArray(), QJsonArray({"video", "audio"}));
 }
 
 // The batch reads the user's settings and never writes them, whatever a setup step stores.

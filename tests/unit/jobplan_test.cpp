@@ -224,7 +224,66 @@ INSTANTIATE_TEST_SUITE_P(
                      {"mp3", 0, 0, "", 0, 0, 0, "", "libmp3lame", 128000, 44100, 2, 1, 0, false, true},
                      "planned: container mp3; no video; audio libmp3lame 128 kbit/s, 44100 Hz, 2 ch, 1 track(s); "
                      "cover picture"},
+        PlanLineCase{"CopiedAndEncodedWithWhy",
+                     {"matroska",
+                      1280,
+                      720,
+                      "h264",
+                      2000000,
+                      1280,
+                      720,
+                      "",
+                      "aac",
+                      160000,
+                      48000,
+                      2,
+                      1,
+                      0,
+                      false,
+                      false,
+                      StreamRoute::Copied,
+                      "",
+                      StreamRoute::Encoded,
+                      "the source's bit rate is above the one chosen"},
+                     "planned: container matroska; video h264 2000 kbit/s copied, 1280x720 from 1280x720, no filters; "
+                     "audio aac 160 kbit/s encoded (the source's bit rate is above the one chosen), 48000 Hz, 2 ch, 1 "
+                     "track(s)"},
+        PlanLineCase{"CutAroundTheMarks",
+                     {"mp4",
+                      1920,
+                      1080,
+                      "hevc",
+                      0,
+                      1920,
+                      1080,
+                      "",
+                      "aac",
+                      128000,
+                      48000,
+                      2,
+                      1,
+                      0,
+                      false,
+                      false,
+                      StreamRoute::CutAroundMarks,
+                      "",
+                      StreamRoute::Copied,
+                      ""},
+                     "planned: container mp4; video hevc copied between key frames, encoded at the marks, 1920x1080 "
+                     "from 1920x1080, no filters; audio aac 128 kbit/s copied, 48000 Hz, 2 ch, 1 track(s)"},
         PlanLineCase{"NothingPlanned", {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlanJobLog, KeptStreamsAreTheKindsCopiedOrCutAroundTheMarks)
+{
+    PlanFacts facts;
+    EXPECT_TRUE(keptStreams(facts).isEmpty());
+    facts.videoCodec = "hevc";
+    facts.audioCodec = "aac";
+    facts.videoRoute = StreamRoute::CutAroundMarks;
+    EXPECT_EQ(keptStreams(facts), QStringList{"video"});
+    facts.audioRoute = StreamRoute::Copied;
+    EXPECT_EQ(keptStreams(facts), (QStringList{"video", "audio"}));
+}
 
 } // namespace

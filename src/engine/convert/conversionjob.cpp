@@ -5,8 +5,12 @@
 #include "engine/av/frametiming.h"
 #include "engine/convert/amraudiosink.h"
 #include "engine/convert/audiotrack.h"
+#include "engine/convert/copytrack.h"
 #include "engine/convert/coverart.h"
+#include "engine/convert/keepplan.h"
+#include "engine/convert/keepsource.h"
 #include "engine/convert/outputplan.h"
+#include "engine/convert/smartcut.h"
 #include "engine/convert/sourcetags.h"
 #include "engine/convert/subtitletrack.h"
 #include "engine/convert/videotrack.h"
@@ -88,13 +92,54 @@ std::unique_ptr<av::InputFile> openFirst(const std::vector<ClipSpan>& clips, con
     return std::make_unique<av::InputFile>(clips.front().file, kOpenTimeout, stop);
 }
 
-using Track = std::variant<VideoTrack*, AudioTrack*, SubtitleTrack*>;
+// Whether the job takes one span of one file for both its picture and its sound.
+bool oneClip(const JobRequest& request)
+{
+    const auto same = [](const ClipSpan& a, const ClipSpan& b) {
+        return a.file == b.file && a.begin == b.begin && a.end == b.end;
+    };
+    if (request.audioClips.size() > 1 || request.videoClips.size() > 1)
+        return false;
+    return request.videoClips.empty() || request.audioClips.empty()
+        || same(request.videoClips.front(), request.audioClips.front());
+}
+
+// What a kept stream is, for the log: the source's codec and its own sizes and rates.
+void describeCopied(PlanFacts& facts, const AVStream* video, const AVStream* audio)
+{
+    if (video) {
+        facts.videoCodec = QLatin1String(avcodec_get_name(video->codecpar->codec_id));
+        facts.videoBitRate = video->codecpar->bit_rate;
+        facts.width = video->codecpar->width;
+        facts.height = video->codecpar->height;
+    }
+    if (audio) {
+        facts.audioCodec = QLatin1String(avcodec_get_name(audio->codecpar->codec_id));
+        facts.audioBitRate = audio->codecpar->bit_rate;
+        facts.sampleRate = audio->codecpar->sample_rate;
+        facts.channels = audio->codecpar->ch_layout.nb_channels;
+    }
+}
+
+// Where the picture of `source` starts, seconds after the file's start.
+double firstFrameTime(const av::InputFile& source)
+{
+    const AVStream* video = source.bestStream(AVMEDIA_TYPE_VIDEO);
+    if (!video || video->start_time == AV_NOPTS_VALUE)
+        return 0;
+    return std::max(0.0, double(video->start_time) * av_q2d(video->time_base) - source.startSeconds());
+}
+
+using Track = std::variant<VideoTrack*, AudioTrack*, SubtitleTrack*, CopyTrack*, SmartCutTrack*>;
 
 class Conversion {
 public:
-    Conversion(const JobRequest& request, const JobControl& control)
+    // `cutRefused`: why an earlier try found the cut around the marks unsafe; the picture is then
+    // encoded.
+    Conversion(const JobRequest& request, const JobControl& control, QString cutRefused = {})
         : m_request(request)
         , m_control(control)
+        , m_cutRefused(std::move(cutRefused))
     {
     }
 
@@ -104,9 +149,11 @@ public:
         const SourceInfo& source = m_source = describeSources(videoReader(), *m_audioReaders.front(), &m_control.stop);
         const OutputPlan& plan = m_plan.emplace(planOutput(m_request, source));
         openSources(plan);
+        chooseKept(plan, source);
         av::OutputFile& output = m_output.emplace(m_request.outputPath, plan.muxer.c_str());
         OptionList muxerOptions = plan.muxerOptions;
         openEncoders(plan, source, muxerOptions);
+        keepNegativeTimes();
         describeOutput(plan);
         output.writeHeader(muxerOptions);
         if (m_cover)
@@ -122,13 +169,15 @@ public:
                                  : EngineError(kNothingToConvert, FailureKind::EmptySpan);
         // A begin past the source's last picture leaves a video output without one, whatever sound
         // (codec padding) still follows: that span is empty too.
-        if (m_video && m_video->position() <= 0 && !m_control.stop)
+        if (((m_video && m_video->position() <= 0) || (m_keptVideo && keptVideoPackets() == 0)) && !m_control.stop)
             throw EngineError(kNothingToConvert, FailureKind::EmptySpan);
         // Chapters go in with the trailer, cut where the sound and picture ended; a stopped job
         // finishes its shorter file with them, so the stop does not cut their reading short.
         if (plan.chapters && m_primary)
             copyChapters(placedClips(), output.context(), soundAndPictureEnd().value_or(0));
         output.finish();
+        if (m_cut && !m_control.stop)
+            m_cut->verify(output.temporaryPath());
         output.commit();
         if (!m_control.stop)
             m_control.progress(span, span);
@@ -159,8 +208,9 @@ public:
             facts.audioBitRate = audio->bitRate;
             facts.sampleRate = audio->sampleRate;
             facts.channels = audio->channels;
-            facts.audioTracks = int(m_audioSinks.size());
+            facts.audioTracks = int(m_audioKeep.size());
         }
+        describeKept(facts);
         facts.subtitleTracks = int(m_subtitles.size());
         facts.chapters = m_plan->chapters && m_primary && m_primary->nb_chapters > 0;
         facts.coverArt = m_cover.has_value();
@@ -169,6 +219,161 @@ public:
 
 private:
     const av::ClipReader* videoReader() const { return m_videoReader ? &*m_videoReader : nullptr; }
+
+    // The plan of audio track `i`: each kept track is planned for its own channels.
+    std::optional<AudioPlan> audioPlan(const OutputPlan& plan, size_t i) const
+    {
+        if (m_audioReaders.size() == 1)
+            return plan.audio;
+        return planOutput(m_request, describeAudio(m_source, *m_audioReaders[i])).audio;
+    }
+
+    // Which streams go into the output as they are, and why the others are encoded.
+    void chooseKept(const OutputPlan& plan, const SourceInfo& source)
+    {
+        const std::vector<av::ClipReader::Clip>& clips = placedClips();
+        KeepSpan span;
+        span.oneClip = oneClip(m_request) && clips.size() == 1;
+        span.trimmed = span.oneClip && (clips.front().span.begin > 0 || !clips.front().toEnd);
+        const QString file = clips.empty() ? QString() : clips.front().span.file;
+        m_trimmed = span.trimmed;
+        // A job that can keep nothing does not look at its streams any further.
+        if (const std::optional<EncodeReason> refusal = keepRefusal(m_request, span)) {
+            m_videoKeep = {false, *refusal};
+            m_audioKeep.assign(plan.audio ? m_audioReaders.size() : 0, StreamKeep{false, *refusal});
+            return;
+        }
+        // A stream of a codec the format does not offer is not looked at any further either.
+        const auto offered = [&](const AVStream* st) {
+            return st && formatOffers(m_request, st->codecpar->codec_type, st->codecpar->codec_id);
+        };
+        const StreamKeep notHeld{false, EncodeReason::CodecNotHeld};
+        if (const AVStream* video = m_videoSource ? m_videoSource->bestStream(AVMEDIA_TYPE_VIDEO) : nullptr;
+            video && plan.video) {
+            m_videoKeep = offered(video)
+                            ? keepVideo(m_request, source, describeKeepSource(video, file, &m_control.stop), span)
+                            : notHeld;
+            if (m_videoKeep.copy)
+                m_keptVideo = video;
+        }
+        for (size_t i = 0; plan.audio && i < m_audioReaders.size(); ++i) {
+            const std::optional<AudioPlan> own = audioPlan(plan, i);
+            const AVStream* audio = i < m_audioStreams.size() ? m_audioStreams[i] : nullptr;
+            m_audioKeep.push_back(
+                own && offered(audio)
+                    ? keepAudio(m_request, *own, describeKeepSource(audio, file, &m_control.stop), span)
+                    : notHeld);
+        }
+        if (m_keptVideo && !m_cutRefused.isEmpty())
+            encodeVideo();
+        if (m_keptVideo && m_trimmed)
+            startCut();
+    }
+
+    // A kept picture whose cut cannot be made around the marks is encoded like any other.
+    void encodeVideo()
+    {
+        if (m_packets)
+            m_packets->forget(m_keptVideo->index);
+        m_keptVideo = nullptr;
+        m_videoKeep = {false, EncodeReason::CutUnsafe};
+    }
+
+    void startCut()
+    {
+        const av::ClipReader::Clip& clip = placedClips().front();
+        const CutMarks marks{clip.span.begin,
+                             clip.toEnd ? std::numeric_limits<double>::infinity() : clip.span.begin + clip.length};
+        try {
+            m_cut = std::make_unique<SmartCutTrack>(packetSource(), m_keptVideo, marks);
+        } catch (const CutRefused& e) {
+            m_cutRefused = QString::fromUtf8(e.what());
+            encodeVideo();
+            seekToSpan();
+        }
+    }
+
+    // A cut's copied sound starts reading a little before the mark: a demuxer without an index (an
+    // MP3's bit rate guess) may land seconds off, and reading the sound's packets alone is cheap.
+    void seekToSpan()
+    {
+        constexpr double kLeadIn = 5.0;
+        const double begin = placedClips().front().span.begin;
+        if (m_packets && m_trimmed && begin > 0)
+            m_packets->seek(std::max(0.0, begin - kLeadIn));
+    }
+
+    long long keptVideoPackets() const { return m_cut ? m_cut->packets() : m_copies.front()->packets(); }
+
+    // Matroska takes a copied sound's packets before the picture's start (an encoder's priming) at
+    // their own negative times, so that the picture still starts at 0.
+    void keepNegativeTimes()
+    {
+        const bool copies = m_keptVideo || std::any_of(m_audioKeep.begin(), m_audioKeep.end(), [](const StreamKeep& k) {
+                                return k.copy;
+                            });
+        if (copies && (m_plan->muxer == "matroska" || m_plan->muxer == "webm"))
+            m_output->context()->avoid_negative_ts = AVFMT_AVOID_NEG_TS_DISABLED;
+    }
+
+    void describeKept(PlanFacts& facts) const
+    {
+        const AVStream* firstAudio = !m_audioKeep.empty() && m_audioKeep.front().copy && !m_audioStreams.empty()
+                                       ? m_audioStreams.front()
+                                       : nullptr;
+        describeCopied(facts, m_keptVideo, firstAudio);
+        if (m_keptVideo) {
+            facts.videoRoute = m_trimmed ? StreamRoute::CutAroundMarks : StreamRoute::Copied;
+            facts.pictureFilters.clear();
+        } else if (m_plan->video) {
+            facts.videoWhy = encodeReasonText(m_videoKeep.reason);
+            if (!m_cutRefused.isEmpty())
+                facts.videoWhy += QStringLiteral(": ") + m_cutRefused;
+        }
+        if (firstAudio)
+            facts.audioRoute = StreamRoute::Copied;
+        else if (!m_audioKeep.empty())
+            facts.audioWhy = encodeReasonText(m_audioKeep.front().reason);
+    }
+
+    // The demuxer of the copied streams, made at their first use: the first clip's source.
+    PacketSource& packetSource()
+    {
+        if (!m_packets) {
+            av::InputFile& input = m_videoSource ? *m_videoSource : *m_audioSource;
+            input.clearDeadline();
+            std::vector<int> streams;
+            if (m_keptVideo)
+                streams.push_back(m_keptVideo->index);
+            for (size_t i = 0; i < m_audioKeep.size(); ++i)
+                if (m_audioKeep[i].copy)
+                    streams.push_back(m_audioStreams[i]->index);
+            m_packets.emplace(input, streams, &m_control.stop);
+            seekToSpan();
+        }
+        return *m_packets;
+    }
+
+    // The span a copied sound takes: the whole source, or the clip's span from the mark on.
+    CopySpan audioSpan() const
+    {
+        const av::ClipReader::Clip& clip = placedClips().front();
+        CopySpan span;
+        span.whole = !m_trimmed;
+        if (m_trimmed) {
+            span.begin = clip.span.begin;
+            span.end = clip.toEnd ? std::numeric_limits<double>::infinity() : clip.span.begin + clip.length;
+            // With a picture, the sound keeps its place against the picture's first frame; alone, it
+            // starts at 0.
+            if (m_plan->video)
+                span.origin = m_cut ? m_cut->origin() : clip.span.begin;
+        } else {
+            // An encoded picture starts with the source's first frame, a copied one where the source
+            // starts.
+            span.origin = m_keptVideo || !m_videoSource ? 0.0 : firstFrameTime(*m_videoSource);
+        }
+        return span;
+    }
 
     // A reader of the video and one of the preferred audio track, which chooseAudioTracks may
     // replace by one per track.
@@ -184,7 +389,11 @@ private:
     void openSources(const OutputPlan& plan)
     {
         m_videoSource = openFirst(m_request.videoClips, &m_control.stop);
-        m_audioSource = openFirst(m_request.audioClips, &m_control.stop);
+        // The picture's and the sound's first clip are mostly the same file: it is looked at once.
+        const bool sameFile = m_videoSource && !m_request.audioClips.empty()
+                           && m_request.audioClips.front().file == m_request.videoClips.front().file;
+        m_ownAudioSource = sameFile ? nullptr : openFirst(m_request.audioClips, &m_control.stop);
+        m_audioSource = sameFile ? m_videoSource.get() : m_ownAudioSource.get();
         if (m_videoSource)
             m_primary = m_videoSource->context();
         else if (m_audioSource)
@@ -196,7 +405,13 @@ private:
     void openEncoders(const OutputPlan& plan, const SourceInfo& source, OptionList& muxerOptions)
     {
         av::OutputFile& output = *m_output;
-        if (plan.video) {
+        if (m_keptVideo) {
+            m_keptVideoStream = addCopiedStream(output, m_keptVideo, m_trimmed);
+            copyStreamTags(m_keptVideo, m_keptVideoStream);
+            // HDR levels that travel only in the pictures' messages go into the container too.
+            if (source.picture.hdr())
+                av::attachHdrMetadata(m_keptVideoStream, source.hdr);
+        } else if (plan.video) {
             m_videoEncoder = av::openVideoEncoder(output, *plan.video);
             // An HDR picture kept HDR: the container tells players its levels too.
             if (plan.picture.hdrFormat)
@@ -205,14 +420,17 @@ private:
                 copyStreamTags(source, m_videoEncoder->stream());
         }
         for (size_t i = 0; plan.audio && i < m_audioReaders.size(); ++i) {
-            // Each kept track is planned for its own channels.
-            const std::optional<AudioPlan>
-                audioPlan = m_audioReaders.size() == 1
-                              ? plan.audio
-                              : planOutput(m_request, describeAudio(m_source, *m_audioReaders[i])).audio;
-            if (!audioPlan)
+            if (m_audioKeep[i].copy) {
+                m_audioSinks.push_back(nullptr);
+                m_keptAudioStreams.push_back(addCopiedStream(output, m_audioStreams[i], m_trimmed));
+                copyStreamTags(m_audioStreams[i], lastStream());
+                continue;
+            }
+            m_keptAudioStreams.push_back(nullptr);
+            const std::optional<AudioPlan> own = audioPlan(plan, i);
+            if (!own)
                 throw EngineError("an audio track has no format this output can take");
-            m_audioSinks.push_back(openAudioSink(output, *audioPlan, muxerOptions, plan.fitAsfPackets && i == 0));
+            m_audioSinks.push_back(openAudioSink(output, *own, muxerOptions, plan.fitAsfPackets && i == 0));
             if (i < m_audioStreams.size() && m_audioStreams[i])
                 copyStreamTags(m_audioStreams[i], lastStream());
         }
@@ -251,10 +469,27 @@ private:
             m_video.emplace(*m_videoReader, *m_videoEncoder, plan.picture);
             m_tracks.emplace_back(&*m_video);
             span = m_videoReader->span();
+        } else if (m_cut) {
+            m_cut->start(m_keptVideoStream, *m_output);
+            m_tracks.emplace_back(m_cut.get());
+            span = m_videoReader->span();
+        } else if (m_keptVideo) {
+            CopySpan whole;
+            whole.origin = 0;
+            m_copies.push_back(
+                std::make_unique<CopyTrack>(packetSource(), m_keptVideo, m_keptVideoStream, *m_output, whole));
+            m_tracks.emplace_back(m_copies.back().get());
+            span = m_videoReader->span();
         }
         for (size_t i = 0; i < m_audioSinks.size(); ++i) {
-            m_audio.push_back(std::make_unique<AudioTrack>(*m_audioReaders[i], *m_audioSinks[i]));
-            m_tracks.emplace_back(m_audio.back().get());
+            if (m_audioSinks[i]) {
+                m_audio.push_back(std::make_unique<AudioTrack>(*m_audioReaders[i], *m_audioSinks[i]));
+                m_tracks.emplace_back(m_audio.back().get());
+            } else {
+                m_copies.push_back(std::make_unique<CopyTrack>(packetSource(), m_audioStreams[i], m_keptAudioStreams[i],
+                                                               *m_output, audioSpan()));
+                m_tracks.emplace_back(m_copies.back().get());
+            }
             span = std::max(span, m_audioReaders[i]->span());
         }
         for (const auto& s : m_subtitles)
@@ -380,17 +615,29 @@ private:
     std::optional<av::ClipReader> m_videoReader;
     std::vector<std::unique_ptr<av::ClipReader>> m_audioReaders;
     std::unique_ptr<av::InputFile> m_videoSource;
-    std::unique_ptr<av::InputFile> m_audioSource;
+    std::unique_ptr<av::InputFile> m_ownAudioSource; // when the sound's first clip is another file
+    av::InputFile* m_audioSource = nullptr;
     const AVFormatContext* m_primary = nullptr; // the first video clip's source, else the first audio clip's
     std::vector<AVStream*> m_audioStreams;      // of m_audioSource, one per audio reader
+    // What goes into the output as it is: the picture (null: encoded) and each audio track.
+    StreamKeep m_videoKeep;
+    const AVStream* m_keptVideo = nullptr;
+    std::vector<StreamKeep> m_audioKeep;
+    bool m_trimmed = false;
+    QString m_cutRefused; // why the cut around the marks was found unsafe
+    std::optional<PacketSource> m_packets;
     // Declared before everything that writes into it, so it is closed after them.
     std::optional<av::OutputFile> m_output;
     std::unique_ptr<av::Encoder> m_videoEncoder;
-    std::vector<std::unique_ptr<av::AudioSink>> m_audioSinks;
+    std::vector<std::unique_ptr<av::AudioSink>> m_audioSinks; // null for a copied track
+    AVStream* m_keptVideoStream = nullptr;
+    std::vector<AVStream*> m_keptAudioStreams; // the output stream of each copied track, else null
     std::vector<std::unique_ptr<SubtitleTrack>> m_subtitles;
     std::optional<CoverArt> m_cover;
     std::optional<VideoTrack> m_video;
     std::vector<std::unique_ptr<AudioTrack>> m_audio;
+    std::vector<std::unique_ptr<CopyTrack>> m_copies;
+    std::unique_ptr<SmartCutTrack> m_cut;
     std::vector<Track> m_tracks;
 };
 
@@ -400,14 +647,23 @@ private:
 // text; the job was stopped, not failed.
 JobResult runConversion(const JobRequest& request, const JobControl& control)
 {
-    Conversion conversion(request, control);
+    std::optional<Conversion> conversion(std::in_place, request, control);
     const auto failed = [&](const char* text, FailureKind kind) {
         return JobResult{false, QString::fromStdString(text), control.stop ? FailureKind::Stopped : kind,
-                         conversion.note(), conversion.facts()};
+                         conversion->note(), conversion->facts()};
     };
     try {
-        conversion.run();
-        return {true, {}, FailureKind::None, conversion.note(), conversion.facts()};
+        try {
+            conversion->run();
+        } catch (const CutRefused& e) {
+            // The cut around the marks turned out unsafe while it was made: its file goes, and the
+            // span is encoded instead.
+            const QString why = QString::fromUtf8(e.what());
+            conversion.reset();
+            conversion.emplace(request, control, why);
+            conversion->run();
+        }
+        return {true, {}, FailureKind::None, conversion->note(), conversion->facts()};
     } catch (const EngineError& e) {
         return failed(e.what(), e.kind());
     } catch (const std::exception& e) {
