@@ -442,7 +442,7 @@
     </message>
     <message>
         <source>Stopped</source>
-        <translation></translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The folder %1 holds no video or audio file of the kinds the program takes.</source>

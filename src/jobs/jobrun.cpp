@@ -179,8 +179,8 @@ private:
     JobOutcome confirmMade(JobOutcome outcome) const
     {
         const QString& output = m_planned.output;
-        const QFileInfo file(output);
-        if (!file.isFile() || file.size() == 0)
+        const FileStatus file = fileStatus(output);
+        if (!file.isFile || file.size == 0)
             return {FailureKind::OutputMissing,
                     QStringLiteral("the engine reported \"%1\" made, but it is not there").arg(output),
                     outcome.stopped};

@@ -49,16 +49,19 @@ QStringList packetHashes(const QString& path, const char* type)
     return hashes;
 }
 
-// The earliest time of the first packets of the first stream of `type`, seconds: where its data
-// starts, an encoder's priming included (which MP4 hides behind its edit list).
-double startTime(const QString& path, const char* type)
+// Where the first stream of `type` starts, seconds: by its first packets, an encoder's priming
+// included (which MP4 hides behind its edit list), or by its first decoded frames, where the
+// decoder has dropped the priming that the file signals.
+enum class Start { Packets, Frames };
+double startTime(const QString& path, const char* type, Start by = Start::Packets)
 {
+    const QString entry = by == Start::Packets ? QStringLiteral("packet") : QStringLiteral("frame");
     const QJsonObject root = QJsonDocument::fromJson(
                                  ffprobe({"-select_streams", QStringLiteral("%1:0").arg(type), "-read_intervals",
-                                          "%+#8", "-show_entries", "packet=pts_time", path}))
+                                          "%+#8", "-show_entries", entry + "=pts_time", path}))
                                  .object();
     double earliest = 1e9;
-    for (const QJsonValue& p : root.value("packets").toArray())
+    for (const QJsonValue& p : root.value(entry + "s").toArray())
         earliest = std::min(earliest, p.toObject().value("pts_time").toString().toDouble());
     return earliest;
 }
@@ -272,9 +275,12 @@ TEST_F(KeepTest, FormatsCopyTheStreamsTheyHoldByteForByte)
         const test::Decoded decoded = test::decodeFully(output);
         EXPECT_TRUE(decoded.ok) << decoded.errors.toStdString();
         EXPECT_NEAR(decoded.seconds, test::decodeFully(from).seconds, 0.1);
+        // A copied sound track keeps its priming packets before the picture, as the source has
+        // them; an encoded one starts where the source's sound is heard, its own priming dropped.
         if (c.video != Route::None && c.audio != Route::None) {
-            EXPECT_NEAR(startTime(output, "a") - startTime(output, "v"), startTime(from, "a") - startTime(from, "v"),
-                        0.02);
+            const Start by = c.audio == Route::Copied ? Start::Packets : Start::Frames;
+            EXPECT_NEAR(startTime(output, "a", by) - startTime(output, "v", by),
+                        startTime(from, "a", by) - startTime(from, "v", by), 0.02);
         }
     }
 }

@@ -743,7 +743,9 @@ TEST_P(Stall, AJobStuckAtPositionZeroIsStoppedAfterOneQuestionAndFails)
             return;
         }
         first = false;
-        QFile(partial).open(QIODevice::WriteOnly);
+        QFile file(partial);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("RIFF"); // what the engine wrote before the job stalled or ended
         QTimer::singleShot(0, &engine, [&] {
             for (int i = 0; i < c.events; ++i)
                 emit engine.OnProcessing(0, 100);

@@ -55,30 +55,6 @@ ClipFormat formatOf(const AVStream* st)
     return f;
 }
 
-// Whether any stream of `file` has data that ends after `seconds` (from the file's start): a
-// container's length that one stream falls short of may belong to another (a subtitle far past
-// the picture), while a file cut short ends all its streams together. Reads on from a seek there.
-bool dataRunsPast(const QString& file, double seconds, const std::atomic<bool>* stop)
-{
-    constexpr int kMaxPackets = 20000;
-    InputFile input(file, kOpenTimeout, stop);
-    AVFormatContext* ctx = input.context();
-    const double start = input.startSeconds();
-    av_seek_frame(ctx, -1, int64_t((start + seconds) * AV_TIME_BASE), AVSEEK_FLAG_BACKWARD);
-    PacketPtr packet = makePacket();
-    for (int i = 0; i < kMaxPackets && av_read_frame(ctx, packet.get()) >= 0; ++i) {
-        const AVStream* st = ctx->streams[packet->stream_index];
-        const int64_t ts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
-        const double end = ts == AV_NOPTS_VALUE
-                             ? 0.0
-                             : double(ts + std::max<int64_t>(0, packet->duration)) * av_q2d(st->time_base) - start;
-        av_packet_unref(packet.get());
-        if (end > seconds)
-            return true;
-    }
-    return false;
-}
-
 // What a source presents first: the time of the first decoded frame of each of its preferred
 // streams (seconds on its container's clock; unset when none came within the packets read, or
 // it came without a time) and its first picture.
@@ -170,6 +146,27 @@ double presentationStart(const InputFile& input, const Opening& opening)
 }
 
 } // namespace
+
+bool dataRunsPast(const QString& file, double seconds, const std::atomic<bool>* stop)
+{
+    constexpr int kMaxPackets = 20000;
+    InputFile input(file, kOpenTimeout, stop);
+    AVFormatContext* ctx = input.context();
+    const double start = input.startSeconds();
+    av_seek_frame(ctx, -1, int64_t((start + seconds) * AV_TIME_BASE), AVSEEK_FLAG_BACKWARD);
+    PacketPtr packet = makePacket();
+    for (int i = 0; i < kMaxPackets && av_read_frame(ctx, packet.get()) >= 0; ++i) {
+        const AVStream* st = ctx->streams[packet->stream_index];
+        const int64_t ts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+        const double end = ts == AV_NOPTS_VALUE
+                             ? 0.0
+                             : double(ts + std::max<int64_t>(0, packet->duration)) * av_q2d(st->time_base) - start;
+        av_packet_unref(packet.get());
+        if (end > seconds)
+            return true;
+    }
+    return false;
+}
 
 double ClipReader::frameDuration(const AVFrame* frame) const
 {

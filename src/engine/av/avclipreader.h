@@ -16,6 +16,12 @@
 
 namespace kdo::av {
 
+// Whether any stream of `file` has data that ends after `seconds` (from the file's start): a
+// container's length that one stream falls short of may belong to another (a subtitle far past
+// the picture), while a file cut short ends all its streams together. Reads on from a seek there;
+// `stop` interrupts. Any thread.
+bool dataRunsPast(const QString& file, double seconds, const std::atomic<bool>* stop);
+
 struct ClipFormat {
     AVMediaType type = AVMEDIA_TYPE_UNKNOWN;
     int width = 0;

@@ -1,5 +1,8 @@
 #include "engine/convert/copytrack.h"
 
+#include "engine/av/avclipreader.h"
+#include "platform/filenames.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -109,8 +112,16 @@ void CopyTrack::checkEnding() const
 {
     if (m_packets.stopped() || (!m_span.whole && std::isfinite(m_span.end)))
         return;
-    const double promised = m_packets.input().promisedEndSeconds(m_from);
-    if (promised > 0 && m_lastEnd < promised - std::max(kShortfallSeconds, kShortfallShare * promised))
+    const av::InputFile& input = m_packets.input();
+    const double promised = input.promisedEndSeconds(m_from);
+    const double shortfall = std::max(kShortfallSeconds, kShortfallShare * promised);
+    // A length that is the container's may be another stream's: a subtitle running far past the
+    // picture is no sign of a file cut short.
+    const auto anotherStreamRunsOn = [&] {
+        return !input.statesOwnLength(m_from)
+            && av::dataRunsPast(fileNameFromBytes(input.context()->url), m_lastEnd + shortfall, m_packets.stopFlag());
+    };
+    if (promised > 0 && m_lastEnd < promised - shortfall && !anotherStreamRunsOn())
         throw EngineError(QStringLiteral("The source's data ends at %1 s, but the file says it lasts %2 s.")
                               .arg(QString::number(m_lastEnd, 'f', 2), QString::number(promised, 'f', 2))
                               .toStdString(),

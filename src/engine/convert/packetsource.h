@@ -31,6 +31,8 @@ public:
     av::InputFile& input() const { return m_input; }
     // Whether the job was stopped: the packets then end early.
     bool stopped() const { return m_stop && *m_stop; }
+    // The job's stop flag, for other reads of the same source; may be null.
+    const std::atomic<bool>* stopFlag() const { return m_stop; }
     // The input's start, in `timeBase`.
     int64_t startIn(AVRational timeBase) const;
 
