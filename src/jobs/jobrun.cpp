@@ -83,7 +83,7 @@ private:
         if (!started)
             return {engineFailure(m_parts.engine), m_parts.engine.lastJobError(), false};
         if (end == EngineWait::Stalled) {
-            QFile::remove(output);
+            removeFile(output);
             return {FailureKind::Stalled, {}, false};
         }
         const bool stopped = end == EngineWait::Stopped;
@@ -179,8 +179,8 @@ private:
     JobOutcome confirmMade(JobOutcome outcome) const
     {
         const QString& output = m_planned.output;
-        const QFileInfo file(output);
-        if (!file.isFile() || file.size() == 0)
+        const FileStatus file = fileStatus(output);
+        if (!file.isFile || file.size == 0)
             return {FailureKind::OutputMissing,
                     QStringLiteral("the engine reported \"%1\" made, but it is not there").arg(output),
                     outcome.stopped};
@@ -188,7 +188,7 @@ private:
             return outcome;
         outcome.seconds = m_parts.engine.GetFileDuration(output);
         if (!(outcome.seconds > 0)) {
-            QFile::remove(output);
+            removeFile(output);
             return stoppedBeforeAFile();
         }
         if (const double span = spanSeconds(); span > 0 && outcome.seconds >= span - kWholeSpanSlack)
