@@ -40,6 +40,7 @@ struct BatchJobOutcome {
     FailureKind kind = FailureKind::None; // why it failed
     QString reason;                       // why it failed or was skipped, in words for the user; empty otherwise
     double seconds = 0;                   // wall time of the job
+    bool retry = false;                   // Refused: this machine could not read the source, another may
 };
 
 } // namespace kdo
