@@ -35,7 +35,8 @@ QString formatName(int format)
 // The file's size and time of change as the manifest keeps them.
 QJsonObject fileIdentity(const FileStatus& status)
 {
-    return {{QStringLiteral("size"), double(status.size)}, {QStringLiteral("modified"), QString::number(status.modified)}};
+    return {{QStringLiteral("size"), double(status.size)},
+            {QStringLiteral("modified"), QString::number(status.modified)}};
 }
 
 QJsonObject manifestOf(const QString& output, const OutputOrigin& origin, const FileStatus& source,

@@ -17,8 +17,7 @@ void lockWhole(int fd, short type)
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
-    while (::fcntl(fd, F_SETLKW, &lock) != 0 && errno == EINTR) {
-    }
+    while (::fcntl(fd, F_SETLKW, &lock) != 0 && errno == EINTR) {}
 }
 
 } // namespace
