@@ -1,7 +1,7 @@
 // Every input given to the batch command ends with a record, under any name: inputs that yield no
 // job, places that cannot be written, standard output closed, names that are not UTF-8, and
-// --skip-existing before outputs of other sources or cut short. The permission cases run as an
-// unprivileged user, also when the suite runs as the superuser.
+// --skip-existing before outputs of other sources or cut short, a library's own messages. The
+// permission cases run as an unprivileged user, also when the suite runs as the superuser.
 
 #include "batchprocess.h"
 #include "support/media.h"
@@ -202,7 +202,8 @@ TEST_F(BatchAccount, AClosedStandardOutputLosesNoRecord)
     EXPECT_FALSE(QFileInfo::exists(out));
 
     const QString records = home.filePath("records.jsonl");
-    const BatchRun kept = run({"--format", "mp3", "--output", out, "--json", "--json-file", records, clip}, closedOutput);
+    const BatchRun kept = run({"--format", "mp3", "--output", out, "--json", "--json-file", records, clip},
+                              closedOutput);
     EXPECT_EQ(kept.exitCode, 0) << kept.err.toStdString();
     QFile file(records);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -282,6 +283,36 @@ TEST_F(BatchAccount, SkipExistingNeverTakesAnotherSourcesOrACutOutput)
     const test::Decoded whole = test::decodeFully(out + "/clip_2.flac");
     EXPECT_TRUE(whole.ok) << whole.errors.toStdString();
     EXPECT_NEAR(whole.seconds, 4, 0.15);
+}
+
+// An encoder library that writes to standard error itself (x265 without /sys, as in some
+// containers) reaches the log, and standard error only under --verbose.
+TEST_F(BatchAccount, WhatALibraryWritesToStandardErrorGoesToTheLogUnlessVerbose)
+{
+    if (QProcess::execute("unshare", {"-m", "true"}) != 0)
+        GTEST_SKIP() << "no mount namespace of its own for this user, so /sys cannot be hidden";
+    const QString clip = place(s_sources->clip, "in/clip.avi");
+    const QString logFile = home.filePath("batch.log");
+    const auto hevcWithoutSys = [&](const QStringList& more) {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.start("unshare", QStringList{"-m", "sh", "-c", "mount -t tmpfs none /sys && exec \"$@\"", "sh",
+                                             KDO_BATCH_EXE, "--format", "hevc", "--output", out, "--log", logFile}
+                                     + more + QStringList{clip});
+        EXPECT_TRUE(process.waitForStarted());
+        return finish(process);
+    };
+    const BatchRun quiet = hevcWithoutSys({});
+    EXPECT_EQ(quiet.exitCode, 0) << quiet.err.toStdString();
+    EXPECT_FALSE(quiet.err.contains("x265")) << quiet.err.toStdString();
+    QFile log(logFile);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(logged.contains("stderr: x265 [error]")) << logged.toStdString();
+
+    const BatchRun verbose = hevcWithoutSys({"--verbose"});
+    EXPECT_EQ(verbose.exitCode, 0) << verbose.err.toStdString();
+    EXPECT_TRUE(verbose.err.contains("x265 [error]")) << verbose.err.toStdString();
 }
 
 } // namespace
