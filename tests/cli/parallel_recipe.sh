@@ -3,8 +3,9 @@
 # the test's own on 127.0.0.1, on a folder of sources as people have them: (a) the shared folder,
 # stopped by SIGTERM mid-run and run again; (b) the transfer with rsync, to the node and on this
 # machine, run twice; (c) the shared folder over names that are not UTF-8, hold a line break or
-# begin with a dash, run twice. Each finished batch must hold one complete output per source and
-# results that merge into "all converted, the damaged file refused". Skipped (77) where the machine cannot run the SSH server or lacks a tool.
+# begin with a dash, run twice; (d) the claims of a dead machine cleared. Each finished batch must
+# hold one complete output per source and results that merge into "all converted, the damaged
+# file refused". Skipped (77) where the machine cannot run the SSH server or lacks a tool.
 set -euo pipefail
 batch=$1
 doc=$2
@@ -121,4 +122,14 @@ records=$(wc -l < "$RESULTS/shared.jsonl")
 bash -c "set -o pipefail; $find_block; $shared" >> "$work/c.log" 2>&1 || { echo "(c) the rerun failed"; fail=1; }
 (($(wc -l < "$RESULTS/shared.jsonl") == records)) || { echo "(c) the rerun converted again"; fail=1; }
 "$batch" --summarize "$RESULTS/shared.jsonl" > /dev/null || { echo "(c) --summarize says the batch is not settled"; fail=1; }
+# (d) The claims of a machine that will not come back, cleared by its name; this machine's stay.
+export OUT=$work/d/out
+mkdir -p "$OUT/sub"
+printf 'render2.example.org\n4242\n' > "$OUT/.kdo-claim-dead"
+printf 'render2.example.org\n4343\n' > "$OUT/sub/.kdo-claim-dead"
+printf '%s\n%s\n' "$(hostname)" $$ > "$OUT/.kdo-claim-live"
+printf 'render2.example.org.other\n4242\n' > "$OUT/.kdo-claim-other"
+bash -c "$(recipe_block "$doc" 'clear claims')" || { echo "(d) the clear-claims block failed"; fail=1; }
+left=$(cd "$OUT" && find . -type f | sort | paste -sd' ')
+[[ $left == "./.kdo-claim-live ./.kdo-claim-other" ]] || { echo "(d) claims left: $left"; fail=1; }
 exit $fail
