@@ -127,9 +127,10 @@ TEST_F(BatchAccount, EveryInputThatYieldsNoJobHasARecordWithItsCause)
         int exitCode;
         QMap<QString, Refusal> refused;
     } cases[] = {
-        {{clip, locked, empty, notes, secret, gone},
+        {{clip, locked, locked + "/inside.avi", empty, notes, secret, gone},
          3,
          {{locked, unreadableFolder},
+          {locked + "/inside.avi", unreadableFile},
           {empty, noMedia},
           {notes, noMedia},
           {secret, unreadableFile},
