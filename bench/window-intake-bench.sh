@@ -6,8 +6,9 @@
 #   window  the program under a private Xvfb, started, "Add folder" clicked and the folder chooser's
 #           "Ok" pressed (xdotool), left until its saved job list holds every file, then "File" >
 #           "Exit": GNU time's wall and CPU of the whole process, start-up and exit included;
-#   batch   kivdezud-batch --format mp3 --skip-existing on the folder, every output already there:
-#           it probes every file as its intake does and converts none.
+#   batch   kivdezud-batch --format mp3 --skip-existing on the folder, every output already there,
+#           whole and made by an earlier batch run from its very source: it probes every file as
+#           its intake does, checks each output and converts none.
 # Prints each run (wall s, CPU s, load average) and the minimum and median of each side.
 set -euo pipefail
 build=$(realpath "$1")
@@ -38,8 +39,12 @@ exts=(avi mp4 mpg flv wmv)
 for ((i = 0; i < count; i++)); do
   name=clip$(printf %03d "$i")
   cp "$src/s.${exts[$((i % 5))]}" "$media/$name.${exts[$((i % 5))]}"
-  : >"$work/out/$name.mp3"
 done
+# The outputs as a finished batch leaves them (with the record of which source made each), which
+# is what --skip-existing takes for done; an empty placeholder would be converted again.
+mkdir -p "$work/setup"/{config,cache}
+XDG_CONFIG_HOME=$work/setup/config XDG_CACHE_HOME=$work/setup/cache \
+  "$build/bin/kivdezud-batch" --format mp3 --quiet --output "$work/out" "$media" >/dev/null
 cat "$media"/* >/dev/null
 
 exec 5<> <(:)
@@ -85,6 +90,7 @@ batch_run() {
   mkdir -p "$home"/{config,cache}
   XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache /usr/bin/time -f "%e %U %S" -o "$home.time" \
     "$build/bin/kivdezud-batch" --format mp3 --skip-existing --quiet --output "$work/out" "$media" >/dev/null 2>&1
+  [ "$(find "$work/out" -name '*.mp3' | wc -l)" -eq "$count" ] || { echo "the batch converted a file again" >&2; exit 1; }
   awk -v load="$(load)" '{ printf "%.2f %.2f %s\n", $1, $2 + $3, load }' "$home.time"
 }
 

@@ -9,23 +9,33 @@
 
 namespace kdo {
 
-QStringList parsePathList(const QByteArray& list, bool nulSeparated, const QDir& workingFolder)
+QByteArrayList listEntries(const QByteArray& list, bool nulSeparated)
 {
-    QStringList paths;
+    QByteArrayList entries;
     for (QByteArray entry : list.split(nulSeparated ? '\0' : '\n')) {
         if (!nulSeparated && entry.endsWith('\r'))
             entry.chop(1);
         if (!entry.isEmpty())
-            paths << QDir::cleanPath(workingFolder.absoluteFilePath(fileNameFromBytes(entry)));
+            entries << entry;
     }
+    return entries;
+}
+
+QStringList parsePathList(const QByteArray& list, bool nulSeparated, const QDir& workingFolder)
+{
+    QStringList paths;
+    for (const QByteArray& entry : listEntries(list, nulSeparated))
+        paths << QDir::cleanPath(workingFolder.absoluteFilePath(fileNameFromBytes(entry)));
     return paths;
 }
 
 QStringList expandInputs(const QStringList& paths)
 {
     QStringList files;
-    for (const QString& path : paths)
-        files << (isFolder(path) ? folderMediaFiles(path) : QStringList{path});
+    for (const QString& path : paths) {
+        const QStringList found = isFolder(path) ? folderMediaFiles(path) : QStringList{};
+        files << (found.isEmpty() ? QStringList{path} : found);
+    }
     return files;
 }
 

@@ -3,6 +3,7 @@
 #include "batch/batchoptions.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 
@@ -13,13 +14,17 @@ namespace kdo {
 // The batch command's inputs before any is probed: paths from the line and from a list file, each
 // folder's media files one level deep, and one share of them for a machine or an array task.
 
-// The paths of a --files-from list: one a line (a trailing carriage return dropped), or separated
-// by NUL bytes; empty entries are passed over. A name keeps its bytes; a relative one is resolved
-// against `workingFolder`. Any thread.
+// The entries of a --files-from list as they are written: one a line (a trailing carriage return
+// dropped), or separated by NUL bytes; empty entries are passed over. Any thread.
+QByteArrayList listEntries(const QByteArray& list, bool nulSeparated);
+// The paths of such a list: a name keeps its bytes; a relative one is resolved against
+// `workingFolder`. Any thread.
 QStringList parsePathList(const QByteArray& list, bool nulSeparated, const QDir& workingFolder);
 
 // Every input file: each folder's media files as a folder scan takes them, each other path as it
-// is, in the order given. Any thread (looks at the file system).
+// is, in the order given. A folder that gives no file (it cannot be read, or holds no media)
+// stays in the list itself, so that it is refused with its reason. Any thread (looks at the file
+// system).
 QStringList expandInputs(const QStringList& paths);
 
 // Share `shard.index` of `files` sorted by their bytes: the ones whose place in that order modulo

@@ -42,6 +42,7 @@ struct BatchJobOutcome {
     QString reason;                       // why it failed or was skipped, in words for the user; empty otherwise
     double seconds = 0;                   // wall time of the job
     QStringList kept;                     // "video", "audio": the kinds of stream copied as they were
+    bool retry = false;                   // Refused: this machine could not read the source, another may
 };
 
 } // namespace kdo

@@ -83,8 +83,8 @@ QString readInputs(const QCommandLineParser& parser, BatchOptions& options, cons
         options.filesFrom = list == QLatin1String("-") ? list : absolutePath(workingFolder, list);
     }
     options.nulSeparated = parser.isSet(QStringLiteral("0"));
-    if (options.nulSeparated && options.filesFrom.isEmpty())
-        return QStringLiteral("-0 applies to --files-from");
+    if (options.nulSeparated && options.filesFrom.isEmpty() && !options.pending)
+        return QStringLiteral("-0 applies to --files-from and --pending");
     if (parser.isSet(QStringLiteral("shard"))) {
         const QString problem = parseShard(parser.value(QStringLiteral("shard")), options);
         if (!problem.isEmpty())
@@ -94,9 +94,26 @@ QString readInputs(const QCommandLineParser& parser, BatchOptions& options, cons
         options.mirrorRoot = absolutePath(workingFolder, parser.value(QStringLiteral("mirror-tree")));
     for (const QString& path : parser.positionalArguments())
         options.paths << absolutePath(workingFolder, path);
+    if (options.mode == BatchOptions::Mode::Summarize)
+        return options.paths.isEmpty() && options.filesFrom.isEmpty() ? QStringLiteral("--summarize needs result files")
+                                                                      : QString();
     if (options.paths.isEmpty() && options.filesFrom.isEmpty())
-        return options.mode == BatchOptions::Mode::Summarize ? QStringLiteral("--summarize needs result files")
-                                                             : QStringLiteral("no file or folder to convert was given");
+        return QStringLiteral("no file or folder to convert was given");
+    return {};
+}
+
+// --summarize reads result files and prints; the options of a conversion would be passed over
+// without a word, so they are refused. --files-from and -0 give the list --pending filters.
+QString summarizeProblem(const QCommandLineParser& parser, const BatchOptions& options)
+{
+    static const QStringList taken{QStringLiteral("summarize"), QStringLiteral("pending"), QStringLiteral("files-from"),
+                                   QStringLiteral("0")};
+    for (const QString& name : parser.optionNames())
+        if (!taken.contains(name))
+            return QStringLiteral("--summarize does not take %1%2")
+                .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
+    if (parser.isSet(QStringLiteral("files-from")) && !options.pending)
+        return QStringLiteral("--summarize takes --files-from only with --pending");
     return {};
 }
 
@@ -138,6 +155,8 @@ QString readValues(const QCommandLineParser& parser, BatchOptions& options, cons
     options.verbose = parser.isSet(QStringLiteral("verbose"));
     options.quiet = parser.isSet(QStringLiteral("quiet"));
     options.json = parser.isSet(QStringLiteral("json"));
+    if (parser.isSet(QStringLiteral("json-file")))
+        options.jsonFile = absolutePath(workingFolder, parser.value(QStringLiteral("json-file")));
     options.skipExisting = parser.isSet(QStringLiteral("skip-existing"));
     options.keepStopped = parser.isSet(QStringLiteral("keep-stopped"));
     if (parser.isSet(QStringLiteral("keep")) && parser.isSet(QStringLiteral("no-keep")))
@@ -148,8 +167,15 @@ QString readValues(const QCommandLineParser& parser, BatchOptions& options, cons
         options.mode = BatchOptions::Mode::ListExtensions;
     else if (parser.isSet(QStringLiteral("summarize")))
         options.mode = BatchOptions::Mode::Summarize;
+    options.pending = parser.isSet(QStringLiteral("pending"));
+    if (options.pending && options.mode != BatchOptions::Mode::Summarize)
+        return QStringLiteral("--pending applies to --summarize");
     if (options.mode == BatchOptions::Mode::ListExtensions)
         return {};
+    if (options.mode == BatchOptions::Mode::Summarize) {
+        if (const QString problem = summarizeProblem(parser, options); !problem.isEmpty())
+            return problem;
+    }
     return readInputs(parser, options, workingFolder);
 }
 
@@ -160,11 +186,12 @@ BatchOptions parseBatchOptions(const QStringList& arguments, const QString& work
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Converts video and audio files without a window, several at once.\n"
-                       "Exit status: 0 when every input converted or was skipped, 1 when some failed, 3 when "
-                       "the others converted or were skipped but some were refused (too short, not media), "
-                       "2 on bad usage, 128 + the signal's number when stopped by SIGINT, SIGTERM or SIGHUP "
-                       "(130, 143, 129). --summarize exits 0 when every source's last status is converted, "
-                       "skipped or refused, 1 otherwise."));
+                       "Exit status: 0 when every input converted or was skipped, 1 when some failed or were "
+                       "stopped, or the output folder, the log or the records cannot be written, 3 when the "
+                       "others converted or were skipped but some were refused (too short, not media, not "
+                       "readable here), 2 on bad usage, 128 + the signal's number when stopped by SIGINT, "
+                       "SIGTERM or SIGHUP (130, 143, 129). --summarize exits 0 when no source is left to convert, "
+                       "1 otherwise; with --pending 0 once the list is printed whole."));
     parser.addOptions({
         {QStringLiteral("format"),
          QStringLiteral("Output format: %1, or its number 0.. (default: the settings' format).").arg(formatNames()),
@@ -193,11 +220,16 @@ BatchOptions parseBatchOptions(const QStringList& arguments, const QString& work
                         "warnings, refusals and warnings, each line with its time."),
          QStringLiteral("FILE")},
         {QStringLiteral("json"),
-         QStringLiteral(
-             "One JSON object per input on standard output: source, output, status (converted, failed, "
-             "refused, skipped, stopped), reason, seconds; then one summary object: summary, the count "
-             "of each status, inputs, seconds. A converted file's record also says which streams were kept as "
-             "they were: kept, a list of \"video\" and \"audio\".")},
+         QStringLiteral("One JSON object per input on standard output: source, output, status (converted, failed, "
+                        "refused, skipped, stopped), reason, seconds, retry (whether to send it again); a name that "
+                        "is not UTF-8 also as sourceBytes or outputBytes, percent-encoded; then one summary object: "
+                        "summary, the count of each status, inputs, seconds. A converted file's record also says "
+                        "which streams were kept as they were: kept, a list of \"video\" and \"audio\".")},
+        {QStringLiteral("json-file"),
+         QStringLiteral("Append the --json objects to FILE as well, each line whole even when several processes on "
+                        "several machines append to one file; the records of a stop reach it when standard output "
+                        "has gone."),
+         QStringLiteral("FILE")},
         {QStringLiteral("keep"),
          QStringLiteral("Copy the video and audio streams the format holds as they are, encoding a cut only around "
                         "its marks (default: the format's \"Keep streams that already fit\" setting).")},
@@ -207,7 +239,9 @@ BatchOptions parseBatchOptions(const QStringList& arguments, const QString& work
         {QStringLiteral("files-from"),
          QStringLiteral("Also convert the files and folders listed in FILE, one a line (\"-\": standard input)."),
          QStringLiteral("FILE")},
-        {QStringLiteral("0"), QStringLiteral("The --files-from list is separated by NUL bytes (find -print0).")},
+        {QStringLiteral("0"),
+         QStringLiteral(
+             "The --files-from list, and what --pending prints, are separated by NUL bytes (find -print0).")},
         {QStringLiteral("shard"),
          QStringLiteral("Convert only share I of N (I from 0 to N-1) of the sorted inputs, as "
                         "$SLURM_ARRAY_TASK_ID/$SLURM_ARRAY_TASK_COUNT of a job array with --array=0-(N-1)."),
@@ -219,6 +253,10 @@ BatchOptions parseBatchOptions(const QStringList& arguments, const QString& work
          QStringLiteral("Print the extensions a folder scan takes, one a line, and exit.")},
         {QStringLiteral("summarize"),
          QStringLiteral("Read the given --json result files and print each source's last record, then the counts.")},
+        {QStringLiteral("pending"),
+         QStringLiteral("With --summarize: print only the sources still to convert (failed, stopped, refused for a "
+                        "reason of the machine, or with --files-from listed and not recorded as done), one a line, "
+                        "or NUL-separated with -0.")},
     });
     parser.addPositionalArgument(QStringLiteral("files"),
                                  QStringLiteral("Files, and folders whose media files are taken one level deep."),

@@ -40,6 +40,7 @@ struct BatchOptions {
     bool verbose = false; // the media libraries' messages on standard error
     bool quiet = false;
     bool json = false;
+    QString jsonFile; // absolute; empty: the records go to standard output alone (under --json)
     bool skipExisting = false;
     bool keepStopped = false; // a stopped job's shorter file stays
     std::optional<bool>
@@ -47,8 +48,9 @@ struct BatchOptions {
     QString filesFrom; // absolute, or "-" for standard input; empty: none
     bool nulSeparated = false; // the --files-from list is separated by NUL bytes, not lines
     std::optional<Shard> shard;
-    QString mirrorRoot; // absolute; empty: every output goes straight into the output folder
-    QStringList paths;  // absolute, in the order given; under Summarize the result files
+    QString mirrorRoot;   // absolute; empty: every output goes straight into the output folder
+    QStringList paths;    // absolute, in the order given; under Summarize the result files
+    bool pending = false; // Summarize: print the sources still to convert instead of the records
 
     // The exit status of a start that ends here: 0 for help and version, 2 for a refused line.
     int exitCode() const { return outcome == CommandStart::Outcome::Refused ? 2 : 0; }

@@ -1,5 +1,6 @@
 #include "batch/batchreport.h"
 
+#include "batch/recordsfile.h"
 #include "platform/activitylog.h"
 #include "platform/filenames.h"
 
@@ -8,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cerrno>
 #include <cmath>
 
 namespace kdo {
@@ -25,10 +27,19 @@ QString timeLeftText(int seconds)
     return QStringLiteral("about %1 h %2 min left").arg(seconds / 3600).arg(seconds % 3600 / 60);
 }
 
-void write(std::FILE* stream, const QByteArray& bytes)
+// False, with errno set, when the stream took not all of it.
+bool write(std::FILE* stream, const QByteArray& bytes)
 {
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
-    std::fflush(stream);
+    const std::size_t written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    return std::fflush(stream) == 0 && written == std::size_t(bytes.size());
+}
+
+// The name's shown text, and beside it under `bytesKey` its bytes when the text loses some.
+void insertName(QJsonObject& object, const QString& key, const QString& bytesKey, const QString& name)
+{
+    object.insert(key, displayFileName(name));
+    if (hasKeptBytes(name))
+        object.insert(bytesKey, percentEncodedFileName(name));
 }
 
 } // namespace
@@ -78,29 +89,59 @@ QByteArray BatchReport::summaryLine(const BatchCounts& counts, double seconds)
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
+bool BatchReport::pending(BatchJobOutcome::Status status, bool retry)
+{
+    switch (status) {
+    case BatchJobOutcome::Status::Failed:
+    case BatchJobOutcome::Status::Stopped:
+        return true;
+    case BatchJobOutcome::Status::Refused:
+        return retry;
+    case BatchJobOutcome::Status::Converted:
+    case BatchJobOutcome::Status::Skipped:
+        break;
+    }
+    return false;
+}
+
 QByteArray BatchReport::jsonLine(const QString& source, const QString& output, const BatchJobOutcome& outcome)
 {
     QJsonObject object{
-        {QStringLiteral("source"), displayFileName(source)},
-        {QStringLiteral("output"), displayFileName(output)},
         {QStringLiteral("status"), statusName(outcome.status)},
         {QStringLiteral("reason"), outcome.reason},
         {QStringLiteral("seconds"), std::round(outcome.seconds * 1000) / 1000},
+        {QStringLiteral("retry"), pending(outcome.status, outcome.retry)},
     };
+    insertName(object, QStringLiteral("source"), QStringLiteral("sourceBytes"), source);
+    insertName(object, QStringLiteral("output"), QStringLiteral("outputBytes"), output);
     if (outcome.status == BatchJobOutcome::Status::Converted)
         object.insert(QStringLiteral("kept"), QJsonArray::fromStringList(outcome.kept));
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
-void BatchReport::refused(const QString& path, const QString& reason)
+void BatchReport::refused(const QString& path, const QString& reason, bool retry)
 {
     BatchJobOutcome outcome;
     outcome.status = BatchJobOutcome::Status::Refused;
     outcome.reason = reason;
+    outcome.retry = retry;
     m_counts.add(outcome.status);
-    if (m_json)
-        write(m_streams.out, jsonLine(path, QString(), outcome));
+    record(jsonLine(path, QString(), outcome));
     say(QStringLiteral("refused %1: %2").arg(QDir::toNativeSeparators(displayFileName(path)), reason));
+}
+
+// To standard output under --json and to the --json-file; a place that fails is said once.
+void BatchReport::record(const QByteArray& line)
+{
+    if (m_json && !write(m_streams.out, line) && !m_outputLost) {
+        m_outputLost = true;
+        warning(QStringLiteral("the records cannot be written to standard output: %1").arg(systemErrorText(errno)));
+    }
+    if (m_streams.records && !m_streams.records->append(line) && !m_fileLost) {
+        m_fileLost = true;
+        warning(
+            QStringLiteral("the records cannot be written to the --json-file: %1").arg(m_streams.records->problem()));
+    }
 }
 
 void BatchReport::warning(const QString& text)
@@ -135,8 +176,7 @@ QString BatchReport::outcomeLine(const QString& source, const QString& output, c
 void BatchReport::jobEnded(const QString& source, const QString& output, const BatchJobOutcome& outcome)
 {
     m_counts.add(outcome.status);
-    if (m_json)
-        write(m_streams.out, jsonLine(source, output, outcome));
+    record(jsonLine(source, output, outcome));
     const QString line = outcomeLine(source, output, outcome);
     const bool converted = outcome.status == BatchJobOutcome::Status::Converted;
     m_log.write(converted ? line
@@ -147,8 +187,7 @@ void BatchReport::jobEnded(const QString& source, const QString& output, const B
 
 void BatchReport::summary(double seconds)
 {
-    if (m_json)
-        write(m_streams.out, summaryLine(m_counts, seconds));
+    record(summaryLine(m_counts, seconds));
 }
 
 void BatchReport::progress(int finished, int total, int percent, std::optional<int> secondsLeft)

@@ -12,10 +12,12 @@
 namespace kdo {
 
 class ActivityLog;
+class RecordsFile;
 
 // What the batch command says: refusals, warnings and one line per finished job on standard
 // error, on a terminal also one updating progress line, and with --json one JSON object per input
-// (refused or ended) on standard output and a summary object at the end. --quiet keeps only refusals, warnings and failures. Thread of
+// (refused or ended) on standard output and a summary object at the end; with --json-file the same
+// objects are appended to that file. --quiet keeps only refusals, warnings and failures. Thread of
 // the runner. Everything it says, and every job's outcome even under --quiet, also goes to the
 // activity log.
 class BatchReport {
@@ -23,11 +25,13 @@ public:
     struct Streams {
         std::FILE* out;
         std::FILE* err;
-        bool terminal; // standard error is a terminal
+        bool terminal;                  // standard error is a terminal
+        RecordsFile* records = nullptr; // --json-file; null: none
     };
     BatchReport(Streams streams, bool quiet, bool json, ActivityLog& log);
 
-    void refused(const QString& path, const QString& reason);
+    // `retry`: this machine could not read the source; another may.
+    void refused(const QString& path, const QString& reason, bool retry = false);
     void warning(const QString& text);
     // `output` is the job's file (or for a skipped job the file already there) when it exists, else empty.
     void jobEnded(const QString& source, const QString& output, const BatchJobOutcome& outcome);
@@ -35,6 +39,8 @@ public:
     void summary(double seconds);
     // The inputs reported so far, by status.
     const BatchCounts& counts() const { return m_counts; }
+    // Some record could not be written where it was to go (standard output gone, a full disk).
+    bool recordsLost() const { return m_outputLost || m_fileLost; }
     // The updating line; drawn on a terminal only, not under --quiet.
     void progress(int finished, int total, int percent, std::optional<int> secondsLeft);
     // Clears the updating line at the end.
@@ -42,8 +48,13 @@ public:
 
     // "3/40 files · 41 % · about 2 min left"; the time is left out while unknown. Any thread.
     static QString progressText(int finished, int total, int percent, std::optional<int> secondsLeft);
-    // The JSON object of a finished job, on one line. Any thread.
+    // The JSON object of a finished job, on one line. A name that is not valid UTF-8 shows its
+    // other bytes as U+FFFD and is given whole, percent-encoded, in "sourceBytes" or
+    // "outputBytes" beside it. "retry" says whether the source is to be sent again: after a
+    // failure, a stop, or a refusal for a reason of this machine. Any thread.
     static QByteArray jsonLine(const QString& source, const QString& output, const BatchJobOutcome& outcome);
+    // Whether a source whose last record ended so is still to be converted. Any thread.
+    static bool pending(BatchJobOutcome::Status status, bool retry);
     // The summary object on one line. Any thread.
     static QByteArray summaryLine(const BatchCounts& counts, double seconds);
     // "converted", "failed", "stopped", "skipped" or "refused". Any thread.
@@ -52,6 +63,7 @@ public:
     static QString outcomeLine(const QString& source, const QString& output, const BatchJobOutcome& outcome);
 
 private:
+    void record(const QByteArray& line);
     void say(const QString& line);
     void show(const QString& line);
     void clearProgress();
@@ -60,6 +72,8 @@ private:
     bool m_quiet;
     bool m_json;
     bool m_progressShown = false;
+    bool m_outputLost = false; // standard output failed
+    bool m_fileLost = false;   // the --json-file failed
     BatchCounts m_counts;
     ActivityLog& m_log;
 };

@@ -2,6 +2,7 @@
 
 #include "batch/batchreport.h"
 #include "batch/batchworker.h"
+#include "batch/outputmanifest.h"
 #include "main/intakerules.h"
 #include "main/outputnames.h"
 #include "platform/filenames.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
@@ -25,6 +25,11 @@ namespace {
 constexpr qint64 kDrawInterval = 250;
 // The time left is shown once the batch has run this long.
 constexpr qint64 kEstimateAfter = 3000;
+
+OutputOrigin originOf(const BatchJob& job, int format)
+{
+    return {job.source, format, job.begin, job.end};
+}
 
 double spanSeconds(double sourceSeconds, const std::optional<double>& begin, const std::optional<double>& end)
 {
@@ -180,7 +185,7 @@ bool BatchRunner::prepareOutput(Running& running)
     }
     if (m_plan.skipExisting) {
         QStringList incomplete;
-        running.existing = completeOutput(folder, caption, ext, running.weight, incomplete);
+        running.existing = completeOutput(folder, caption, ext, running, incomplete);
         if (!running.existing.isEmpty()) {
             outcome.status = BatchJobOutcome::Status::Skipped;
             outcome.reason = QStringLiteral("Its output is already in the output folder.");
@@ -188,7 +193,8 @@ bool BatchRunner::prepareOutput(Running& running)
             return false;
         }
         if (!incomplete.isEmpty())
-            running.note = QStringLiteral("converted again: the earlier output %1 does not last the span to convert")
+            running.note = QStringLiteral("converted again: the earlier output %1 is not whole (it does not last the "
+                                          "span to convert, is cut short or changed since)")
                                .arg(QDir::toNativeSeparators(displayFileName(incomplete.join(QStringLiteral(", ")))));
     }
     running.job.output = m_reservation.reserve(folder, caption, ext);
@@ -220,7 +226,7 @@ bool BatchRunner::prepareFolder(const QString& folder)
 {
     if (m_preparedFolders.contains(folder))
         return true;
-    if (!QDir().mkpath(folder))
+    if (makeFolderPath(folder) != 0)
         return false;
     removeStalePartials(folder);
     OutputReservation::removeStaleClaims(folder);
@@ -228,23 +234,40 @@ bool BatchRunner::prepareFolder(const QString& folder)
     return true;
 }
 
-QString BatchRunner::completeOutput(const QString& folder, const QString& caption, const QString& ext, double span,
-                                    QStringList& incomplete) const
+QString BatchRunner::completeOutput(const QString& folder, const QString& caption, const QString& ext,
+                                    const Running& running, QStringList& incomplete) const
 {
     constexpr double kTolerance = 1.0;
+    const OutputOrigin origin = originOf(running.job, m_settings.format);
     QString complete;
     // Every name the job could have had, in the order they are given out.
     freeOutputName(folder, caption, ext, [&](const QString& name) {
         if (!complete.isEmpty() || !fileExists(name))
             return true;
+        const OutputMatch match = outputMatch(name, origin);
+        if (match == OutputMatch::Other)
+            return true;
         const double seconds = m_plan.outputSeconds ? m_plan.outputSeconds(name) : 0.0;
-        if (std::abs(seconds - span) <= kTolerance)
+        if (match == OutputMatch::Same && std::abs(seconds - running.weight) <= kTolerance
+            && (!m_plan.outputWhole || m_plan.outputWhole(name)))
             complete = name;
         else
             incomplete << name;
         return true;
     });
     return complete;
+}
+
+void BatchRunner::recordOrigin(const Running& running, BatchJobOutcome::Status status)
+{
+    const bool stays = status == BatchJobOutcome::Status::Converted
+                    || (status == BatchJobOutcome::Status::Stopped && m_plan.keepStopped);
+    if (!stays || running.job.output.isEmpty() || !fileExists(running.job.output))
+        return;
+    if (!writeManifest(running.job.output, originOf(running.job, m_settings.format)))
+        m_report.warning(QStringLiteral("which source made %1 cannot be recorded beside it; --skip-existing will not "
+                                        "take it for done")
+                             .arg(QDir::toNativeSeparators(displayFileName(running.job.output))));
 }
 
 // A job reported when the stop came has its file removed now that the worker is done with it.
@@ -254,7 +277,8 @@ void BatchRunner::jobFinished(Worker& worker, const BatchJobOutcome& outcome)
     Running& running = m_jobs[std::size_t(outcome.id)];
     const bool stopped = running.reported || outcome.status == BatchJobOutcome::Status::Stopped;
     if (stopped && !m_plan.keepStopped)
-        QFile::remove(running.job.output);
+        removeFile(running.job.output);
+    recordOrigin(running, stopped ? BatchJobOutcome::Status::Stopped : outcome.status);
     if (!running.reported)
         endJob(outcome);
     m_reservation.release(running.job.output);

@@ -37,6 +37,9 @@ public:
         // The length of a file already in the output folder, in seconds (0 when it has none);
         // --skip-existing compares it with the job's span.
         std::function<double(const QString& path)> outputSeconds;
+        // Whether such a file decodes to the end it states; --skip-existing takes only a whole
+        // file for done. Empty: every file is taken for whole.
+        std::function<bool(const QString& path)> outputWhole;
     };
 
     // `log` gets the job runner's lines from every worker's thread (so it must take them from any
@@ -74,10 +77,13 @@ private:
     bool prepareOutput(Running& running);
     QString outputFolderOf(const QString& source) const;
     bool prepareFolder(const QString& folder);
-    // The first output of an earlier run whose length is the job's span within a second; the
-    // others found before it (shorter ones a stop left) go to `incomplete`.
-    QString completeOutput(const QString& folder, const QString& caption, const QString& ext, double span,
+    // The first output that an earlier run made from the job's source, unchanged since, whole and
+    // lasting the job's span within a second; the others of this source found before it (shorter
+    // ones a stop left, damaged ones) go to `incomplete`. Outputs of other sources are passed over.
+    QString completeOutput(const QString& folder, const QString& caption, const QString& ext, const Running& running,
                            QStringList& incomplete) const;
+    // Records which source made the job's output, when the output stays.
+    void recordOrigin(const Running& running, BatchJobOutcome::Status status);
     void jobFinished(Worker& worker, const BatchJobOutcome& outcome);
     void endJob(const BatchJobOutcome& outcome);
     void reportStopped(Running& running);

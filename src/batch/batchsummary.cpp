@@ -1,7 +1,9 @@
 #include "batch/batchsummary.h"
 
 #include "batch/batchreport.h"
+#include "platform/filenames.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -19,6 +21,26 @@ std::optional<BatchJobOutcome::Status> statusNamed(const QString& name)
     return std::nullopt;
 }
 
+BatchJobOutcome::Status statusOf(const QJsonObject& record)
+{
+    return *statusNamed(record.value(QStringLiteral("status")).toString());
+}
+
+// The name's bytes: "sourceBytes" where the shown text lost some, else the text's UTF-8.
+QByteArray sourceBytes(const QJsonObject& record)
+{
+    const QJsonValue bytes = record.value(QStringLiteral("sourceBytes"));
+    if (bytes.isString())
+        return QByteArray::fromPercentEncoding(bytes.toString().toLatin1());
+    return record.value(QStringLiteral("source")).toString().toUtf8();
+}
+
+// A record of an earlier version has no "retry": its refusals were all final.
+bool recordPending(const QJsonObject& record)
+{
+    return BatchReport::pending(statusOf(record), record.value(QStringLiteral("retry")).toBool());
+}
+
 } // namespace
 
 void BatchSummary::addResults(const QByteArray& lines)
@@ -30,7 +52,7 @@ void BatchSummary::addResults(const QByteArray& lines)
         const QJsonObject record = QJsonDocument::fromJson(line, &error).object();
         if (record.value(QStringLiteral("summary")).toBool())
             continue;
-        const QString source = record.value(QStringLiteral("source")).toString();
+        const QByteArray source = sourceBytes(record);
         if (error.error != QJsonParseError::NoError || source.isEmpty()
             || !statusNamed(record.value(QStringLiteral("status")).toString())) {
             ++m_strayLines;
@@ -44,7 +66,7 @@ BatchCounts BatchSummary::counts() const
 {
     BatchCounts counts;
     for (const auto& [source, record] : m_last)
-        counts.add(*statusNamed(record.value(QStringLiteral("status")).toString()));
+        counts.add(statusOf(record));
     return counts;
 }
 
@@ -59,12 +81,47 @@ QByteArray BatchSummary::text() const
     return text + BatchReport::summaryLine(counts(), seconds);
 }
 
-// A refused source gives the same refusal every time, so it is settled like a converted one.
+// A final refusal gives the same every time, so it is settled like a converted source.
 int BatchSummary::exitStatus() const
 {
-    using Status = BatchJobOutcome::Status;
-    const BatchCounts all = counts();
-    return all.of(Status::Failed) > 0 || all.of(Status::Stopped) > 0 ? 1 : 0;
+    return pendingSources().isEmpty() ? 0 : 1;
+}
+
+QByteArrayList BatchSummary::pendingSources() const
+{
+    QByteArrayList sources;
+    for (const auto& [source, record] : m_last)
+        if (recordPending(record))
+            sources << source;
+    return sources;
+}
+
+bool BatchSummary::isPending(const QByteArray& source) const
+{
+    const auto last = m_last.find(source);
+    return last == m_last.end() || recordPending(last->second);
+}
+
+QByteArray pendingList(const BatchSummary& summary, const std::optional<QByteArrayList>& listed, char separator,
+                       const QString& workingFolder, QByteArrayList& unwritable)
+{
+    QByteArrayList entries;
+    if (!listed) {
+        entries = summary.pendingSources();
+    } else {
+        const QDir folder(workingFolder);
+        for (const QByteArray& entry : *listed)
+            if (summary.isPending(fileNameBytes(QDir::cleanPath(folder.absoluteFilePath(fileNameFromBytes(entry))))))
+                entries << entry;
+    }
+    QByteArray list;
+    for (const QByteArray& entry : std::as_const(entries)) {
+        if (entry.contains(separator))
+            unwritable << entry;
+        else
+            list += entry + separator;
+    }
+    return list;
 }
 
 } // namespace kdo

@@ -7,8 +7,11 @@
 #include "batch/batchreport.h"
 #include "batch/batchrunner.h"
 #include "batch/batchsummary.h"
+#include "batch/recordsfile.h"
+#include "batch/standardstreams.h"
 #include "batch/stopsignals.h"
 #include "engine/av/avlogroute.h"
+#include "engine/av/avtailcheck.h"
 #include "engine/convert/ffmpegconverter.h"
 #include "main/intakerules.h"
 #include "platform/activitylog.h"
@@ -24,11 +27,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -52,15 +58,28 @@ kdo::IniFile readSettings(const QString& path, kdo::BatchReport& report)
     return ini;
 }
 
-// Makes the folder when it is missing; the problem in words when it cannot be written.
+// Makes the folder when it is missing; the problem in words when it cannot be written. By its
+// bytes, so a name that is not UTF-8 is the very folder the outputs go to.
 QString prepareOutputFolder(const QString& folder)
 {
-    if (!QFileInfo::exists(folder) && !QDir().mkpath(folder))
-        return QStringLiteral("it does not exist and cannot be created");
-    if (!QFileInfo(folder).isDir())
+    const kdo::FileStatus status = kdo::fileStatus(folder);
+    if (status.exists && !status.isFolder)
         return QStringLiteral("it is not a folder");
-    QTemporaryFile probe(folder + QStringLiteral(".kdo-write-check-XXXXXX"));
-    return probe.open() ? QString() : probe.errorString();
+    if (const int error = kdo::makeFolderPath(folder); error != 0)
+        return QStringLiteral("it cannot be made: %1").arg(kdo::systemErrorText(error));
+    const QString probe = folder + kdo::partialFileName(QStringLiteral("check"));
+    const int fd = ::open(kdo::fileNameBytes(probe).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return kdo::systemErrorText(errno);
+    ::close(fd);
+    kdo::removeFile(probe);
+    return {};
+}
+
+// Whether a file the batch made lasts to the end its header states, decoding only its end.
+bool decodesWhole(const QString& path)
+{
+    return kdo::av::decodesToStatedEnd(path, {qint64(1) << 30, std::chrono::seconds(20)});
 }
 
 // Paths as the system gave them: a name that is not valid UTF-8 keeps its bytes.
@@ -121,23 +140,81 @@ int listExtensions()
     return 0;
 }
 
-// The last record of each source in the result files, in the order given; a file that cannot be
-// read is bad usage.
-int summarize(const QStringList& files)
+// The whole file, opened by its bytes ("-": standard input); nullopt with the reason in
+// `problem` when it cannot be read.
+std::optional<QByteArray> readWholeFile(const QString& path, QString& problem)
+{
+    QFile file;
+    bool opened = false;
+    if (path == QLatin1String("-")) {
+        opened = file.open(stdin, QIODevice::ReadOnly);
+    } else {
+        const int fd = ::open(kdo::fileNameBytes(path).constData(), O_RDONLY | O_CLOEXEC);
+        problem = fd < 0 ? kdo::systemErrorText(errno) : QString();
+        opened = fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    }
+    if (!opened) {
+        if (problem.isEmpty())
+            problem = file.errorString();
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+// The --files-from list as it is written; nullopt, said on standard error, when it cannot be read.
+std::optional<QByteArray> readList(const kdo::BatchOptions& options, std::FILE* errors)
+{
+    QString problem;
+    std::optional<QByteArray> list = readWholeFile(options.filesFrom, problem);
+    if (!list)
+        printTo(errors, QStringLiteral("kivdezud-batch: the list %1 cannot be read: %2\n")
+                            .arg(kdo::displayFileName(options.filesFrom), problem));
+    return list;
+}
+
+// What --pending prints: the sources still to convert, one a line or NUL-separated; a name that
+// holds a line break cannot be printed one a line, is named on standard error and exits 1.
+int printPending(const kdo::BatchSummary& summary, const kdo::BatchOptions& options, std::FILE* errors)
+{
+    std::optional<QByteArrayList> listed;
+    if (!options.filesFrom.isEmpty()) {
+        const std::optional<QByteArray> list = readList(options, errors);
+        if (!list)
+            return kUsageError;
+        listed = kdo::listEntries(*list, options.nulSeparated);
+    }
+    QByteArrayList unwritable;
+    const QByteArray text = kdo::pendingList(summary, listed, options.nulSeparated ? '\0' : '\n', QDir::currentPath(),
+                                             unwritable);
+    std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
+    std::fflush(stdout);
+    for (const QByteArray& name : std::as_const(unwritable))
+        printTo(errors,
+                QStringLiteral("kivdezud-batch: %1 holds a line break and cannot be listed one a line; use -0\n")
+                    .arg(kdo::displayFileName(kdo::fileNameFromBytes(name))));
+    return unwritable.isEmpty() ? 0 : 1;
+}
+
+// The last record of each source in the result files, in the order given, or under --pending the
+// sources still to convert; a file that cannot be read is bad usage.
+int summarize(const kdo::BatchOptions& options, std::FILE* errors)
 {
     kdo::BatchSummary summary;
-    for (const QString& path : files) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            printTo(stderr, QStringLiteral("kivdezud-batch: the result file %1 cannot be read: %2\n")
-                                .arg(kdo::displayFileName(path), file.errorString()));
+    for (const QString& path : options.paths) {
+        QString problem;
+        const std::optional<QByteArray> results = readWholeFile(path, problem);
+        if (!results) {
+            printTo(errors, QStringLiteral("kivdezud-batch: the result file %1 cannot be read: %2\n")
+                                .arg(kdo::displayFileName(path), problem));
             return kUsageError;
         }
-        summary.addResults(file.readAll());
+        summary.addResults(*results);
     }
     if (summary.strayLines() > 0)
-        printTo(stderr, QStringLiteral("kivdezud-batch: %1 lines that are not results were passed over\n")
+        printTo(errors, QStringLiteral("kivdezud-batch: %1 lines that are not results were passed over\n")
                             .arg(summary.strayLines()));
+    if (options.pending)
+        return printPending(summary, options, errors);
     const QByteArray text = summary.text();
     std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
     std::fflush(stdout);
@@ -145,55 +222,95 @@ int summarize(const QStringList& files)
 }
 
 // The paths of the --files-from list; nullopt, said on standard error, when it cannot be read.
-std::optional<QStringList> listedPaths(const kdo::BatchOptions& options)
+std::optional<QStringList> listedPaths(const kdo::BatchOptions& options, std::FILE* errors)
 {
     if (options.filesFrom.isEmpty())
         return QStringList{};
-    QFile list;
-    const bool opened = options.filesFrom == QLatin1String("-")
-                          ? list.open(stdin, QIODevice::ReadOnly)
-                          : (list.setFileName(options.filesFrom), list.open(QIODevice::ReadOnly));
-    if (!opened) {
-        printTo(stderr, QStringLiteral("kivdezud-batch: the list %1 cannot be read: %2\n")
-                            .arg(kdo::displayFileName(options.filesFrom), list.errorString()));
+    const std::optional<QByteArray> list = readList(options, errors);
+    if (!list)
         return std::nullopt;
+    return kdo::parsePathList(*list, options.nulSeparated, QDir::current());
+}
+
+// Where the records go besides standard output, and whether they can reach some place at all:
+// a --json-file that cannot be opened, or --json with standard output closed and no file, would
+// lose every record, so the batch does not start. Says why on `errors`; false then.
+bool openRecords(const kdo::BatchOptions& options, bool outputClosed, std::unique_ptr<kdo::RecordsFile>& records,
+                 std::FILE* errors)
+{
+    if (!options.jsonFile.isEmpty()) {
+        records = std::make_unique<kdo::RecordsFile>(options.jsonFile);
+        if (!records->problem().isEmpty()) {
+            printTo(errors, QStringLiteral("kivdezud-batch: the --json-file %1 cannot be written: %2; nothing was "
+                                           "converted\n")
+                                .arg(kdo::displayFileName(options.jsonFile), records->problem()));
+            return false;
+        }
     }
-    return kdo::parsePathList(list.readAll(), options.nulSeparated, QDir::current());
+    if (options.json && outputClosed && !records) {
+        printTo(errors, QStringLiteral("kivdezud-batch: standard output is closed, so the --json records would be "
+                                       "lost; give --json-file FILE; nothing was converted\n"));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // Before anything else: a stop in the first moments is kept for the records, no file takes
+    // the number of a closed standard stream, and what libraries write to standard error
+    // themselves (Qt while it starts, an encoder library) is kept off it.
+    const kdo::ClosedStreams closed = kdo::openClosedStandardStreams();
+    kdo::StopSignals::catchEarly();
+    kdo::ErrorCapture capture;
+    std::FILE* const errors = capture.errors();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kivdezud"));
     // At once: a stop that comes while the sources are read is answered with their records too.
     kdo::StopSignals stopSignals;
     const kdo::BatchOptions options = kdo::parseBatchOptions(argumentList(argc, argv), QDir::currentPath(),
                                                              QThread::idealThreadCount());
+    if (options.verbose)
+        capture.release();
     if (options.outcome != kdo::CommandStart::Outcome::Go) {
-        printTo(options.outcome == kdo::CommandStart::Outcome::Refused ? stderr : stdout, options.text);
+        printTo(options.outcome == kdo::CommandStart::Outcome::Refused ? errors : stdout, options.text);
         return options.exitCode();
     }
     if (options.mode == kdo::BatchOptions::Mode::ListExtensions)
         return listExtensions();
     if (options.mode == kdo::BatchOptions::Mode::Summarize)
-        return summarize(options.paths);
-    const std::optional<QStringList> listed = listedPaths(options);
+        return summarize(options, errors);
+    const std::optional<QStringList> listed = listedPaths(options, errors);
     if (!listed)
         return kUsageError;
     QElapsedTimer batchClock;
     batchClock.start();
     kdo::ActivityLog log(options.logPath);
+    const auto endCapture = qScopeGuard([&capture] { capture.end(); });
+    capture.sendTo(log);
+    if (const QString problem = options.logPath.isEmpty() ? QString() : log.writeProblem(); !problem.isEmpty()) {
+        printTo(errors, QStringLiteral("kivdezud-batch: the log file %1 cannot be written: %2; nothing was converted\n")
+                            .arg(kdo::displayFileName(options.logPath), problem));
+        return 1;
+    }
+    std::unique_ptr<kdo::RecordsFile> records;
+    if (!openRecords(options, closed.output, records, errors))
+        return 1;
     const kdo::av::LogRoute libavRoute(g_libavLines, forwardLibavMessage, libavLines(log, options.verbose));
     log.write(QStringLiteral("kivdezud-batch started: ")
               + kdo::displayFileName(argumentList(argc, argv).mid(1).join(QLatin1Char(' '))));
-    kdo::BatchReport report({stdout, stderr, ::isatty(STDERR_FILENO) == 1}, options.quiet, options.json, log);
+    kdo::BatchReport report({stdout, errors, ::isatty(::fileno(errors)) == 1, records.get()}, options.quiet,
+                            options.json, log);
     if (!options.settingsPath.isEmpty() && !QFileInfo(options.settingsPath).isFile()) {
-        printTo(stderr,
+        printTo(errors,
                 QStringLiteral("kivdezud-batch: the settings file %1 does not exist\n").arg(options.settingsPath));
         return kUsageError;
     }
+    if (listed->isEmpty() && !options.filesFrom.isEmpty())
+        report.warning(
+            QStringLiteral("the list %1 names no file or folder").arg(kdo::displayFileName(options.filesFrom)));
     kdo::BatchSettings settings;
     const QString settingsPath = options.settingsPath.isEmpty() ? kdo::settingsFilePath() : options.settingsPath;
     settings.firstStart = !QFileInfo::exists(settingsPath);
@@ -225,11 +342,11 @@ int main(int argc, char* argv[])
     const QString problem = prepareOutputFolder(folder);
     if (!problem.isEmpty()) {
         report.warning(QStringLiteral("the output folder %1 cannot be written: %2; no file was converted")
-                           .arg(QDir::toNativeSeparators(folder), problem));
+                           .arg(QDir::toNativeSeparators(kdo::displayFileName(folder)), problem));
         for (const QString& file : files)
             report.jobEnded(file, QString(), unwritableOutcome(folder, problem));
         report.summary(double(batchClock.elapsed()) / 1000);
-        return report.counts().exitStatus();
+        return 1;
     }
     kdo::removeStalePartials(folder);
 
@@ -240,7 +357,7 @@ int main(int argc, char* argv[])
         return stopSignals.received() != 0;
     });
     for (const kdo::IntakeRefusal& refusal : intake.refused)
-        report.refused(refusal.path, refusal.reason);
+        report.refused(refusal.path, refusal.reason, refusal.retry);
     for (const QString& path : intake.notProbed)
         report.jobEnded(path, QString(), stoppedOutcome());
     QCoreApplication::processEvents();
@@ -259,10 +376,12 @@ int main(int argc, char* argv[])
         plan.keepStopped = options.keepStopped;
         plan.mirrorRoot = options.mirrorRoot;
         plan.outputSeconds = [&prober](const QString& path) { return prober.GetFileDuration(path); };
+        plan.outputWhole = decodesWhole;
         runner.run(plan, intake.accepted);
     }
     report.summary(double(batchClock.elapsed()) / 1000);
     if (stopSignals.received() != 0)
         return 128 + stopSignals.received();
-    return report.counts().exitStatus();
+    // A record that reached no place is a batch whose account cannot be settled.
+    return report.recordsLost() ? 1 : report.counts().exitStatus();
 }

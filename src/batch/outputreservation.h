@@ -10,8 +10,9 @@ namespace kdo {
 // (".kdo-claim-" and a digest of the name) made by a hard link, which is atomic on local file
 // systems and on NFS alike. A name is free when neither its file nor its claim exists; the claim
 // is held until the job has ended (its output then holds the name, or there is none). A claim
-// names its process and machine, so one left by a killed process can be cleared. Thread of the
-// batch's runner.
+// names its machine and process, so one left by a killed process of this machine is taken over;
+// one of another machine holds its name until that machine clears it or an admin removes it.
+// Thread of the batch's runner.
 class OutputReservation {
 public:
     OutputReservation() = default;
@@ -21,8 +22,9 @@ public:
     ~OutputReservation();
 
     // The first free name of freeOutputName for `caption` + `ext` in `folder` (ending in a
-    // separator), claimed for the caller; a taken name passes on to the next number. Empty when
-    // none is free.
+    // separator), claimed for the caller; a taken name passes on to the next number, a name whose
+    // claim was left by a process of this machine that no longer runs is taken. Empty when none
+    // is free.
     QString reserve(const QString& folder, const QString& caption, const QString& ext);
     // The job of `name` has ended: its file is on disk, or there is none; the claim goes.
     void release(const QString& name);

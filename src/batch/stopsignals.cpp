@@ -24,13 +24,12 @@ extern "C" void onStopSignal(int signalNumber)
 
 } // namespace
 
-StopSignals::StopSignals(QObject* parent)
-    : QObject(parent)
+void StopSignals::catchEarly()
 {
+    if (pipeEnds[0] >= 0)
+        return;
     if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
         throw std::runtime_error("cannot make the pipe for SIGINT, SIGTERM and SIGHUP");
-    m_notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &StopSignals::readSignal);
     struct sigaction action {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
@@ -40,6 +39,16 @@ StopSignals::StopSignals(QObject* parent)
     // A reader that went away (a dropped SSH connection under GNU Parallel) must not kill the
     // batch in the middle of its clean-up: writes to it fail with EPIPE instead.
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+StopSignals::StopSignals(QObject* parent)
+    : QObject(parent)
+{
+    catchEarly();
+    m_notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &StopSignals::readSignal);
+    // A signal that came before the notifier existed waits in the pipe.
+    readSignal();
 }
 
 StopSignals::~StopSignals()

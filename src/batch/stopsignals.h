@@ -12,6 +12,11 @@ namespace kdo {
 class StopSignals final : public QObject {
     Q_OBJECT
 public:
+    // Catches the signals from now on, before any object of the program exists, so a stop in
+    // the first moments of the start is kept in the pipe until an instance reads it. Once per
+    // process, first thing in main; the constructor calls it when it was not. Main thread.
+    static void catchEarly();
+
     explicit StopSignals(QObject* parent = nullptr);
     ~StopSignals() override;
 

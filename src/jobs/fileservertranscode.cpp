@@ -4,9 +4,8 @@
 #include "engine/videofile.h"
 #include "engine/videofilecopy.h"
 #include "main/formatsetup.h"
+#include "platform/filenames.h"
 #include "settings/outputformats.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +38,7 @@ void closeFailedTranscode(const FileServerParts& parts, const QString& output, b
     } catch (const std::exception&) {
         return;
     }
-    QFile::remove(output);
+    removeFile(output);
 }
 
 // The writer's container, codecs and sizes with the reader's source picture and chain.

@@ -83,7 +83,7 @@ private:
         if (!started)
             return {engineFailure(m_parts.engine), m_parts.engine.lastJobError(), false};
         if (end == EngineWait::Stalled) {
-            QFile::remove(output);
+            removeFile(output);
             return {FailureKind::Stalled, {}, false};
         }
         const bool stopped = end == EngineWait::Stopped;
@@ -188,7 +188,7 @@ private:
             return outcome;
         outcome.seconds = m_parts.engine.GetFileDuration(output);
         if (!(outcome.seconds > 0)) {
-            QFile::remove(output);
+            removeFile(output);
             return stoppedBeforeAFile();
         }
         if (const double span = spanSeconds(); span > 0 && outcome.seconds >= span - kWholeSpanSlack)

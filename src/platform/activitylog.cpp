@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMutexLocker>
 #include <QThread>
 
@@ -112,8 +111,9 @@ ActivityLog::ActivityLog(QString filePath, qint64 rotationBytes)
 {
     if (m_filePath.isEmpty())
         return;
-    const QString folder = QFileInfo(m_filePath).absolutePath();
-    const bool made = !fileExists(folder) && QDir().mkpath(folder);
+    const qsizetype slash = m_filePath.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash > 0 ? m_filePath.left(slash) : slash == 0 ? QStringLiteral("/") : QStringLiteral(".");
+    const bool made = !fileExists(folder) && makeFolderPath(folder) == 0;
     if (made || m_windowsOwn)
         ::chmod(fileNameBytes(folder).constData(), kPrivateFolder);
 }
@@ -188,6 +188,19 @@ void ActivityLog::appendLocked(const QByteArray& bytes)
             return;
         written += n;
     }
+}
+
+QString ActivityLog::writeProblem() const
+{
+    const Descriptor file(
+        ::open(fileNameBytes(m_filePath).constData(), O_WRONLY | O_APPEND | O_CREAT | kOpenFlags, kPrivateFile));
+    if (file.get() < 0)
+        return errno == ENXIO ? QStringLiteral("it is %1").arg(QString::fromLatin1(kindOf(S_IFIFO)))
+                              : systemErrorText(errno);
+    struct stat status {};
+    if (!isRegular(file.get(), status))
+        return QStringLiteral("it is %1").arg(QString::fromLatin1(kindOf(status.st_mode)));
+    return {};
 }
 
 void ActivityLog::refuseLocked(const QString& why)

@@ -63,6 +63,9 @@ public:
     // Why nothing is logged, when the path holds something other than a regular file; empty
     // while the log works. Any thread.
     QString problem() const;
+    // Why a line cannot be appended to the file now, in words ("it is a named pipe", "permission
+    // denied"), making the file when it is missing; empty when it can. Any thread.
+    QString writeProblem() const;
 
 private:
     QString stampedLines(Qt::HANDLE thread, const QString& line) const;

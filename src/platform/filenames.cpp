@@ -1,7 +1,11 @@
 #include "platform/filenames.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -107,12 +111,34 @@ QString displayFileName(const QString& name)
     return shown;
 }
 
+bool hasKeptBytes(const QString& name)
+{
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (isKeptByte(name[i].unicode()) && !(i > 0 && name[i - 1].isHighSurrogate()))
+            return true;
+    return false;
+}
+
+QString percentEncodedFileName(const QString& name)
+{
+    return QString::fromLatin1(fileNameBytes(name).toPercentEncoding("/"));
+}
+
+QString fileNameFromPercentEncoding(const QString& encoded)
+{
+    return fileNameFromBytes(QByteArray::fromPercentEncoding(encoded.toLatin1()));
+}
+
 FileStatus fileStatus(const QString& path)
 {
     struct stat status {};
-    if (!statPath(path, status))
-        return {};
-    return FileStatus{true, S_ISREG(status.st_mode), S_ISDIR(status.st_mode), qint64(status.st_size)};
+    if (!statPath(path, status)) {
+        FileStatus missing;
+        missing.error = errno;
+        return missing;
+    }
+    const qint64 modified = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    return FileStatus{true, S_ISREG(status.st_mode), S_ISDIR(status.st_mode), qint64(status.st_size), modified, 0};
 }
 
 bool fileExists(const QString& path)
@@ -127,18 +153,64 @@ bool isFolder(const QString& path)
     return statPath(path, status) && S_ISDIR(status.st_mode);
 }
 
-QStringList folderEntryNames(const QString& folder)
+QStringList folderEntryNames(const QString& folder, int* error)
 {
     QStringList names;
     const std::unique_ptr<DIR, DirClose> dir(::opendir(fileNameBytes(folder).constData()));
-    if (!dir)
+    if (!dir) {
+        if (error)
+            *error = errno;
         return names;
+    }
+    errno = 0;
     while (const dirent* entry = ::readdir(dir.get())) {
         const QByteArray name(entry->d_name);
         if (name != "." && name != "..")
             names << fileNameFromBytes(name);
     }
+    if (error)
+        *error = errno;
     return names;
+}
+
+// Each missing folder from the top down; one made meanwhile by another process counts as made.
+int makeFolderPath(const QString& folder)
+{
+    const QByteArray path = fileNameBytes(folder);
+    struct stat status {};
+    for (qsizetype at = 1; at <= path.size(); ++at) {
+        if (at < path.size() && path[at] != '/')
+            continue;
+        const QByteArray part = path.left(at);
+        if (::mkdir(part.constData(), 0777) == 0 || errno == EEXIST)
+            continue;
+        const int refused = errno;
+        if (::stat(part.constData(), &status) != 0)
+            return refused;
+    }
+    if (::stat(path.constData(), &status) != 0)
+        return errno;
+    return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
+}
+
+bool removeFile(const QString& path)
+{
+    return ::unlink(fileNameBytes(path).constData()) == 0;
+}
+
+bool renameFile(const QString& from, const QString& to)
+{
+    return ::rename(fileNameBytes(from).constData(), fileNameBytes(to).constData()) == 0;
+}
+
+// English whatever the locale: the command's messages stay English.
+QString systemErrorText(int error)
+{
+    const char* description = ::strerrordesc_np(error);
+    QString text = description ? QString::fromUtf8(description) : QStringLiteral("error %1").arg(error);
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    return text;
 }
 
 } // namespace kdo

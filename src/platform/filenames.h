@@ -18,6 +18,12 @@ QString fileNameFromBytes(const QByteArray& bytes);
 QByteArray fileNameBytes(const QString& name);
 // The name as the user sees it: each kept byte shows as the replacement character U+FFFD.
 QString displayFileName(const QString& name);
+// Whether the name holds bytes that are not valid UTF-8, so that its shown text loses them.
+bool hasKeptBytes(const QString& name);
+// The name's bytes percent-encoded as in a file URL ("/home/me/caf%E9.avi"), which text formats
+// that take only UTF-8 (JSON) carry whole; and the name those bytes give back.
+QString percentEncodedFileName(const QString& name);
+QString fileNameFromPercentEncoding(const QString& encoded);
 
 // What the path names (links followed), looked at by its bytes.
 struct FileStatus {
@@ -25,6 +31,8 @@ struct FileStatus {
     bool isFile = false; // a regular file
     bool isFolder = false;
     qint64 size = 0;
+    qint64 modified = 0; // nanoseconds since the epoch
+    int error = 0;       // why it could not be looked at (errno: ENOENT, EACCES, ...); 0 when it exists
 };
 FileStatus fileStatus(const QString& path);
 // Whether the path names something that exists (links followed), by its bytes.
@@ -32,7 +40,17 @@ bool fileExists(const QString& path);
 // Whether the path names a folder (links followed), by its bytes.
 bool isFolder(const QString& path);
 // The names in `folder`, "." and ".." left out, in the order the system lists them; empty when
-// it cannot be read.
-QStringList folderEntryNames(const QString& folder);
+// it cannot be read, and then `error` (when given) gets errno's reason.
+QStringList folderEntryNames(const QString& folder, int* error = nullptr);
+
+// Makes the folder and the folders above it that are missing, by their bytes; the system's reason
+// (errno) when it cannot, 0 when the folder is there.
+int makeFolderPath(const QString& folder);
+// Removes the file (not a folder) by its bytes; false when it was not there or cannot be removed.
+bool removeFile(const QString& path);
+// Renames by the bytes of both names, replacing a file at `to`.
+bool renameFile(const QString& from, const QString& to);
+// The system's words for an errno value, as a sentence's end ("permission denied").
+QString systemErrorText(int error);
 
 } // namespace kdo

@@ -1,9 +1,9 @@
 #include "platform/partialfiles.h"
 
+#include "platform/filenames.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSysInfo>
 
@@ -34,7 +34,7 @@ bool processRuns(qint64 pid)
 bool isRegularFile(const QString& path)
 {
     struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+    return ::lstat(fileNameBytes(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 } // namespace
@@ -53,16 +53,17 @@ qint64 partialFileWriter(const QString& fileName)
     return match.hasMatch() && match.captured(1) == hostTag() ? match.captured(2).toLongLong() : 0;
 }
 
+// Listed by bytes: a folder whose name is not UTF-8 is cleared too.
 void removeStalePartials(const QString& folder)
 {
-    const QDir dir(folder);
-    const QStringList candidates = dir.entryList({kPrefix + QLatin1Char('*')},
-                                                 QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString& name : candidates) {
+    const QString base = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    for (const QString& name : folderEntryNames(folder)) {
+        if (!name.startsWith(kPrefix))
+            continue;
         const qint64 writer = partialFileWriter(name);
-        const QString path = dir.filePath(name);
+        const QString path = base + name;
         if (writer > 0 && !processRuns(writer) && isRegularFile(path))
-            QFile::remove(path);
+            removeFile(path);
     }
 }
 

@@ -352,7 +352,7 @@ TEST_F(BatchCommand, SignalsMidBatchRecordEveryInputAndLeaveOnlyValidFiles)
         EXPECT_EQ(sources, QSet<QString>(s_sources->longClips.begin(), s_sources->longClips.end()));
         EXPECT_GE(stopped, 1);
         EXPECT_EQ(run.summary.value("stopped").toInt(), stopped);
-        const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        const QStringList left = filesIn(folder);
         EXPECT_EQ(QSet<QString>(left.begin(), left.end()), reported);
     }
 }

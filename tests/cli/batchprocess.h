@@ -68,7 +68,16 @@ protected:
         return finish(process);
     }
 
-    QStringList outputs() const { return QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+    // The files in `folder`, hidden ones (partial files, name claims) included, but not the records
+    // of which source made each output, which stay beside the outputs.
+    static QStringList filesIn(const QString& folder)
+    {
+        QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        files.removeIf([](const QString& name) { return name.startsWith(".kdo-made-"); });
+        return files;
+    }
+
+    QStringList outputs() const { return filesIn(out); }
 
     QTemporaryDir home;
     QString out = home.filePath("out");

@@ -169,7 +169,7 @@ TEST_F(BatchRecords, AStoppedRunResumesToAWholeOutput)
     ASSERT_EQ(rerun.results.size(), 1u);
     EXPECT_EQ(rerun.results[0].value("status").toString(), "converted");
     EXPECT_EQ(rerun.results[0].value("output").toString(), out + "/film_1.mp4");
-    EXPECT_TRUE(rerun.results[0].value("reason").toString().contains(out + "/film.mp4 does not last the span"))
+    EXPECT_TRUE(rerun.results[0].value("reason").toString().contains(out + "/film.mp4 is not whole"))
         << rerun.results[0].value("reason").toString().toStdString();
     const test::Decoded whole = test::decodeFully(out + "/film_1.mp4");
     EXPECT_TRUE(whole.ok) << whole.errors.toStdString();

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs the GNU Parallel recipes of docs/scaling.md as they stand there, over real SSH to an sshd of
 # the test's own on 127.0.0.1, on a folder of sources as people have them: (a) the shared folder,
-# stopped by SIGTERM mid-run and run again; (b) the transfer with rsync, run twice. Each finished
-# batch must hold one complete output per source and results that merge into "all converted, the
-# damaged file refused". Skipped (77) where the machine cannot run the SSH server or lacks a tool.
+# stopped by SIGTERM mid-run and run again; (b) the transfer with rsync, to the node and on this
+# machine, run twice; (c) the shared folder over names that are not UTF-8, hold a line break or
+# begin with a dash, run twice; (d) the claims of a dead machine cleared. Each finished batch must
+# hold one complete output per source and results that merge into "all converted, the damaged
+# file refused". Skipped (77) where the machine cannot run the SSH server or lacks a tool.
 set -euo pipefail
 batch=$1
 doc=$2
@@ -60,10 +62,10 @@ for wait in $(seq 200); do
 done
 left=$(find "$OUT" -type f | wc -l)
 (( left < $(wc -l < "$work/expected.txt") )) || { echo "the stop came after the whole batch"; fail=1; }
-# A command killed by SIGPIPE (its connection gone when it writes its record) leaves its hidden
-# working files; they take no output name, so they are reported here and left to the rerun.
-hidden=$(find "$OUT" -type f -name '.kdo-*')
-[[ -z $hidden ]] || echo "NOTE: working files left by commands that died with their connection: $hidden"
+# Every command was given its time to wind down: no partial file, no claim that would hold a name
+# against another machine (the records of which source made each output stay).
+hidden=$(find "$OUT" -type f -name '.kdo-*' ! -name '.kdo-made-*')
+[[ -z $hidden ]] || { echo "the stop left working files: $hidden"; fail=1; }
 while IFS= read -r -d '' file; do
   seconds=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$file" 2> /dev/null || echo 0)
   cut -f2 "$work/expected.txt" | awk -v s="$seconds" '$1 > s - 0.09 && $1 < s + 0.09 {found = 1} END {exit !found}' ||
@@ -78,18 +80,56 @@ shared_folder_of() {
 check_outputs "$OUT" "$work/expected.txt" shared_folder_of any || { echo "(a) shared folder"; cat "$work/a.log"; fail=1; }
 check_results "$doc" "$work/expected.txt" "$RESULTS" || { echo "(a) shared folder's results"; fail=1; }
 
-# (b) The transfer: twice, the second run sending only what has no output yet.
-export OUT=$work/b/out RESULTS=$work/b/results
+# (b) The transfer, to the node and on this machine (":", where Parallel copies nothing), each
+# twice: the second run sends only what has no output yet. The block ends with Parallel's status:
+# one command failed (the damaged file's, refused), not the clean-up's 0.
 transfer=$(recipe_block "$doc" transfer)
-bash -c "set -o pipefail; $find_block; $transfer" > "$work/b.log" 2>&1 || true
 transfer_folder_of() { echo "$OUT/$1.out"; }
-check_outputs "$OUT" "$work/expected.txt" transfer_folder_of || { echo "(b) transfer"; cat "$work/b.log"; fail=1; }
-first=$(wc -l < "$RESULTS/transfer.jsonl")
-bash -c "set -o pipefail; $find_block; $transfer" >> "$work/b.log" 2>&1 || true
-# Only the damaged source is sent again (and refused again).
-[[ $(($(wc -l < "$RESULTS/transfer.jsonl") - first)) -eq 2 ]] ||
-  { echo "the second transfer run did more than the damaged file:"; tail -n +$((first + 1)) "$RESULTS/transfer.jsonl"; fail=1; }
-check_outputs "$OUT" "$work/expected.txt" transfer_folder_of || { echo "(b) transfer, run again"; fail=1; }
-check_results "$doc" "$work/expected.txt" "$RESULTS" || { echo "(b) transfer's results"; fail=1; }
-[[ ! -e $SCRATCH ]] || { echo "copies left on the node: $(find "$SCRATCH")"; fail=1; }
+for node in kdo-node :; do
+  export OUT=$work/b$node/out RESULTS=$work/b$node/results NODES=$work/nodes-b$node.txt
+  echo "2/$node" > "$NODES"
+  for run in first again; do
+    status=0
+    bash -c "set -o pipefail; $find_block; $transfer" >> "$work/b.log" 2>&1 || status=$?
+    ((status == 1)) || { echo "(b) $node, $run run: the block ended with $status, not Parallel's 1"; fail=1; }
+    [[ $run == again ]] || before=$(wc -l < "$RESULTS/transfer.jsonl")
+    check_outputs "$OUT" "$work/expected.txt" transfer_folder_of || { echo "(b) transfer $node, $run"; cat "$work/b.log"; fail=1; }
+  done
+  # Only the damaged source is sent again (and refused again).
+  [[ $(($(wc -l < "$RESULTS/transfer.jsonl") - before)) -eq 2 ]] ||
+    { echo "(b) $node: the second run did more than the damaged file:"; tail -n +$((before + 1)) "$RESULTS/transfer.jsonl"; fail=1; }
+  check_results "$doc" "$work/expected.txt" "$RESULTS" || { echo "(b) $node: the transfer's results"; fail=1; }
+  [[ ! -e $SCRATCH ]] || { echo "copies left on the node: $(find "$SCRATCH")"; fail=1; }
+done
+
+# (c) Names as old disks and careless scripts leave them, on this machine and the node: bytes that
+# are not UTF-8, a line break, a leading dash, runs of blanks. The shared-folder block converts
+# each once into a folder of the same bytes; run again it sends nothing, and the merge is settled.
+export IN=$work/c/in OUT=$work/c/out RESULTS=$work/c/results NODES=$work/nodes-c.txt
+printf '1/:\n1/kdo-node\n' > "$NODES"
+hostile=($'odd\xfe.avi' $'new\nline.avi' '-dash.avi' 'two  blanks .avi' $'caf\xe9/clip.avi')
+for name in "${hostile[@]}"; do
+  mkdir -p "$(dirname "$IN/$name")"
+  cp "$work/in/a/clip01.avi" "$IN/$name"
+done
+bash -c "set -o pipefail; $find_block; $shared" > "$work/c.log" 2>&1 || { echo "(c) hostile names:"; cat "$work/c.log"; fail=1; }
+for name in "${hostile[@]}"; do
+  [[ -s $OUT/${name%.avi}.$FORMAT ]] || { echo "(c) no output for $(printf %q "$name")"; fail=1; }
+done
+made=$(find "$OUT" -type f ! -name '.kdo-*' -printf x | wc -c)
+((made == ${#hostile[@]})) || { echo "(c) $made outputs for ${#hostile[@]} sources"; fail=1; }
+records=$(wc -l < "$RESULTS/shared.jsonl")
+bash -c "set -o pipefail; $find_block; $shared" >> "$work/c.log" 2>&1 || { echo "(c) the rerun failed"; fail=1; }
+(($(wc -l < "$RESULTS/shared.jsonl") == records)) || { echo "(c) the rerun converted again"; fail=1; }
+"$batch" --summarize "$RESULTS/shared.jsonl" > /dev/null || { echo "(c) --summarize says the batch is not settled"; fail=1; }
+# (d) The claims of a machine that will not come back, cleared by its name; this machine's stay.
+export OUT=$work/d/out
+mkdir -p "$OUT/sub"
+printf 'render2.example.org\n4242\n' > "$OUT/.kdo-claim-dead"
+printf 'render2.example.org\n4343\n' > "$OUT/sub/.kdo-claim-dead"
+printf '%s\n%s\n' "$(hostname)" $$ > "$OUT/.kdo-claim-live"
+printf 'render2.example.org.other\n4242\n' > "$OUT/.kdo-claim-other"
+bash -c "$(recipe_block "$doc" 'clear claims')" || { echo "(d) the clear-claims block failed"; fail=1; }
+left=$(cd "$OUT" && find . -type f | sort | paste -sd' ')
+[[ $left == "./.kdo-claim-live ./.kdo-claim-other" ]] || { echo "(d) claims left: $left"; fail=1; }
 exit $fail

@@ -3,6 +3,7 @@
 #include "batch/batchreport.h"
 #include "batch/batchinputs.h"
 #include "batch/outputreservation.h"
+#include "platform/filenames.h"
 #include "settings/inifile.h"
 #include "settings/outputformats.h"
 #include "doubles/scriptedvideoedit.h"
@@ -82,6 +83,12 @@ TEST(BatchOptions, ReadsEveryOptionAndMakesPathsAbsolute)
     const BatchOptions summary = parse({"--summarize", "r/1.jsonl", "r/2.jsonl"});
     EXPECT_EQ(summary.mode, BatchOptions::Mode::Summarize);
     EXPECT_EQ(summary.paths, (QStringList{"/home/u/work/r/1.jsonl", "/home/u/work/r/2.jsonl"}));
+    EXPECT_FALSE(summary.pending);
+    // What is left of a list, with no results yet on the first run.
+    const BatchOptions pending = parse({"--summarize", "--pending", "--files-from", "-", "-0"});
+    EXPECT_EQ(pending.outcome, CommandStart::Outcome::Go) << pending.text.toStdString();
+    EXPECT_TRUE(pending.pending && pending.nulSeparated);
+    EXPECT_EQ(parse({"--json-file", "r/a.jsonl", "a.avi"}).jsonFile, "/home/u/work/r/a.jsonl");
     EXPECT_EQ(parse({"--format", "6", "a.avi"}).format, FormatRealMedia);
 }
 
@@ -109,9 +116,15 @@ TEST(BatchOptions, BadUsageIsRefusedWithItsReasonAndExitTwo)
         {{"--shard", "0/0", "a.avi"}, "--shard I/N needs N of at least 1"},
         {{"--shard", "1", "a.avi"}, "--shard takes I/N"},
         {{"--shard", "-1/4", "a.avi"}, "--shard takes I/N"},
-        {{"-0", "a.avi"}, "-0 applies to --files-from"},
+        {{"-0", "a.avi"}, "-0 applies to --files-from and --pending"},
         {{"--summarize"}, "--summarize needs result files"},
         {{"--keep", "--no-keep", "a.avi"}, "--keep and --no-keep exclude each other"},
+        {{"--summarize", "--pending"}, "--summarize needs result files"},
+        {{"--summarize", "--format", "mp3", "r.jsonl"}, "--summarize does not take --format"},
+        {{"--summarize", "--shard", "0/2", "r.jsonl"}, "--summarize does not take --shard"},
+        {{"--summarize", "--json", "r.jsonl"}, "--summarize does not take --json"},
+        {{"--summarize", "--files-from", "l", "r.jsonl"}, "--summarize takes --files-from only with --pending"},
+        {{"--pending", "a.avi"}, "--pending applies to --summarize"},
     };
     for (const auto& c : cases) {
         const BatchOptions o = parse(c.arguments);
@@ -169,8 +182,9 @@ TEST(OutputReservation, ANameGoesToOneJobAndNeverToAFileOnDisk)
     EXPECT_TRUE(names.reserve(folder, "clip", ".mp3").isEmpty());
 }
 
-// Another process's claim makes a name pass on as its file would; the claims of processes that
-// no longer run are cleared, those of running ones and of other machines stay.
+// Another process's claim makes a name pass on as its file would; a claim of a process of this
+// machine that no longer runs is taken over, and cleared by removeStaleClaims; those of running
+// processes and of other machines stay.
 TEST(OutputReservation, ClaimsOnDiskHoldNamesAcrossProcesses)
 {
     QTemporaryDir dir;
@@ -190,19 +204,36 @@ TEST(OutputReservation, ClaimsOnDiskHoldNamesAcrossProcesses)
         EXPECT_TRUE(QFileInfo::exists(OutputReservation::claimPath(folder + "clip_1.mp3")));
         OutputReservation other;
         EXPECT_EQ(other.reserve(folder, "clip", ".mp3"), folder + "clip_2.mp3");
-        EXPECT_EQ(other.reserve(folder, "song", ".mp3"), folder + "song_1.mp3");
+        EXPECT_EQ(other.reserve(folder, "song", ".mp3"), folder + "song.mp3");
+        EXPECT_EQ(other.reserve(folder, "tune", ".mp3"), folder + "tune_1.mp3");
         other.release(folder + "clip_2.mp3");
         EXPECT_FALSE(QFileInfo::exists(OutputReservation::claimPath(folder + "clip_2.mp3")));
     }
     // Every claim of a reservation is gone with it.
     EXPECT_FALSE(QFileInfo::exists(OutputReservation::claimPath(folder + "clip_1.mp3")));
-    EXPECT_FALSE(QFileInfo::exists(OutputReservation::claimPath(folder + "song_1.mp3")));
+    EXPECT_FALSE(QFileInfo::exists(OutputReservation::claimPath(folder + "song.mp3")));
 
+    writeClaim(folder + "song.mp3", host + "\n999999999\n");
     OutputReservation::removeStaleClaims(folder);
     EXPECT_TRUE(QFileInfo::exists(OutputReservation::claimPath(folder + "clip.mp3")));
     EXPECT_FALSE(QFileInfo::exists(OutputReservation::claimPath(folder + "song.mp3")));
     EXPECT_TRUE(QFileInfo::exists(OutputReservation::claimPath(folder + "tune.mp3")));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no partial file is left";
+}
+
+// A folder whose name is not UTF-8: names are claimed in it, by its bytes, and the claims go.
+TEST(OutputReservation, AFolderThatIsNotUtf8HoldsItsClaims)
+{
+    QTemporaryDir dir;
+    const QString folder = fileNameFromBytes(QFile::encodeName(dir.path()) + "/odd\xfe/");
+    ASSERT_EQ(makeFolderPath(folder), 0);
+    {
+        OutputReservation names;
+        EXPECT_EQ(names.reserve(folder, "clip", ".mp3"), folder + "clip.mp3");
+        EXPECT_TRUE(fileExists(OutputReservation::claimPath(folder + "clip.mp3")));
+        EXPECT_EQ(names.reserve(folder, "clip", ".mp3"), folder + "clip_1.mp3");
+    }
+    EXPECT_EQ(folderEntryNames(folder), QStringList{});
 }
 
 TEST(BatchReport, ProgressLineAndJsonObject)
@@ -233,6 +264,44 @@ TEST(BatchReport, ProgressLineAndJsonObject)
     const QJsonObject converted = QJsonDocument::fromJson(BatchReport::jsonLine("/in/a.mp4", "/out/a.mkv", outcome))
                                       .object();
     EXPECT_EQ(converted.value("kept").toArray(), QJsonArray({"video", "audio"}));
+    EXPECT_TRUE(object.value("retry").toBool());
+    EXPECT_FALSE(object.contains("sourceBytes") || object.contains("outputBytes"));
+}
+
+// A name that is not UTF-8 is shown with U+FFFD and given whole beside it; two such names stay
+// apart. Whether a record asks for another run follows its status and, for a refusal, its cause.
+TEST(BatchReport, RecordsKeepEveryNamesBytesAndSayWhatToSendAgain)
+{
+    using Status = BatchJobOutcome::Status;
+    BatchJobOutcome converted;
+    converted.status = Status::Converted;
+    const QString source = fileNameFromBytes("/in/x\xfe 100%.avi");
+    const QJsonObject object = QJsonDocument::fromJson(
+                                   BatchReport::jsonLine(source, fileNameFromBytes("/out/x\xfe 100%.mp3"), converted))
+                                   .object();
+    EXPECT_EQ(object.value("source").toString(), QString::fromUtf8("/in/x\xef\xbf\xbd 100%.avi"));
+    EXPECT_EQ(object.value("sourceBytes").toString(), "/in/x%FE%20100%25.avi");
+    EXPECT_EQ(object.value("outputBytes").toString(), "/out/x%FE%20100%25.mp3");
+    EXPECT_EQ(fileNameFromPercentEncoding(object.value("sourceBytes").toString()), source);
+    EXPECT_NE(BatchReport::jsonLine(fileNameFromBytes("/in/x\xff 100%.avi"), {}, converted),
+              BatchReport::jsonLine(source, {}, converted));
+
+    const struct {
+        Status status;
+        bool retry;
+        bool pending;
+    } cases[] = {
+        {Status::Converted, false, false}, {Status::Skipped, false, false}, {Status::Failed, false, true},
+        {Status::Stopped, false, true},    {Status::Refused, false, false}, {Status::Refused, true, true},
+    };
+    for (const auto& c : cases) {
+        BatchJobOutcome outcome;
+        outcome.status = c.status;
+        outcome.retry = c.retry;
+        EXPECT_EQ(QJsonDocument::fromJson(BatchReport::jsonLine("/in/a.avi", {}, outcome)).object().value("retry"),
+                  c.pending)
+            << BatchReport::statusName(c.status).toStdString() << c.retry;
+    }
 }
 
 // The batch reads the user's settings and never writes them, whatever a setup step stores.

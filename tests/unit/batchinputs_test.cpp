@@ -51,10 +51,10 @@ TEST(BatchInputs, SharesAreDisjointCoverEverythingAndDoNotDependOnTheOrderGiven)
     }
 }
 
-QByteArray record(const char* source, const char* status)
+QByteArray record(const char* source, const char* status, const char* more = "")
 {
     return QByteArray(R"({"source":")") + source + R"(","output":"","status":")" + status
-         + R"(","reason":"","seconds":1.5})" + "\n";
+         + R"(","reason":"","seconds":1.5)" + more + "}\n";
 }
 
 // The last record of each source counts: a rerun that converts what failed settles the batch,
@@ -91,6 +91,41 @@ TEST(BatchSummaryMerge, TheLastRecordOfEachSourceDecides)
         EXPECT_EQ(counts.value("converted").toInt(), c.converted);
         EXPECT_EQ(counts.value("refused").toInt(), 1);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Names that show alike (U+FFFD for a byte that is not UTF-8) stay apart by their bytes; a refusal
+// for a reason of the machine, and a failure, leave a source to convert; --pending prints what is
+// left of a list, byte for byte, in its order.
+TEST(BatchSummaryMerge, SourcesAreToldApartByTheirBytesAndPendingOnesListed)
+{
+    const QByteArray results = record("/in/x\xef\xbf\xbd.avi", "converted", R"(,"sourceBytes":"/in/x%FE.avi")")
+                             + record("/in/x\xef\xbf\xbd.avi", "failed", R"(,"sourceBytes":"/in/x%FF.avi")")
+                             + record("/in/locked.avi", "refused", R"(,"retry":true)")
+                             + record("/in/notes.avi", "refused", R"(,"retry":false)")
+                             + record("/in/old.avi", "refused") + record("/in/new\\nline.avi", "stopped");
+    BatchSummary summary;
+    summary.addResults(results);
+    EXPECT_EQ(summary.exitStatus(), 1);
+    EXPECT_EQ(summary.pendingSources(),
+              (QByteArrayList{"/in/locked.avi", "/in/new\nline.avi", QByteArray("/in/x\xff.avi")}));
+    EXPECT_TRUE(summary.isPending("/in/never.avi"));
+    EXPECT_FALSE(summary.isPending("/in/x\xfe.avi"));
+
+    QByteArrayList unwritable;
+    const QByteArrayList listed{"never.avi", "/in/x\xfe.avi", "/in/x\xff.avi", "/in/notes.avi", "/in/new\nline.avi"};
+    EXPECT_EQ(pendingList(summary, listed, '\0', "/in", unwritable),
+              QByteArrayList({"never.avi", "/in/x\xff.avi", "/in/new\nline.avi", ""}).join('\0'));
+    EXPECT_TRUE(unwritable.isEmpty());
+    EXPECT_EQ(pendingList(summary, std::nullopt, '\n', "/", unwritable), QByteArray("/in/locked.avi\n/in/x\xff.avi\n"));
+    EXPECT_EQ(unwritable, QByteArrayList{"/in/new\nline.avi"});
+
+    BatchSummary settled;
+    settled.addResults(record("/in/notes.avi", "refused", R"(,"retry":false)") + record("/in/a.avi", "skipped"));
+    EXPECT_EQ(settled.exitStatus(), 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -73,6 +74,34 @@ TEST(FileNames, AFolderListsTestsAndOpensANameThatIsNotUtf8)
     EXPECT_EQ(::read(opened, buffer, 4), 4);
     ::close(opened);
     EXPECT_EQ(QByteArray(buffer, 4), "data");
+}
+
+} // namespace
+
+namespace {
+
+// Folders are made, files renamed and removed by their bytes; what cannot be made says why.
+TEST(FileNames, FoldersAreMadeAndFilesMovedByTheirBytes)
+{
+    QTemporaryDir dir;
+    const QString deep = fileNameFromBytes(QFile::encodeName(dir.path()) + "/a\xfe/b\xff/c");
+    EXPECT_EQ(makeFolderPath(deep), 0);
+    EXPECT_EQ(makeFolderPath(deep + "/"), 0) << "a folder that is there counts as made";
+    EXPECT_TRUE(isFolder(deep));
+    const QString file = deep + fileNameFromBytes("/x\xe9");
+    const int fd = ::open(fileNameBytes(file).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    EXPECT_EQ(makeFolderPath(file), ENOTDIR);
+    EXPECT_EQ(makeFolderPath(file + "/below"), ENOTDIR);
+    EXPECT_EQ(fileStatus(file + "/below").error, ENOTDIR);
+    EXPECT_EQ(fileStatus(deep + "/none").error, ENOENT);
+    EXPECT_TRUE(renameFile(file, file + ".moved"));
+    EXPECT_FALSE(fileExists(file));
+    EXPECT_TRUE(removeFile(file + ".moved"));
+    EXPECT_FALSE(removeFile(file + ".moved"));
+    EXPECT_FALSE(removeFile(deep)) << "a folder is no file";
+    EXPECT_EQ(systemErrorText(EACCES), "permission denied");
 }
 
 } // namespace

@@ -3,12 +3,10 @@
 #include "engine/av/avtempfile.h"
 #include "platform/filenames.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace kdo::av {
 
@@ -31,8 +29,8 @@ OutputFile::OutputFile(const QString& finalPath, const char* muxer)
     : m_finalPath(finalPath)
 {
     // A dangling link counts as taken too: the final rename would not replace it.
-    const QFileInfo info(finalPath);
-    if (finalPath.isEmpty() || info.exists() || info.isSymLink())
+    struct stat taken {};
+    if (finalPath.isEmpty() || ::lstat(fileNameBytes(finalPath).constData(), &taken) == 0)
         throw EngineError("the output file already exists or has no name", FailureKind::NameTaken);
     const AVOutputFormat* format = av_guess_format(muxer, nullptr, nullptr);
     if (!format)
@@ -51,7 +49,7 @@ OutputFile::~OutputFile()
 {
     m_context.reset();
     if (!m_committed && !m_temporaryPath.isEmpty())
-        QFile::remove(m_temporaryPath);
+        removeFile(m_temporaryPath);
 }
 
 bool OutputFile::needsGlobalHeader() const

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cerrno>
+
 namespace kdo::av {
 
 namespace {
@@ -114,6 +116,9 @@ ProbeResult probeMedia(const QString& path, const WorkBudget& budget)
     const FileStatus info = fileStatus(path);
     if (info.isFolder)
         return refused(QCoreApplication::translate("kdo::av::Probe", "It is a folder."));
+    // A folder on the way that this user may not enter hides the file: that is no missing file.
+    if (!info.exists && (info.error == EACCES || info.error == EPERM))
+        return refused(QCoreApplication::translate("kdo::av::Probe", "The file cannot be read: permission denied."));
     if (!info.exists)
         return refused(QCoreApplication::translate("kdo::av::Probe", "The file does not exist."));
     if (!info.isFile)

@@ -13,6 +13,7 @@ extern "C" {
 
 #include <chrono>
 #include <optional>
+#include <unistd.h>
 
 namespace kdo {
 
@@ -302,12 +303,13 @@ FfmpegConverter::Refusal FfmpegConverter::checkRequest(const JobRequest& request
     if (fileExists(request.outputPath))
         return {QStringLiteral("The output file \"%1\" already exists.").arg(request.outputPath),
                 FailureKind::NameTaken};
-    const QFileInfo folder(output.absolutePath());
-    if (!folder.isDir())
-        return {QStringLiteral("The output folder \"%1\" does not exist.").arg(folder.filePath()),
+    // Looked at by its bytes: a folder whose name is not UTF-8 is the very one the output goes to.
+    const QString folder = output.absolutePath();
+    if (!isFolder(folder))
+        return {QStringLiteral("The output folder \"%1\" does not exist.").arg(displayFileName(folder)),
                 FailureKind::OutputNotWritable};
-    if (!folder.isWritable())
-        return {QStringLiteral("The output folder \"%1\" is not writable.").arg(folder.filePath()),
+    if (::access(fileNameBytes(folder).constData(), W_OK) != 0)
+        return {QStringLiteral("The output folder \"%1\" is not writable.").arg(displayFileName(folder)),
                 FailureKind::OutputNotWritable};
     if (request.kind == JobKind::File && !isEngineOutputType(request.properties.outputType))
         return {QStringLiteral("Output type %1 is not one this engine makes.").arg(request.properties.outputType),
