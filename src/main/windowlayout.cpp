@@ -1,5 +1,6 @@
 #include "main/windowlayout.h"
 
+#include "dialogs/placement.h"
 #include "main/joblistcolumns.h"
 #include "main/mainstate.h"
 #include "main/outputformatpanel.h"
@@ -50,10 +51,7 @@ WindowLayout::WindowLayout(QWidget* window, Services services)
 
 QSize WindowLayout::openingSize(const SkinSizing& sizing, const QRect& available)
 {
-    QSize size(kOpeningWidth, kOpeningHeight);
-    if (available.isValid())
-        size = size.boundedTo(available.size() - QSize(kFrameWidth, kFrameHeight));
-    return size.expandedTo(QSize(sizing.width, sizing.height));
+    return sizeOnScreen(QSize(kOpeningWidth, kOpeningHeight), QSize(sizing.width, sizing.height), available);
 }
 
 void WindowLayout::start()
@@ -74,13 +72,54 @@ void WindowLayout::start()
     if (sizing.resizable) {
         if (!restored)
             growToOpeningSize();
+        else
+            fitOnScreen();
         m_started = true;
         relayout();
         m_columns->fitAndFollow();
-        auto* fullScreen = new QShortcut(QKeySequence::FullScreen, m_window);
-        connect(fullScreen, &QShortcut::activated, this, &WindowLayout::toggleFullScreen);
+        bindFullScreenKeys();
+        restoreState(kept);
     }
     m_columns->restore(kept.columnWidths);
+}
+
+// F11, and the desktop's own full-screen key where it has another (Ctrl+Shift+F on KDE).
+void WindowLayout::bindFullScreenKeys()
+{
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_F11)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::FullScreen))
+        if (!key.isEmpty() && !keys.contains(key))
+            keys << key;
+    auto* fullScreen = new QShortcut(m_window);
+    fullScreen->setObjectName(QStringLiteral("fullScreenKeys"));
+    fullScreen->setKeys(keys);
+    fullScreen->setContext(Qt::WindowShortcut);
+    connect(fullScreen, &QShortcut::activated, this, &WindowLayout::toggleFullScreen);
+}
+
+// The window manager takes the maximised or full-screen state once the window is on the screen;
+// asked while the first show is still under way, it may drop it.
+void WindowLayout::restoreState(const WindowState& kept)
+{
+    const Qt::WindowStates state = kept.fullScreen ? Qt::WindowFullScreen
+                                 : kept.maximized  ? Qt::WindowMaximized
+                                                   : Qt::WindowNoState;
+    if (state == Qt::WindowNoState)
+        return;
+    QMetaObject::invokeMethod(
+        m_window, [window = m_window, state] { window->setWindowState(window->windowState() | state); },
+        Qt::QueuedConnection);
+}
+
+// A size kept from a larger screen shrinks to this one's free area.
+void WindowLayout::fitOnScreen()
+{
+    const QScreen* screen = m_window->screen();
+    if (!screen)
+        return;
+    const QSize fitting = sizeOnScreen(m_window->size(), m_window->minimumSize(), screen->availableGeometry());
+    if (fitting != m_window->size())
+        m_window->resize(fitting);
 }
 
 // Where the window manager puts the window is its own choice: only the size is given.
@@ -129,7 +168,10 @@ void WindowLayout::relayout()
 
 void WindowLayout::save() const
 {
-    writeWindowState(m_services.stateFilePath, WindowState{m_window->saveGeometry(), m_columns->widths()});
+    const Qt::WindowStates state = m_window->windowState();
+    writeWindowState(m_services.stateFilePath,
+                     WindowState{m_window->saveGeometry(), m_columns->widths(), bool(state & Qt::WindowMaximized),
+                                 bool(state & Qt::WindowFullScreen)});
 }
 
 void WindowLayout::toggleFullScreen()
