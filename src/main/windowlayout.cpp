@@ -12,12 +12,31 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
+#include <QWindow>
 
 namespace kdo {
 
 namespace {
+
+// How often, 50 ms apart, a kept window state waits for the window to be on the screen.
+constexpr int kStateTries = 60;
+
+// Asks for `state` once `window` is exposed (its window manager has shown it), or when the tries
+// run out.
+void askStateOnceExposed(QWidget* window, Qt::WindowStates state, int triesLeft)
+{
+    QTimer::singleShot(triesLeft == kStateTries ? 0 : 50, window, [window, state, triesLeft] {
+        const QWindow* handle = window->windowHandle();
+        if (triesLeft > 0 && (!handle || !handle->isExposed())) {
+            askStateOnceExposed(window, state, triesLeft - 1);
+            return;
+        }
+        window->setWindowState(window->windowState() | state);
+    });
+}
 
 // Each ordinary control and the skin element it lies over.
 struct ControlHost {
@@ -97,8 +116,8 @@ void WindowLayout::bindFullScreenKeys()
     connect(fullScreen, &QShortcut::activated, this, &WindowLayout::toggleFullScreen);
 }
 
-// The window manager takes the maximised or full-screen state once the window is on the screen;
-// asked while the first show is still under way, it may drop it.
+// The window manager takes the maximised or full-screen state once it has put the window on the
+// screen; asked before, while the first show is still under way, the request is lost.
 void WindowLayout::restoreState(const WindowState& kept)
 {
     const Qt::WindowStates state = kept.fullScreen ? Qt::WindowFullScreen
@@ -106,20 +125,20 @@ void WindowLayout::restoreState(const WindowState& kept)
                                                    : Qt::WindowNoState;
     if (state == Qt::WindowNoState)
         return;
-    QMetaObject::invokeMethod(
-        m_window, [window = m_window, state] { window->setWindowState(window->windowState() | state); },
-        Qt::QueuedConnection);
+    askStateOnceExposed(m_window, state, kStateTries);
 }
 
-// A size kept from a larger screen shrinks to this one's free area.
+// A size kept from a larger screen shrinks to this one's free area; one that fits it, as a window
+// grown to the whole screen without a window manager's frame does, stays.
 void WindowLayout::fitOnScreen()
 {
     const QScreen* screen = m_window->screen();
     if (!screen)
         return;
-    const QSize fitting = sizeOnScreen(m_window->size(), m_window->minimumSize(), screen->availableGeometry());
-    if (fitting != m_window->size())
-        m_window->resize(fitting);
+    const QRect available = screen->availableGeometry();
+    if (m_window->width() <= available.width() && m_window->height() <= available.height())
+        return;
+    m_window->resize(sizeOnScreen(m_window->size(), m_window->minimumSize(), available));
 }
 
 // Where the window manager puts the window is its own choice: only the size is given.
