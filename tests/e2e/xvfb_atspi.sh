@@ -86,12 +86,12 @@ stop = find(frame, "Stop", pyatspi.ROLE_PUSH_BUTTON)
 if stop is None or stop.getState().contains(pyatspi.STATE_FOCUSABLE):
     fail("the greyed Stop keeps a Tab stop")
 
-def window_of(role, name_start):
+def window_of(role, name_part):
     for _ in range(50):
         app = frame.getApplication()
         for i in range(app.childCount):
             child = app.getChildAtIndex(i)
-            if child is not None and child.getRole() == role and child.name.startswith(name_start) \
+            if child is not None and child.getRole() == role and name_part in child.name \
                     and child.getState().contains(pyatspi.STATE_SHOWING):
                 return child
         time.sleep(0.1)
@@ -107,7 +107,7 @@ if find(preview, "Position", pyatspi.ROLE_SLIDER) is None:
 if not any(node.name == "Filmstrip" for node in walk(preview)):
     fail("the preview window has no filmstrip")
 
-# The settings dialog: its format list has a name, and every drop-down is named by its label, not by
+# The settings dialog (titled after its page, "AVI and RM Settings"): its format list has a name, and every drop-down is named by its label, not by
 # the entry it shows.
 settings = find(frame, "Settings", pyatspi.ROLE_PUSH_BUTTON)
 settings.queryAction().doAction(0)
