@@ -77,6 +77,10 @@
             <numerusform>Angehalten: %n Dateien umgewandelt, %1 vorzeitig beendet, %2 fehlgeschlagen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Files %1–%2 of %3</source>
+        <translation>Dateien %1–%2 von %3</translation>
+    </message>
 </context>
 <context>
     <name>kdo::CompressorChoice</name>
@@ -148,6 +152,17 @@
     <message>
         <source>%1 can not be supported, this problem may be solved by download and install free video encode. Will you download it?</source>
         <translation>%1 wird nicht unterstützt. Das Problem lässt sich vielleicht durch Herunterladen und Installieren eines freien Video-Codecs lösen. Möchten Sie ihn herunterladen?</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Umwandeln</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were already converted. Convert them again?</source>
+        <translation>
+            <numerusform>%n Datei wurde schon umgewandelt. Noch einmal umwandeln?</numerusform>
+            <numerusform>%n Dateien wurden schon umgewandelt. Noch einmal umwandeln?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -250,6 +265,17 @@
     <message>
         <source>The converted file is missing from the output folder</source>
         <translation>Die umgewandelte Datei fehlt im Ausgabeordner</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::FilmstripView</name>
+    <message>
+        <source>Filmstrip</source>
+        <translation>Filmstreifen</translation>
+    </message>
+    <message>
+        <source>Pictures and sound of the whole clip; a click goes there</source>
+        <translation>Bilder und Ton des ganzen Clips; ein Klick springt dorthin</translation>
     </message>
 </context>
 <context>
@@ -559,10 +585,6 @@
         <translation>&amp;Ordner hinzufügen</translation>
     </message>
     <message>
-        <source>&amp;Remove Files	Del</source>
-        <translation>Dateien &amp;entfernen	Del</translation>
-    </message>
-    <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Liste leeren</translation>
     </message>
@@ -611,10 +633,6 @@
         <translation>&amp;Inhalt</translation>
     </message>
     <message>
-        <source>&amp;Keys	F1</source>
-        <translation>&amp;Tastenkürzel	F1</translation>
-    </message>
-    <message>
         <source>Contact &amp;us </source>
         <translation>&amp;Kontakt</translation>
     </message>
@@ -629,6 +647,14 @@
     <message>
         <source>Preview &amp;Window</source>
         <translation>&amp;Vorschaufenster</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Files</source>
+        <translation>Dateien &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Tastenkürzel</translation>
     </message>
 </context>
 <context>
@@ -714,6 +740,13 @@
     </message>
 </context>
 <context>
+    <name>kdo::PreviewPlayer</name>
+    <message>
+        <source>%1 · frame %2</source>
+        <translation>%1 · Bild %2</translation>
+    </message>
+</context>
+<context>
     <name>kdo::PreviewWindow</name>
     <message>
         <source>Preview</source>
@@ -750,6 +783,25 @@
     <message>
         <source>Begin time %1, end time %2</source>
         <translation>Anfang %1, Ende %2</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::RMProfiles</name>
+    <message>
+        <source>RealAudio 1.0 8 kHz mono %1 Kbps</source>
+        <translation>RealAudio 1.0 8 kHz Mono %1 kbit/s</translation>
+    </message>
+    <message>
+        <source>AC-3 %L1 kHz mono %2 Kbps</source>
+        <translation>AC-3 %L1 kHz Mono %2 kbit/s</translation>
+    </message>
+    <message>
+        <source>AC-3 %L1 kHz stereo %2 Kbps</source>
+        <translation>AC-3 %L1 kHz Stereo %2 kbit/s</translation>
+    </message>
+    <message>
+        <source>%1 %2 Kbps, up to %3 fps + %4</source>
+        <translation>%1 %2 kbit/s, bis %3 B/s + %4</translation>
     </message>
 </context>
 <context>
@@ -1126,7 +1178,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Optionen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Source files</source>
@@ -1225,6 +1277,22 @@
     <message>
         <source>Computer</source>
         <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <translation>„%1“ ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Name of the new folder:</source>
+        <translation>Name des neuen Ordners:</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made here.</source>
+        <translation>Der Ordner „%1“ kann hier nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1434,10 @@
     <message>
         <source>As many as cores</source>
         <translation>So viele wie Prozessorkerne</translation>
+    </message>
+    <message>
+        <source>Output formats</source>
+        <translation>Ausgabeformate</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,10 @@
             <numerusform>Stopped: %n files converted, %1 cut short, %2 failed</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Files %1–%2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kdo::CompressorChoice</name>
@@ -148,6 +152,17 @@
     <message>
         <source>%1 can not be supported, this problem may be solved by download and install free video encode. Will you download it?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were already converted. Convert them again?</source>
+        <translation>
+            <numerusform>%n file was already converted. Convert it again?</numerusform>
+            <numerusform>%n files were already converted. Convert them again?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -249,6 +264,17 @@
     </message>
     <message>
         <source>The converted file is missing from the output folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kdo::FilmstripView</name>
+    <message>
+        <source>Filmstrip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures and sound of the whole clip; a click goes there</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -559,10 +585,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Remove Files	Del</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Clear List</source>
         <translation type="unfinished"></translation>
     </message>
@@ -611,10 +633,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Keys	F1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Contact &amp;us </source>
         <translation type="unfinished"></translation>
     </message>
@@ -628,6 +646,14 @@
     </message>
     <message>
         <source>Preview &amp;Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -714,6 +740,13 @@
     </message>
 </context>
 <context>
+    <name>kdo::PreviewPlayer</name>
+    <message>
+        <source>%1 · frame %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kdo::PreviewWindow</name>
     <message>
         <source>Preview</source>
@@ -749,6 +782,25 @@
     </message>
     <message>
         <source>Begin time %1, end time %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kdo::RMProfiles</name>
+    <message>
+        <source>RealAudio 1.0 8 kHz mono %1 Kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC-3 %L1 kHz mono %2 Kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC-3 %L1 kHz stereo %2 Kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 Kbps, up to %3 fps + %4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1226,6 +1278,22 @@
         <source>Computer</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the new folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made here.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kdo::Tfm_hint</name>
@@ -1365,6 +1433,10 @@
     </message>
     <message>
         <source>As many as cores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output formats</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

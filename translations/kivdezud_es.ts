@@ -77,6 +77,10 @@
             <numerusform>Detenido: %n archivos convertidos, %1 sin terminar, %2 con error</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Files %1–%2 of %3</source>
+        <translation>Archivos %1–%2 de %3</translation>
+    </message>
 </context>
 <context>
     <name>kdo::CompressorChoice</name>
@@ -148,6 +152,17 @@
     <message>
         <source>%1 can not be supported, this problem may be solved by download and install free video encode. Will you download it?</source>
         <translation>%1 no es compatible. El problema puede resolverse descargando e instalando un códec de vídeo gratuito. ¿Quiere descargarlo?</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were already converted. Convert them again?</source>
+        <translation>
+            <numerusform>%n archivo ya se convirtió. ¿Convertirlo de nuevo?</numerusform>
+            <numerusform>%n archivos ya se convirtieron. ¿Convertirlos de nuevo?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -250,6 +265,17 @@
     <message>
         <source>The converted file is missing from the output folder</source>
         <translation>El archivo convertido falta en la carpeta de salida</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::FilmstripView</name>
+    <message>
+        <source>Filmstrip</source>
+        <translation>Tira de fotogramas</translation>
+    </message>
+    <message>
+        <source>Pictures and sound of the whole clip; a click goes there</source>
+        <translation>Imágenes y sonido de todo el clip; un clic va allí</translation>
     </message>
 </context>
 <context>
@@ -559,10 +585,6 @@
         <translation>Añadir &amp;carpeta</translation>
     </message>
     <message>
-        <source>&amp;Remove Files	Del</source>
-        <translation>&amp;Quitar archivos	Del</translation>
-    </message>
-    <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Vaciar la lista</translation>
     </message>
@@ -611,10 +633,6 @@
         <translation>C&amp;ontenido</translation>
     </message>
     <message>
-        <source>&amp;Keys	F1</source>
-        <translation>Ata&amp;jos de teclado	F1</translation>
-    </message>
-    <message>
         <source>Contact &amp;us </source>
         <translation>Co&amp;ntacto</translation>
     </message>
@@ -629,6 +647,14 @@
     <message>
         <source>Preview &amp;Window</source>
         <translation>&amp;Ventana de vista previa</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Files</source>
+        <translation>&amp;Quitar archivos</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>Ata&amp;jos de teclado</translation>
     </message>
 </context>
 <context>
@@ -714,6 +740,13 @@
     </message>
 </context>
 <context>
+    <name>kdo::PreviewPlayer</name>
+    <message>
+        <source>%1 · frame %2</source>
+        <translation>%1 · fotograma %2</translation>
+    </message>
+</context>
+<context>
     <name>kdo::PreviewWindow</name>
     <message>
         <source>Preview</source>
@@ -750,6 +783,25 @@
     <message>
         <source>Begin time %1, end time %2</source>
         <translation>Inicio %1, final %2</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::RMProfiles</name>
+    <message>
+        <source>RealAudio 1.0 8 kHz mono %1 Kbps</source>
+        <translation>RealAudio 1.0 8 kHz mono %1 kbps</translation>
+    </message>
+    <message>
+        <source>AC-3 %L1 kHz mono %2 Kbps</source>
+        <translation>AC-3 %L1 kHz mono %2 kbps</translation>
+    </message>
+    <message>
+        <source>AC-3 %L1 kHz stereo %2 Kbps</source>
+        <translation>AC-3 %L1 kHz estéreo %2 kbps</translation>
+    </message>
+    <message>
+        <source>%1 %2 Kbps, up to %3 fps + %4</source>
+        <translation>%1 %2 kbps, hasta %3 fps + %4</translation>
     </message>
 </context>
 <context>
@@ -1126,7 +1178,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Source files</source>
@@ -1225,6 +1277,22 @@
     <message>
         <source>Computer</source>
         <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <translation>«%1» no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Name of the new folder:</source>
+        <translation>Nombre de la nueva carpeta:</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made here.</source>
+        <translation>La carpeta «%1» no se puede crear aquí.</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1434,10 @@
     <message>
         <source>As many as cores</source>
         <translation>Tantos como núcleos</translation>
+    </message>
+    <message>
+        <source>Output formats</source>
+        <translation>Formatos de salida</translation>
     </message>
 </context>
 <context>

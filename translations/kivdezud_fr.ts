@@ -77,6 +77,10 @@
             <numerusform>Arrêté&#xa0;: %n fichiers convertis, %1 inachevé(s), %2 en échec</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Files %1–%2 of %3</source>
+        <translation>Fichiers %1 à %2 sur %3</translation>
+    </message>
 </context>
 <context>
     <name>kdo::CompressorChoice</name>
@@ -148,6 +152,17 @@
     <message>
         <source>%1 can not be supported, this problem may be solved by download and install free video encode. Will you download it?</source>
         <translation>%1 n&apos;est pas pris en charge. Le problème peut être résolu en téléchargeant et en installant un codec vidéo gratuit. Voulez-vous le télécharger&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were already converted. Convert them again?</source>
+        <translation>
+            <numerusform>%n fichier a déjà été converti. Le convertir à nouveau ?</numerusform>
+            <numerusform>%n fichiers ont déjà été convertis. Les convertir à nouveau ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -250,6 +265,17 @@
     <message>
         <source>The converted file is missing from the output folder</source>
         <translation>Le fichier converti est absent du dossier de sortie</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::FilmstripView</name>
+    <message>
+        <source>Filmstrip</source>
+        <translation>Pellicule</translation>
+    </message>
+    <message>
+        <source>Pictures and sound of the whole clip; a click goes there</source>
+        <translation>Images et son de tout le clip ; un clic s’y rend</translation>
     </message>
 </context>
 <context>
@@ -559,10 +585,6 @@
         <translation>Ajouter un &amp;dossier</translation>
     </message>
     <message>
-        <source>&amp;Remove Files	Del</source>
-        <translation>&amp;Retirer les fichiers	Del</translation>
-    </message>
-    <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Vider la liste</translation>
     </message>
@@ -611,10 +633,6 @@
         <translation>&amp;Sommaire</translation>
     </message>
     <message>
-        <source>&amp;Keys	F1</source>
-        <translation>&amp;Raccourcis clavier	F1</translation>
-    </message>
-    <message>
         <source>Contact &amp;us </source>
         <translation>&amp;Nous contacter</translation>
     </message>
@@ -629,6 +647,14 @@
     <message>
         <source>Preview &amp;Window</source>
         <translation>&amp;Fenêtre d&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Files</source>
+        <translation>&amp;Retirer les fichiers</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Raccourcis clavier</translation>
     </message>
 </context>
 <context>
@@ -714,6 +740,13 @@
     </message>
 </context>
 <context>
+    <name>kdo::PreviewPlayer</name>
+    <message>
+        <source>%1 · frame %2</source>
+        <translation>%1 · image %2</translation>
+    </message>
+</context>
+<context>
     <name>kdo::PreviewWindow</name>
     <message>
         <source>Preview</source>
@@ -750,6 +783,25 @@
     <message>
         <source>Begin time %1, end time %2</source>
         <translation>Début %1, fin %2</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::RMProfiles</name>
+    <message>
+        <source>RealAudio 1.0 8 kHz mono %1 Kbps</source>
+        <translation>RealAudio 1.0 8 kHz mono %1 kbit/s</translation>
+    </message>
+    <message>
+        <source>AC-3 %L1 kHz mono %2 Kbps</source>
+        <translation>AC-3 %L1 kHz mono %2 kbit/s</translation>
+    </message>
+    <message>
+        <source>AC-3 %L1 kHz stereo %2 Kbps</source>
+        <translation>AC-3 %L1 kHz stéréo %2 kbit/s</translation>
+    </message>
+    <message>
+        <source>%1 %2 Kbps, up to %3 fps + %4</source>
+        <translation>%1 %2 kbit/s, jusqu’à %3 i/s + %4</translation>
     </message>
 </context>
 <context>
@@ -1126,7 +1178,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Réglages</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Source files</source>
@@ -1225,6 +1277,22 @@
     <message>
         <source>Computer</source>
         <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <translation>« %1 » n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Name of the new folder:</source>
+        <translation>Nom du nouveau dossier :</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made here.</source>
+        <translation>Le dossier « %1 » ne peut pas être créé ici.</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1434,10 @@
     <message>
         <source>As many as cores</source>
         <translation>Autant que de cœurs</translation>
+    </message>
+    <message>
+        <source>Output formats</source>
+        <translation>Formats de sortie</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,10 @@
             <numerusform>Interrotto: %n file convertiti, incompleti: %1, non riusciti: %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Files %1–%2 of %3</source>
+        <translation>File %1–%2 di %3</translation>
+    </message>
 </context>
 <context>
     <name>kdo::CompressorChoice</name>
@@ -148,6 +152,17 @@
     <message>
         <source>%1 can not be supported, this problem may be solved by download and install free video encode. Will you download it?</source>
         <translation>%1 non è supportato. Il problema si può risolvere scaricando e installando un codec video gratuito. Vuoi scaricarlo?</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converti</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were already converted. Convert them again?</source>
+        <translation>
+            <numerusform>%n file è già stato convertito. Convertirlo di nuovo?</numerusform>
+            <numerusform>%n file sono già stati convertiti. Convertirli di nuovo?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -250,6 +265,17 @@
     <message>
         <source>The converted file is missing from the output folder</source>
         <translation>Il file convertito manca nella cartella di destinazione</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::FilmstripView</name>
+    <message>
+        <source>Filmstrip</source>
+        <translation>Pellicola</translation>
+    </message>
+    <message>
+        <source>Pictures and sound of the whole clip; a click goes there</source>
+        <translation>Immagini e suono dell’intera clip; un clic porta lì</translation>
     </message>
 </context>
 <context>
@@ -559,10 +585,6 @@
         <translation>Aggiungi &amp;cartella</translation>
     </message>
     <message>
-        <source>&amp;Remove Files	Del</source>
-        <translation>&amp;Rimuovi file	Del</translation>
-    </message>
-    <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Svuota elenco</translation>
     </message>
@@ -611,10 +633,6 @@
         <translation>&amp;Sommario</translation>
     </message>
     <message>
-        <source>&amp;Keys	F1</source>
-        <translation>&amp;Tasti	F1</translation>
-    </message>
-    <message>
         <source>Contact &amp;us </source>
         <translation>C&amp;ontattaci</translation>
     </message>
@@ -629,6 +647,14 @@
     <message>
         <source>Preview &amp;Window</source>
         <translation>&amp;Finestra di anteprima</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Files</source>
+        <translation>&amp;Rimuovi file</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Tasti</translation>
     </message>
 </context>
 <context>
@@ -714,6 +740,13 @@
     </message>
 </context>
 <context>
+    <name>kdo::PreviewPlayer</name>
+    <message>
+        <source>%1 · frame %2</source>
+        <translation>%1 · fotogramma %2</translation>
+    </message>
+</context>
+<context>
     <name>kdo::PreviewWindow</name>
     <message>
         <source>Preview</source>
@@ -750,6 +783,25 @@
     <message>
         <source>Begin time %1, end time %2</source>
         <translation>Inizio %1, fine %2</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::RMProfiles</name>
+    <message>
+        <source>RealAudio 1.0 8 kHz mono %1 Kbps</source>
+        <translation>RealAudio 1.0 8 kHz mono %1 kbps</translation>
+    </message>
+    <message>
+        <source>AC-3 %L1 kHz mono %2 Kbps</source>
+        <translation>AC-3 %L1 kHz mono %2 kbps</translation>
+    </message>
+    <message>
+        <source>AC-3 %L1 kHz stereo %2 Kbps</source>
+        <translation>AC-3 %L1 kHz stereo %2 kbps</translation>
+    </message>
+    <message>
+        <source>%1 %2 Kbps, up to %3 fps + %4</source>
+        <translation>%1 %2 kbps, fino a %3 fps + %4</translation>
     </message>
 </context>
 <context>
@@ -1126,7 +1178,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Opzioni</translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Source files</source>
@@ -1225,6 +1277,22 @@
     <message>
         <source>Computer</source>
         <translation>Computer</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <translation>«%1» non è una cartella.</translation>
+    </message>
+    <message>
+        <source>Name of the new folder:</source>
+        <translation>Nome della nuova cartella:</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made here.</source>
+        <translation>La cartella «%1» non può essere creata qui.</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1434,10 @@
     <message>
         <source>As many as cores</source>
         <translation>Quanti sono i core</translation>
+    </message>
+    <message>
+        <source>Output formats</source>
+        <translation>Formati di destinazione</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
             <numerusform>停止: %n 個のファイルを変換、%1 個は途中まで、%2 個が失敗しました</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Files %1–%2 of %3</source>
+        <translation>ファイル %1–%2 / %3</translation>
+    </message>
 </context>
 <context>
     <name>kdo::CompressorChoice</name>
@@ -91,11 +95,11 @@
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation>ビットレート:</translation>
+        <translation>ビットレート：</translation>
     </message>
     <message>
         <source>Quality (2 best, 31 smallest):</source>
-        <translation>品質 (2 が最高、31 が最小):</translation>
+        <translation>品質 (2 が最高、31 が最小)：</translation>
     </message>
 </context>
 <context>
@@ -140,7 +144,17 @@
     </message>
     <message>
         <source>%1 can not be supported, this problem may be solved by download and install free video encode. Will you download it?</source>
-        <translation>%1 はサポートされていません。無料のビデオコーデックをダウンロードしてインストールすると解決する場合があります。ダウンロードしますか?</translation>
+        <translation>%1 はサポートされていません。無料のビデオコーデックをダウンロードしてインストールすると解決する場合があります。ダウンロードしますか？</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>変換</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were already converted. Convert them again?</source>
+        <translation>
+            <numerusform>%n 個のファイルは変換済みです。もう一度変換しますか？</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -186,7 +200,7 @@
     </message>
     <message>
         <source>The source is damaged: it cannot be read to its end</source>
-        <translation>ソースが破損しています: 最後まで読み取れません</translation>
+        <translation>ソースが破損しています：最後まで読み取れません</translation>
     </message>
     <message>
         <source>The source uses a codec the program cannot decode</source>
@@ -210,7 +224,7 @@
     </message>
     <message>
         <source>The source is damaged: its data ends before its stated length</source>
-        <translation>ソースが破損しています: データが記載の長さより前に終わっています</translation>
+        <translation>ソースが破損しています：データが記載の長さより前に終わっています</translation>
     </message>
     <message>
         <source>The output folder cannot be written</source>
@@ -243,6 +257,17 @@
     <message>
         <source>The converted file is missing from the output folder</source>
         <translation>変換したファイルが出力フォルダーにありません</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::FilmstripView</name>
+    <message>
+        <source>Filmstrip</source>
+        <translation>フィルムストリップ</translation>
+    </message>
+    <message>
+        <source>Pictures and sound of the whole clip; a click goes there</source>
+        <translation>クリップ全体の映像と音声。クリックするとその位置へ移動します</translation>
     </message>
 </context>
 <context>
@@ -368,7 +393,7 @@
     </message>
     <message>
         <source>%1 can not be supported, this problem may be solved by download and install free video encode and reinstall our software . Will you download it?</source>
-        <translation>%1 はサポートされていません。無料のビデオコーデックをダウンロードしてインストールし、このプログラムを再インストールすると解決する場合があります。ダウンロードしますか?</translation>
+        <translation>%1 はサポートされていません。無料のビデオコーデックをダウンロードしてインストールし、このプログラムを再インストールすると解決する場合があります。ダウンロードしますか？</translation>
     </message>
 </context>
 <context>
@@ -403,7 +428,7 @@
     </message>
     <message>
         <source>Ready</source>
-        <translation>準備完了</translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>Information</source>
@@ -415,7 +440,7 @@
     </message>
     <message>
         <source>Are you sure to remove all the files from filelist?<byte value="xd"/>Not delete from your computer.</source>
-        <translation>リストからすべてのファイルを取り除きますか?<byte value="xd"/>コンピューターからは削除されません。</translation>
+        <translation>リストからすべてのファイルを取り除きますか？<byte value="xd"/>コンピューターからは削除されません。</translation>
     </message>
     <message>
         <source>Playing</source>
@@ -455,7 +480,7 @@
     <message numerus="yes">
         <source>Restore the %n file(s) of your last session?</source>
         <translation>
-            <numerusform>前回のセッションの %n 個のファイルを復元しますか?</numerusform>
+            <numerusform>前回のセッションの %n 個のファイルを復元しますか？</numerusform>
         </translation>
     </message>
     <message>
@@ -551,10 +576,6 @@
         <translation>フォルダーを追加(&amp;D)</translation>
     </message>
     <message>
-        <source>&amp;Remove Files	Del</source>
-        <translation>ファイルを取り除く(&amp;R)	Del</translation>
-    </message>
-    <message>
         <source>&amp;Clear List</source>
         <translation>リストをクリア(&amp;C)</translation>
     </message>
@@ -603,10 +624,6 @@
         <translation>目次(&amp;C)</translation>
     </message>
     <message>
-        <source>&amp;Keys	F1</source>
-        <translation>キー操作(&amp;K)	F1</translation>
-    </message>
-    <message>
         <source>Contact &amp;us </source>
         <translation>お問い合わせ(&amp;U)</translation>
     </message>
@@ -621,6 +638,14 @@
     <message>
         <source>Preview &amp;Window</source>
         <translation>プレビューウィンドウ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Files</source>
+        <translation>ファイルを取り除く(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>キー操作(&amp;K)</translation>
     </message>
 </context>
 <context>
@@ -706,6 +731,13 @@
     </message>
 </context>
 <context>
+    <name>kdo::PreviewPlayer</name>
+    <message>
+        <source>%1 · frame %2</source>
+        <translation>%1 · フレーム %2</translation>
+    </message>
+</context>
+<context>
     <name>kdo::PreviewWindow</name>
     <message>
         <source>Preview</source>
@@ -745,6 +777,25 @@
     </message>
 </context>
 <context>
+    <name>kdo::RMProfiles</name>
+    <message>
+        <source>RealAudio 1.0 8 kHz mono %1 Kbps</source>
+        <translation>RealAudio 1.0 8 kHz モノラル %1 kbps</translation>
+    </message>
+    <message>
+        <source>AC-3 %L1 kHz mono %2 Kbps</source>
+        <translation>AC-3 %L1 kHz モノラル %2 kbps</translation>
+    </message>
+    <message>
+        <source>AC-3 %L1 kHz stereo %2 Kbps</source>
+        <translation>AC-3 %L1 kHz ステレオ %2 kbps</translation>
+    </message>
+    <message>
+        <source>%1 %2 Kbps, up to %3 fps + %4</source>
+        <translation>%1 %2 kbps、最大 %3 fps + %4</translation>
+    </message>
+</context>
+<context>
     <name>kdo::SetPages</name>
     <message>
         <source>AVI Settings </source>
@@ -756,11 +807,11 @@
     </message>
     <message>
         <source>Video Codec:</source>
-        <translation>ビデオコーデック:</translation>
+        <translation>ビデオコーデック：</translation>
     </message>
     <message>
         <source>Audio Codec:</source>
-        <translation>オーディオコーデック:</translation>
+        <translation>オーディオコーデック：</translation>
     </message>
     <message>
         <source>RM Settings</source>
@@ -772,11 +823,11 @@
     </message>
     <message>
         <source>FrameRate:</source>
-        <translation>フレームレート:</translation>
+        <translation>フレームレート：</translation>
     </message>
     <message>
         <source>VideoBitrate:</source>
-        <translation>ビデオビットレート:</translation>
+        <translation>ビデオビットレート：</translation>
     </message>
     <message>
         <source>Audio Format</source>
@@ -784,15 +835,15 @@
     </message>
     <message>
         <source>Cnannels:</source>
-        <translation>チャンネル:</translation>
+        <translation>チャンネル：</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation>ビットレート:</translation>
+        <translation>ビットレート：</translation>
     </message>
     <message>
         <source>Frequency:</source>
-        <translation>周波数:</translation>
+        <translation>周波数：</translation>
     </message>
     <message>
         <source>MPEG-4 Code</source>
@@ -808,7 +859,7 @@
     </message>
     <message>
         <source>M4A Settings:</source>
-        <translation>M4A の設定:</translation>
+        <translation>M4A の設定：</translation>
     </message>
     <message>
         <source>WMV8</source>
@@ -832,15 +883,15 @@
     </message>
     <message>
         <source>Video Codec: </source>
-        <translation>ビデオコーデック: </translation>
+        <translation>ビデオコーデック：</translation>
     </message>
     <message>
         <source>Video Bitrate: </source>
-        <translation>ビデオビットレート: </translation>
+        <translation>ビデオビットレート：</translation>
     </message>
     <message>
         <source>Audio Sample:</source>
-        <translation>サンプリングレート:</translation>
+        <translation>サンプリングレート：</translation>
     </message>
     <message>
         <source>FLV Settings</source>
@@ -848,15 +899,15 @@
     </message>
     <message>
         <source>Video Bitrate:</source>
-        <translation>ビデオビットレート:</translation>
+        <translation>ビデオビットレート：</translation>
     </message>
     <message>
         <source>Audio Channel: </source>
-        <translation>オーディオチャンネル: </translation>
+        <translation>オーディオチャンネル：</translation>
     </message>
     <message>
         <source>Audio Bitrate: </source>
-        <translation>オーディオビットレート: </translation>
+        <translation>オーディオビットレート：</translation>
     </message>
     <message>
         <source>MP3 Settings</source>
@@ -864,11 +915,11 @@
     </message>
     <message>
         <source>Bitrate:: </source>
-        <translation>ビットレート: </translation>
+        <translation>ビットレート：</translation>
     </message>
     <message>
         <source>nChannels: </source>
-        <translation>チャンネル数: </translation>
+        <translation>チャンネル数：</translation>
     </message>
     <message>
         <source>WAV Settings</source>
@@ -876,15 +927,15 @@
     </message>
     <message>
         <source>Sample Rate:</source>
-        <translation>サンプリングレート:</translation>
+        <translation>サンプリングレート：</translation>
     </message>
     <message>
         <source>Bits per sample: </source>
-        <translation>サンプルあたりのビット数: </translation>
+        <translation>サンプルあたりのビット数：</translation>
     </message>
     <message>
         <source>WAV Channels: </source>
-        <translation>WAV チャンネル: </translation>
+        <translation>WAV チャンネル：</translation>
     </message>
     <message>
         <source>H.265/HEVC MP4 Settings</source>
@@ -900,15 +951,15 @@
     </message>
     <message>
         <source>Quality (CRF):</source>
-        <translation>品質 (CRF):</translation>
+        <translation>品質 (CRF)：</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation>速度:</translation>
+        <translation>速度：</translation>
     </message>
     <message>
         <source>Audio Bitrate:</source>
-        <translation>オーディオビットレート:</translation>
+        <translation>オーディオビットレート：</translation>
     </message>
     <message>
         <source>FLAC Settings</source>
@@ -916,7 +967,7 @@
     </message>
     <message>
         <source>Compression Level:</source>
-        <translation>圧縮レベル:</translation>
+        <translation>圧縮レベル：</translation>
     </message>
     <message>
         <source>Opus Settings</source>
@@ -1218,6 +1269,22 @@
         <source>Computer</source>
         <translation>コンピューター</translation>
     </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新しいフォルダー</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <translation>「%1」はフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>Name of the new folder:</source>
+        <translation>新しいフォルダーの名前：</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made here.</source>
+        <translation>フォルダー「%1」はここに作成できません。</translation>
+    </message>
 </context>
 <context>
     <name>kdo::Tfm_hint</name>
@@ -1246,7 +1313,7 @@
     </message>
     <message>
         <source>A system error occurs,do you want to restart this program?</source>
-        <translation>システムエラーが発生しました。プログラムを再起動しますか?</translation>
+        <translation>システムエラーが発生しました。プログラムを再起動しますか？</translation>
     </message>
 </context>
 <context>
@@ -1293,7 +1360,7 @@
     </message>
     <message>
         <source>File Output Path:</source>
-        <translation>出力フォルダー:</translation>
+        <translation>出力フォルダー：</translation>
     </message>
     <message>
         <source>Auto Open</source>
@@ -1353,11 +1420,15 @@
     </message>
     <message>
         <source>Files converted at once:</source>
-        <translation>同時に変換するファイル数:</translation>
+        <translation>同時に変換するファイル数：</translation>
     </message>
     <message>
         <source>As many as cores</source>
         <translation>コア数と同じ</translation>
+    </message>
+    <message>
+        <source>Output formats</source>
+        <translation>出力形式</translation>
     </message>
 </context>
 <context>
@@ -1387,7 +1458,7 @@
     <name>kdo::av::Probe</name>
     <message>
         <source>The file cannot be read: permission denied.</source>
-        <translation>ファイルを読み取れません: アクセスが拒否されました。</translation>
+        <translation>ファイルを読み取れません：アクセスが拒否されました。</translation>
     </message>
     <message>
         <source>It took too long to read.</source>
@@ -1423,7 +1494,7 @@
     </message>
     <message>
         <source>Its data is damaged or incomplete: no picture or sound could be decoded.</source>
-        <translation>データが破損しているか不完全です: 映像も音声もデコードできませんでした。</translation>
+        <translation>データが破損しているか不完全です：映像も音声もデコードできませんでした。</translation>
     </message>
     <message>
         <source>Its length cannot be told.</source>

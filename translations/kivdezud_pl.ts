@@ -83,6 +83,10 @@
             <numerusform>Zatrzymano: przekonwertowano %n plików, niedokończone: %1, nieudane: %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Files %1–%2 of %3</source>
+        <translation>Pliki %1–%2 z %3</translation>
+    </message>
 </context>
 <context>
     <name>kdo::CompressorChoice</name>
@@ -155,6 +159,18 @@
     <message>
         <source>%1 can not be supported, this problem may be solved by download and install free video encode. Will you download it?</source>
         <translation>%1 nie jest obsługiwany. Problem można rozwiązać, pobierając i instalując darmowy kodek wideo. Czy pobrać go teraz?</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konwertuj</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were already converted. Convert them again?</source>
+        <translation>
+            <numerusform>%n plik został już przekonwertowany. Przekonwertować go ponownie?</numerusform>
+            <numerusform>%n pliki zostały już przekonwertowane. Przekonwertować je ponownie?</numerusform>
+            <numerusform>%n plików zostało już przekonwertowanych. Przekonwertować je ponownie?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -257,6 +273,17 @@
     <message>
         <source>The converted file is missing from the output folder</source>
         <translation>Brak przekonwertowanego pliku w folderze wyjściowym</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::FilmstripView</name>
+    <message>
+        <source>Filmstrip</source>
+        <translation>Taśma filmowa</translation>
+    </message>
+    <message>
+        <source>Pictures and sound of the whole clip; a click goes there</source>
+        <translation>Obrazy i dźwięk całego klipu; kliknięcie przechodzi w to miejsce</translation>
     </message>
 </context>
 <context>
@@ -393,7 +420,7 @@
     </message>
     <message>
         <source>Finish</source>
-        <translation>Gotowe</translation>
+        <translation>Ukończono</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -417,7 +444,7 @@
     </message>
     <message>
         <source>Ready</source>
-        <translation>Gotowy</translation>
+        <translation>Oczekuje</translation>
     </message>
     <message>
         <source>Information</source>
@@ -567,10 +594,6 @@
         <translation>Dodaj &amp;katalog</translation>
     </message>
     <message>
-        <source>&amp;Remove Files	Del</source>
-        <translation>&amp;Usuń pliki	Del</translation>
-    </message>
-    <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Wyczyść listę</translation>
     </message>
@@ -619,10 +642,6 @@
         <translation>&amp;Spis treści</translation>
     </message>
     <message>
-        <source>&amp;Keys	F1</source>
-        <translation>&amp;Skróty klawiszowe	F1</translation>
-    </message>
-    <message>
         <source>Contact &amp;us </source>
         <translation>&amp;Kontakt</translation>
     </message>
@@ -637,6 +656,14 @@
     <message>
         <source>Preview &amp;Window</source>
         <translation>Okno &amp;podglądu</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Files</source>
+        <translation>&amp;Usuń pliki</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Skróty klawiszowe</translation>
     </message>
 </context>
 <context>
@@ -722,6 +749,13 @@
     </message>
 </context>
 <context>
+    <name>kdo::PreviewPlayer</name>
+    <message>
+        <source>%1 · frame %2</source>
+        <translation>%1 · klatka %2</translation>
+    </message>
+</context>
+<context>
     <name>kdo::PreviewWindow</name>
     <message>
         <source>Preview</source>
@@ -758,6 +792,25 @@
     <message>
         <source>Begin time %1, end time %2</source>
         <translation>Początek %1, koniec %2</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::RMProfiles</name>
+    <message>
+        <source>RealAudio 1.0 8 kHz mono %1 Kbps</source>
+        <translation>RealAudio 1.0 8 kHz mono %1 kb/s</translation>
+    </message>
+    <message>
+        <source>AC-3 %L1 kHz mono %2 Kbps</source>
+        <translation>AC-3 %L1 kHz mono %2 kb/s</translation>
+    </message>
+    <message>
+        <source>AC-3 %L1 kHz stereo %2 Kbps</source>
+        <translation>AC-3 %L1 kHz stereo %2 kb/s</translation>
+    </message>
+    <message>
+        <source>%1 %2 Kbps, up to %3 fps + %4</source>
+        <translation>%1 %2 kb/s, do %3 kl./s + %4</translation>
     </message>
 </context>
 <context>
@@ -1134,7 +1187,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Opcje</translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Source files</source>
@@ -1233,6 +1286,22 @@
     <message>
         <source>Computer</source>
         <translation>Komputer</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nowy katalog</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <translation>„%1” nie jest katalogiem.</translation>
+    </message>
+    <message>
+        <source>Name of the new folder:</source>
+        <translation>Nazwa nowego katalogu:</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made here.</source>
+        <translation>Nie można tu utworzyć katalogu „%1”.</translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1443,10 @@
     <message>
         <source>As many as cores</source>
         <translation>Tyle, ile rdzeni</translation>
+    </message>
+    <message>
+        <source>Output formats</source>
+        <translation>Formaty docelowe</translation>
     </message>
 </context>
 <context>

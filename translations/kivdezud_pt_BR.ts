@@ -77,6 +77,10 @@
             <numerusform>Interrompido: %n arquivos convertidos, %1 incompleto(s), %2 com falha</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Files %1–%2 of %3</source>
+        <translation>Arquivos %1–%2 de %3</translation>
+    </message>
 </context>
 <context>
     <name>kdo::CompressorChoice</name>
@@ -148,6 +152,17 @@
     <message>
         <source>%1 can not be supported, this problem may be solved by download and install free video encode. Will you download it?</source>
         <translation>%1 não é suportado. O problema pode ser resolvido baixando e instalando um codec de vídeo gratuito. Deseja baixá-lo?</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were already converted. Convert them again?</source>
+        <translation>
+            <numerusform>%n arquivo já foi convertido. Convertê-lo de novo?</numerusform>
+            <numerusform>%n arquivos já foram convertidos. Convertê-los de novo?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -250,6 +265,17 @@
     <message>
         <source>The converted file is missing from the output folder</source>
         <translation>O arquivo convertido não está na pasta de saída</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::FilmstripView</name>
+    <message>
+        <source>Filmstrip</source>
+        <translation>Tira de quadros</translation>
+    </message>
+    <message>
+        <source>Pictures and sound of the whole clip; a click goes there</source>
+        <translation>Imagens e som do clipe inteiro; um clique vai até lá</translation>
     </message>
 </context>
 <context>
@@ -559,10 +585,6 @@
         <translation>Adicionar &amp;pasta</translation>
     </message>
     <message>
-        <source>&amp;Remove Files	Del</source>
-        <translation>&amp;Remover arquivos	Del</translation>
-    </message>
-    <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Limpar lista</translation>
     </message>
@@ -611,10 +633,6 @@
         <translation>&amp;Conteúdo</translation>
     </message>
     <message>
-        <source>&amp;Keys	F1</source>
-        <translation>&amp;Teclas de atalho	F1</translation>
-    </message>
-    <message>
         <source>Contact &amp;us </source>
         <translation>Fale c&amp;onosco</translation>
     </message>
@@ -629,6 +647,14 @@
     <message>
         <source>Preview &amp;Window</source>
         <translation>&amp;Janela de pré-visualização</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Files</source>
+        <translation>&amp;Remover arquivos</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Teclas de atalho</translation>
     </message>
 </context>
 <context>
@@ -714,6 +740,13 @@
     </message>
 </context>
 <context>
+    <name>kdo::PreviewPlayer</name>
+    <message>
+        <source>%1 · frame %2</source>
+        <translation>%1 · quadro %2</translation>
+    </message>
+</context>
+<context>
     <name>kdo::PreviewWindow</name>
     <message>
         <source>Preview</source>
@@ -750,6 +783,25 @@
     <message>
         <source>Begin time %1, end time %2</source>
         <translation>Início %1, fim %2</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::RMProfiles</name>
+    <message>
+        <source>RealAudio 1.0 8 kHz mono %1 Kbps</source>
+        <translation>RealAudio 1.0 8 kHz mono %1 kbps</translation>
+    </message>
+    <message>
+        <source>AC-3 %L1 kHz mono %2 Kbps</source>
+        <translation>AC-3 %L1 kHz mono %2 kbps</translation>
+    </message>
+    <message>
+        <source>AC-3 %L1 kHz stereo %2 Kbps</source>
+        <translation>AC-3 %L1 kHz estéreo %2 kbps</translation>
+    </message>
+    <message>
+        <source>%1 %2 Kbps, up to %3 fps + %4</source>
+        <translation>%1 %2 kbps, até %3 qps + %4</translation>
     </message>
 </context>
 <context>
@@ -1126,7 +1178,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Ajustes</translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Source files</source>
@@ -1225,6 +1277,22 @@
     <message>
         <source>Computer</source>
         <translation>Computador</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <translation>&quot;%1&quot; não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>Name of the new folder:</source>
+        <translation>Nome da nova pasta:</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made here.</source>
+        <translation>A pasta &quot;%1&quot; não pode ser criada aqui.</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1434,10 @@
     <message>
         <source>As many as cores</source>
         <translation>Tantos quanto os núcleos</translation>
+    </message>
+    <message>
+        <source>Output formats</source>
+        <translation>Formatos de saída</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,10 @@
             <numerusform>Остановлено: преобразовано %n файлов, не до конца: %1, с ошибкой: %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Files %1–%2 of %3</source>
+        <translation>Файлы %1–%2 из %3</translation>
+    </message>
 </context>
 <context>
     <name>kdo::CompressorChoice</name>
@@ -155,6 +159,18 @@
     <message>
         <source>%1 can not be supported, this problem may be solved by download and install free video encode. Will you download it?</source>
         <translation>%1 не поддерживается. Проблему можно решить, загрузив и установив бесплатный видеокодек. Загрузить его?</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Преобразовать</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were already converted. Convert them again?</source>
+        <translation>
+            <numerusform>%n файл уже преобразован. Преобразовать его ещё раз?</numerusform>
+            <numerusform>%n файла уже преобразованы. Преобразовать их ещё раз?</numerusform>
+            <numerusform>%n файлов уже преобразованы. Преобразовать их ещё раз?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -257,6 +273,17 @@
     <message>
         <source>The converted file is missing from the output folder</source>
         <translation>Преобразованного файла нет в папке вывода</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::FilmstripView</name>
+    <message>
+        <source>Filmstrip</source>
+        <translation>Киноплёнка</translation>
+    </message>
+    <message>
+        <source>Pictures and sound of the whole clip; a click goes there</source>
+        <translation>Кадры и звук всего клипа; щелчок переходит туда</translation>
     </message>
 </context>
 <context>
@@ -393,7 +420,7 @@
     </message>
     <message>
         <source>Finish</source>
-        <translation>Готово</translation>
+        <translation>Завершено</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -417,7 +444,7 @@
     </message>
     <message>
         <source>Ready</source>
-        <translation>Готов</translation>
+        <translation>Ожидает</translation>
     </message>
     <message>
         <source>Information</source>
@@ -567,10 +594,6 @@
         <translation>Добавить &amp;папку</translation>
     </message>
     <message>
-        <source>&amp;Remove Files	Del</source>
-        <translation>&amp;Убрать файлы	Del</translation>
-    </message>
-    <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Очистить список</translation>
     </message>
@@ -619,10 +642,6 @@
         <translation>&amp;Содержание</translation>
     </message>
     <message>
-        <source>&amp;Keys	F1</source>
-        <translation>&amp;Клавиши	F1</translation>
-    </message>
-    <message>
         <source>Contact &amp;us </source>
         <translation>&amp;Связаться с нами</translation>
     </message>
@@ -637,6 +656,14 @@
     <message>
         <source>Preview &amp;Window</source>
         <translation>&amp;Окно просмотра</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Files</source>
+        <translation>&amp;Убрать файлы</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Клавиши</translation>
     </message>
 </context>
 <context>
@@ -722,6 +749,13 @@
     </message>
 </context>
 <context>
+    <name>kdo::PreviewPlayer</name>
+    <message>
+        <source>%1 · frame %2</source>
+        <translation>%1 · кадр %2</translation>
+    </message>
+</context>
+<context>
     <name>kdo::PreviewWindow</name>
     <message>
         <source>Preview</source>
@@ -758,6 +792,25 @@
     <message>
         <source>Begin time %1, end time %2</source>
         <translation>Начало %1, конец %2</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::RMProfiles</name>
+    <message>
+        <source>RealAudio 1.0 8 kHz mono %1 Kbps</source>
+        <translation>RealAudio 1.0 8 кГц моно %1 кбит/с</translation>
+    </message>
+    <message>
+        <source>AC-3 %L1 kHz mono %2 Kbps</source>
+        <translation>AC-3 %L1 кГц моно %2 кбит/с</translation>
+    </message>
+    <message>
+        <source>AC-3 %L1 kHz stereo %2 Kbps</source>
+        <translation>AC-3 %L1 кГц стерео %2 кбит/с</translation>
+    </message>
+    <message>
+        <source>%1 %2 Kbps, up to %3 fps + %4</source>
+        <translation>%1 %2 кбит/с, до %3 кадр/с + %4</translation>
     </message>
 </context>
 <context>
@@ -1134,7 +1187,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Опции</translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Source files</source>
@@ -1233,6 +1286,22 @@
     <message>
         <source>Computer</source>
         <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <translation>«%1» — не папка.</translation>
+    </message>
+    <message>
+        <source>Name of the new folder:</source>
+        <translation>Имя новой папки:</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made here.</source>
+        <translation>Папку «%1» нельзя создать здесь.</translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1443,10 @@
     <message>
         <source>As many as cores</source>
         <translation>По числу ядер</translation>
+    </message>
+    <message>
+        <source>Output formats</source>
+        <translation>Форматы вывода</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
             <numerusform>已停止：已转换 %n 个文件，%1 个未完成，%2 个失败</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Files %1–%2 of %3</source>
+        <translation>第 %1–%2 个文件，共 %3 个</translation>
+    </message>
 </context>
 <context>
     <name>kdo::CompressorChoice</name>
@@ -141,6 +145,16 @@
     <message>
         <source>%1 can not be supported, this problem may be solved by download and install free video encode. Will you download it?</source>
         <translation>不支持 %1。下载并安装免费的视频解码器也许可以解决此问题。是否下载？</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>转换</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were already converted. Convert them again?</source>
+        <translation>
+            <numerusform>已有 %n 个文件转换过。要再次转换它们吗？</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -243,6 +257,17 @@
     <message>
         <source>The converted file is missing from the output folder</source>
         <translation>输出文件夹中缺少已转换的文件</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::FilmstripView</name>
+    <message>
+        <source>Filmstrip</source>
+        <translation>胶片条</translation>
+    </message>
+    <message>
+        <source>Pictures and sound of the whole clip; a click goes there</source>
+        <translation>整个片段的画面和声音；单击即可跳转到该处</translation>
     </message>
 </context>
 <context>
@@ -551,10 +576,6 @@
         <translation>添加文件夹(&amp;D)</translation>
     </message>
     <message>
-        <source>&amp;Remove Files	Del</source>
-        <translation>移除文件(&amp;R)	Del</translation>
-    </message>
-    <message>
         <source>&amp;Clear List</source>
         <translation>清空列表(&amp;C)</translation>
     </message>
@@ -603,10 +624,6 @@
         <translation>目录(&amp;C)</translation>
     </message>
     <message>
-        <source>&amp;Keys	F1</source>
-        <translation>快捷键(&amp;K)	F1</translation>
-    </message>
-    <message>
         <source>Contact &amp;us </source>
         <translation>联系我们(&amp;U)</translation>
     </message>
@@ -621,6 +638,14 @@
     <message>
         <source>Preview &amp;Window</source>
         <translation>预览窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Files</source>
+        <translation>移除文件(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>快捷键(&amp;K)</translation>
     </message>
 </context>
 <context>
@@ -706,6 +731,13 @@
     </message>
 </context>
 <context>
+    <name>kdo::PreviewPlayer</name>
+    <message>
+        <source>%1 · frame %2</source>
+        <translation>%1 · 第 %2 帧</translation>
+    </message>
+</context>
+<context>
     <name>kdo::PreviewWindow</name>
     <message>
         <source>Preview</source>
@@ -742,6 +774,25 @@
     <message>
         <source>Begin time %1, end time %2</source>
         <translation>开始时间 %1，结束时间 %2</translation>
+    </message>
+</context>
+<context>
+    <name>kdo::RMProfiles</name>
+    <message>
+        <source>RealAudio 1.0 8 kHz mono %1 Kbps</source>
+        <translation>RealAudio 1.0 8 kHz 单声道 %1 kbps</translation>
+    </message>
+    <message>
+        <source>AC-3 %L1 kHz mono %2 Kbps</source>
+        <translation>AC-3 %L1 kHz 单声道 %2 kbps</translation>
+    </message>
+    <message>
+        <source>AC-3 %L1 kHz stereo %2 Kbps</source>
+        <translation>AC-3 %L1 kHz 立体声 %2 kbps</translation>
+    </message>
+    <message>
+        <source>%1 %2 Kbps, up to %3 fps + %4</source>
+        <translation>%1 %2 kbps，最高 %3 帧/秒 + %4</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1269,22 @@
         <source>Computer</source>
         <translation>计算机</translation>
     </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <translation>“%1”不是文件夹。</translation>
+    </message>
+    <message>
+        <source>Name of the new folder:</source>
+        <translation>新文件夹的名称：</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made here.</source>
+        <translation>无法在此处创建文件夹“%1”。</translation>
+    </message>
 </context>
 <context>
     <name>kdo::Tfm_hint</name>
@@ -1358,6 +1425,10 @@
     <message>
         <source>As many as cores</source>
         <translation>与处理器核心数相同</translation>
+    </message>
+    <message>
+        <source>Output formats</source>
+        <translation>输出格式</translation>
     </message>
 </context>
 <context>

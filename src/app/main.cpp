@@ -8,6 +8,7 @@
 #include "engine/fileserver/videofile.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/application.h"
+#include "main/batchstatusdisplay.h"
 #include "main/tfm_main.h"
 #include "platform/activitylog.h"
 #include "platform/commandline.h"
@@ -71,7 +72,8 @@ int main(int argc, char** argv)
     // The translations are embedded in the program; the desktop's language list chooses one.
     kdo::installTranslations(app, kdo::desktopLanguages(QProcessEnvironment::systemEnvironment()),
                              QStringLiteral(":/i18n"));
-    kdo::Application::setApplicationName(QStringLiteral("KIV Dezud Oriduzaze V1.00"));
+    // Screen readers name the application by this; it is the name the windows carry.
+    kdo::Application::setApplicationName(kdo::BatchStatusDisplay::programTitle());
     kdo::Application::setDesktopFileName(QString::fromLatin1(kdo::kApplicationId));
     kdo::Application::setWindowIcon(kdo::applicationIcon());
 

@@ -1,5 +1,6 @@
 #include "dialogs/logwindow.h"
 
+#include "dialogs/placement.h"
 #include "platform/activitylog.h"
 #include "platform/filenames.h"
 
@@ -21,7 +22,7 @@ LogWindow::LogWindow(const ActivityLog& log, QWidget* mainWindow)
 {
     setObjectName(QStringLiteral("fm_log"));
     setWindowTitle(tr("Log"));
-    resize(720, 420);
+    resizeOnScreen(*this, QSize(720, 420));
     m_text->setObjectName(QStringLiteral("logText"));
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -13,5 +15,13 @@ namespace kdo {
 QPoint centredOver(const QWidget& window, const QWidget& over);
 // The main window's outer top-left corner moved by (dx, dy).
 QPoint besideMainWindow(const QWidget& mainWindow, int dx, int dy);
+
+// Room the window manager's frame takes around a window that has none yet.
+inline constexpr QSize kFrameAllowance{16, 60};
+// `wanted` within the screen's free area `available` (a window's frame included), never below
+// `smallest`; `wanted` itself when the area is unknown.
+QSize sizeOnScreen(QSize wanted, QSize smallest, const QRect& available);
+// Resizes `window` to `wanted` within the free area of the screen it opens on.
+void resizeOnScreen(QWidget& window, QSize wanted);
 
 } // namespace kdo

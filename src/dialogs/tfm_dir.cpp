@@ -1,12 +1,15 @@
 #include "dialogs/tfm_dir.h"
 
 #include "dialogs/placement.h"
+#include "platform/dialogs.h"
 
 #include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -52,7 +55,7 @@ Tfm_dir::Tfm_dir(QWidget* mainWindow)
     buildPlaces();
     buildLayout();
     setMinimumSize(kMinimumWidth, kMinimumHeight);
-    resize(kFirstWidth, kFirstHeight);
+    resizeOnScreen(*this, QSize(kFirstWidth, kFirstHeight));
     setSizeGripEnabled(true);
     // The tree opens with the home folder selected: the row that looks chosen is the one "Ok" takes.
     selectFolder(QDir::homePath());
@@ -63,6 +66,7 @@ void Tfm_dir::buildTree()
     m_model = new QFileSystemModel(this);
     m_model->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
     m_model->setOption(QFileSystemModel::DontWatchForChanges);
+    m_model->setReadOnly(false); // "New Folder" makes folders through it
     m_model->setRootPath(QString());
 
     m_tree = new QTreeView(this);
@@ -80,6 +84,10 @@ void Tfm_dir::buildTree()
     m_path->setObjectName(QStringLiteral("ed_path"));
     m_path->setAccessibleName(tr("Folder"));
     m_path->setClearButtonEnabled(true);
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("lbl_problem"));
+    m_problem->hide();
+    connect(m_path, &QLineEdit::textEdited, m_problem, &QWidget::hide);
 }
 
 void Tfm_dir::buildPlaces()
@@ -113,6 +121,11 @@ void Tfm_dir::buildLayout()
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &Tfm_dir::btn_okClick);
 
+    m_new = new QPushButton(tr("New Folder"), this);
+    m_new->setObjectName(QStringLiteral("btn_new"));
+    m_new->setAutoDefault(false);
+    connect(m_new, &QPushButton::clicked, this, &Tfm_dir::btn_newClick);
+
     m_cancel = new QPushButton(tr("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("btn_cancel"));
     m_cancel->setAutoDefault(false);
@@ -123,11 +136,13 @@ void Tfm_dir::buildLayout()
     browse->addWidget(m_places, 1);
     browse->addWidget(m_tree, 3);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_new);
     buttons->addStretch(1);
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
     auto* all = new QVBoxLayout(this);
     all->addWidget(m_path);
+    all->addWidget(m_problem);
     all->addLayout(browse, 1);
     all->addLayout(buttons);
 }
@@ -195,8 +210,14 @@ void Tfm_dir::btn_okClick()
 {
     const bool typed = !m_path->text().trimmed().isEmpty() && m_path->text() != selectedFolder();
     m_chosenFolder = typed ? typedFolder() : selectedFolder();
-    if (m_chosenFolder.isEmpty())
+    if (m_chosenFolder.isEmpty()) {
+        if (typed) {
+            m_problem->setText(tr("\"%1\" is not a folder.").arg(m_path->text().trimmed()));
+            m_problem->show();
+            m_path->setFocus();
+        }
         return;
+    }
     if (typed)
         selectFolder(m_chosenFolder);
     accept();
@@ -205,6 +226,31 @@ void Tfm_dir::btn_okClick()
 void Tfm_dir::btn_cancelClick()
 {
     reject();
+}
+
+void Tfm_dir::btn_newClick()
+{
+    if (selectedFolder().isEmpty())
+        return;
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, tr("New Folder"), tr("Name of the new folder:"), QLineEdit::Normal,
+                                               tr("New Folder"), &ok);
+    if (ok && !name.trimmed().isEmpty() && !makeFolder(name.trimmed())) {
+        m_problem->setText(tr("The folder \"%1\" cannot be made here.").arg(name.trimmed()));
+        m_problem->show();
+    }
+}
+
+bool Tfm_dir::makeFolder(const QString& name)
+{
+    const QModelIndexList selected = m_tree->selectionModel()->selectedRows();
+    if (selected.isEmpty() || name.contains(QLatin1Char('/')))
+        return false;
+    const QModelIndex made = m_model->mkdir(selected.first(), name);
+    if (!made.isValid())
+        return false;
+    m_problem->hide();
+    return selectFolder(m_model->filePath(made));
 }
 
 void Tfm_dir::reject()
@@ -219,7 +265,20 @@ void Tfm_dir::showEvent(QShowEvent* event)
     if (!m_shownBefore && m_mainWindow)
         move(centredOver(*this, *m_mainWindow));
     m_shownBefore = true;
-    m_tree->setFocus();
+    m_problem->hide();
+    // A path typed at once replaces the one shown.
+    m_path->setFocus(Qt::OtherFocusReason);
+    m_path->selectAll();
+}
+
+QString chooseFolder(Dialogs& dialogs, Tfm_dir& chooser, const QString& caption, const QString& startFolder)
+{
+    if (const std::optional<QString> chosen = dialogs.chooseDesktopFolder(caption, startFolder))
+        return *chosen;
+    chooser.setWindowTitle(caption);
+    chooser.openAt(startFolder);
+    chooser.exec();
+    return chooser.chosenFolder();
 }
 
 } // namespace kdo

@@ -17,4 +17,9 @@ SkinSizing Skin::sizing(QWidget*)
     return {};
 }
 
+QString Skin::namedColor(const QString&) const
+{
+    return {};
+}
+
 } // namespace kdo

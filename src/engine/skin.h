@@ -79,6 +79,9 @@ public:
     virtual SkinElement* windowRoot(QWidget* window) = 0;
     // How the section applied to `window` sizes it; a component without anchors sizes nothing.
     virtual SkinSizing sizing(QWidget* window);
+    // The loaded file's colour of that name ("window", "text", "accent") as "#aarrggbb", for the
+    // ordinary windows to take the skin's look; empty when the file names none.
+    virtual QString namedColor(const QString& name) const;
 
 signals:
     // A press and a release with the left button on the same element.

@@ -13,6 +13,7 @@ class QWidget;
 namespace kdo {
 
 class ActivityLog;
+class ClipOverview;
 
 // A clip end that stands for the real end of the source, however long its data turns out to be.
 inline constexpr double kClipToSourceEnd = std::numeric_limits<double>::infinity();
@@ -188,6 +189,21 @@ public:
     virtual void ResumePlay() = 0;
     virtual void StopPlay() = 0;
 
+    // Shows the frame of `fileName`'s picture that is on screen at `seconds` of the source (the
+    // last one past its end) in the preview's views, paused and silent, ending a playback; then
+    // OnFrameShown follows with that frame's start in seconds of the source. Stepping on to the next
+    // frame decodes one frame; stepping back takes frames decoded before, as far as they were kept.
+    // False, showing nothing, when the engine cannot: the file has no picture, cannot be read, or
+    // the engine has no such preview (a paused preview from there stands in).
+    virtual bool ShowFrame(const QString& fileName, double seconds)
+    {
+        (void)fileName;
+        (void)seconds;
+        return false;
+    }
+    // The thumbnails and loudness of the sources the preview shows (clipoverview.h), made in the
+    // background; null when the engine makes none. It lives as long as the engine.
+    virtual ClipOverview* overview() { return nullptr; }
     // The widget the preview is shown in; the caller places it and takes ownership by parenting it.
     virtual QWidget* previewSurface() = 0;
     // A new widget that shows the same preview as previewSurface(), for a second view of it (a

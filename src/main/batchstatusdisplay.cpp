@@ -54,9 +54,14 @@ void BatchStatusDisplay::showText(const QString& text)
 
 QString batchPlaceText(const ConversionDriver::BatchPlace& place)
 {
-    QString text = QCoreApplication::translate("kdo::BatchStatusDisplay", "File %1 of %2")
-                       .arg(place.fileNumber)
-                       .arg(place.fileCount);
+    QString text = place.lastFileNumber > place.fileNumber
+                     ? QCoreApplication::translate("kdo::BatchStatusDisplay", "Files %1–%2 of %3")
+                           .arg(place.fileNumber)
+                           .arg(place.lastFileNumber)
+                           .arg(place.fileCount)
+                     : QCoreApplication::translate("kdo::BatchStatusDisplay", "File %1 of %2")
+                           .arg(place.fileNumber)
+                           .arg(place.fileCount);
     if (place.secondsLeft)
         text += QStringLiteral(" \u00b7 ") + timeLeftText(*place.secondsLeft);
     return text;

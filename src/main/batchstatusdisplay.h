@@ -13,7 +13,7 @@ namespace kdo {
 class BoundSkinElements;
 
 // What the user reads about a batch beside the progress bar: its place and time left while it
-// runs ("File 2 of 5 · about 1 min 20 s left"), that a stop is winding its jobs down
+// runs ("File 2 of 5 · about 1 min 20 s left", "Files 3–4 of 12" with two at once), that a stop is winding its jobs down
 // ("Stopping…"), how it ended ("Done: 5 files converted"); and the window title carries its
 // progress while it runs ("42 % – Kiv Dezud Oriduzaze") or says it is stopping. GUI thread only.
 class BatchStatusDisplay {
@@ -34,7 +34,8 @@ private:
     const BoundSkinElements& m_elements;
 };
 
-// "File 2 of 5 · about 1 min 20 s left"; without the time while it is not known.
+// "File 2 of 5 · about 1 min 20 s left", "Files 3–4 of 12 · …" while several convert at once;
+// without the time while it is not known.
 QString batchPlaceText(const ConversionDriver::BatchPlace& place);
 // "about 1 min 20 s left", rounded to what a person would say.
 QString timeLeftText(int seconds);

@@ -160,10 +160,7 @@ void ConversionDriver::convertFailedWithFileServer()
 
 bool ConversionDriver::hasFailedOrInterruptedJobs() const
 {
-    for (int row = 0; row < m_services.jobList.rowCount(); ++row)
-        if (converts(row, Rows::FailedOrInterrupted))
-            return true;
-    return false;
+    return anyRowConverts(Rows::FailedOrInterrupted);
 }
 
 // A missing source is never converted.
@@ -172,7 +169,40 @@ bool ConversionDriver::converts(int row, Rows rows) const
     const std::optional<JobStatus> status = m_services.jobList.status(row);
     if (rows == Rows::FailedOrInterrupted)
         return status == JobStatus::Failed || status == JobStatus::Interrupted || status == JobStatus::Stopped;
+    if (rows == Rows::NotFinished && status == JobStatus::Finish)
+        return false;
     return status && status != JobStatus::Missing;
+}
+
+bool ConversionDriver::anyRowConverts(Rows rows) const
+{
+    for (int row = 0; row < m_services.jobList.rowCount(); ++row)
+        if (converts(row, rows))
+            return true;
+    return false;
+}
+
+// A batch of every row asks once whether the rows already converted are converted again, since each
+// would make a second file; No takes only the others, Cancel nothing.
+bool ConversionDriver::chooseFinishedRows(Rows& rows)
+{
+    if (rows != Rows::All)
+        return true;
+    int finished = 0;
+    for (int row = 0; row < m_services.jobList.rowCount(); ++row)
+        finished += m_services.jobList.status(row) == JobStatus::Finish ? 1 : 0;
+    if (finished == 0)
+        return true;
+    const Dialogs::Button answer = m_services.dialogs.messageBox(
+        Dialogs::Icon::Question, tr("Convert"),
+        tr("%n file(s) were already converted. Convert them again?", nullptr, finished),
+        (Dialogs::Button::Yes | Dialogs::Button::No) | int(Dialogs::Button::Cancel), Dialogs::Button::No);
+    if (answer == Dialogs::Button::Yes)
+        return true;
+    if (answer != Dialogs::Button::No)
+        return false;
+    rows = Rows::NotFinished;
+    return anyRowConverts(rows);
 }
 
 bool ConversionDriver::engineRunning() const
@@ -191,9 +221,9 @@ void ConversionDriver::runBatch(Road, Rows rows)
 {
     if (!startBatch(rows))
         return;
+    m_filesAtOnce = filesAtOnceSetting(m_state.settings.ini());
     startEstimate(rows);
     m_profileMissing = false;
-    m_filesAtOnce = filesAtOnceSetting(m_state.settings.ini());
     m_settings = copySettings();
     m_pendingRows.assign(m_batchRows.begin(), m_batchRows.end());
     startSlots();
@@ -202,18 +232,17 @@ void ConversionDriver::runBatch(Road, Rows rows)
         endBatch();
 }
 
-bool ConversionDriver::startBatch(Rows rows)
+bool ConversionDriver::startBatch(Rows& rows)
 {
     JobList& jobList = m_services.jobList;
-    bool anyToConvert = false;
-    for (int row = 0; row < jobList.rowCount() && !anyToConvert; ++row)
-        anyToConvert = converts(row, rows);
-    if (!anyToConvert)
+    if (!anyRowConverts(rows))
         return false;
     if (m_state.previewActive && m_services.stopPreview)
         m_services.stopPreview();
     // A stopped batch's jobs may still be ending.
     if (m_state.converting || anyJobRunning())
+        return false;
+    if (!chooseFinishedRows(rows))
         return false;
     QString& folder = m_state.settings.outputFolder;
     // An empty folder would make every output a file of the working folder.
@@ -273,7 +302,7 @@ void ConversionDriver::startEstimate(Rows rows)
         const bool audio = audioOutput || isAudioSource(job.sourcePath);
         jobs.push_back({spanSeconds(job), audio ? BatchEstimate::Kind::Audio : BatchEstimate::Kind::Video});
     }
-    m_estimate.start(std::move(jobs));
+    m_estimate.start(std::move(jobs), m_filesAtOnce);
     m_summary = BatchSummary{};
     emit batchStarted();
 }
@@ -562,8 +591,8 @@ void ConversionDriver::reportPlace()
         return;
     if (several())
         m_services.showProgress(MulDiv(m_estimate.percent(), kProgressFull, 100));
-    emit batchMoved(
-        BatchPlace{m_estimate.jobNumber(), m_estimate.jobCount(), m_estimate.percent(), m_estimate.secondsLeft()});
+    emit batchMoved(BatchPlace{m_estimate.jobNumber(), m_estimate.lastJobNumber(), m_estimate.jobCount(),
+                               m_estimate.percent(), m_estimate.secondsLeft()});
 }
 
 // The place of a row in the batch's estimate.

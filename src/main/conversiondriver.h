@@ -40,7 +40,8 @@ class ConversionDriver final : public QObject {
 public:
     // Where a running batch stands.
     struct BatchPlace {
-        int fileNumber = 0; // 1-based: the files that ended, and one
+        int fileNumber = 0;     // 1-based: the files that ended, and one
+        int lastFileNumber = 0; // the files that ended and those converting now; fileNumber or more
         int fileCount = 0;
         int percent = 0;                // of the batch's source seconds
         std::optional<int> secondsLeft; // empty while not yet meaningful
@@ -113,7 +114,7 @@ signals:
 
 private:
     enum class Road { Engine, FileServer };
-    enum class Rows { All, FailedOrInterrupted };
+    enum class Rows { All, NotFinished, FailedOrInterrupted };
     // A slot's thread and what it runs.
     struct Slot {
         QThread* thread = nullptr;
@@ -130,7 +131,9 @@ private:
 
     void runBatch(Road road, Rows rows);
     bool converts(int row, Rows rows) const;
-    bool startBatch(Rows rows);
+    bool startBatch(Rows& rows);
+    bool anyRowConverts(Rows rows) const;
+    bool chooseFinishedRows(Rows& rows);
     void startSlots();
     Slot& makeSlot(int index);
     void startNextJobs();

@@ -1,6 +1,7 @@
 #include "main/joblist.h"
 
 #include "engine/videoedit.h"
+#include "main/frametimes.h"
 #include "main/joblistview.h"
 #include "main/mainstate.h"
 #include "main/mouseinputdiscard.h"
@@ -180,7 +181,7 @@ void JobList::appendRow(const QString& path, double seconds)
     setProbedLength(job, seconds);
     auto* item = new QTreeWidgetItem(m_lv);
     item->setText(0, fileCaption(displayFileName(QFileInfo(path).fileName())));
-    item->setText(1, QStringLiteral("00:00:00 - ") + markText(endMark(job)));
+    item->setText(1, QStringLiteral("00:00:00 - ") + exactMarkText(endMark(job)));
     item->setText(2, spanText(job));
     setStatusCell(item, JobStatus::Ready);
     m_state.jobTable[std::size_t(rowCount() - 1)] = job;
@@ -264,11 +265,12 @@ void JobList::LVClick()
     const Timerec& job = m_state.jobTable[std::size_t(selectedRow())];
     const BoundSkinElements& skin = m_services.skin;
     m_state.progressValue = skin.bar().getPosition();
-    skin.time().setText(markText(sliderToMs(m_state.progressValue, lengthMs(job))));
+    const double rate = frameRate(selectedRow());
+    skin.time().setText(frameTimeText(sliderToMs(m_state.progressValue, lengthMs(job)), rate));
     skin.time().redraw();
-    skin.begintime().setText(markText(beginMark(job)));
+    skin.begintime().setText(beginMarkText(job, rate));
     skin.begintime().redraw();
-    skin.endtime().setText(markText(endMark(job)));
+    skin.endtime().setText(endMarkText(job, rate));
     skin.endtime().redraw();
 }
 
@@ -345,9 +347,20 @@ void JobList::showTrimTimes(int row)
     if (!item)
         return;
     const Timerec& job = m_state.jobTable[std::size_t(row)];
-    item->setText(1, markText(beginMark(job)) + QStringLiteral(" - ") + markText(endMark(job)));
+    item->setText(1, exactMarkText(beginMark(job)) + QStringLiteral(" - ") + exactMarkText(endMark(job)));
     item->setText(2, spanText(job));
     emit jobsChanged();
+}
+
+double JobList::frameRate(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return 0;
+    const QString& source = m_state.jobTable[std::size_t(row)].sourcePath;
+    auto known = m_frameRates.constFind(source);
+    if (known == m_frameRates.cend())
+        known = m_frameRates.insert(source, m_services.videoEdit.GetFrameRate(source));
+    return *known;
 }
 
 void JobList::selectRow(int row)

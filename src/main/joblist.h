@@ -5,6 +5,7 @@
 #include "platform/handlerguard.h"
 
 #include <QColor>
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 
@@ -92,6 +93,9 @@ public:
     // Appends a row of a saved list with its record, marks and status.
     void restoreRow(const Timerec& job);
     void showTrimTimes(int row);
+    // The frames per second of the source of row `row`, probed once per source (0 for a source
+    // without a picture, or a row that does not exist).
+    double frameRate(int row);
     // Selects only that row; does nothing when it does not exist.
     void selectRow(int row);
     // The first selected row in list order, -1 when none is.
@@ -118,6 +122,7 @@ private:
     MainState& m_state;
     Services m_services;
     JobListView* m_lv;
+    QHash<QString, double> m_frameRates; // per source, probed when first asked
 };
 
 } // namespace kdo

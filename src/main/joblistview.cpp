@@ -142,4 +142,33 @@ void JobListView::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
     painter->restore();
 }
 
+void JobListView::focusInEvent(QFocusEvent* event)
+{
+    if (m_place.isValid() && !currentIndex().isValid())
+        selectionModel()->setCurrentIndex(m_place, QItemSelectionModel::NoUpdate);
+    m_place = QPersistentModelIndex();
+    QTreeWidget::focusInEvent(event);
+}
+
+void JobListView::focusOutEvent(QFocusEvent* event)
+{
+    QTreeWidget::focusOutEvent(event);
+    putPlaceAside();
+}
+
+void JobListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTreeWidget::currentChanged(current, previous);
+    if (current.isValid() && !hasFocus())
+        putPlaceAside();
+}
+
+void JobListView::putPlaceAside()
+{
+    if (!currentIndex().isValid())
+        return;
+    m_place = QPersistentModelIndex(currentIndex());
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
 } // namespace kdo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPersistentModelIndex>
 #include <QTreeWidget>
 
 #include <functional>
@@ -12,7 +13,8 @@ namespace kdo {
 // selection, grid lines, no sorting, no border. It tells of mouse presses and completed clicks
 // anywhere in the list (below the last row too) and asks for each row's background before
 // painting it. Rows are as tall as the font needs; a cell or column title cut off by its column
-// shows its whole text as a tool tip. GUI thread only.
+// shows its whole text as a tool tip. Only the list in focus has a current cell (screen readers take
+// it for the focused one); the list keeps its place for when the focus comes back. GUI thread only.
 class JobListView final : public QTreeWidget {
     Q_OBJECT
 public:
@@ -31,9 +33,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    void putPlaceAside();
+
     std::function<std::optional<QColor>(int row)> m_rowBackground;
+    QPersistentModelIndex m_place; // the current cell while the list is out of focus
 };
 
 } // namespace kdo

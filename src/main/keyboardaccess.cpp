@@ -13,12 +13,12 @@
 
 namespace kdo {
 
-const QStringList KeyboardAccess::kTabOrder = {"addfile",   "addfolder", "remove",    "clear",    "LV",
-                                               "ed_format", "format",    "cb_format", "set",      "rb_original",
-                                               "rb_custom", "ed_width",  "ed_height", "browse",   "convert",
-                                               "stop",      "play",      "pause",     "playstop", "bardown",
-                                               "bar",       "barup",     "begin",     "timestop", "end",
-                                               "file",      "settings",  "help",      "website"};
+const QStringList KeyboardAccess::kTabOrder = {
+    "addfile",   "addfolder", "remove",      "clear",     "LV",       "ed_format", "format",
+    "cb_format", "set",       "rb_original", "rb_custom", "ed_width", "ed_height", "ed_outputfolder",
+    "browse",    "convert",   "stop",        "play",      "pause",    "playstop",  "bardown",
+    "bar",       "barup",     "timestop",    "begin",     "end",      "file",      "settings",
+    "help",      "website"};
 
 KeyboardAccess::KeyboardAccess(QWidget* window, JobList& jobs, OutputFormatPanel& formats)
     : QObject(window)
@@ -64,6 +64,8 @@ QWidget* KeyboardAccess::control(const QString& name) const
         return m_formats.ed_width();
     if (name == QLatin1String("ed_height"))
         return m_formats.ed_height();
+    if (name == QLatin1String("ed_outputfolder"))
+        return m_window->findChild<QWidget*>(name);
     return nullptr;
 }
 

@@ -9,6 +9,16 @@
 
 namespace kdo {
 
+namespace {
+
+// An item's text with the key shown beside it, named as the language names it ("Entf", "Suppr").
+QString withKey(const QString& text, Qt::Key key)
+{
+    return text + QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+} // namespace
+
 MainMenus::MainMenus(QWidget* window, MainCommands& commands, HandlerGuard guard)
     : QObject(window)
     , m_window(window)
@@ -25,6 +35,17 @@ MainMenus::MainMenus(QWidget* window, MainCommands& commands, HandlerGuard guard
     buildFileMenu();
     buildHelpMenu();
     activateShortcuts();
+    // A closed menu keeps its last item active, which screen readers take for the focused one.
+    for (QMenu* menu : {m_popupMenu1, m_popupMenuFile, m_popupMenuHelp})
+        connect(menu, &QMenu::aboutToHide, this, [menu] {
+            QMetaObject::invokeMethod(
+                menu,
+                [menu] {
+                if (!menu->isVisible())
+                    menu->setActiveAction(nullptr);
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 QAction* MainMenus::addItem(QMenu* menu, const QString& text, const char* handlerName, void (*command)(MainCommands&))
@@ -56,7 +77,8 @@ void MainMenus::addJobItems(QMenu* m)
         c.addFolder();
     })->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     m->addSeparator();
-    addItem(m, tr("&Remove Files\tDel"), "RemoveFiles1Click", [](MainCommands& c) { c.removeJobs(); });
+    addItem(m, withKey(tr("&Remove Files"), Qt::Key_Delete), "RemoveFiles1Click",
+            [](MainCommands& c) { c.removeJobs(); });
     addItem(m, tr("&Clear List"), "ClearFiles1Click", [](MainCommands& c) { c.clearJobs(); });
     m->addSeparator();
 }
@@ -117,7 +139,7 @@ void MainMenus::buildHelpMenu()
 {
     QMenu* m = m_popupMenuHelp;
     addItem(m, tr("&Content"), "N6Click", [](MainCommands& c) { c.openHelpContents(); });
-    addItem(m, tr("&Keys\tF1"), "Keys1Click", [](MainCommands& c) { c.openKeyHelp(); });
+    addItem(m, withKey(tr("&Keys"), Qt::Key_F1), "Keys1Click", [](MainCommands& c) { c.openKeyHelp(); });
     addItem(m, tr("Contact &us "), "Countus1Click", [](MainCommands& c) { c.openContactPage(); });
     m->addSeparator();
     addItem(m, tr("&About"), "About1Click", [](MainCommands& c) { c.showAbout(); });

@@ -67,15 +67,15 @@ void OutputFormatPanel::createControls(QWidget* host)
 
     // The skin paints the captions of the two radios.
     m_rbOriginal = new BoundsRadioButton(host);
-    m_rbOriginal->setGeometry(390, 218, 57, 17);
+    m_rbOriginal->setGeometry(390, 218, 76, 17);
     m_rbCustom = new BoundsRadioButton(host);
-    m_rbCustom->setGeometry(459, 218, 58, 17);
+    m_rbCustom->setGeometry(470, 218, 66, 17);
     m_sizeRadios = new QButtonGroup(this);
     m_sizeRadios->addButton(m_rbOriginal);
     m_sizeRadios->addButton(m_rbCustom);
 
-    m_edWidth = borderlessEdit(host, QRect(529, 220, 44, 14), QStringLiteral("320"));
-    m_edHeight = borderlessEdit(host, QRect(590, 220, 44, 14), QStringLiteral("240"));
+    m_edWidth = borderlessEdit(host, QRect(541, 220, 38, 14), QStringLiteral("320"));
+    m_edHeight = borderlessEdit(host, QRect(595, 220, 38, 14), QStringLiteral("240"));
 }
 
 void OutputFormatPanel::connectControls()
@@ -262,10 +262,10 @@ void OutputFormatPanel::placeAtFirstShow()
 {
     m_edFormat->setGeometry(392, 175, 206, 14);
     m_cbFormat->hide();
-    m_rbOriginal->setGeometry(390, 218, 57, 17);
-    m_rbCustom->setGeometry(459, 218, 58, 17);
-    m_edWidth->setGeometry(529, 220, 44, 14);
-    m_edHeight->setGeometry(590, 220, 44, 14);
+    m_rbOriginal->setGeometry(390, 218, 76, 17);
+    m_rbCustom->setGeometry(470, 218, 66, 17);
+    m_edWidth->setGeometry(541, 220, 38, 14);
+    m_edHeight->setGeometry(595, 220, 38, 14);
 }
 
 QString OutputFormatPanel::widthText() const

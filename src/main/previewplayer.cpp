@@ -1,6 +1,7 @@
 #include "main/previewplayer.h"
 
 #include "engine/videoedit.h"
+#include "main/frametimes.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/mainstate.h"
@@ -117,7 +118,7 @@ void PreviewPlayer::showPosition(qint64 ms, int row)
     SkinElement& bar = m_services.skin.bar();
     bar.setPosition(m_state.progressValue);
     bar.redraw();
-    showText(m_services.skin.time(), markText(ms));
+    showText(m_services.skin.time(), frameTimeText(ms, frameRate(row)));
 }
 
 void PreviewPlayer::showText(SkinElement& element, const QString& text)
@@ -129,6 +130,10 @@ void PreviewPlayer::showText(SkinElement& element, const QString& text)
 
 void PreviewPlayer::play()
 {
+    if (m_state.previewActive && m_paused && m_still) {
+        playFromStill();
+        return;
+    }
     if (m_state.previewActive && m_paused) {
         m_services.videoEdit.ResumePlay();
         m_paused = false;
@@ -155,6 +160,7 @@ void PreviewPlayer::loadPreview(int row, qint64 startMs, bool paused)
     m_state.previewActive = true;
     m_sliderFollowsPlayback = true;
     m_paused = paused;
+    m_still = false;
     m_state.previewRow = row;
     m_startMs = startMs;
     m_frameMs = -1;
@@ -182,6 +188,10 @@ void PreviewPlayer::pause()
 {
     if (m_state.converting)
         return;
+    if (m_state.previewActive && m_paused && m_still) {
+        playFromStill();
+        return;
+    }
     if (m_paused) {
         m_services.videoEdit.ResumePlay();
         m_services.jobList.setStatus(m_state.previewRow, JobStatus::Playing);
@@ -207,11 +217,12 @@ void PreviewPlayer::stopPreview()
     m_state.previewActive = false;
     m_sliderFollowsPlayback = false;
     m_paused = false;
+    m_still = false;
     m_positionSlider = -1;
     SkinElement& bar = m_services.skin.bar();
     bar.setPosition(0);
     bar.redraw();
-    showText(m_services.skin.time(), QStringLiteral("00:00:00"));
+    showText(m_services.skin.time(), frameTimeText(0, frameRate(shownRow())));
     m_services.jobList.repaintRows();
 }
 
@@ -275,7 +286,7 @@ void PreviewPlayer::Skin1ScrollTrack(const QString& source)
     if (row < 0)
         return;
     m_state.progressValue = std::min(m_services.skin.bar().getPosition(), kProgressFull);
-    showText(m_services.skin.time(), markText(sliderToMs(m_state.progressValue, rowLength(row))));
+    showText(m_services.skin.time(), frameTimeText(sliderToMs(m_state.progressValue, rowLength(row)), frameRate(row)));
 }
 
 void PreviewPlayer::Skin1MouseUp(const QString& source)
@@ -314,7 +325,8 @@ void PreviewPlayer::setEnd()
     setTrimPoint(false);
 }
 
-// No order between begin and end is enforced; a span that is not positive shows as 00:00:00.
+// No order between begin and end is enforced; a span that is not positive shows as 00:00:00. The
+// begin is the frame on screen's start, the end its end: that frame is the output's last.
 void PreviewPlayer::setTrimPoint(bool begin)
 {
     if (m_state.converting)
@@ -325,11 +337,16 @@ void PreviewPlayer::setTrimPoint(bool begin)
     if (row < 0 || row >= list.rowCount())
         return;
     m_state.progressValue = m_services.skin.bar().getPosition();
-    const qint64 ms = positionIn(row);
+    const double rate = frameRate(row);
+    const qint64 position = positionIn(row);
     Timerec& job = m_state.jobTable[std::size_t(row)];
-    begin ? setBeginMark(job, ms) : setEndMark(job, ms);
+    if (begin)
+        setBeginMark(job, position);
+    else
+        setEndMark(job, std::min(endAfterFrame(position, rate), std::max(position, rowLength(row))));
     list.showTrimTimes(row);
-    showText(begin ? m_services.skin.begintime() : m_services.skin.endtime(), markText(ms));
+    showText(begin ? m_services.skin.begintime() : m_services.skin.endtime(),
+             begin ? beginMarkText(job, rate) : endMarkText(job, rate));
 }
 
 void PreviewPlayer::stepBack()
@@ -365,7 +382,7 @@ void PreviewPlayer::step(double direction)
     m_services.progress.showProgress(m_state.progressValue);
     if (m_state.previewActive)
         restartPreview();
-    showText(m_services.skin.time(), markText(m_positionMs));
+    showText(m_services.skin.time(), frameTimeText(m_positionMs, frameRate(row)));
     blockingSleep(kStepPause);
 }
 
@@ -374,12 +391,15 @@ int PreviewPlayer::stepRow() const
     return m_state.converting ? -1 : shownRow();
 }
 
-double PreviewPlayer::frameRate(const QString& source)
+double PreviewPlayer::frameRate(int row) const
 {
-    auto known = m_frameRates.constFind(source);
-    if (known == m_frameRates.cend())
-        known = m_frameRates.insert(source, m_services.videoEdit.GetFrameRate(source));
-    return *known > 0 ? *known : kFallbackFrameRate;
+    return m_services.jobList.frameRate(row);
+}
+
+double PreviewPlayer::stepRate(int row) const
+{
+    const double rate = frameRate(row);
+    return rate > 0 ? rate : kFallbackFrameRate;
 }
 
 void PreviewPlayer::stepFrames(int frames)
@@ -387,7 +407,7 @@ void PreviewPlayer::stepFrames(int frames)
     const int row = stepRow();
     if (row < 0)
         return;
-    const double rate = frameRate(m_state.jobTable[std::size_t(row)].sourcePath);
+    const double rate = stepRate(row);
     const qint64 frame = std::llround(double(positionIn(row)) * rate / kMsPerSecond) + frames;
     stepTo(row, std::llround(double(frame) * kMsPerSecond / rate), true);
 }
@@ -405,17 +425,68 @@ void PreviewPlayer::stepSeconds(int seconds)
 // frame starts one frame before the end: a preview from the very end would show nothing.
 void PreviewPlayer::stepTo(int row, qint64 targetMs, bool pauses)
 {
-    const double rate = frameRate(m_state.jobTable[std::size_t(row)].sourcePath);
+    const double rate = stepRate(row);
     const qint64 lastFrame = std::max<qint64>(0, rowLength(row) - std::llround(kMsPerSecond / rate));
     const double frame = std::round(double(std::clamp<qint64>(targetMs, 0, lastFrame)) * rate / kMsPerSecond);
     const qint64 target = std::min(std::llround(frame * kMsPerSecond / rate), lastFrame);
     const bool paused = pauses || !m_state.previewActive || m_paused;
+    if (paused && showStill(row, target))
+        return;
     if (m_state.previewActive) {
         m_services.videoEdit.StopPlay();
         endRowPreview();
     }
     loadPreview(row, target, paused);
     showPosition(target, row);
+}
+
+// The engine shows the frame itself, paused, without loading a playback: the next step decodes one
+// frame. Play loads the playback from there.
+bool PreviewPlayer::showStill(int row, qint64 ms)
+{
+    const bool otherRow = m_state.previewActive && m_state.previewRow != row;
+    if (otherRow) {
+        m_services.videoEdit.StopPlay();
+        endRowPreview();
+        m_state.previewActive = false;
+    }
+    if (!m_services.videoEdit.ShowFrame(m_state.jobTable[std::size_t(row)].sourcePath, double(ms) / kMsPerSecond))
+        return false;
+    JobList& list = m_services.jobList;
+    if (!m_state.previewActive) {
+        m_statusBefore = list.status(row).value_or(JobStatus::Ready);
+        m_reasonBefore = list.statusToolTip(row);
+    }
+    m_state.previewActive = true;
+    m_state.previewRow = row;
+    m_sliderFollowsPlayback = true;
+    m_paused = true;
+    m_still = true;
+    m_startMs = 0;
+    m_frameMs = -1;
+    m_services.VideoEdit1->show();
+    list.setStatus(row, JobStatus::Pause);
+    list.repaintRows();
+    showPosition(ms, row);
+    return true;
+}
+
+// The row keeps what it was before its preview began.
+void PreviewPlayer::playFromStill()
+{
+    const JobStatus before = m_statusBefore;
+    const QString reason = m_reasonBefore;
+    const int row = m_state.previewRow;
+    loadPreview(row, positionIn(row), false);
+    m_statusBefore = before;
+    m_reasonBefore = reason;
+}
+
+void PreviewPlayer::seekTo(qint64 ms)
+{
+    const int row = stepRow();
+    if (row >= 0)
+        stepTo(row, ms, false);
 }
 
 bool PreviewPlayer::stepKey(int key, Qt::KeyboardModifiers modifiers)

@@ -4,7 +4,6 @@
 #include "main/timerec.h"
 #include "platform/handlerguard.h"
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QtGlobal>
@@ -70,6 +69,9 @@ public:
     // paused. Refused during a conversion.
     void stepFrames(int frames);
     void stepSeconds(int seconds);
+    // A place chosen on the filmstrip, in milliseconds of the shown row: the position goes to the
+    // frame there as a step does, a playing preview playing on from it. Refused during a conversion.
+    void seekTo(qint64 ms);
     // The keys of the preview's views: Left and Right step a frame, with Shift a second. True when
     // the key was one of them.
     bool stepKey(int key, Qt::KeyboardModifiers modifiers);
@@ -93,6 +95,8 @@ public:
     qint64 positionMs() const;
     // The slider's position, 0..kProgressFull.
     int sliderPosition() const;
+    // The frames per second of row `row`'s source; 0 without a picture. Probed once per source.
+    double frameRate(int row) const;
 
     // Handlers. GUI thread only.
     // A double-click on LV: shows the selected row's times and plays it (or, with no selection,
@@ -121,18 +125,21 @@ private:
     void setTrimPoint(bool begin);
     void step(double direction);
     void stepTo(int row, qint64 targetMs, bool pauses);
+    bool showStill(int row, qint64 ms);
+    void playFromStill();
     int stepRow() const;
     qint64 rowLength(int row) const;
     qint64 positionIn(int row) const;
     void showPosition(qint64 ms, int row);
     void showText(SkinElement& element, const QString& text);
     void endRowPreview();
-    double frameRate(const QString& source);
+    double stepRate(int row) const;
 
     MainState& m_state;
     Services m_services;
     bool m_paused = false;
     bool m_sliderFollowsPlayback = false; // the slider follows the engine's playing position
+    bool m_still = false;                 // the engine shows a frame without a playback loaded (ShowFrame)
     qint64 m_startMs = 0;
     // The position the player last put the slider at, with that slider value and row: while the
     // slider still stands there, the row's position is this time rather than the slider's coarser one.
@@ -141,7 +148,6 @@ private:
     int m_positionRow = -1;
     // The time of the frame on screen in the loaded preview; -1 before its first frame.
     qint64 m_frameMs = -1;
-    QHash<QString, double> m_frameRates; // per source, probed at its first frame step
     // The previewed row's status and reason before its preview: a failed, missing or interrupted
     // row keeps them when the preview ends, so no batch takes it for a ready one.
     JobStatus m_statusBefore = JobStatus::Ready;

@@ -1,5 +1,8 @@
 #include "main/previewwindow.h"
 
+#include "dialogs/placement.h"
+#include "main/filmstripview.h"
+#include "main/frametimes.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/previewplayer.h"
@@ -25,13 +28,14 @@ constexpr QSize kSmallestSize{320, 240};
 
 } // namespace
 
-PreviewWindow::PreviewWindow(PreviewPlayer& player, JobList& jobList, QWidget* view, HandlerGuard guard,
-                             QWidget* parent)
+PreviewWindow::PreviewWindow(PreviewPlayer& player, JobList& jobList, QWidget* view, ClipOverview* overview,
+                             HandlerGuard guard, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_player(player)
     , m_jobList(jobList)
     , m_guard(std::move(guard))
     , m_slider(new QSlider(Qt::Horizontal, this))
+    , m_filmstrip(new FilmstripView(overview, this))
     , m_time(new QLabel(this))
     , m_marks(new QLabel(this))
     , m_controls(new QWidget(this))
@@ -39,7 +43,7 @@ PreviewWindow::PreviewWindow(PreviewPlayer& player, JobList& jobList, QWidget* v
     setObjectName(QStringLiteral("PreviewWindow"));
     setWindowTitle(tr("Preview"));
     setMinimumSize(kSmallestSize);
-    resize(kFirstSize);
+    resizeOnScreen(*this, kFirstSize);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 6);
@@ -66,6 +70,9 @@ PreviewWindow::PreviewWindow(PreviewPlayer& player, JobList& jobList, QWidget* v
     connect(m_slider, &QSlider::sliderMoved, this,
             [this](int position) { m_guard([this, position] { m_player.dragSlider(position); }); });
     connect(m_slider, &QSlider::sliderReleased, this, [this] { m_guard([this] { m_player.releaseSlider(); }); });
+    layout->addWidget(m_filmstrip);
+    connect(m_filmstrip, &FilmstripView::seekRequested, this,
+            [this](qint64 ms) { m_guard([this, ms] { m_player.seekTo(ms); }); });
 
     auto* row = new QHBoxLayout(m_controls);
     row->setContentsMargins(6, 0, 6, 0);
@@ -116,21 +123,23 @@ bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)
 // The row the preview shows: the previewed one, else the selected one.
 void PreviewWindow::refresh()
 {
-    const qint64 position = m_player.positionMs();
-    m_time->setText(markText(position));
+    const int row = m_player.shownRow();
+    const double rate = row >= 0 ? m_player.frameRate(row) : 0;
+    m_time->setText(frameTimeText(m_player.positionMs(), rate));
     if (!m_slider->isSliderDown()) {
         const QSignalBlocker quiet(m_slider);
         m_slider->setValue(m_player.sliderPosition());
     }
-    const int row = m_player.shownRow();
     if (row < 0) {
         setWindowTitle(tr("Preview"));
         m_marks->clear();
+        m_filmstrip->showClip(QString(), 0, 0, 0, 0);
         return;
     }
     const Timerec& job = m_player.job(row);
+    m_filmstrip->showClip(job.sourcePath, lengthMs(job), beginMark(job), endMark(job), m_player.positionMs());
     setWindowTitle(tr("Preview of %1").arg(QFileInfo(job.sourcePath).fileName()));
-    m_marks->setText(tr("Begin time %1, end time %2").arg(markText(beginMark(job)), markText(endMark(job))));
+    m_marks->setText(tr("Begin time %1, end time %2").arg(beginMarkText(job, rate), endMarkText(job, rate)));
 }
 
 } // namespace kdo

@@ -4,6 +4,9 @@
 #include "main/progressdisplay.h"
 #include "platform/paths.h"
 
+#include <QEvent>
+#include <QWidget>
+
 namespace kdo {
 
 void BoundSkinElements::bind(Skin& skin, QWidget* window)
@@ -43,6 +46,27 @@ void bindSkinElements(Skin& skin, QWidget* window, BoundSkinElements& elements, 
     progress.showProgress(0);
     elements.pbpos().setText(QString());
     elements.pbpos().redraw();
+}
+
+SkinCaptionLink::SkinCaptionLink(QWidget* control, SkinElement& caption)
+    : QObject(control)
+    , m_control(control)
+    , m_caption(caption)
+{
+    control->installEventFilter(this);
+    follow();
+}
+
+bool SkinCaptionLink::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_control && event->type() == QEvent::EnabledChange)
+        follow();
+    return false;
+}
+
+void SkinCaptionLink::follow()
+{
+    m_caption.setEnabled(m_control->isEnabled());
 }
 
 } // namespace kdo

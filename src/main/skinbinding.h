@@ -2,6 +2,7 @@
 
 #include "engine/skin.h"
 
+#include <QObject>
 #include <QString>
 
 #include <array>
@@ -55,6 +56,23 @@ private:
 
     std::array<SkinElement*, kNames.size()> m_elements{};
     mutable InertElement m_inert;
+};
+
+// A caption the skin paints beside an ordinary control (the frame-size radios' "Original" and
+// "Custom") greys and comes back with the control. Owned by the control; the element must outlive
+// it. GUI thread only.
+class SkinCaptionLink final : public QObject {
+public:
+    SkinCaptionLink(QWidget* control, SkinElement& caption);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void follow();
+
+    QWidget* m_control;
+    SkinElement& m_caption;
 };
 
 // The skin file beside the program.

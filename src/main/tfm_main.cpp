@@ -21,6 +21,7 @@
 #include "main/outputformatpanel.h"
 #include "main/previewplayer.h"
 #include "main/previewwindow.h"
+#include "main/skinlook.h"
 #include "main/progressdisplay.h"
 #include "main/waitwindowtimer.h"
 #include "main/windowlayout.h"
@@ -38,8 +39,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRadioButton>
 
 #include <exception>
+#include <utility>
 
 namespace kdo {
 
@@ -294,7 +297,7 @@ void Tfm_main::showPreviewWindow()
 {
     if (!m_previewWindow)
         m_previewWindow = new PreviewWindow(
-            *m_player, *m_jobList, m_services.videoEdit.newPreviewView(),
+            *m_player, *m_jobList, m_services.videoEdit.newPreviewView(), m_services.videoEdit.overview(),
             [this](const std::function<void()>& body) { guard(body); }, this);
     m_previewWindow->show();
     m_previewWindow->raise();
@@ -355,6 +358,7 @@ void Tfm_main::FormShow()
 
     m_state.resetAtFirstShow();
     bindSkinElements(m_services.skin, this, m_skinElements, m_state, *m_progress);
+    applySkinLook(m_services.skin);
     placeControlsAtFirstShow();
     m_layout->start();
     if (SkinElement* root = m_services.skin.windowRoot(this))
@@ -367,8 +371,13 @@ void Tfm_main::placeControlsAtFirstShow()
 {
     m_jobList->placeAtFirstShow();
     m_videoEdit1->hide();
-    m_videoEdit1->setGeometry(387, 245, 247, 149);
+    m_videoEdit1->setGeometry(387, 245, 247, 121);
     m_formatPanel->placeAtFirstShow();
+    if (SkinElement* root = skinRoot())
+        for (const auto& [control, caption] :
+             {std::pair{m_formatPanel->rb_original(), "original"}, std::pair{m_formatPanel->rb_custom(), "custom"}})
+            if (SkinElement* element = root->findElement(QString::fromLatin1(caption)))
+                new SkinCaptionLink(control, *element);
     m_formatPanel->showLastUsedFrameSize(m_state.settings.outputWidth, m_state.settings.outputHeight);
     m_outputFolder->showFolder();
 }
@@ -439,10 +448,7 @@ void Tfm_main::Skin1MouseDown(const QString& source)
 
 QString Tfm_main::chooseFolder(const QString& caption, const QString& startFolder)
 {
-    m_fmDir->setWindowTitle(caption);
-    m_fmDir->openAt(startFolder);
-    m_fmDir->exec();
-    return m_fmDir->chosenFolder();
+    return kdo::chooseFolder(m_services.dialogs, *m_fmDir, caption, startFolder);
 }
 
 void Tfm_main::openPaths(const QStringList& paths)

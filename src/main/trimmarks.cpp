@@ -77,10 +77,17 @@ QString markText(qint64 ms)
     return secondsToText(wholeSecondsOf(ms));
 }
 
+QString exactMarkText(qint64 ms)
+{
+    const qint64 held = heldMs(ms);
+    const QString whole = markText(held);
+    return held % kMsPerSecond == 0 ? whole : whole + QString::asprintf(".%.3lld", held % kMsPerSecond);
+}
+
 QString spanText(const Timerec& job)
 {
     const qint64 span = endMark(job) - beginMark(job);
-    return span > 0 ? markText(span) : QStringLiteral("00:00:00");
+    return span > 0 ? exactMarkText(span) : QStringLiteral("00:00:00");
 }
 
 std::optional<double> beginSeconds(const Timerec& job)

@@ -1,5 +1,6 @@
 #include "main/windowlayout.h"
 
+#include "dialogs/placement.h"
 #include "main/joblistcolumns.h"
 #include "main/mainstate.h"
 #include "main/outputformatpanel.h"
@@ -11,12 +12,31 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
+#include <QWindow>
 
 namespace kdo {
 
 namespace {
+
+// How often, 50 ms apart, a kept window state waits for the window to be on the screen.
+constexpr int kStateTries = 60;
+
+// Asks for `state` once `window` is exposed (its window manager has shown it), or when the tries
+// run out.
+void askStateOnceExposed(QWidget* window, Qt::WindowStates state, int triesLeft)
+{
+    QTimer::singleShot(triesLeft == kStateTries ? 0 : 50, window, [window, state, triesLeft] {
+        const QWindow* handle = window->windowHandle();
+        if (triesLeft > 0 && (!handle || !handle->isExposed())) {
+            askStateOnceExposed(window, state, triesLeft - 1);
+            return;
+        }
+        window->setWindowState(window->windowState() | state);
+    });
+}
 
 // Each ordinary control and the skin element it lies over.
 struct ControlHost {
@@ -50,10 +70,7 @@ WindowLayout::WindowLayout(QWidget* window, Services services)
 
 QSize WindowLayout::openingSize(const SkinSizing& sizing, const QRect& available)
 {
-    QSize size(kOpeningWidth, kOpeningHeight);
-    if (available.isValid())
-        size = size.boundedTo(available.size() - QSize(kFrameWidth, kFrameHeight));
-    return size.expandedTo(QSize(sizing.width, sizing.height));
+    return sizeOnScreen(QSize(kOpeningWidth, kOpeningHeight), QSize(sizing.width, sizing.height), available);
 }
 
 void WindowLayout::start()
@@ -74,13 +91,54 @@ void WindowLayout::start()
     if (sizing.resizable) {
         if (!restored)
             growToOpeningSize();
+        else
+            fitOnScreen();
         m_started = true;
         relayout();
         m_columns->fitAndFollow();
-        auto* fullScreen = new QShortcut(QKeySequence::FullScreen, m_window);
-        connect(fullScreen, &QShortcut::activated, this, &WindowLayout::toggleFullScreen);
+        bindFullScreenKeys();
+        restoreState(kept);
     }
     m_columns->restore(kept.columnWidths);
+}
+
+// F11, and the desktop's own full-screen key where it has another (Ctrl+Shift+F on KDE).
+void WindowLayout::bindFullScreenKeys()
+{
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_F11)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::FullScreen))
+        if (!key.isEmpty() && !keys.contains(key))
+            keys << key;
+    auto* fullScreen = new QShortcut(m_window);
+    fullScreen->setObjectName(QStringLiteral("fullScreenKeys"));
+    fullScreen->setKeys(keys);
+    fullScreen->setContext(Qt::WindowShortcut);
+    connect(fullScreen, &QShortcut::activated, this, &WindowLayout::toggleFullScreen);
+}
+
+// The window manager takes the maximised or full-screen state once it has put the window on the
+// screen; asked before, while the first show is still under way, the request is lost.
+void WindowLayout::restoreState(const WindowState& kept)
+{
+    const Qt::WindowStates state = kept.fullScreen ? Qt::WindowFullScreen
+                                 : kept.maximized  ? Qt::WindowMaximized
+                                                   : Qt::WindowNoState;
+    if (state == Qt::WindowNoState)
+        return;
+    askStateOnceExposed(m_window, state, kStateTries);
+}
+
+// A size kept from a larger screen shrinks to this one's free area; one that fits it, as a window
+// grown to the whole screen without a window manager's frame does, stays.
+void WindowLayout::fitOnScreen()
+{
+    const QScreen* screen = m_window->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    if (m_window->width() <= available.width() && m_window->height() <= available.height())
+        return;
+    m_window->resize(sizeOnScreen(m_window->size(), m_window->minimumSize(), available));
 }
 
 // Where the window manager puts the window is its own choice: only the size is given.
@@ -129,7 +187,10 @@ void WindowLayout::relayout()
 
 void WindowLayout::save() const
 {
-    writeWindowState(m_services.stateFilePath, WindowState{m_window->saveGeometry(), m_columns->widths()});
+    const Qt::WindowStates state = m_window->windowState();
+    writeWindowState(m_services.stateFilePath,
+                     WindowState{m_window->saveGeometry(), m_columns->widths(), bool(state & Qt::WindowMaximized),
+                                 bool(state & Qt::WindowFullScreen)});
 }
 
 void WindowLayout::toggleFullScreen()

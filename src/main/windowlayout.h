@@ -17,14 +17,15 @@ class JobListColumns;
 class OutputFormatPanel;
 class ProgressDisplay;
 struct MainState;
+struct WindowState;
 
 // The main window's size and the places of its ordinary controls. A skin section without anchors
 // keeps the window at exactly its size, as designed. A section with anchors makes its size the
-// smallest: the window opens larger (or as it was left), may be maximised or made full screen
-// (F11), and each control lies over the same skin element at every size (the job list over
-// "listframe", the preview over "screen", the format and frame-size fields over theirs), so it
-// grows and moves as that element does. The size, place and column widths are kept for the next
-// start. GUI thread only.
+// smallest: the window opens larger (or as it was left, within the screen), may be maximised or
+// made full screen (F11, or the desktop's own full-screen key), and each control lies over the same
+// skin element at every size (the job list over "listframe", the preview over "screen", the format
+// and frame-size fields over theirs), so it grows and moves as that element does. The size, place,
+// maximised or full-screen state and column widths are kept for the next start. GUI thread only.
 class WindowLayout final : public QObject {
     Q_OBJECT
 public:
@@ -32,9 +33,6 @@ public:
     // default skin's preview is wider than 480 pixels.
     static constexpr int kOpeningWidth = 1120;
     static constexpr int kOpeningHeight = 700;
-    // Room left on the screen for the window manager's frame and panels.
-    static constexpr int kFrameWidth = 16;
-    static constexpr int kFrameHeight = 60;
 
     struct Services {
         Skin& skin;
@@ -71,6 +69,9 @@ private:
 
     void captureFollowers();
     void growToOpeningSize();
+    void fitOnScreen();
+    void bindFullScreenKeys();
+    void restoreState(const WindowState& kept);
     void toggleFullScreen();
 
     QWidget* m_window;

@@ -10,6 +10,8 @@ namespace {
 
 const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kColumnsKey = QStringLiteral("joblist/columns");
+const QString kMaximizedKey = QStringLiteral("window/maximized");
+const QString kFullScreenKey = QStringLiteral("window/fullscreen");
 
 } // namespace
 
@@ -28,6 +30,8 @@ WindowState readWindowState(const QString& path)
         return state;
     const QSettings file(path, QSettings::IniFormat);
     state.geometry = file.value(kGeometryKey).toByteArray();
+    state.maximized = file.value(kMaximizedKey, false).toBool();
+    state.fullScreen = file.value(kFullScreenKey, false).toBool();
     const QStringList columns = file.value(kColumnsKey).toStringList();
     for (const QString& column : columns) {
         bool ok = false;
@@ -46,6 +50,8 @@ void writeWindowState(const QString& path, const WindowState& state)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSettings file(path, QSettings::IniFormat);
     file.setValue(kGeometryKey, state.geometry);
+    file.setValue(kMaximizedKey, state.maximized);
+    file.setValue(kFullScreenKey, state.fullScreen);
     QStringList columns;
     for (int width : state.columnWidths)
         columns.append(QString::number(width));

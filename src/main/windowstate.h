@@ -6,13 +6,16 @@
 
 namespace kdo {
 
-// What the main window keeps of itself from one run to the next: its frame geometry with its
-// maximised or full-screen state (QWidget::saveGeometry) and the job list's column widths. It is
-// kept in window.ini of the program's state folder, apart from the settings file, whose keys are
-// all encoding settings. Empty fields mean nothing was kept.
+// What the main window keeps of itself from one run to the next: its frame geometry
+// (QWidget::saveGeometry, the size it has when neither maximised nor full screen), whether it was
+// maximised or full screen, and the job list's column widths. It is kept in window.ini of the
+// program's state folder, apart from the settings file, whose keys are all encoding settings.
+// Empty fields mean nothing was kept.
 struct WindowState {
     QByteArray geometry;
     QList<int> columnWidths;
+    bool maximized = false;
+    bool fullScreen = false;
 };
 
 // $XDG_STATE_HOME/kivdezud/window.ini (~/.local/state/... by default). Any thread.

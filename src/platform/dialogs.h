@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QWidget;
 
 namespace kdo {
@@ -46,6 +48,16 @@ public:
     virtual QStringList openFiles(const QString& title, const QString& startFolder, const QStringList& filters,
                                   QPoint topLeft)
         = 0;
+
+    // A modal folder dialog of the desktop's own (through the XDG portal, or the GTK or KDE platform
+    // theme), opened at `startFolder`: the folder chosen, empty on Cancel. Empty (no value) when the
+    // desktop offers none: the program's own chooser stands in.
+    virtual std::optional<QString> chooseDesktopFolder(const QString& title, const QString& startFolder)
+    {
+        (void)title;
+        (void)startFolder;
+        return std::nullopt;
+    }
 
     // Opens a web address in the desktop's browser; the result is not checked.
     virtual void openUrl(const QString& url) = 0;

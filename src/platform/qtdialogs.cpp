@@ -1,10 +1,13 @@
 #include "platform/qtdialogs.h"
 
+#include <QAbstractItemView>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QIcon>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStyle>
 #include <QUrl>
 
 namespace kdo {
@@ -63,6 +66,14 @@ Dialogs::Button QtDialogs::messageBox(Icon icon, const QString& title, const QSt
         if (buttons & int(b))
             qButtons |= toQt(b);
     QMessageBox box(qIcon, title, text, qButtons, m_parent);
+    // The desktop's icon theme draws the box's picture where it has one; the style's otherwise.
+    const QString themed = icon == Icon::Question ? QStringLiteral("dialog-question")
+                         : icon == Icon::Warning  ? QStringLiteral("dialog-warning")
+                                                  : QStringLiteral("dialog-information");
+    if (QIcon::hasThemeIcon(themed)) {
+        const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+        box.setIconPixmap(QIcon::fromTheme(themed).pixmap(QSize(size, size), box.devicePixelRatio()));
+    }
     if (defaultButton != Button::None)
         box.setDefaultButton(toQt(defaultButton));
     box.setInformativeText(extras.informativeText);
@@ -78,12 +89,29 @@ QStringList QtDialogs::openFiles(const QString& title, const QString& startFolde
     // otherwise, placed here and listing hidden files.
     QFileDialog dialog(m_parent, title, startFolder);
     dialog.setFileMode(QFileDialog::ExistingFiles);
+    // The portal opens at its "Recent" place unless told the folder once more after the mode.
+    dialog.setDirectory(startFolder);
     dialog.setNameFilters(filters);
     dialog.setFilter(dialog.filter() | QDir::Hidden);
     dialog.move(topLeft);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles();
+}
+
+// A file dialog that the platform shows itself makes no widgets of its own: Qt builds its list
+// views only when it has to draw the dialog itself.
+std::optional<QString> QtDialogs::chooseDesktopFolder(const QString& title, const QString& startFolder)
+{
+    QFileDialog dialog(m_parent, title, startFolder);
+    if (dialog.findChild<QAbstractItemView*>())
+        return std::nullopt;
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setDirectory(startFolder);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return QDir::toNativeSeparators(dialog.selectedFiles().value(0));
 }
 
 void QtDialogs::openUrl(const QString& url)

@@ -4,7 +4,8 @@
 
 namespace kdo {
 
-// The real dialogs: QMessageBox, Qt's own QFileDialog, QDesktopServices, QProcess. GUI thread only.
+// The real dialogs: QMessageBox, QFileDialog (the desktop's own where there is one), QDesktopServices,
+// QProcess. GUI thread only.
 class QtDialogs final : public Dialogs {
 public:
     // `parent` is the window the dialogs are modal over (may be null).
@@ -20,6 +21,7 @@ public:
                       const Extras& extras) override;
     QStringList openFiles(const QString& title, const QString& startFolder, const QStringList& filters,
                           QPoint topLeft) override;
+    std::optional<QString> chooseDesktopFolder(const QString& title, const QString& startFolder) override;
     void openUrl(const QString& url) override;
     void openPath(const QString& path) override;
     void startProgram(const QString& program, const QStringList& arguments) override;

@@ -41,6 +41,15 @@ int reconcile(IniFile& ini, const QStringList& list, CompressorKind kind, Dialog
 {
     const CompressorKeys keys = keysOf(kind);
     const QString storedName = readSetting(ini, keys.name);
+    // No name stored (a file without the section, or an older or hand-written one): the choice is
+    // the first start's, made silently.
+    if (storedName.isEmpty()) {
+        const int chosen = kind == CompressorKind::Video ? pickDefaultVideoCompressor(list)
+                                                         : pickDefaultAudioCompressor(list);
+        writeSetting(ini, keys.number, chosen);
+        writeSetting(ini, keys.name, entryText(list, chosen));
+        return chosen;
+    }
     if (entryText(list, readSetting(ini, keys.number)) == storedName)
         return readSetting(ini, keys.number);
 

@@ -27,10 +27,11 @@ enum class CompressorKind { Video, Audio }; // [AVI] VC/VCStr with avicb_vc, or 
 
 // Keeps the stored entry number pointing at the stored compressor name: when entry VC no longer
 // has the text VCStr, VC becomes the entry that has it; when none has it, the choice falls back to
-// entry 0, "Full Uncompressed". Returns the stored number as it then reads. Writes raise
+// entry 0, "Full Uncompressed". Without a stored name (no [AVI] section) the choice becomes the
+// first start's, pickDefault…Compressor's. Returns the stored number as it then reads. Writes raise
 // IniWriteError.
 int reconcileCompressorChoice(IniFile& ini, const QStringList& list, CompressorKind kind);
-// The same, and a compressor that is gone is reported once by `missingMessage`, a whole sentence
+// The same, and a compressor that is gone (a name stored, not in the list) is reported once by `missingMessage`, a whole sentence
 // with %1 for the compressor's name.
 int reconcileCompressorChoice(IniFile& ini, const QStringList& list, CompressorKind kind, Dialogs& dialogs,
                               const QString& missingMessage);

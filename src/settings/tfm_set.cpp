@@ -163,28 +163,47 @@ QSize textShortfall(QWidget* page, QSize size)
 
 } // namespace
 
-// The form is drawn for English texts. Where a language's texts need more room than a page, the
-// files-at-once row or the buttons have, the pages grow to the right and down, the controls below
-// them move down, the buttons widen and the dialog grows with them, so that no text is cut.
+// The form is drawn for English texts. Where a language's texts need more room than the format
+// tree, a page, the files-at-once row or the buttons have, the tree widens and grows down, the pages
+// move right, grow to the right and down, the controls below them move down, the buttons widen and
+// the dialog grows with them, so that no text is cut and every format shows in the tree.
 void Tfm_set::growForLongerTexts()
 {
+    const QSize tree = treeShortfall();
     const QSize pages = pageGrowthForTexts();
-    const int rowRoom = m_cbFilesAtOnce->geometry().right() + 1 - m_lbFilesAtOnce->x();
+    const int rowRoom = m_cbFilesAtOnce->geometry().right() + 1 - m_lbFilesAtOnce->x() + tree.width();
     const int rowNeed = m_lbFilesAtOnce->sizeHint().width() + 5 + m_cbFilesAtOnce->minimumSizeHint().width();
     const QList<QPushButton*> buttons = dialogButtons();
-    const int buttonsRoom = buttons.last()->geometry().right() + 1 - buttons.first()->x();
+    const int buttonsRoom = buttons.last()->geometry().right() + 1 - buttons.first()->x() + tree.width();
     const int wider = std::max({pages.width(), rowNeed - rowRoom, buttonsWidth(buttons) - buttonsRoom});
-    const int taller = pages.height();
-    if (wider == 0 && taller == 0)
+    const int taller = std::max(pages.height(), tree.height());
+    if (wider == 0 && taller == 0 && tree.width() == 0)
         return;
 
-    setFixedSize(width() + wider, height() + taller);
-    m_pages->resize(m_pages->width() + wider, m_pages->height() + taller);
-    m_tv->resize(m_tv->width(), m_tv->height() + taller);
+    const int dialogWider = tree.width() + wider;
+    setFixedSize(width() + dialogWider, height() + taller);
+    m_tv->resize(m_tv->width() + tree.width(), m_tv->height() + taller);
+    m_pages->setGeometry(m_pages->x() + tree.width(), m_pages->y(), m_pages->width() + wider,
+                         m_pages->height() + taller);
     QWidget* group = m_edOutput->parentWidget();
-    group->setGeometry(group->geometry().translated(0, taller).adjusted(0, 0, wider, 0));
-    placeFilesAtOnceRow(wider, taller);
-    placeButtons(buttons, buttonsRoom + wider, taller);
+    group->setGeometry(group->geometry().translated(0, taller).adjusted(0, 0, dialogWider, 0));
+    placeFilesAtOnceRow(dialogWider, taller);
+    placeButtons(buttons, buttonsRoom - tree.width() + dialogWider, taller);
+}
+
+// How much wider and taller the tree would have to be to show every format's node whole, without
+// scrolling: CJK fonts have taller lines than the tree was drawn for.
+QSize Tfm_set::treeShortfall() const
+{
+    const int frame = 2 * m_tv->frameWidth();
+    int height = frame;
+    int width = 0;
+    for (int row = 0; row < m_tv->topLevelItemCount(); ++row) {
+        const QSize node = m_tv->sizeHintForIndex(m_tv->model()->index(row, 0));
+        height += node.height();
+        width = std::max(width, node.width() + frame);
+    }
+    return QSize(std::max(0, width - m_tv->width()), std::max(0, height - m_tv->height()));
 }
 
 // A page's layout shares out what it gains, so its texts may need a few rounds to fit.
@@ -249,6 +268,9 @@ void Tfm_set::buildTree()
     m_tv = new QTreeWidget(this);
     m_tv->setObjectName(QStringLiteral("tv"));
     m_tv->setGeometry(7, 9, 115, 203);
+    // Readers name the tree by its header, which is hidden.
+    m_tv->setHeaderLabel(tr("Output formats"));
+    m_tv->setAccessibleName(tr("Output formats"));
     m_tv->setHeaderHidden(true);
     m_tv->setIndentation(19);
     m_tv->setRootIsDecorated(false);
@@ -650,11 +672,8 @@ void Tfm_set::wmvcb_formatChange()
 
 void Tfm_set::Button4Click()
 {
-    m_fmDir.setWindowTitle(tr("Output Directory"));
     // Opens at the folder in the field, as the main window's "Browse" opens at the output folder.
-    m_fmDir.openAt(m_edOutput->text());
-    m_fmDir.exec();
-    const QString chosen = m_fmDir.chosenFolder();
+    const QString chosen = chooseFolder(m_dialogs, m_fmDir, tr("Output Directory"), m_edOutput->text());
     if (!chosen.isEmpty())
         m_edOutput->setText(chosen);
 }

@@ -89,6 +89,7 @@ private:
     static constexpr int kButtonGap = 12;
     void growForLongerTexts();
     QSize pageGrowthForTexts() const;
+    QSize treeShortfall() const;
     void placeFilesAtOnceRow(int wider, int taller);
     QList<QPushButton*> dialogButtons() const;
     static int buttonWidth(const QPushButton* button);

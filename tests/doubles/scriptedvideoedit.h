@@ -44,6 +44,9 @@ public:
     // StopConvert ends a running conversion as the real engine does: its completion follows, queued.
     bool completesOnStop = true;
     std::function<void()> onProbe; // runs inside GetFileDuration, after it is recorded
+    // ShowFrame shows frames (recorded as "ShowFrame(<file>,<seconds>)", then OnFrameShown with the
+    // seconds, queued) rather than refusing as an engine without the stepper does.
+    bool showsFrames = false;
 
     void setOutputType(int v) override { rec("OutputType", v); }
     void setVideoSampleSize(int v) override { rec("VideoSampleSize", v); }
@@ -117,6 +120,15 @@ public:
     void PausePlay() override { m_log.add("PausePlay"); }
     void ResumePlay() override { m_log.add("ResumePlay"); }
     void StopPlay() override { m_log.add("StopPlay"); }
+    bool ShowFrame(const QString& fileName, double seconds) override
+    {
+        if (!showsFrames)
+            return false;
+        m_log.add(QStringLiteral("ShowFrame(%1,%2)").arg(fileName).arg(seconds));
+        QMetaObject::invokeMethod(
+            this, [this, seconds] { emit OnFrameShown(seconds); }, Qt::QueuedConnection);
+        return true;
+    }
     QWidget* previewSurface() override;
     QWidget* newPreviewView() override;
 

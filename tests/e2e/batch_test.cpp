@@ -437,6 +437,7 @@ TEST_F(BatchTest, ASourceWithoutPicturesGivesAnAudioOnlyFileOnTheFileServerRoad)
     for (const auto& [format, ext] : {std::pair{1, ".mpg"}, std::pair{2, ".mpg"}, std::pair{6, ".rm"}}) {
         SCOPED_TRACE(format);
         pickFormat(format);
+        dialogs.answers = {Dialogs::Button::Yes}; // after the first format: convert the finished rows again
         convert(format);
         EXPECT_EQ(statuses(), (QStringList{"Finish", "Finish"}));
         ASSERT_EQ(outputs(), (QStringList{QString("a") + ext, QString("tone") + ext}));

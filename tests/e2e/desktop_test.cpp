@@ -108,13 +108,15 @@ protected:
 
 TEST_F(Desktop, TabAndShiftTabWalkTheCommandsInTheOrderOfWork)
 {
-    // A custom size opens the size fields. The format list is no Tab stop while it is closed, and
-    // the exclusive radio pair is one stop (the arrow keys move within it).
+    // A custom size opens the size fields. The format list is no Tab stop while it is closed, the
+    // exclusive radio pair is one stop (the arrow keys move within it), and the commands greyed
+    // while the list is empty are none.
     window->formatPanel().rb_custom()->click();
     ASSERT_TRUE(window->formatPanel().ed_width()->isEnabled());
     QStringList expected = KeyboardAccess::kTabOrder;
-    expected.removeAll("cb_format");
-    expected.removeAll("rb_custom");
+    for (const char* skipped : {"cb_format", "rb_custom", "remove", "clear", "convert", "stop", "play", "pause",
+                                "playstop", "bardown", "barup", "timestop", "begin", "end"})
+        expected.removeAll(QLatin1String(skipped));
 
     EXPECT_EQ(focusName(), "LV") << "the window opens with the job list in focus";
     stop("addfile")->setFocus(Qt::TabFocusReason);
@@ -371,13 +373,13 @@ TEST_F(Desktop, TheAccessibilityTreeNamesEveryCommandAndControl)
     EXPECT_FALSE(convert->state().focused);
     stop("convert")->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(convert->state().focused);
-    EXPECT_TRUE(convert->state().focusable);
-
     EXPECT_TRUE(convert->state().disabled) << "greyed while the list is empty";
+    EXPECT_FALSE(convert->state().focusable) << "a greyed command is no Tab stop";
 
     // The press is posted: the reader's call returns before the command runs.
     QAccessibleInterface* addFiles = findAccessible(root, "Add files", QAccessible::Button);
     ASSERT_TRUE(addFiles && addFiles->actionInterface());
+    EXPECT_TRUE(addFiles->state().focusable);
     QAccessibleActionInterface* press = addFiles->actionInterface();
     EXPECT_TRUE(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
     log.clear();
@@ -398,7 +400,11 @@ TEST_F(Desktop, HiddenElementsAreHiddenFromTheKeyboardAndTheReader)
     QWidget* pause = stop("pause");
     ASSERT_TRUE(pause);
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(pause);
-    SkinElement* element = services().skin.windowRoot(window.get())->findElement("pause");
+    // Both commands lit, so that only being hidden keeps the Tab off the pause.
+    SkinElement* root = services().skin.windowRoot(window.get());
+    for (const char* name : {"play", "pause", "playstop"})
+        root->findElement(name)->setEnabled(true);
+    SkinElement* element = root->findElement("pause");
     element->setVisible(false);
     EXPECT_TRUE(reader->state().invisible);
     stop("play")->setFocus(Qt::TabFocusReason);

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,6 +87,13 @@ protected:
         rows.sort();
         return rows;
     }
+    // The rows with their lengths in whole seconds, for sources whose exact length varies by codec.
+    QStringList sortedRowsInSeconds()
+    {
+        QStringList rows = sortedRows();
+        rows.replaceInStrings(QRegularExpression(QStringLiteral("\\.\\d{3}$")), QString());
+        return rows;
+    }
 };
 
 TEST_F(Intake, AFolderOfRealAndBrokenMediaAddsOnlyThePlayableFilesOfTwoSecondsOrMore)
@@ -115,7 +123,7 @@ TEST_F(Intake, AFolderOfRealAndBrokenMediaAddsOnlyThePlayableFilesOfTwoSecondsOr
     dialogs.answers = QList<Dialogs::Button>(8, Dialogs::Button::No);
     window->addFolder();
 
-    EXPECT_EQ(sortedRows(), (QStringList{"good 00:00:03", "sound 00:00:04"}));
+    EXPECT_EQ(sortedRows(), (QStringList{"good 00:00:03.040", "sound 00:00:04"}));
     QStringList refused = log.matching("messageBox");
     refused.sort();
     ASSERT_EQ(refused.size(), 5) << refused.join('\n').toStdString();
@@ -140,7 +148,7 @@ TEST_F(Intake, AwkwardNamesAreProbedAndListedExactly)
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(window->state().jobTable[std::size_t(i)].sourcePath, paths[i]);
         EXPECT_EQ(jobs().LV()->topLevelItem(i)->text(0), QString(names[i]).chopped(4));
-        EXPECT_EQ(jobs().LV()->topLevelItem(i)->text(2), "00:00:02");
+        EXPECT_EQ(jobs().LV()->topLevelItem(i)->text(2), "00:00:02.560");
     }
     EXPECT_EQ(log.matching("openFiles"), QStringList{"openFiles(" + videosFolder() + ")"});
 }
@@ -190,7 +198,7 @@ TEST_F(Intake, TodaysKindsAreReadByTheEngineOnEveryRoad)
         dir->btn_okClick();
     });
     window->addFolder();
-    EXPECT_EQ(sortedRows(), expectedRows) << log.matching("messageBox").join('\n').toStdString();
+    EXPECT_EQ(sortedRowsInSeconds(), expectedRows) << log.matching("messageBox").join('\n').toStdString();
     EXPECT_EQ(log.matching(refusal).size(), 1);
 
     const auto rowsAfter = [&](const char* road, const std::function<void()>& add) {
@@ -199,7 +207,8 @@ TEST_F(Intake, TodaysKindsAreReadByTheEngineOnEveryRoad)
         ASSERT_EQ(jobs().rowCount(), 0);
         log.clear();
         add();
-        EXPECT_EQ(sortedRows(), expectedRows) << road << "\n" << log.matching("messageBox").join('\n').toStdString();
+        EXPECT_EQ(sortedRowsInSeconds(), expectedRows) << road << "\n"
+                                                       << log.matching("messageBox").join('\n').toStdString();
         EXPECT_EQ(log.matching(refusal).size(), 1) << road;
     };
     rowsAfter("file dialog", [&] {

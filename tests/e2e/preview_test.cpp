@@ -95,7 +95,7 @@ TEST_F(Preview, ADoubleClickShowsFramesThatFollowTheSliderThroughHoldPauseAndRel
     emit skin.OnMouseDown("bar", 1, 0, 0);
     bar().setPosition(5000);
     emit skin.OnScrollTrack("bar", 5000);
-    EXPECT_EQ(time(), "00:00:10");
+    EXPECT_EQ(time(), "00:00:10.020 \u00b7 frame 250");
     QTest::qWait(500);
     EXPECT_EQ(bar().getPosition(), 5000);
 
@@ -139,8 +139,9 @@ TEST_F(Preview, BeginAndEndSetFromTheSliderAreTheSpanThatIsConverted)
     emit skin.OnClick("end");
     EXPECT_EQ(window->state().jobTable[0].beginTime, 5);
     EXPECT_EQ(window->state().jobTable[0].endTime, 15);
-    EXPECT_EQ(window->jobList().LV()->topLevelItem(0)->text(1), "00:00:05 - 00:00:15");
-    EXPECT_EQ(window->jobList().LV()->topLevelItem(0)->text(2), "00:00:10");
+    // The clip is 20.04 s long; the end keeps the frame on screen at 15.43 s, which ends at 15.44 s.
+    EXPECT_EQ(window->jobList().LV()->topLevelItem(0)->text(1), "00:00:05.010 - 00:00:15.440");
+    EXPECT_EQ(window->jobList().LV()->topLevelItem(0)->text(2), "00:00:10.430");
 
     // A running preview is stopped by the batch.
     doubleClickRow();

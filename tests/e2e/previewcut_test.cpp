@@ -93,6 +93,7 @@ protected:
         bool ended = false;
         const auto connection = QObject::connect(&window->conversionDriver(), &ConversionDriver::batchEnded,
                                                  [&ended] { ended = true; });
+        dialogs.answers = {Dialogs::Button::Yes}; // a row converted before converts again
         emit skin.OnClick("convert");
         EXPECT_TRUE(QTest::qWaitFor([&ended] { return ended; }, 60000));
         QObject::disconnect(connection);
@@ -126,14 +127,15 @@ TEST_F(PreviewCut, FrameStepsInThePreviewWindowSetABeginThatBothRoadsCutAt)
         << "the pane shows the same frame";
     EXPECT_EQ(player.positionMs(), 2400);
     EXPECT_TRUE(player.paused());
-    EXPECT_EQ(preview->timeLabel()->text(), "00:00:02");
+    EXPECT_EQ(preview->timeLabel()->text(), "00:00:02.400 \u00b7 frame 24");
 
+    // The frame on screen at 3.2 s is the output's last: the end mark is its end.
     emit skin.OnClick("begin");
     window->skinElements().bar().setPosition(msToSlider(3200, length));
     emit skin.OnClick("end");
     const Timerec& job = window->state().jobTable[0];
     EXPECT_EQ(job.beginMs, 2400);
-    EXPECT_EQ(job.endMs, 3200);
+    EXPECT_EQ(job.endMs, 3300);
     EXPECT_EQ(job.beginTime, 2);
 
     for (const auto& [format, extension] :
@@ -144,7 +146,7 @@ TEST_F(PreviewCut, FrameStepsInThePreviewWindowSetABeginThatBothRoadsCutAt)
         const std::vector<int> greys = middleGreys(output(extension));
         ASSERT_FALSE(greys.empty());
         EXPECT_NEAR(greys.front(), greyOfFrame(kFrameAt2400), 2);
-        EXPECT_NEAR(test::decodeFully(output(extension)).seconds, 0.8, 0.12);
+        EXPECT_NEAR(test::decodeFully(output(extension)).seconds, 0.9, 0.12);
     }
 }
 
@@ -171,7 +173,7 @@ TEST_F(PreviewCut, TheWindowOpensOnThePanesFrame)
     QWidget* view = preview->findChild<QWidget*>("PreviewView");
     ASSERT_NE(view, nullptr);
     EXPECT_NEAR(middleGrey(view->grab().toImage()), greyOfFrame(16), 2);
-    EXPECT_EQ(preview->timeLabel()->text(), "00:00:01");
+    EXPECT_EQ(preview->timeLabel()->text(), "00:00:01.600 \u00b7 frame 16");
     EXPECT_EQ(window->previewPlayer().positionMs(), 1600);
 }
 
@@ -207,7 +209,7 @@ TEST_F(PreviewCut, ASecondsStepLandsOnALongGroupOfPictures)
         EXPECT_EQ(player.positionMs(), expected);
         EXPECT_TRUE(QTest::qWaitFor(lit, 10000)) << "the window stays black";
     }
-    EXPECT_EQ(preview->timeLabel()->text(), "00:00:02");
+    EXPECT_EQ(preview->timeLabel()->text(), "00:00:02.000 \u00b7 frame 50");
 }
 
 } // namespace

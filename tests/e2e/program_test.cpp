@@ -100,6 +100,7 @@ TEST_F(Program, ConvertClickConvertsTheListAndOpensTheFolder)
     addFiles({"short.avi", "short.avi"});
     for (const int format : {2, 3}) {
         pickFormat(format);
+        dialogs.answers = {Dialogs::Button::Yes}; // asked the second time: convert the finished rows again
         ASSERT_TRUE(test::runBatchToEnd(
             window->conversionDriver(), [this] { emit skin.OnClick("convert"); }, 120000));
         EXPECT_EQ(statuses(), (QStringList{"Finish", "Finish"})) << format;
@@ -111,7 +112,8 @@ TEST_F(Program, ConvertClickConvertsTheListAndOpensTheFolder)
         EXPECT_NEAR(decoded.seconds, 3, 0.5) << file.toStdString();
     }
     EXPECT_EQ(log.matching("openPath").size(), 2);
-    EXPECT_TRUE(log.matching("messageBox").isEmpty());
+    EXPECT_EQ(log.matching("messageBox"),
+              QStringList{"messageBox(Convert|2 files were already converted. Convert them again?)"});
 }
 
 // The formats after the twelve go through the window's format list, their stored settings and the
@@ -138,6 +140,7 @@ TEST_F(Program, EncodedFormatsConvertWithTheirStoredSettings)
                           Case{FormatOpus, "short.opus", "", "opus"}}) {
         SCOPED_TRACE(c.file);
         pickFormat(c.format);
+        dialogs.answers = {Dialogs::Button::Yes}; // the row finished in the format before converts again
         ASSERT_TRUE(test::runBatchToEnd(
             window->conversionDriver(), [this] { emit skin.OnClick("convert"); }, 120000));
         EXPECT_EQ(statuses(), QStringList{"Finish"});
@@ -155,7 +158,9 @@ TEST_F(Program, EncodedFormatsConvertWithTheirStoredSettings)
         EXPECT_TRUE(decoded.ok) << decoded.errors.toStdString();
         EXPECT_NEAR(decoded.seconds, 3, 0.5);
     }
-    EXPECT_TRUE(log.matching("messageBox").isEmpty());
+    // Only the question before each batch after the first.
+    EXPECT_EQ(log.matching("messageBox"),
+              QStringList(2, "messageBox(Convert|1 file was already converted. Convert it again?)"));
 }
 
 TEST_F(Program, StopClickEndsTheBatchOnceTheJobHasWoundDown)

@@ -3,9 +3,10 @@
 # cache and runtime folders. The caller sets `program` before sourcing it.
 
 work=$(mktemp -d)
-app= xvfb=
+app= xvfb= wm=
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -32,14 +33,33 @@ run_program() {
     XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec "$program" "$@")
 }
 
-# Starts Xvfb and the program with the given arguments; sets DISPLAY and $app (the program itself,
-# started with exec).
-launch_program() {
+# Starts Xvfb (a screen of $SCREEN, 1280x800x24 unless set) once; sets DISPLAY.
+start_display() {
+  [ -n "$xvfb" ] && return 0
   exec 5<> <(:)
-  Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null &
+  Xvfb -displayfd 5 -screen 0 "${SCREEN:-1280x800x24}" -nolisten tcp 2>/dev/null &
   xvfb=$!
   read -r -t 10 display <&5 || fail "Xvfb did not start"
   export DISPLAY=:$display
+}
+
+# A real window manager on the display (openbox, without a session manager), for what the window
+# manager decides: maximised and full-screen states, frames.
+start_window_manager() {
+  start_display
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 1 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start"
+}
+
+# Starts Xvfb and the program with the given arguments; sets DISPLAY and $app (the program itself,
+# started with exec).
+launch_program() {
+  start_display
   run_program "$@" >"$work/program.log" 2>&1 &
   app=$!
 }

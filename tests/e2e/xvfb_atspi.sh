@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The real window as a screen reader reads it over AT-SPI, under Xvfb with a private session bus
-# and accessibility bus: the window is a frame named after the program, a greyed command is
-# insensitive, the progress bar has a value, and pressing "Add files", whose command opens a modal
-# dialog, returns at once.
+# and accessibility bus: the application and its window are named after the program, a greyed
+# command is insensitive and no Tab stop, the progress bar has a value, the preview's own window is
+# a frame with its slider and filmstrip, the settings dialog's format list and drop-down lists carry
+# names of their own, and pressing "Add files", whose command opens a modal dialog, returns at
+# once.
 # Usage: xvfb_atspi.sh PROGRAM; prints "1 passed" or the failure, exit 0 on success.
 set -euo pipefail
 program=$(realpath "$1")
@@ -75,6 +77,60 @@ if not add.getState().contains(pyatspi.STATE_SENSITIVE):
 value = bar.queryValue()
 if value.currentValue != 0 or value.maximumValue != 10000:
     fail("the progress bar reads %s of %s" % (value.currentValue, value.maximumValue))
+
+# The application is named as its window is.
+if frame.getApplication().name != "Kiv Dezud Oriduzaze":
+    fail("the application is named %r" % frame.getApplication().name)
+# A greyed command is no Tab stop.
+stop = find(frame, "Stop", pyatspi.ROLE_PUSH_BUTTON)
+if stop is None or stop.getState().contains(pyatspi.STATE_FOCUSABLE):
+    fail("the greyed Stop keeps a Tab stop")
+
+def window_of(role, name_part):
+    for _ in range(50):
+        app = frame.getApplication()
+        for i in range(app.childCount):
+            child = app.getChildAtIndex(i)
+            if child is not None and child.getRole() == role and name_part in child.name \
+                    and child.getState().contains(pyatspi.STATE_SHOWING):
+                return child
+        time.sleep(0.1)
+    return None
+
+# The preview's own window is a frame holding its slider and its filmstrip.
+subprocess.run(["xdotool", "key", "ctrl+p"])
+preview = window_of(pyatspi.ROLE_FRAME, "Preview")
+if preview is None:
+    fail("the preview window is no frame named Preview")
+if find(preview, "Position", pyatspi.ROLE_SLIDER) is None:
+    fail("the preview window has no position slider")
+if not any(node.name == "Filmstrip" for node in walk(preview)):
+    fail("the preview window has no filmstrip")
+
+# The settings dialog (titled after its page, "AVI and RM Settings"): its format list has a name, and every drop-down is named by its label, not by
+# the entry it shows.
+settings = find(frame, "Settings", pyatspi.ROLE_PUSH_BUTTON)
+settings.queryAction().doAction(0)
+dialog = window_of(pyatspi.ROLE_DIALOG, "Settings")
+if dialog is None:
+    fail("the settings dialog did not open")
+if not any(node.name == "Output formats" and node.getRole() in (pyatspi.ROLE_TREE, pyatspi.ROLE_TREE_TABLE,
+                                                             pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE)
+           for node in walk(dialog)):
+    fail("the settings dialog's format list has no name")
+combos = [node for node in walk(dialog)
+          if node.getRole() == pyatspi.ROLE_COMBO_BOX and node.getState().contains(pyatspi.STATE_SHOWING)]
+if not combos:
+    fail("no drop-down list in the settings dialog")
+for combo in combos:
+    if not combo.name or combo.name == combo.description:
+        fail("a drop-down list is named %r, as the entry it shows" % combo.name)
+cancel = find(dialog, "Cancel", pyatspi.ROLE_PUSH_BUTTON)
+cancel.queryAction().doAction(0)
+for _ in range(50):
+    if window_of(pyatspi.ROLE_DIALOG, "Settings") is None:
+        break
+    time.sleep(0.1)
 
 action = add.queryAction()
 names = [action.getName(i).lower() for i in range(action.nActions)]

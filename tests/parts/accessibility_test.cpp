@@ -5,14 +5,22 @@
 #include "main/conversiondriver.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
+#include "main/mainmenus.h"
+#include "main/outputformatpanel.h"
+#include "main/previewwindow.h"
 #include "main/tfm_main.h"
 #include "settings/inifile.h"
+#include "settings/tfm_set.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +105,7 @@ TEST_F(ReaderWindow, GreyedCommandsAreInsensitiveAndOfferNoPress)
 {
     for (const char* name : {"convert", "remove", "play", "stop"}) {
         EXPECT_TRUE(reader(name)->state().disabled) << name;
+        EXPECT_FALSE(reader(name)->state().focusable) << name << " is no Tab stop while greyed";
         EXPECT_FALSE(offersPress(name)) << name;
     }
     EXPECT_FALSE(reader("addfile")->state().disabled);
@@ -173,6 +182,61 @@ TEST_F(ReaderWindow, AFailedRowsStatusDescribesWhyItFailed)
     EXPECT_EQ(failed->text(QAccessible::Description), window->jobList().statusToolTip(1));
     EXPECT_TRUE(failed->text(QAccessible::Description).contains("No space left on device"));
     EXPECT_TRUE(finished->text(QAccessible::Description).isEmpty());
+}
+
+// The preview's own window is a window to readers; the settings dialog's format list has a name and
+// its drop-down lists are named by their labels, not by the entry they show.
+TEST_F(ReaderWindow, ThePreviewWindowIsAWindowAndListsAreNamedByTheirLabels)
+{
+    window->showPreviewWindow();
+    QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(window->previewWindow());
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->role(), QAccessible::Window);
+    EXPECT_EQ(preview->text(QAccessible::Name), "Preview");
+    window->previewWindow()->close();
+
+    Tfm_set& settings = window->fm_set();
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(settings.findChild<QTreeWidget*>("tv"));
+    EXPECT_EQ(tree->text(QAccessible::Name), "Output formats");
+    const QList<QComboBox*> lists = settings.findChildren<QComboBox*>();
+    EXPECT_GT(lists.size(), 20);
+    for (QComboBox* list : lists) {
+        if (list->count() > 0 && list->currentIndex() < 0)
+            list->setCurrentIndex(0);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(list);
+        EXPECT_EQ(reader->role(), QAccessible::ComboBox) << list->objectName().toStdString();
+        EXPECT_FALSE(reader->text(QAccessible::Name).isEmpty()) << list->objectName().toStdString();
+        if (!list->currentText().isEmpty()) {
+            EXPECT_NE(reader->text(QAccessible::Name), list->currentText()) << list->objectName().toStdString();
+        }
+        EXPECT_EQ(reader->text(QAccessible::Value), list->currentText()) << list->objectName().toStdString();
+    }
+    auto* filesAtOnce = settings.findChild<QComboBox*>("cb_filesatonce");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(filesAtOnce)->text(QAccessible::Name), "Files converted at once:");
+}
+
+// Nothing out of focus reads as focused: neither a cell of the list nor the last item of a closed
+// menu.
+TEST_F(ReaderWindow, NoCellOrClosedMenuItemReadsAsFocused)
+{
+    addJobs({"/m/a.avi", "/m/b.avi"});
+    QTreeWidget* list = window->jobList().LV();
+    window->formatPanel().ed_format()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->hasFocus(); }));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list);
+    for (int i = 0; i < table->childCount(); ++i)
+        EXPECT_FALSE(table->child(i)->state().focused) << table->child(i)->text(QAccessible::Name).toStdString();
+    EXPECT_EQ(window->jobList().selectedRow(), 0) << "the selection stays";
+    list->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }));
+    EXPECT_TRUE(list->currentIndex().isValid()) << "the place comes back with the focus";
+
+    QMenu* menu = window->menus().PopupMenu_file();
+    menu->popup(window->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    menu->setActiveAction(menu->actions().first());
+    menu->hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu->activeAction() == nullptr; }));
 }
 
 } // namespace

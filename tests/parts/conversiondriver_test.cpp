@@ -346,6 +346,8 @@ TEST_F(DriverTest, StatusTellsAFinishedJobFromARefusedOrFailedOne)
         engine.conversionsStart = c.starts;
         engine.jobSucceeds = c.succeeds;
         log.clear();
+        if (statuses().contains("Finish"))
+            dialogs.answers = {Dialogs::Button::Yes}; // converted again
         finishBatch(&ConversionDriver::convertWithEngine);
         EXPECT_EQ(statuses(), (QStringList{c.status, c.status})) << c.starts << c.succeeds;
         // A failed job keeps the engine's reason; a finished one has none.
@@ -413,6 +415,46 @@ TEST_F(DriverTest, ARowThatConvertsAgainLosesItsOldReason)
     finishBatch(&ConversionDriver::convertWithEngine);
     EXPECT_EQ(status(0), "Finish");
     EXPECT_TRUE(list->LV()->topLevelItem(0)->toolTip(3).isEmpty());
+}
+
+// "Convert" over rows already converted asks once whether they are converted again, since each would
+// make a second file: No converts only the others, Yes every row, Cancel none.
+TEST_F(DriverTest, ConvertAsksOnceBeforeConvertingFinishedRowsAgain)
+{
+    addRows({"/src/a.avi", "/src/b.avi", "/src/c.avi"});
+    completeEachJob();
+    finishBatch(&ConversionDriver::convertWithEngine);
+    ASSERT_EQ(statuses(), (QStringList{"Finish", "Finish", "Finish"}));
+    const struct {
+        Dialogs::Button answer;
+        QStringList sources; // converted
+    } cases[] = {
+        {Dialogs::Button::Cancel, {}},
+        {Dialogs::Button::No, {"/src/b.avi"}},
+        {Dialogs::Button::Yes, {"/src/a.avi", "/src/b.avi", "/src/c.avi"}},
+    };
+    for (const auto& c : cases) {
+        list->setStatus(1, JobStatus::Failed, "no space");
+        log.clear();
+        dialogs.answers = {c.answer};
+        finishBatch(&ConversionDriver::convertWithEngine);
+        EXPECT_EQ(log.matching("messageBox"),
+                  QStringList{"messageBox(Convert|2 files were already converted. Convert them again?)"});
+        EXPECT_EQ(dialogs.lastIcon, Dialogs::Icon::Question);
+        EXPECT_EQ(dialogs.lastDefault, Dialogs::Button::No);
+        QStringList converted;
+        for (const QString& call : log.matching("AddVideoClip"))
+            converted << call.section('(', 1).section(',', 0, 0);
+        EXPECT_EQ(converted, c.sources) << int(c.answer);
+        EXPECT_FALSE(state.converting);
+    }
+    // With nothing but finished rows, No starts nothing.
+    log.clear();
+    dialogs.answers = {Dialogs::Button::No};
+    finishBatch(&ConversionDriver::convertWithEngine);
+    EXPECT_EQ(log.matching("messageBox").size(), 1);
+    EXPECT_TRUE(log.matching("AddVideoClip").isEmpty());
+    EXPECT_EQ(statuses(), (QStringList{"Finish", "Finish", "Finish"}));
 }
 
 TEST_F(DriverTest, AnOutputFolderThatCannotBeWrittenIsNamedOnceAndNoJobStarts)
@@ -510,7 +552,7 @@ TEST_F(DriverTest, UnsetMarksStandForTheSourcesRealStartAndEnd)
               (QStringList{"AddVideoClip(/src/a.mp4,0,inf,0)", "AddAudioClip(/src/a.mp4,0,inf)",
                            "AddVideoClip(/src/b.mp4,0,11,0)", "AddAudioClip(/src/b.mp4,0,11)",
                            "AddVideoClip(/src/c.mp4,3,inf,0)", "AddAudioClip(/src/c.mp4,3,inf)"}));
-    EXPECT_EQ(list->LV()->topLevelItem(0)->text(1), "00:00:00 - 00:00:11");
+    EXPECT_EQ(list->LV()->topLevelItem(0)->text(1), "00:00:00 - 00:00:11.520");
     EXPECT_EQ(statuses(), (QStringList{"Finish", "Finish", "Finish"}));
 }
 
@@ -654,6 +696,7 @@ TEST_F(DriverTest, OutputNamesNeverTakeAnExistingFile)
     EXPECT_EQ(statuses(), (QStringList{"Finish", "Failed", "Finish", "Finish"}));
 
     log.clear();
+    dialogs.answers = {Dialogs::Button::Yes}; // the finished rows converted again
     finishBatch(&ConversionDriver::convertWithEngine);
     EXPECT_EQ(log.matching("ConvertToFile"),
               (QStringList{"ConvertToFile(" + outFile("a_2.avi") + ")", "ConvertToFile(" + outFile("clip_2.avi") + ")",
@@ -767,7 +810,7 @@ TEST_P(Stall, AJobStuckAtPositionZeroIsStoppedAfterOneQuestionAndFails)
         EXPECT_EQ(list->LV()->topLevelItem(0)->toolTip(3), "The conversion made no progress and was given up");
         EXPECT_FALSE(QFileInfo::exists(partial));
     } else {
-        EXPECT_TRUE(log.matching("messageBox").isEmpty());
+        EXPECT_TRUE(log.matching("messageBox").isEmpty()) << log.matching("messageBox").join("; ").toStdString();
         EXPECT_EQ(statuses(), (QStringList{"Finish", "Finish"}));
         EXPECT_TRUE(QFileInfo::exists(partial));
     }
@@ -899,6 +942,7 @@ TEST_F(FileServerTest, MarksBecomeFramesAtTheSourcesFrameRateAndUnsetMarksTakeEv
     job.beginSet = false;
     job.endSet = false;
     log.clear();
+    dialogs.answers = {Dialogs::Button::Yes}; // converted again
     finishBatch(&ConversionDriver::convertWithFileServer);
     EXPECT_EQ(log.matching("read.SeekVideoFrame"), QStringList{"read.SeekVideoFrame(0)"});
     EXPECT_EQ(writer.FramePosition(), 1012);
@@ -913,6 +957,7 @@ TEST_F(FileServerTest, RealMediaAndMpeg1WriteTheirOwnFileTypes)
          {std::pair{6, "write.OpenOutput(%1/a.rm,4)"}, std::pair{1, "write.OpenOutput(%1/a.mpg,2)"}}) {
         panel->selectOutputFormat(format);
         log.clear();
+        dialogs.answers = {Dialogs::Button::Yes}; // converted again the second time
         finishBatch(&ConversionDriver::convertWithFileServer);
         EXPECT_EQ(log.matching("write.OpenOutput"), QStringList{QString(call).arg(out)});
         EXPECT_EQ(status(0), "Finish");
@@ -950,6 +995,7 @@ TEST_F(FileServerTest, ARefusedSourceGoesThroughTheTemporaryAvi)
     panel->selectOutputFormat(0);
     progress.clear();
     completeEachJob([this] { emit engine.OnProcessing(5, 10); });
+    dialogs.answers = {Dialogs::Button::Yes}; // converted again
     finishBatch(&ConversionDriver::convertWithEngine);
     EXPECT_EQ(progress.value(0), 5000);
 }
@@ -1123,6 +1169,8 @@ TEST_F(FileServerTest, TheTemporaryAviGoesWhenItsJobEndsAndWhenTheDriverDoes)
         SCOPED_TRACE(secondPassReads);
         reader.refusedFiles = secondPassReads ? QStringList{"/src/a.avi"} : QStringList{"/src/a.avi", temporaryAvi()};
         completeEachJob(makeTemporaryAvi);
+        if (status(0) == "Finish")
+            dialogs.answers = {Dialogs::Button::Yes}; // converted again
         finishBatch(&ConversionDriver::convertWithFileServer);
         EXPECT_EQ(status(0), secondPassReads ? "Finish" : "Failed");
         EXPECT_FALSE(QFileInfo::exists(temporaryAvi()));
@@ -1200,7 +1248,7 @@ protected:
     test::ScriptedVideoFile writerA{logA, "write"};
     test::ScriptedVideoFile readerB{logB, "read"};
     test::ScriptedVideoFile writerB{logB, "write"};
-    QStringList placesShown; // "File i of n, p%" as each move of the batch says
+    QStringList placesShown; // "Files i-j of n, p%" as each move of the batch says
     bool ended = false;
 
     void SetUp() override
@@ -1224,7 +1272,11 @@ protected:
                                                                                [this](int value) { progress << value; },
                                                                                *panel, *timer1, [] {}, guard});
         QObject::connect(driver.get(), &ConversionDriver::batchMoved, [this](const ConversionDriver::BatchPlace& p) {
-            placesShown << QStringLiteral("File %1 of %2, %3%").arg(p.fileNumber).arg(p.fileCount).arg(p.percent);
+            placesShown << QStringLiteral("Files %1-%2 of %3, %4%")
+                               .arg(p.fileNumber)
+                               .arg(p.lastFileNumber)
+                               .arg(p.fileCount)
+                               .arg(p.percent);
         });
         QObject::connect(driver.get(), &ConversionDriver::batchEnded, [this] { ended = true; });
         // Each engine reports half of its span as it starts.
@@ -1249,7 +1301,7 @@ TEST_F(TwoAtOnce, TwoRowsConvertAtOnceEachWithItsPercentAndTheBarShowsTheBatch)
     EXPECT_EQ(status(2), "Ready");
     // Ten of thirty seconds are done: the bar and the title's percent show the batch.
     EXPECT_EQ(progress.last(), 3300);
-    EXPECT_EQ(placesShown.last(), "File 1 of 3, 33%");
+    EXPECT_EQ(placesShown.last(), "Files 1-2 of 3, 33%");
     // Two sources of one name at once take two names.
     EXPECT_EQ(logA.matching("ConvertToFile"), QStringList{"ConvertToFile(" + outFile("clip.avi") + ")"});
     EXPECT_EQ(logB.matching("ConvertToFile"), QStringList{"ConvertToFile(" + outFile("clip_1.avi") + ")"});
@@ -1257,7 +1309,7 @@ TEST_F(TwoAtOnce, TwoRowsConvertAtOnceEachWithItsPercentAndTheBarShowsTheBatch)
     // The second slot ends first and takes the third row.
     emit engineB.OnComplete();
     ASSERT_TRUE(waitFor([&] { return status(1) == "Finish" && status(2) == "Converting 50%"; }));
-    EXPECT_EQ(placesShown.last(), "File 2 of 3, 66%");
+    EXPECT_EQ(placesShown.last(), "Files 2-3 of 3, 66%");
     EXPECT_EQ(status(0), "Converting 50%");
     emit engineA.OnComplete();
     emit engineB.OnComplete();

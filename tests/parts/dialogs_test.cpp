@@ -7,6 +7,7 @@
 #include "engine/skin/surfaceskin.h"
 #include "support/modal.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QContextMenuEvent>
@@ -126,6 +127,47 @@ TEST_F(FolderChooser, EnterTakesTheSelectedOrTypedFolder)
 }
 
 // The chooser opens at the folder its caller names, else where it was left.
+// The path field has the focus with its path selected: a path typed at once replaces it. A path
+// that names no folder is said so, and the window stays.
+TEST_F(FolderChooser, APathTypedAtOnceGoesToThePathFieldAndOneThatNamesNoFolderIsSaidSo)
+{
+    QDir(m_folder.path()).mkdir("typed");
+    const QString typed = QDir::toNativeSeparators(m_folder.filePath("typed"));
+    QString shownProblem;
+    const int result = choose([&](Tfm_dir& d) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        ASSERT_EQ(focus->objectName(), "ed_path");
+        QTest::keyClicks(focus, m_folder.filePath("nowhere"));
+        QTest::keyClick(focus, Qt::Key_Return);
+        auto* problem = d.findChild<QLabel*>("lbl_problem");
+        ASSERT_NE(problem, nullptr);
+        ASSERT_TRUE(d.isVisible());
+        shownProblem = problem->isVisible() ? problem->text() : QString();
+        auto* path = d.findChild<QLineEdit*>("ed_path");
+        path->selectAll();
+        QTest::keyClicks(path, m_folder.filePath("typed"));
+        EXPECT_FALSE(problem->isVisible()) << "typing again hides it";
+        QTest::keyClick(path, Qt::Key_Return);
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(shownProblem, "\"" + m_folder.filePath("nowhere") + "\" is not a folder.");
+    EXPECT_EQ(m_dir.chosenFolder(), typed);
+}
+
+TEST_F(FolderChooser, NewFolderMakesAFolderInTheSelectedOneAndSelectsIt)
+{
+    ASSERT_TRUE(m_dir.selectFolder(m_folder.path()));
+    EXPECT_TRUE(m_dir.makeFolder("made here"));
+    EXPECT_TRUE(QFileInfo(m_folder.filePath("made here")).isDir());
+    EXPECT_EQ(m_dir.findChild<QLineEdit*>("ed_path")->text(), QDir::toNativeSeparators(m_folder.filePath("made here")));
+    ASSERT_TRUE(m_dir.selectFolder(m_folder.path()));
+    EXPECT_FALSE(m_dir.makeFolder("made here")) << "it exists";
+    EXPECT_FALSE(m_dir.makeFolder("a/b"));
+    EXPECT_EQ(button(&m_dir, "btn_new")->text(), "New Folder");
+}
+
 TEST_F(FolderChooser, OpensAtTheCallersFolderElseWhereItWasLeft)
 {
     m_dir.openAt(m_folder.path());

@@ -146,8 +146,8 @@ TEST_F(JobListTest, ProbeOfTwoSecondsOrMoreAddsARowAndShorterOrUnreadableIsRefus
     EXPECT_TRUE(log.matching("openUrl").isEmpty());
     ASSERT_EQ(list->rowCount(), 4);
     EXPECT_EQ(rowTexts(0), (QStringList{"exact", "00:00:00 - 00:00:02", "00:00:02", "Ready"}));
-    EXPECT_EQ(rowTexts(1), (QStringList{"a.b", "00:00:00 - 00:00:02", "00:00:02", "Ready"}));
-    EXPECT_EQ(rowTexts(2), (QStringList{"noext", "00:00:00 - 01:02:05", "01:02:05", "Ready"}));
+    EXPECT_EQ(rowTexts(1), (QStringList{"a.b", "00:00:00 - 00:00:02.900", "00:00:02.900", "Ready"}));
+    EXPECT_EQ(rowTexts(2), (QStringList{"noext", "00:00:00 - 01:02:05.400", "01:02:05.400", "Ready"}));
     EXPECT_EQ(jobTable[1].duration, 2);
     EXPECT_EQ(jobTable[1].endTime, 2);
     EXPECT_EQ(jobTable[1].beginTime, 0);
@@ -155,7 +155,7 @@ TEST_F(JobListTest, ProbeOfTwoSecondsOrMoreAddsARowAndShorterOrUnreadableIsRefus
     EXPECT_EQ(jobTable[3].duration, std::numeric_limits<int>::max());
     // Row 0 is selected and shown.
     EXPECT_EQ(list->selectedRow(), 0);
-    EXPECT_EQ(element("endtime"), "00:00:02");
+    EXPECT_EQ(element("endtime"), QString::fromUtf8("00:00:01.960 \u00b7 frame 49")) << "the last frame";
 }
 
 TEST_F(JobListTest, AwkwardFileNamesAreProbedAndKeptExactly)
@@ -452,9 +452,10 @@ TEST_F(JobListTest, AClickBelowTheLastRowSelectsItAndShowsItsTimes)
 
     EXPECT_EQ(list->selectedRow(), 1);
     EXPECT_EQ(state.progressValue, 5000);
-    EXPECT_EQ(element("time"), "00:31:02"); // 3725 * 5000 / 10000 = 1862.5, cut down as every time text
-    EXPECT_EQ(element("begintime"), "00:01:00");
-    EXPECT_EQ(element("endtime"), "01:00:00");
+    // 3725 * 5000 / 10000 = 1862.5 s, on the 25 fps source's frame 46562.
+    EXPECT_EQ(element("time"), QString::fromUtf8("00:31:02.500 \u00b7 frame 46562"));
+    EXPECT_EQ(element("begintime"), QString::fromUtf8("00:01:00.000 \u00b7 frame 1500"));
+    EXPECT_EQ(element("endtime"), QString::fromUtf8("00:59:59.960 \u00b7 frame 89999"));
     EXPECT_GE(formatListHides, 1) << "a press on the list hides the format list";
 }
 

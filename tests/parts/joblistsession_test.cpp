@@ -234,7 +234,7 @@ TEST_F(JobListKept, ChangesAreWrittenWhileTheProgramRunsWithoutAClose)
     dialogs.answers = {Dialogs::Button::Yes};
     start();
     EXPECT_EQ(column(0), (QStringList{"a", "c"}));
-    EXPECT_EQ(column(1), (QStringList{"00:00:00 - 00:00:30", "00:00:02 - 00:00:09"}));
+    EXPECT_EQ(column(1), (QStringList{"00:00:00 - 00:00:30.600", "00:00:02 - 00:00:09"}));
     EXPECT_EQ(column(3), (QStringList{"Interrupted", "Ready"}));
 }
 
@@ -256,6 +256,7 @@ TEST_F(JobListKept, AVanishedOrResizedSourceComesBackMissingAndConvertSkipsIt)
 
     completeEachJob();
     log.clear();
+    dialogs.answers = {Dialogs::Button::Yes}; // the finished row converts again
     ASSERT_TRUE(test::runBatchToEnd(window->conversionDriver(), [this] { window->convertWithEngine(); }));
     const QStringList converted = log.matching("AddVideoClip");
     ASSERT_EQ(converted.size(), 2);
@@ -420,6 +421,7 @@ TEST_F(JobListKept, ConvertFailedAndInterruptedRunsOnlyThoseRowsAndIsOfferedOnly
 
     // A job that fails again is offered again.
     videoEdit.jobSucceeds = false;
+    dialogs.answers = {Dialogs::Button::Yes}; // the finished rows convert again
     ASSERT_TRUE(test::runBatchToEnd(window->conversionDriver(), [this] { window->convertWithEngine(); }));
     EXPECT_EQ(column(3), (QStringList{"Failed", "Failed", "Failed", "Failed", "Missing", "Failed"}));
     EXPECT_TRUE(window->hasFailedOrInterruptedJobs());

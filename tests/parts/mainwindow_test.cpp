@@ -112,7 +112,7 @@ TEST_F(MainWindow, FirstShowLoadsTheSettingsBindsTheSkinAndPlacesTheControls)
     EXPECT_FALSE(window->testAttribute(Qt::WA_Moved)) << "the window manager places the window";
     EXPECT_EQ(window->size(), QSize(702, 444));
     EXPECT_EQ(jobs().LV()->geometry(), QRect(26, 150, 348, 232));
-    EXPECT_EQ(window->VideoEdit1()->geometry(), QRect(387, 245, 247, 149));
+    EXPECT_EQ(window->VideoEdit1()->geometry(), QRect(387, 245, 247, 121));
     EXPECT_FALSE(window->VideoEdit1()->isVisible());
     EXPECT_FALSE(window->formatPanel().cb_format()->isVisible());
     EXPECT_EQ(window->formatPanel().ed_width()->text(), "320");

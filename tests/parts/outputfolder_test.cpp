@@ -3,6 +3,8 @@
 // the main window's always showing the one setting.
 #include "dialogs/tfm_dir.h"
 #include "doubles/scriptedservices.h"
+#include "main/joblist.h"
+#include "main/joblistview.h"
 #include "main/outputfolderpanel.h"
 #include "main/tfm_main.h"
 #include "platform/paths.h"
@@ -135,6 +137,33 @@ TEST_F(OutputFolder, TheSettingsDialogsFolderShowsOnTheMainWindow)
     });
     EXPECT_EQ(shown(), QDir::toNativeSeparators(elsewhere.filePath("typed")));
     EXPECT_EQ(stored(), elsewhere.filePath("typed"));
+}
+
+// A folder typed into the field is the setting at once, "~" the home folder; Escape brings back the
+// one shown; out of focus a long path loses its middle.
+TEST_F(OutputFolder, ATypedFolderIsTheSettingAndEscapeBringsBackTheOneShown)
+{
+    start();
+    OutputFolderField* field = window->outputFolderPanel().ed_outputfolder();
+    const QString before = shown();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, elsewhere.filePath("typed"));
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(field->text(), before);
+    EXPECT_EQ(window->state().settings.outputFolder, QDir::fromNativeSeparators(before));
+
+    field->selectAll();
+    QTest::keyClicks(field, elsewhere.filePath("typed") + "/");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(window->state().settings.outputFolder, elsewhere.filePath("typed"));
+    EXPECT_EQ(stored(), elsewhere.filePath("typed"));
+
+    field->selectAll();
+    QTest::keyClicks(field, "~/clips");
+    window->jobList().LV()->setFocus();
+    EXPECT_EQ(window->state().settings.outputFolder, QDir::homePath() + "/clips");
+    EXPECT_EQ(shown(), QDir::toNativeSeparators(QDir::homePath() + "/clips"));
 }
 
 // During a batch the folder stays: the jobs of one batch go to one folder.

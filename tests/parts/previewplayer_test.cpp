@@ -3,6 +3,7 @@
 #include "doubles/scriptedskin.h"
 #include "doubles/scriptedvideoedit.h"
 #include "main/joblist.h"
+#include "main/frametimes.h"
 #include "main/joblistview.h"
 #include "main/mainstate.h"
 #include "main/outputformatpanel.h"
@@ -31,6 +32,12 @@ inline void PrintTo(const QString& text, std::ostream* out)
 namespace {
 
 using namespace kdo;
+
+// What the preview shows of a time of the scripted engine's sources (25 frames per second).
+QString shown(qint64 ms)
+{
+    return frameTimeText(ms, 25);
+}
 
 // The preview player on a plain window with the real job list, format panel and progress display,
 // a scripted engine and skin, and one row per given duration ("/m/clip<i>.avi"), row 0 selected.
@@ -182,19 +189,19 @@ TEST(PreviewPlayerTest, PlayingEventsMoveTheSliderAndTimeFromTheStartPosition)
     struct Case {
         double iCurrent;
         int slider;
-        const char* time;
+        qint64 time;
     };
     Rig rig({100});
     rig.setSlider(5000);
     rig.player->play();
-    // The slider follows to its own resolution; the time shows the whole seconds, cut down.
-    for (const Case c : {Case{10.7, 6070, "00:01:00"}, Case{0.99, 5099, "00:00:50"}, Case{49.9, 9990, "00:01:39"},
-                         Case{std::nan(""), 5000, "00:00:50"}}) {
+    // The slider follows to its own resolution; the time shows the milliseconds and the frame.
+    for (const Case c :
+         {Case{10.7, 6070, 60700}, Case{0.99, 5099, 50990}, Case{49.9, 9990, 99900}, Case{std::nan(""), 5000, 50000}}) {
         SCOPED_TRACE(c.iCurrent);
         emit rig.engine.OnPlaying(c.iCurrent);
         EXPECT_EQ(rig.slider(), c.slider);
         EXPECT_EQ(rig.state.progressValue, c.slider);
-        EXPECT_EQ(rig.text("time"), c.time);
+        EXPECT_EQ(rig.text("time"), shown(c.time));
     }
     EXPECT_TRUE(rig.log.calls.contains("bar.redraw"));
     EXPECT_TRUE(rig.log.calls.contains("time.redraw"));
@@ -267,7 +274,7 @@ TEST(PreviewPlayerTest, StopPreviewUnloadsAndResetsTheSliderButKeepsTheProgressV
     EXPECT_FALSE(rig.player->sliderFollowsPlayback());
     EXPECT_FALSE(rig.player->paused());
     EXPECT_EQ(rig.slider(), 0);
-    EXPECT_EQ(rig.text("time"), "00:00:00");
+    EXPECT_EQ(rig.text("time"), shown(0));
     EXPECT_EQ(rig.state.progressValue, 6070);
     EXPECT_FALSE(rig.list.LVCustomDrawItem(0).has_value());
 
@@ -317,10 +324,11 @@ TEST(PreviewPlayerTest, SetBeginAndSetEndWriteTheRowTheColumnsAndTheSkin)
         const char* span;
         const char* time;
     };
-    // Set end first so that a begin after the end is stored as it is.
-    for (const Case c : {Case{2500, 7500, 50, 150, "00:00:50 - 00:02:30", "00:01:40"},
-                         Case{7500, 2500, 150, 50, "00:02:30 - 00:00:50", "00:00:00"},
-                         Case{5000, 5000, 100, 100, "00:01:40 - 00:01:40", "00:00:00"}}) {
+    // Set end first so that a begin after the end is stored as it is. The end is the end of the frame
+    // at the slider's time, which is in the output.
+    for (const Case c : {Case{2500, 7500, 50, 150, "00:00:50 - 00:02:30.040", "00:01:40.040"},
+                         Case{7500, 2500, 150, 50, "00:02:30 - 00:00:50.040", "00:00:00"},
+                         Case{5000, 5000, 100, 100, "00:01:40 - 00:01:40.040", "00:00:00.040"}}) {
         SCOPED_TRACE(c.span);
         Rig rig({30, 200});
         rig.list.selectRow(1);
@@ -336,8 +344,8 @@ TEST(PreviewPlayerTest, SetBeginAndSetEndWriteTheRowTheColumnsAndTheSkin)
         EXPECT_FALSE(rig.state.jobTable[0].beginSet || rig.state.jobTable[0].endSet);
         EXPECT_EQ(rig.cell(1, 1), c.span);
         EXPECT_EQ(rig.cell(1, 2), c.time);
-        EXPECT_EQ(rig.text("begintime"), QString(c.span).left(8));
-        EXPECT_EQ(rig.text("endtime"), QString(c.span).right(8));
+        EXPECT_EQ(rig.text("begintime"), shown(c.begin * 1000));
+        EXPECT_EQ(rig.text("endtime"), shown(c.end * 1000)) << "the last frame kept";
         EXPECT_EQ(rig.state.progressValue, c.beginSlider);
         EXPECT_EQ(rig.cell(0, 1), "00:00:00 - 00:00:30");
     }
@@ -379,9 +387,9 @@ TEST(PreviewPlayerTest, StepsMoveByOnePointFourSecondsWhenIdleWithinTheBounds)
     };
     // The 300000 s source overflows a 32-bit product of duration and slider.
     for (const Case& c :
-         {Case{100, 0, true, {140, 280}, {"00:00:01", "00:00:02"}}, Case{100, 50, false, {0}, {"00:00:00"}},
-          Case{100, 9950, true, {10000}, {"00:01:40"}}, Case{300000, 10000, true, {10000}, {"83:20:00"}},
-          Case{300000, 10000, false, {9999}, {"83:19:58"}}}) {
+         {Case{100, 0, true, {140, 280}, {shown(1400), shown(2800)}}, Case{100, 50, false, {0}, {shown(0)}},
+          Case{100, 9950, true, {10000}, {shown(100000)}}, Case{300000, 10000, true, {10000}, {shown(300000000)}},
+          Case{300000, 10000, false, {9999}, {shown(299998600)}}}) {
         SCOPED_TRACE(QStringLiteral("%1 s at %2").arg(c.duration).arg(c.slider).toStdString());
         Rig rig({c.duration});
         rig.setSlider(c.slider);
@@ -405,8 +413,8 @@ TEST(PreviewPlayerTest, StepsWhilePreviewingMoveThirtySecondsAndRestartThePrevie
         int start;
         const char* time;
     };
-    for (const Case c : {Case{9000, true, 10000, 100, "00:01:40"}, Case{1000, false, 0, 0, "00:00:00"},
-                         Case{5000, true, 8000, 80, "00:01:20"}}) {
+    for (const Case c : {Case{9000, true, 10000, 100, "00:01:40.000"}, Case{1000, false, 0, 0, "00:00:00.000"},
+                         Case{5000, true, 8000, 80, "00:01:20.000"}}) {
         SCOPED_TRACE(c.slider);
         Rig rig({100});
         rig.setSlider(c.slider);
@@ -420,7 +428,7 @@ TEST(PreviewPlayerTest, StepsWhilePreviewingMoveThirtySecondsAndRestartThePrevie
 
         EXPECT_EQ(rig.engineCalls(), QStringList{"StopPlay"} + Rig::previewCalls("/m/clip0.avi", c.start, 100));
         EXPECT_EQ(rig.slider(), c.newSlider);
-        EXPECT_EQ(rig.text("time"), c.time);
+        EXPECT_TRUE(rig.text("time").startsWith(c.time)) << rig.text("time").toStdString();
         EXPECT_EQ(rig.status(0), "Playing");
         EXPECT_TRUE(rig.state.previewActive);
         EXPECT_TRUE(rig.player->sliderFollowsPlayback());
@@ -464,11 +472,11 @@ TEST(PreviewPlayerTest, HoldingTheSliderStopsFollowingDraggingShowsTheTimeAndRel
     EXPECT_FALSE(rig.player->sliderFollowsPlayback());
     rig.setSlider(3000); // the skin moves its slider under the mouse
     rig.player->Skin1ScrollTrack("bar");
-    EXPECT_EQ(rig.text("time"), "00:00:30");
+    EXPECT_EQ(rig.text("time"), shown(30000));
     EXPECT_EQ(rig.state.progressValue, 3000);
     emit rig.engine.OnPlaying(6.0);
     EXPECT_EQ(rig.slider(), 3000);
-    EXPECT_EQ(rig.text("time"), "00:00:30");
+    EXPECT_EQ(rig.text("time"), shown(30000));
     rig.log.clear();
 
     rig.player->Skin1MouseUp("bar");
@@ -477,7 +485,7 @@ TEST(PreviewPlayerTest, HoldingTheSliderStopsFollowingDraggingShowsTheTimeAndRel
     EXPECT_FALSE(rig.surface->isHidden());
     emit rig.engine.OnPlaying(1.0);
     EXPECT_EQ(rig.slider(), 3100);
-    EXPECT_EQ(rig.text("time"), "00:00:31");
+    EXPECT_EQ(rig.text("time"), shown(31000));
 
     // Other elements, and a drag while playback moves the slider, change nothing.
     rig.log.clear();
@@ -486,7 +494,7 @@ TEST(PreviewPlayerTest, HoldingTheSliderStopsFollowingDraggingShowsTheTimeAndRel
     rig.player->Skin1MouseDown("play");
     EXPECT_TRUE(rig.engineCalls().isEmpty());
     EXPECT_TRUE(rig.player->sliderFollowsPlayback());
-    EXPECT_EQ(rig.text("time"), "00:00:31");
+    EXPECT_EQ(rig.text("time"), shown(31000));
 }
 
 TEST(PreviewPlayerTest, DraggingWhenIdleShowsTheTimeOfTheSelectedRowAndReleaseStartsNothing)
@@ -495,14 +503,14 @@ TEST(PreviewPlayerTest, DraggingWhenIdleShowsTheTimeOfTheSelectedRowAndReleaseSt
     rig.player->Skin1MouseDown("bar");
     rig.setSlider(10000);
     rig.player->Skin1ScrollTrack("bar");
-    EXPECT_EQ(rig.text("time"), "00:03:20");
+    EXPECT_EQ(rig.text("time"), shown(200000));
     rig.player->Skin1MouseUp("bar");
     EXPECT_TRUE(rig.engineCalls().isEmpty());
 
     rig.list.LV()->clearSelection();
     rig.setSlider(5000);
     rig.player->Skin1ScrollTrack("bar");
-    EXPECT_EQ(rig.text("time"), "00:03:20");
+    EXPECT_EQ(rig.text("time"), shown(200000));
 }
 
 // A failed, missing or interrupted row keeps its status and reason through a preview, so that the
@@ -608,10 +616,11 @@ TEST(PreviewPlayerTest, DoubleClickPlaysTheClickedRowFromTheSliderOrFromTheStart
     // Idle: from the slider's position.
     rig.setSlider(5000);
     doubleClick(row1);
-    EXPECT_EQ(rig.engineCalls(), Rig::previewCalls("/m/clip1.avi", 100, 200));
-    EXPECT_EQ(rig.text("time"), "00:01:40");
-    EXPECT_EQ(rig.text("begintime"), "00:00:20");
-    EXPECT_EQ(rig.text("endtime"), "00:02:30");
+    EXPECT_EQ(rig.engineCalls(),
+              QStringList{"GetFrameRate(/m/clip1.avi)"} + Rig::previewCalls("/m/clip1.avi", 100, 200));
+    EXPECT_EQ(rig.text("time"), shown(100000));
+    EXPECT_EQ(rig.text("begintime"), shown(20000));
+    EXPECT_EQ(rig.text("endtime"), shown(149960)) << "the last frame before the end";
 
     // Previewing: the preview stops, the slider goes back to 0, and the row plays from its start.
     emit rig.engine.OnPlaying(10.0);
@@ -621,7 +630,7 @@ TEST(PreviewPlayerTest, DoubleClickPlaysTheClickedRowFromTheSliderOrFromTheStart
     EXPECT_EQ(rig.engineCalls(), QStringList{"StopPlay"} + Rig::previewCalls("/m/clip0.avi", 0, 100));
     EXPECT_EQ(rig.status(1), "Ready");
     EXPECT_EQ(rig.status(0), "Playing");
-    EXPECT_EQ(rig.text("time"), "00:00:00");
+    EXPECT_EQ(rig.text("time"), shown(0));
 }
 
 TEST(PreviewPlayerTest, DoubleClickWithoutASelectionShowsTheLastRowAndPlaysNothing)
@@ -632,9 +641,9 @@ TEST(PreviewPlayerTest, DoubleClickWithoutASelectionShowsTheLastRowAndPlaysNothi
     rig.setSlider(5000);
     rig.player->LVDblClick();
     EXPECT_EQ(rig.list.selectedRow(), 1);
-    EXPECT_EQ(rig.text("time"), "00:01:40");
-    EXPECT_EQ(rig.text("endtime"), "00:02:30");
-    EXPECT_TRUE(rig.engineCalls().isEmpty());
+    EXPECT_EQ(rig.text("time"), shown(100000));
+    EXPECT_EQ(rig.text("endtime"), shown(149960));
+    EXPECT_EQ(rig.engineCalls(), QStringList{"GetFrameRate(/m/clip1.avi)"});
 
     Rig empty({});
     empty.player->LVDblClick();
@@ -655,22 +664,22 @@ QStringList pausedPreviewCalls(const QString& path, double start, double length)
     return calls;
 }
 
-// The mark goes where the user sees it: at 2.8 s the time reads 00:00:02, and so do the begin
-// display and the list, while the record keeps 2.8 s for the conversion.
+// The mark goes where the user sees it: at 2.8 s the time reads 00:00:02.800 on frame 70, and so do
+// the begin display and the list, and the record keeps 2.8 s for the conversion.
 TEST(PreviewPlayerTest, AMarkSetAtTwoPointEightSecondsReadsAsTheTimeShownAndKeepsItsMilliseconds)
 {
     Rig rig({100});
     rig.player->stepForward();
     rig.player->stepForward();
     EXPECT_EQ(rig.slider(), 280);
-    EXPECT_EQ(rig.text("time"), "00:00:02");
+    EXPECT_EQ(rig.text("time"), shown(2800));
     rig.player->setBegin();
     const Timerec& job = rig.state.jobTable[0];
     EXPECT_EQ(job.beginMs, 2800);
     EXPECT_EQ(job.beginTime, 2);
-    EXPECT_EQ(rig.text("begintime"), "00:00:02");
-    EXPECT_EQ(rig.cell(0, 1), "00:00:02 - 00:01:40");
-    EXPECT_EQ(rig.cell(0, 2), "00:01:37");
+    EXPECT_EQ(rig.text("begintime"), shown(2800));
+    EXPECT_EQ(rig.cell(0, 1), "00:00:02.800 - 00:01:40");
+    EXPECT_EQ(rig.cell(0, 2), "00:01:37.200");
 }
 
 // Left and Right step one frame at the source's own rate and leave the preview paused on that
@@ -681,8 +690,7 @@ TEST(PreviewPlayerTest, FrameStepsShowTheNeighbouringFramePausedAndMarksTakeItsT
     rig.engine.frameRates["/m/clip0.avi"] = 25;
     rig.setSlider(2400);
     rig.player->stepFrames(1);
-    EXPECT_EQ(rig.engineCalls(),
-              QStringList{"GetFrameRate(/m/clip0.avi)"} + pausedPreviewCalls("/m/clip0.avi", 2.44, 10));
+    EXPECT_EQ(rig.engineCalls(), pausedPreviewCalls("/m/clip0.avi", 2.44, 10)) << "the rate was probed at the click";
     EXPECT_TRUE(rig.state.previewActive);
     EXPECT_TRUE(rig.player->paused());
     EXPECT_EQ(rig.status(0), "Pause");
@@ -695,17 +703,17 @@ TEST(PreviewPlayerTest, FrameStepsShowTheNeighbouringFramePausedAndMarksTakeItsT
     emit rig.engine.OnFrameShown(0.0);
     rig.player->setBegin();
     EXPECT_EQ(rig.state.jobTable[0].beginMs, 2400);
-    EXPECT_EQ(rig.cell(0, 1), "00:00:02 - 00:00:10");
+    EXPECT_EQ(rig.cell(0, 1), "00:00:02.400 - 00:00:10");
 
     // The engine showed the frame nearest to the time asked for: that frame's time is the mark.
     rig.player->stepSeconds(5);
     emit rig.engine.OnFrameShown(0.02);
     EXPECT_EQ(rig.player->positionMs(), 7420);
-    EXPECT_EQ(rig.text("time"), "00:00:07");
+    EXPECT_EQ(rig.text("time"), shown(7420));
     rig.player->setEnd();
-    EXPECT_EQ(rig.state.jobTable[0].endMs, 7420);
-    EXPECT_EQ(rig.cell(0, 2), "00:00:05");
-    // The frame rate was probed at the first step only.
+    EXPECT_EQ(rig.state.jobTable[0].endMs, 7440) << "the end of the frame on screen";
+    EXPECT_EQ(rig.cell(0, 2), "00:00:05.040");
+    // The frame rate was probed once.
     EXPECT_TRUE(rig.log.calls.filter("GetFrameRate").isEmpty());
 }
 

@@ -118,7 +118,7 @@ TEST_F(PreviewWiring, SkinMouseActionsAndPlayingEventsDriveTheSlider)
     emit skin.OnMouseDown("bar", 1, 0, 0);
     bar().setPosition(6000);
     emit skin.OnScrollTrack("bar", 6000);
-    EXPECT_EQ(skin.element(window.get(), "time")->text(), "00:01:00");
+    EXPECT_EQ(skin.element(window.get(), "time")->text(), "00:01:00.000 \u00b7 frame 1500");
     emit videoEdit.OnPlaying(31.0);
     EXPECT_EQ(bar().getPosition(), 6000);
     log.clear();

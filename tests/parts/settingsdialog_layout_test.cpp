@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,6 +108,23 @@ protected:
             if (w->isVisibleTo(&dlg) && !w->isWindow() && !pages()->isAncestorOf(w))
                 expectWholeText(w, w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName());
         }
+        expectEveryFormatInTheTree();
+    }
+
+    // Every node of the format tree shows whole without scrolling, and the tree is named.
+    void expectEveryFormatInTheTree()
+    {
+        auto* tree = dlg.findChild<QTreeWidget*>("tv");
+        tree->scrollToTop();
+        EXPECT_EQ(tree->accessibleName(), QCoreApplication::translate("kdo::Tfm_set", "Output formats"));
+        for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = tree->topLevelItem(row);
+            EXPECT_TRUE(tree->viewport()->rect().contains(tree->visualItemRect(item))) << item->text(0).toStdString();
+            EXPECT_LE(tree->sizeHintForIndex(tree->model()->index(row, 0)).width(), tree->viewport()->width())
+                << item->text(0).toStdString();
+        }
+        EXPECT_FALSE(tree->verticalScrollBar()->isVisible());
+        EXPECT_LE(tree->geometry().right(), pages()->geometry().left());
     }
 
     // A control's text is clipped when it is given less width than it needs. A push button's

@@ -11,6 +11,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace kdo {
 namespace {
 
@@ -215,6 +218,37 @@ TEST(ShippedSkin, MainSectionHoldsEveryElementTheProgramUses)
     }
 }
 
+// WCAG 2.1's relative luminance of a colour, and the contrast ratio of two.
+double luminance(const QColor& colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The preview's small commands are targets of at least 24 x 24 pixels whose icons stand out from the
+// window's background (both ends of its gradient) by at least 3 : 1.
+TEST(ShippedSkin, ThePreviewsCommandsAreLargeEnoughAndStandOut)
+{
+    const SkinDocument doc = shippedSkin();
+    const SkinSection* ipod = doc.section("ipod");
+    ASSERT_NE(ipod, nullptr);
+    for (const char* name : {"bardown", "barup", "begin", "end", "timestop"}) {
+        const SkinElementSpec* e = findSpec(*ipod, name);
+        ASSERT_NE(e, nullptr) << name;
+        EXPECT_GE(e->rect.right - e->rect.left, 24) << name;
+        EXPECT_GE(e->rect.bottom - e->rect.top, 24) << name;
+        for (const QColor& background : {ipod->look.fill, ipod->look.fill2})
+            EXPECT_GE(contrast(e->look.color, background), 3.0) << name;
+    }
+}
+
 TEST(ShippedSkin, MainSectionPlacesTheBarAndMenusAndLeavesTheControlsFree)
 {
     const SkinDocument doc = shippedSkin();
@@ -228,10 +262,10 @@ TEST(ShippedSkin, MainSectionPlacesTheBarAndMenusAndLeavesTheControlsFree)
 
     // The ordinary controls at their first-show bounds, and the opened format list.
     const QList<std::pair<const char*, QRect>> controls = {
-        {"LV", QRect(26, 150, 348, 232)},        {"VideoEdit1", QRect(387, 245, 247, 149)},
-        {"ed_format", QRect(392, 175, 206, 14)}, {"rb_original", QRect(390, 218, 57, 17)},
-        {"rb_custom", QRect(459, 218, 58, 17)},  {"ed_width", QRect(529, 220, 44, 14)},
-        {"ed_height", QRect(590, 220, 44, 14)},  {"ed_outputfolder", QRect(454, 69, 156, 16)},
+        {"LV", QRect(26, 150, 348, 232)},        {"VideoEdit1", QRect(387, 245, 247, 121)},
+        {"ed_format", QRect(392, 175, 206, 14)}, {"rb_original", QRect(390, 218, 76, 17)},
+        {"rb_custom", QRect(470, 218, 66, 17)},  {"ed_width", QRect(541, 220, 38, 14)},
+        {"ed_height", QRect(595, 220, 38, 14)},  {"ed_outputfolder", QRect(454, 69, 156, 16)},
     };
     // A clickable element under a control could never be clicked.
     for (const SkinElementSpec& e : ipod->elements) {

@@ -310,6 +310,7 @@ TEST(Translation, TheJobListIsSavedRestoredAndConvertedByItsStatusKeys)
     EXPECT_FALSE(saved.contains("\u27e6")) << saved.toStdString();
     EXPECT_TRUE(program.window->hasFailedOrInterruptedJobs());
 
+    program.dialogs.answers = {Dialogs::Button::Yes}; // the finished row converts again
     program.convertAll(false);
     EXPECT_EQ(program.statusKeys(), (QStringList{"Failed", "Failed"}));
     EXPECT_EQ(program.statusCells(), (QStringList{pseudo("Failed"), pseudo("Failed")}));
@@ -403,7 +404,7 @@ TEST(Translation, CountsTakeThePluralFormsOfTheLanguage)
         {"pl", 25, "Przywr\u00f3ci\u0107 25 plik\u00f3w z ostatniej sesji?"},
         {"ja", 5,
          "\u524d\u56de\u306e\u30bb\u30c3\u30b7\u30e7\u30f3\u306e 5 \u500b\u306e\u30d5\u30a1\u30a4\u30eb\u3092"
-         "\u5fa9\u5143\u3057\u307e\u3059\u304b?"},
+         "\u5fa9\u5143\u3057\u307e\u3059\u304b\uff1f"},
     };
     for (const Case& c : cases) {
         InstalledTranslators installed;

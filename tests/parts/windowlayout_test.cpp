@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QShortcut>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -126,7 +127,7 @@ TEST_F(WindowLayoutTest, TheShippedSkinGrowsTheListAndPreviewAndNothingOverlapsA
     }
     window->resize(1280, 800);
     EXPECT_GE(window->VideoEdit1()->width(), 480);
-    EXPECT_GE(window->VideoEdit1()->height(), 149 + 356);
+    EXPECT_GE(window->VideoEdit1()->height(), 121 + 356);
     EXPECT_GE(list().width(), 348 + 230);
     EXPECT_GE(list().height(), 232 + 356);
     // The name column took what the list gained; the others fit their longest texts.
@@ -220,6 +221,37 @@ TEST_F(WindowLayoutTest, SizeAndColumnWidthsComeBackAtTheNextStart)
     EXPECT_FALSE(settings.readAll().contains("geometry")) << "the settings file holds no window state";
 }
 
+// Maximised or full screen when closed, so again at the next start; a size kept from a larger screen
+// shrinks to this one's free area. F11 and the desktop's own full-screen keys toggle full screen.
+TEST_F(WindowLayoutTest, MaximisedAndFullScreenComeBackAndAKeptSizeFitsTheScreen)
+{
+    start();
+    auto* keys = window->findChild<QShortcut*>("fullScreenKeys");
+    ASSERT_NE(keys, nullptr);
+    EXPECT_TRUE(keys->keys().contains(QKeySequence(Qt::Key_F11)));
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::FullScreen))
+        EXPECT_TRUE(keys->keys().contains(key)) << key.toString().toStdString();
+
+    for (const auto state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+        window->setWindowState(state);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->windowState() & state; }));
+        window->close();
+        window.reset();
+        start();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowState() & state; })) << int(state);
+        window->setWindowState(Qt::WindowNoState);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->windowState() == Qt::WindowNoState; }));
+    }
+
+    window->resize(1500, 1100);
+    window->close();
+    window.reset();
+    start();
+    const QRect available = window->screen()->availableGeometry();
+    EXPECT_LE(window->width(), available.width() - 16);
+    EXPECT_LE(window->height(), available.height() - 60);
+}
+
 // A kept state that is damaged (not a geometry, widths that are no numbers) is passed over: the
 // window opens as at a first start.
 TEST_F(WindowLayoutTest, ADamagedKeptStateOpensAsAtAFirstStart)
@@ -257,9 +289,9 @@ TEST_F(WindowLayoutTest, TheSkinWithoutAnchorsKeepsTheFixedWindowAndThePlaces)
     window->resize(1000, 700);
     EXPECT_EQ(window->size(), QSize(702, 444));
     EXPECT_EQ(list().geometry(), QRect(26, 150, 348, 232));
-    EXPECT_EQ(window->VideoEdit1()->geometry(), QRect(387, 245, 247, 149));
+    EXPECT_EQ(window->VideoEdit1()->geometry(), QRect(387, 245, 247, 121));
     EXPECT_EQ(window->formatPanel().ed_format()->geometry(), QRect(392, 175, 206, 14));
-    EXPECT_EQ(window->formatPanel().ed_width()->geometry(), QRect(529, 220, 44, 14));
+    EXPECT_EQ(window->formatPanel().ed_width()->geometry(), QRect(541, 220, 38, 14));
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -137,15 +140,18 @@ TEST(BatchEstimate, NothingToMeasureShowsNothingAndNoLengthIsNoTimeLeft)
     EXPECT_FALSE(empty.secondsLeft().has_value());
 }
 
-// Two jobs converting at once: the percent adds both, the file number counts the ended files, and
-// the pace is the batch's, so the time left halves against one job after another.
+// Two jobs converting at once: the percent adds both, the file numbers count the ended files and the
+// running ones, and the waiting jobs take two lanes, so the time left halves against one job after
+// another.
 TEST(BatchEstimate, JobsAtOnceShareTheTimeAndCountEndedFiles)
 {
     qint64 now = 0;
     BatchEstimate estimate([&now] { return now; });
-    estimate.start({{40, Kind::Video}, {40, Kind::Video}, {40, Kind::Video}, {40, Kind::Video}});
+    estimate.start({{40, Kind::Video}, {40, Kind::Video}, {40, Kind::Video}, {40, Kind::Video}}, 2);
     estimate.startJob(0);
+    EXPECT_EQ(estimate.lastJobNumber(), 1);
     estimate.startJob(1);
+    EXPECT_EQ(estimate.lastJobNumber(), 2);
     // Each converts a second of source per second of wall time.
     for (int i = 1; i <= 40; ++i) {
         now += 250;
@@ -158,7 +164,9 @@ TEST(BatchEstimate, JobsAtOnceShareTheTimeAndCountEndedFiles)
     EXPECT_EQ(estimate.secondsLeft(), std::optional<int>(70));
     estimate.endJob(1);
     EXPECT_EQ(estimate.jobNumber(), 2);
+    EXPECT_EQ(estimate.lastJobNumber(), 2);
     estimate.startJob(2);
+    EXPECT_EQ(estimate.lastJobNumber(), 3);
     estimate.endJob(0);
     estimate.endJob(2);
     estimate.startJob(3);
@@ -168,6 +176,60 @@ TEST(BatchEstimate, JobsAtOnceShareTheTimeAndCountEndedFiles)
     EXPECT_EQ(estimate.percent(), 100);
     EXPECT_EQ(estimate.secondsLeft(), std::optional<int>(0));
 }
+
+// A batch of mixed sizes, two at once, on a machine where a job alone goes `aloneSpeedUp` times as
+// fast as beside another: from the halfway point on, the estimate is within a quarter of the time
+// really left (or two seconds, where little is left).
+class TwoAtOnceOnAMachine : public ::testing::TestWithParam<double> {};
+
+TEST_P(TwoAtOnceOnAMachine, TheEstimateFromHalfwayIsWithinAQuarterOfTheTimeLeft)
+{
+    const double aloneSpeedUp = GetParam();
+    const std::vector<double> sizes{30, 10, 60, 20, 15, 45, 10, 25, 40, 5, 20, 90};
+    qint64 now = 0;
+    BatchEstimate estimate([&now] { return now; });
+    std::vector<BatchEstimate::Job> jobs;
+    for (double seconds : sizes)
+        jobs.push_back({seconds, Kind::Video});
+    estimate.start(jobs, 2);
+
+    std::vector<double> done(sizes.size(), 0);
+    std::vector<int> running;
+    std::size_t next = 0;
+    std::vector<std::pair<qint64, std::optional<int>>> shown;
+    while (next < sizes.size() || !running.empty()) {
+        while (running.size() < 2 && next < sizes.size()) {
+            estimate.startJob(int(next));
+            running.push_back(int(next++));
+        }
+        const double speed = running.size() == 1 ? aloneSpeedUp : 1.0; // source seconds per second
+        now += 250;
+        for (int job : running) {
+            done[std::size_t(job)] = std::min(sizes[std::size_t(job)], done[std::size_t(job)] + speed * 0.25);
+            estimate.setJobProgress(job, done[std::size_t(job)] / sizes[std::size_t(job)]);
+        }
+        for (auto it = running.begin(); it != running.end();) {
+            if (done[std::size_t(*it)] >= sizes[std::size_t(*it)]) {
+                estimate.endJob(*it);
+                it = running.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        shown.emplace_back(now, estimate.secondsLeft());
+    }
+    const double total = double(now) / 1000;
+    for (const auto& [at, left] : shown) {
+        const double really = total - double(at) / 1000;
+        if (double(at) / 1000 < total / 2)
+            continue;
+        ASSERT_TRUE(left.has_value()) << "at " << at << " ms";
+        EXPECT_LE(std::abs(*left - really), std::max(0.25 * really, 2.0))
+            << "at " << at << " ms: shown " << *left << " s, really " << really << " s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AloneSpeedUps, TwoAtOnceOnAMachine, ::testing::Values(1.0, 1.2, 1.6));
 
 TEST(BatchEstimate, AnAbsurdEstimateStaysHidden)
 {

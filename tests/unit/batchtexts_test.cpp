@@ -110,8 +110,11 @@ TEST(BatchTexts, TimeLeftIsRoundedAsAPersonWouldSayIt)
 
 TEST(BatchTexts, PlaceAndEndingNameTheCounts)
 {
-    EXPECT_EQ(batchPlaceText({2, 5, 42, std::nullopt}), "File 2 of 5");
-    EXPECT_EQ(batchPlaceText({2, 5, 42, 80}), QString::fromUtf8("File 2 of 5 \u00b7 about 1 min 20 s left"));
+    EXPECT_EQ(batchPlaceText({2, 2, 5, 42, std::nullopt}), "File 2 of 5");
+    EXPECT_EQ(batchPlaceText({2, 2, 5, 42, 80}), QString::fromUtf8("File 2 of 5 \u00b7 about 1 min 20 s left"));
+    // Two files converting at once.
+    EXPECT_EQ(batchPlaceText({3, 4, 12, 30, 95}),
+              QString::fromUtf8("Files 3\u20134 of 12 \u00b7 about 1 min 40 s left"));
 
     // converted, cut short, failed, stopped
     EXPECT_EQ(batchEndText({5, 0, 0, false, {}}), "Done: 5 files converted");

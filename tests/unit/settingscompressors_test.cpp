@@ -92,6 +92,20 @@ TEST_F(ReconcileTest, AMissingCompressorIsReportedOnceAndFallsBackToFullUncompre
     EXPECT_EQ(log.calls.size(), 1);
 }
 
+// A file without the [AVI] section (older or hand-written) reads as the first start's choice,
+// without a word, and keeps it.
+TEST_F(ReconcileTest, NoStoredChoiceTakesTheFirstStartsSilently)
+{
+    const QStringList video{"Full Uncompressed", "Cinepak", "Xvid MPEG-4 Codec"};
+    const QStringList audio{"Full Uncompressed", "PCM", "MPEG Layer-3 (MP3)"};
+    EXPECT_EQ(reconcileCompressorChoice(ini, video, CompressorKind::Video, dialogs, "Can't find %1"), 2);
+    EXPECT_EQ(reconcileCompressorChoice(ini, audio, CompressorKind::Audio, dialogs, "Can't find %1"), 2);
+    EXPECT_TRUE(log.calls.isEmpty());
+    EXPECT_EQ(ini.readString("AVI", "VCStr", ""), "Xvid MPEG-4 Codec");
+    EXPECT_EQ(ini.readString("AVI", "ACStr", ""), "MPEG Layer-3 (MP3)");
+    EXPECT_EQ(ini.readInteger("AVI", "AC", -1), 2);
+}
+
 TEST_F(ReconcileTest, WithoutATailNothingIsShownButTheChoiceIsRepaired)
 {
     ini.writeInteger("AVI", "AC", 7);

@@ -28,8 +28,8 @@ TEST(TrimMarks, AMarkAtTwoPointEightSecondsReadsAsTwoAndCutsAtTwoPointEight)
     EXPECT_TRUE(job.beginSet);
     EXPECT_EQ(markText(beginMark(job)), "00:00:02");
     EXPECT_EQ(beginSeconds(job), 2.8);
-    // The span shown is the real one cut down: 100 - 2.8 = 97.2 s.
-    EXPECT_EQ(spanText(job), "00:01:37");
+    // The span shown is the real one, to the millisecond: 100 - 2.8 = 97.2 s.
+    EXPECT_EQ(spanText(job), "00:01:37.200");
     // The end was never set: it stays the source's end, for the conversion too.
     EXPECT_FALSE(endSeconds(job).has_value());
     EXPECT_EQ(markText(endMark(job)), "00:01:40");

@@ -38,6 +38,25 @@ void FfmpegVideoEdit::ResumePlay()
 void FfmpegVideoEdit::StopPlay()
 {
     m_player.stop();
+    m_stepper.close();
+}
+
+bool FfmpegVideoEdit::ShowFrame(const QString& fileName, double seconds)
+{
+    std::optional<FrameStepper::Still> still;
+    try {
+        still = m_stepper.frameAt(fileName, seconds, m_player.pictureBox(), m_player.keepsAspect());
+    } catch (const std::exception&) {
+        m_stepper.close();
+        return false;
+    }
+    if (!still)
+        return false;
+    m_player.showStill(still->image);
+    // Never inside the caller's call, as every event of the engine.
+    QMetaObject::invokeMethod(
+        this, [this, shown = still->seconds] { emit OnFrameShown(shown); }, Qt::QueuedConnection);
+    return true;
 }
 QWidget* FfmpegVideoEdit::previewSurface()
 {

@@ -4,6 +4,8 @@
 // and the configuration dialog of the AVI video compressors.
 
 #include "engine/convert/ffmpegconverter.h"
+#include "engine/player/framestepper.h"
+#include "engine/player/overviewmaker.h"
 #include "engine/player/player.h"
 
 namespace kdo {
@@ -21,6 +23,8 @@ public:
     void PausePlay() override;
     void ResumePlay() override;
     void StopPlay() override;
+    bool ShowFrame(const QString& fileName, double seconds) override;
+    ClipOverview* overview() override { return &m_overview; }
     QWidget* previewSurface() override;
     QWidget* newPreviewView() override;
 
@@ -29,6 +33,8 @@ protected:
 
 private:
     ClipPlayer m_player;
+    FrameStepper m_stepper;
+    OverviewMaker m_overview;
 };
 
 } // namespace kdo

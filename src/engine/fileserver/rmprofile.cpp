@@ -2,6 +2,8 @@
 
 #include "engine/engineerror.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <string>
 
@@ -30,13 +32,19 @@ constexpr std::array<RMProfile, 25> profiles{{
     {V::Rv10, 1024, 30, A::Ac3, 44100, 2, 160},
 }};
 
+QString text(const char* source)
+{
+    return QCoreApplication::translate("kdo::RMProfiles", source);
+}
+
+// The sound of a profile in the user's language, as the settings page lists it.
 QString audioText(const RMProfile& p)
 {
     if (p.audio == A::Real144)
-        return QStringLiteral("RealAudio 1.0 8 kHz mono %1 Kbps").arg(p.audioKbps);
-    return QStringLiteral("AC-3 %1 kHz %2 %3 Kbps")
-        .arg(p.sampleRate == 44100 ? QStringLiteral("44.1") : QString::number(p.sampleRate / 1000))
-        .arg(p.channels == 1 ? QStringLiteral("mono") : QStringLiteral("stereo"))
+        return text(QT_TRANSLATE_NOOP("kdo::RMProfiles", "RealAudio 1.0 8 kHz mono %1 Kbps")).arg(p.audioKbps);
+    return text(p.channels == 1 ? QT_TRANSLATE_NOOP("kdo::RMProfiles", "AC-3 %L1 kHz mono %2 Kbps")
+                                : QT_TRANSLATE_NOOP("kdo::RMProfiles", "AC-3 %L1 kHz stereo %2 Kbps"))
+        .arg(p.sampleRate / 1000.0)
         .arg(p.audioKbps);
 }
 
@@ -57,7 +65,7 @@ const RMProfile& rmProfile(int index)
 QString rmProfileName(int index)
 {
     const RMProfile& p = rmProfile(index);
-    return QStringLiteral("%1 %2 Kbps, up to %3 fps + %4")
+    return text(QT_TRANSLATE_NOOP("kdo::RMProfiles", "%1 %2 Kbps, up to %3 fps + %4"))
         .arg(p.video == V::Rv10 ? QStringLiteral("RealVideo 1.0") : QStringLiteral("RealVideo 2.0"))
         .arg(p.videoKbps)
         .arg(p.maxFrameRate)

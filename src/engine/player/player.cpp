@@ -190,17 +190,33 @@ PlaybackStats ClipPlayer::stats() const
     return m_current ? m_current->session->stats() : m_lastStats;
 }
 
+void ClipPlayer::showStill(const QImage& frame)
+{
+    retire();
+    m_paused = false;
+    surface()->showFrame(frame);
+    for (PreviewSurface* view : views())
+        view->showFrame(frame);
+}
+
 // Frames are made for the largest view on screen; a smaller one scales them down as it paints.
+QSize ClipPlayer::pictureBox() const
+{
+    if (!m_surface)
+        return {};
+    QSize box = m_surface->size();
+    for (PreviewSurface* view : views())
+        if (view->isVisible() && qint64(view->width()) * view->height() > qint64(box.width()) * box.height())
+            box = view->size();
+    return box;
+}
+
 void ClipPlayer::updatePictureBox()
 {
     std::erase_if(m_extraViews, [](const QPointer<PreviewSurface>& view) { return view.isNull(); });
     if (!m_current || !m_surface)
         return;
-    QSize box = m_surface->size();
-    for (PreviewSurface* view : views())
-        if (view->isVisible() && qint64(view->width()) * view->height() > qint64(box.width()) * box.height())
-            box = view->size();
-    m_current->session->setPictureBox(box, m_keepAspect);
+    m_current->session->setPictureBox(pictureBox(), m_keepAspect);
 }
 
 void ClipPlayer::tick()

@@ -44,6 +44,12 @@ public:
     // Harmless when nothing plays.
     void stop();
 
+    // Ends the playback, as stop() does, and shows `frame` in every view until the next frame.
+    void showStill(const QImage& frame);
+    // The box frames are made for: the largest view on screen.
+    QSize pictureBox() const;
+    bool keepsAspect() const { return m_keepAspect; }
+
     // Letterbox the picture (true) or stretch it over the whole surface.
     void setKeepAspect(bool keep);
     // The widget frames are shown in. Made on first use without a parent: whoever places it

@@ -7,6 +7,7 @@
 
 #include "engine/av/av.h"
 #include "engine/av/clipspan.h"
+#include "engine/player/picturescaler.h"
 #include "engine/player/playersession.h"
 
 #include <QImage>
@@ -26,23 +27,11 @@ public:
     void run();
 
 private:
-    // How a picture's samples become RGB: its matrix and range.
-    struct RgbConversion {
-        bool yuv = false;
-        int matrix = AVCOL_SPC_UNSPECIFIED;
-        bool fullRange = false;
-
-        bool operator==(const RgbConversion&) const = default;
-    };
-
     QImage scale(const AVFrame* frame);
-    QSize pictureSizeFor(const AVFrame* frame) const;
-    static RgbConversion rgbConversionOf(const AVFrame* frame);
 
     std::shared_ptr<PlaybackSession> m_session;
     std::vector<ClipSpan> m_clips;
-    av::SwsPtr m_sws;
-    RgbConversion m_conversion; // what m_sws was told
+    PictureScaler m_scaler;
 };
 
 } // namespace kdo

@@ -15,7 +15,7 @@ SkinElementControl::SkinElementControl(SkinSurface& surface, SkinSurfaceElement&
     setObjectName(element.elementName());
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(takesFocus() ? Qt::TabFocus : Qt::NoFocus);
+    setFocusPolicy(takesFocus() && element.isEnabled() ? Qt::TabFocus : Qt::NoFocus);
     if (!element.def().tip.isEmpty())
         setAccessibleDescription(element.def().tip);
     follow();
@@ -25,6 +25,14 @@ bool SkinElementControl::takesFocus() const
 {
     const SkinKind kind = m_element.def().kind;
     return kind == SkinKind::Button || kind == SkinKind::Slider;
+}
+
+void SkinElementControl::followEnabled()
+{
+    const bool stop = takesFocus() && m_element.isEnabled();
+    if (!stop && hasFocus())
+        focusNextChild();
+    setFocusPolicy(stop ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void SkinElementControl::follow()

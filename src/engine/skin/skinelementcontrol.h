@@ -24,6 +24,9 @@ public:
     SkinSurfaceElement& element() const { return m_element; }
     // Whether the element takes the keyboard focus.
     bool takesFocus() const;
+    // A greyed command is left out of the Tab chain; one greyed while it has the focus passes the
+    // focus on.
+    void followEnabled();
     // Takes the element's place and visibility again after either changed.
     void follow();
     // Clicks the element as Space does, from the event loop rather than inside the caller, so a

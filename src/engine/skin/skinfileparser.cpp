@@ -126,6 +126,7 @@ void SkinFileParser::parseColor(const QStringList& tokens)
     if (m_colors.contains(tokens[1]))
         fail(QStringLiteral("colour \"%1\" is defined twice").arg(tokens[1]));
     m_colors.insert(tokens[1], colorValue(tokens[2]));
+    m_document.colors.insert(tokens[1], m_colors.value(tokens[1]));
 }
 
 void SkinFileParser::parseStyle(const QStringList& tokens)

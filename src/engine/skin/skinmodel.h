@@ -3,6 +3,7 @@
 #include "engine/skin.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -89,6 +90,7 @@ struct SkinSection {
 struct SkinDocument {
     QString path;
     QList<SkinSection> sections;
+    QHash<QString, QColor> colors; // the file's named colours
 
     // The section of exactly that name (case-sensitive), or null. Any thread.
     const SkinSection* section(const QString& name) const

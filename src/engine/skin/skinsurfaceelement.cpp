@@ -128,8 +128,10 @@ void SkinSurfaceElement::setEnabled(bool enabled)
         return;
     m_enabled = enabled;
     redraw();
-    if (m_control)
+    if (m_control) {
+        m_control->followEnabled();
         announceEnabledChange(*m_control);
+    }
 }
 
 bool SkinSurfaceElement::isEnabled() const

@@ -57,6 +57,12 @@ SkinSizing SurfaceSkin::sizing(QWidget* window)
     return SkinSizing{section.width, section.height, section.resizable()};
 }
 
+QString SurfaceSkin::namedColor(const QString& name) const
+{
+    const QColor color = m_document ? m_document->colors.value(name) : QColor();
+    return color.isValid() ? color.name(QColor::HexArgb) : QString();
+}
+
 SkinSurface* SurfaceSkin::surfaceOf(QWidget* window)
 {
     return window->findChild<SkinSurface*>(QString(), Qt::FindDirectChildrenOnly);

@@ -24,6 +24,7 @@ public:
     void applySection(QWidget* window, const QString& section) override;
     SkinElement* windowRoot(QWidget* window) override;
     SkinSizing sizing(QWidget* window) override;
+    QString namedColor(const QString& name) const override;
 
 private:
     static SkinSurface* surfaceOf(QWidget* window);
