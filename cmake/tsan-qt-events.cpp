@@ -1,13 +1,15 @@
 // Linked into every executable of the thread-sanitizer build only (KDO_SANITIZE=thread).
 //
-// Qt hands work between threads through its event queues, guarded by futexes inside a Qt library
-// that was not built with the sanitizer, so the sanitizer sees no order between what one thread
-// writes before it posts a call or emits a signal to another thread and what that thread reads when
-// the call or signal arrives, and would report each handover as a race. These wrappers tell it
-// about that order: every post (queued invocation, signal emission, posted event, thread quit)
-// releases one synchronisation point, and every event delivery, in any thread, and every return
-// from QThread::wait acquires it. This can hide a real race only between threads that both pass
-// events, never one with a thread that does not.
+// Qt hands work between threads through its event queues, guarded by futexes and atomics inside a
+// Qt library that was not built with the sanitizer, so the sanitizer sees no order between what one
+// thread writes before it posts a call or emits a signal to another thread and what that thread
+// reads when the call or signal arrives, and would report each handover as a race. These wrappers
+// tell it about that order through one synchronisation point: every post (queued invocation,
+// signal emission, posted event, thread quit) releases it and every return from a blocking one
+// acquires it; every event delivery, in any thread, first releases what its thread did before (the
+// slots it ran) and then acquires; a thread's end releases, and every return from QThread::wait
+// acquires. This can hide a real race only between threads that both pass events, never one with
+// a thread that does not.
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -23,11 +25,23 @@ namespace {
 
 char g_handover; // the synchronisation point
 
+// Releases what its thread did once the thread ends (thread-local objects are destroyed last).
+struct ThreadEnd {
+    ~ThreadEnd() { __tsan_release(&g_handover); }
+};
+
 bool eventArrives(void**)
 {
+    thread_local ThreadEnd end;
+    __tsan_release(&g_handover);
     __tsan_acquire(&g_handover);
     return false; // the event goes on to its receiver
 }
+
+// A blocking call returns after the slot it called has run.
+struct AcquireOnReturn {
+    ~AcquireOnReturn() { __tsan_acquire(&g_handover); }
+};
 
 const bool g_registered = QInternal::registerCallback(QInternal::EventNotifyCallback, eventArrives);
 
@@ -38,6 +52,7 @@ const bool g_registered = QInternal::registerCallback(QInternal::EventNotifyCall
     extern "C" returns __wrap_##symbol parameters                                                                      \
     {                                                                                                                  \
         __tsan_release(&g_handover);                                                                                   \
+        const AcquireOnReturn onReturn;                                                                                \
         return __real_##symbol arguments;                                                                              \
     }
 

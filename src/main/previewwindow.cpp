@@ -81,8 +81,11 @@ PreviewWindow::PreviewWindow(PreviewPlayer& player, JobList& jobList, QWidget* v
     row->addWidget(addButton(tr("St&op"), "PreviewStop", &PreviewPlayer::stopPreview));
     row->addSpacing(12);
     row->addWidget(m_time);
-    row->addStretch(1);
-    row->addWidget(m_marks);
+    // Both marks to the millisecond with their frames outgrow a narrow window: they wrap onto a
+    // second line rather than lose their end.
+    m_marks->setWordWrap(true);
+    m_marks->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(m_marks, 1);
     row->addSpacing(12);
     row->addWidget(addButton(tr("Set &Begin time"), "PreviewBegin", &PreviewPlayer::setBegin));
     row->addWidget(addButton(tr("Set &End time"), "PreviewEnd", &PreviewPlayer::setEnd));

@@ -1,6 +1,8 @@
 #include "platform/accessiblelists.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QFormLayout>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
@@ -61,21 +63,31 @@ public:
     }
 
 private:
-    // A widget's own name is its accessible name or its label's text; a list alone in a group is
-    // named by the group.
+    // A widget's own name is its accessible name or its label's text; a list whose row starts with
+    // a choice (a radio button's "Bitrate:") is named by that choice, and a list alone in a group
+    // by the group.
     QString name() const
     {
         QString own = QAccessibleWidget::text(QAccessible::Name);
         if (!own.isEmpty())
             return own;
+        if (const auto* form = qobject_cast<const QFormLayout*>(list()->parentWidget()->layout()))
+            if (const auto* choice = qobject_cast<const QAbstractButton*>(form->labelForField(list())))
+                return plainCaption(choice->text());
         const auto* group = qobject_cast<const QGroupBox*>(list()->parentWidget());
         if (!group || group->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly).size() != 1)
             return own;
-        QString title = group->title();
-        title.remove(QLatin1Char('&'));
-        while (title.endsWith(QLatin1Char(':')) || title.endsWith(QChar(0xff1a)) || title.endsWith(QLatin1Char(' ')))
-            title.chop(1);
-        return title;
+        return plainCaption(group->title());
+    }
+
+    // A caption without its accelerator and its closing colon.
+    static QString plainCaption(QString caption)
+    {
+        caption.remove(QLatin1Char('&'));
+        while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QChar(0xff1a))
+               || caption.endsWith(QLatin1Char(' ')))
+            caption.chop(1);
+        return caption;
     }
 };
 

@@ -41,7 +41,7 @@ private:
     CodecContextPtr m_context;
     AVStream* m_stream;
     PacketPtr m_packet;
-    LibraryGate* m_gate; // null: the library's instances share nothing
+    LibraryGate* m_gate;                    // null: the library's instances share nothing
     std::map<int64_t, int64_t> m_durations; // of the pictures sent, by their pts, until their packets come
 };
 
