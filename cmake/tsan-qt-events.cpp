@@ -15,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QThread>
+#include <QThreadStorage>
 
 extern "C" {
 void __tsan_acquire(void* address);
@@ -25,14 +26,17 @@ namespace {
 
 char g_handover; // the synchronisation point
 
-// Releases what its thread did once the thread ends (thread-local objects are destroyed last).
+// Releases what its thread did once the thread ends: Qt destroys a thread's storage after the
+// thread's last deferred deletions and before QThread::wait returns.
 struct ThreadEnd {
     ~ThreadEnd() { __tsan_release(&g_handover); }
 };
+QThreadStorage<ThreadEnd*> g_threadEnds;
 
 bool eventArrives(void**)
 {
-    thread_local ThreadEnd end;
+    if (!g_threadEnds.hasLocalData())
+        g_threadEnds.setLocalData(new ThreadEnd);
     __tsan_release(&g_handover);
     __tsan_acquire(&g_handover);
     return false; // the event goes on to its receiver

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
 
 namespace kdo::test {
@@ -180,9 +181,9 @@ private:
     Names m_audio;
     Profiles m_wmv;
     QPointer<QWidget> m_surface;
-    int m_clips = 0; // clips accepted since the last ClearClips
-    bool m_running = false;
-    QString m_output; // the running conversion's
+    int m_clips = 0;                     // clips accepted since the last ClearClips
+    std::atomic<bool> m_running = false; // set on the job's thread, read by a stop from the window's
+    QString m_output;                    // the running conversion's
 };
 
 } // namespace kdo::test
