@@ -38,13 +38,13 @@ TEST(TailCheck, AFileCutShortUnderAWholeHeaderIsNotWhole)
     };
     for (const auto& c : cases) {
         const QString path = dir.filePath(c.name);
-        test::ClipSpec spec;
-        spec.seconds = 8;
-        spec.width = 160;
-        spec.height = 120;
-        spec.video = c.video;
-        spec.codecArgs = c.codecArgs;
-        ASSERT_TRUE(test::makeClip(path, spec)) << c.name;
+        test::ClipSpec clip;
+        clip.seconds = 8;
+        clip.width = 160;
+        clip.height = 120;
+        clip.video = c.video;
+        clip.codecArgs = c.codecArgs;
+        ASSERT_TRUE(test::makeClip(path, clip)) << c.name;
         EXPECT_TRUE(av::decodesToStatedEnd(path, kBudget)) << c.name;
         ASSERT_TRUE(cutTo(path, 0.5)) << c.name;
         EXPECT_FALSE(av::decodesToStatedEnd(path, kBudget)) << c.name << " cut to half its bytes";
