@@ -4,7 +4,7 @@
 // iPodProfile, ...; VideoCodec, Crf, VideoBitrate, Speed, AudioCodec, AudioBitrate, FlacLevel, Keep of
 // the encoding settings); MP3 takes rate= and kbps=, WAV channels=, rate= and bytes=. Prints progress
 // and the outcome, with how the picture and the sound were made; exits 0 when the file was made.
-#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/editor/ffmpegvideoedit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -8,13 +8,13 @@
 // "Ok" the bench presses on FOLDER), so the cost of drawing the growing list is counted too. With
 // JOBLIST (windowless) the list is kept in that file as the program keeps it; the write still
 // pending when the intake ends is timed on its own, and then the mean of 20 writes of the whole list.
-#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/editor/ffmpegvideoedit.h"
 #include "engine/fileserver/videofile.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/joblist.h"
 #include "main/joblistsession.h"
 #include "main/joblistview.h"
-#include "main/mainstate.h"
+#include "core/mainstate.h"
 #include "main/skinbinding.h"
 #include "main/tfm_main.h"
 #include "dialogs/tfm_dir.h"

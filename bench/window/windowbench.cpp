@@ -6,11 +6,11 @@
 // median, max) and, for the drag and the batch, the longest times the event loop went without
 // running.
 #include "app/ffmpegjobengines.h"
-#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/editor/ffmpegvideoedit.h"
 #include "engine/fileserver/videofile.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/joblist.h"
-#include "main/mainstate.h"
+#include "core/mainstate.h"
 #include "main/tfm_main.h"
 #include "main/waitwindowtimer.h"
 #include "platform/activitylog.h"

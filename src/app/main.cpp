@@ -4,7 +4,7 @@
 #include "app/ffmpegjobengines.h"
 #include "dialogs/appicon.h"
 #include "engine/av/avlogroute.h"
-#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/editor/ffmpegvideoedit.h"
 #include "engine/fileserver/videofile.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/application.h"

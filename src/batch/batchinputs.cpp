@@ -1,6 +1,6 @@
 #include "batch/batchinputs.h"
 
-#include "main/intakerules.h"
+#include "core/intakerules.h"
 #include "platform/filenames.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "batch/batchintake.h"
 
 #include "engine/videoedit.h"
-#include "main/intakerules.h"
+#include "core/intakerules.h"
 #include "platform/filenames.h"
 
 #include <cerrno>

@@ -13,7 +13,7 @@
 #include "engine/av/avlogroute.h"
 #include "engine/av/avtailcheck.h"
 #include "engine/convert/ffmpegconverter.h"
-#include "main/intakerules.h"
+#include "core/intakerules.h"
 #include "platform/activitylog.h"
 #include "platform/filenames.h"
 #include "platform/partialfiles.h"

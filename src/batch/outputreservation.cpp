@@ -1,6 +1,6 @@
 #include "batch/outputreservation.h"
 
-#include "main/outputnames.h"
+#include "core/outputnames.h"
 #include "platform/filenames.h"
 #include "platform/partialfiles.h"
 

@@ -1,7 +1,7 @@
 #include "dialogs/tfm_about.h"
 
 #include "dialogs/appicon.h"
-#include "dialogs/makerpages.h"
+#include "core/makerpages.h"
 #include "dialogs/placement.h"
 #include "dialogs/weblabel.h"
 #include "platform/dialogs.h"

@@ -3,7 +3,7 @@
 #include "engine/engineerror.h"
 #include "engine/videofile.h"
 #include "engine/videofilecopy.h"
-#include "main/formatsetup.h"
+#include "core/formatsetup.h"
 #include "platform/filenames.h"
 #include "settings/outputformats.h"
 

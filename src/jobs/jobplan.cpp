@@ -1,7 +1,7 @@
 #include "jobs/jobplan.h"
 
 #include "engine/videoedit.h"
-#include "main/outputnames.h"
+#include "core/outputnames.h"
 #include "settings/outputformats.h"
 
 #include <QDir>

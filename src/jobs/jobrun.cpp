@@ -3,7 +3,7 @@
 #include "engine/videoedit.h"
 #include "jobs/failuretext.h"
 #include "jobs/jobplan.h"
-#include "main/formatsetup.h"
+#include "core/formatsetup.h"
 #include "platform/activitylog.h"
 #include "platform/filenames.h"
 #include "platform/partialfiles.h"

@@ -1,9 +1,9 @@
 #include "jobs/jobslot.h"
 
 #include "engine/videoedit.h"
-#include "main/formatsetup.h"
-#include "main/mainstate.h"
-#include "main/progressscale.h"
+#include "core/formatsetup.h"
+#include "core/mainstate.h"
+#include "core/progressscale.h"
 #include "platform/dialogs.h"
 #include "platform/muldiv.h"
 #include "platform/pump.h"

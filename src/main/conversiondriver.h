@@ -1,8 +1,8 @@
 #pragma once
 
 #include "jobs/jobslot.h"
-#include "main/batchestimate.h"
-#include "main/timerec.h"
+#include "core/batchestimate.h"
+#include "core/timerec.h"
 #include "platform/handlerguard.h"
 
 #include <QObject>

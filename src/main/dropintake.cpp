@@ -1,6 +1,6 @@
 #include "main/dropintake.h"
 
-#include "main/mainstate.h"
+#include "core/mainstate.h"
 
 #include <QDropEvent>
 #include <QMimeData>

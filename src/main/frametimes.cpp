@@ -1,6 +1,6 @@
 #include "main/frametimes.h"
 
-#include "main/trimmarks.h"
+#include "core/trimmarks.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/timerec.h"
+#include "core/timerec.h"
 
 #include <QString>
 #include <QtGlobal>

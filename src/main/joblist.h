@@ -1,7 +1,7 @@
 #pragma once
 
-#include "main/intakerules.h"
-#include "main/timerec.h"
+#include "core/intakerules.h"
+#include "core/timerec.h"
 #include "platform/handlerguard.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
 #include "main/joblistcolumns.h"
 
 #include "main/joblist.h"
-#include "main/jobstatus.h"
+#include "core/jobstatus.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

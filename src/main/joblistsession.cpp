@@ -1,8 +1,8 @@
 #include "main/joblistsession.h"
 
-#include "main/jobstatus.h"
+#include "core/jobstatus.h"
 #include "main/joblist.h"
-#include "main/mainstate.h"
+#include "core/mainstate.h"
 #include "platform/dialogs.h"
 #include "platform/filenames.h"
 

@@ -1,6 +1,6 @@
 #include "main/jobliststore.h"
 
-#include "main/trimmarks.h"
+#include "core/trimmarks.h"
 #include "platform/filenames.h"
 #include "platform/wholenumber.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/formatsetup.h"
+#include "core/formatsetup.h"
 #include "platform/handlerguard.h"
 #include "settings/outputformattarget.h"
 

@@ -4,12 +4,12 @@
 #include "main/frametimes.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
-#include "main/mainstate.h"
+#include "core/mainstate.h"
 #include "main/outputformatpanel.h"
 #include "main/progressdisplay.h"
-#include "main/progressscale.h"
+#include "core/progressscale.h"
 #include "main/skinbinding.h"
-#include "main/trimmarks.h"
+#include "core/trimmarks.h"
 #include "platform/pump.h"
 
 #include <QEvent>

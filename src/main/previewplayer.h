@@ -1,7 +1,7 @@
 #pragma once
 
-#include "main/jobstatus.h"
-#include "main/timerec.h"
+#include "core/jobstatus.h"
+#include "core/timerec.h"
 #include "platform/handlerguard.h"
 
 #include <QObject>

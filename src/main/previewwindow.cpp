@@ -6,8 +6,8 @@
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/previewplayer.h"
-#include "main/progressscale.h"
-#include "main/trimmarks.h"
+#include "core/progressscale.h"
+#include "core/trimmarks.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "main/progressdisplay.h"
 
-#include "main/mainstate.h"
-#include "main/progressscale.h"
+#include "core/mainstate.h"
+#include "core/progressscale.h"
 #include "main/skinbinding.h"
 #include "platform/muldiv.h"
 #include "settings/outputformats.h"

@@ -1,6 +1,6 @@
 #include "main/skinbinding.h"
 
-#include "main/mainstate.h"
+#include "core/mainstate.h"
 #include "main/progressdisplay.h"
 #include "platform/paths.h"
 

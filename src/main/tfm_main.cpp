@@ -1,7 +1,7 @@
 #include "main/tfm_main.h"
 
 #include "dialogs/logwindow.h"
-#include "dialogs/makerpages.h"
+#include "core/makerpages.h"
 #include "dialogs/tfm_about.h"
 #include "dialogs/tfm_dir.h"
 #include "dialogs/tfm_hint.h"
@@ -33,7 +33,7 @@
 #include "platform/paths.h"
 #include "settings/enginelists.h"
 #include "settings/settingsstore.h"
-#include "settings/tfm_set.h"
+#include "dialogs/tfm_set.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "main/maincommands.h"
 #include "main/mainservices.h"
-#include "main/mainstate.h"
+#include "core/mainstate.h"
 #include "main/skinbinding.h"
 
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "main/waitwindowtimer.h"
 
 #include "dialogs/tfm_hint.h"
-#include "main/mainstate.h"
-#include "main/progressscale.h"
+#include "core/mainstate.h"
+#include "core/progressscale.h"
 #include "platform/pump.h"
 
 #include <QTimer>

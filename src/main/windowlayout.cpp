@@ -2,7 +2,7 @@
 
 #include "dialogs/placement.h"
 #include "main/joblistcolumns.h"
-#include "main/mainstate.h"
+#include "core/mainstate.h"
 #include "main/outputformatpanel.h"
 #include "main/progressdisplay.h"
 #include "main/skinbinding.h"

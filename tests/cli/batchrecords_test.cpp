@@ -1,5 +1,5 @@
 #include "batchprocess.h"
-#include "main/intakerules.h"
+#include "core/intakerules.h"
 #include "support/media.h"
 
 #include <QDir>

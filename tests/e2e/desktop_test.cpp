@@ -6,7 +6,7 @@
 #include "main/joblistview.h"
 #include "main/keyboardaccess.h"
 #include "main/mainmenus.h"
-#include "main/mainstate.h"
+#include "core/mainstate.h"
 #include "main/outputformatpanel.h"
 #include "main/tfm_main.h"
 #include "support/media.h"

@@ -2,7 +2,7 @@
 #include "dialogs/tfm_dir.h"
 #include "doubles/calllog.h"
 #include "doubles/scripteddialogs.h"
-#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/editor/ffmpegvideoedit.h"
 #include "engine/fileserver/videofile.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/joblist.h"

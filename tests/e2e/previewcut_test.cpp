@@ -8,7 +8,7 @@
 #include "main/previewplayer.h"
 #include "main/previewwindow.h"
 #include "main/tfm_main.h"
-#include "main/trimmarks.h"
+#include "core/trimmarks.h"
 #include "support/media.h"
 #include "support/realservices.h"
 

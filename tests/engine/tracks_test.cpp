@@ -2,7 +2,7 @@
 // holds, languages, titles, recording dates, chapters, cover art and surround channels; judged by
 // ffprobe and a decode.
 #include "engine/convert/conversionjob.h"
-#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/editor/ffmpegvideoedit.h"
 #include "support/media.h"
 #include "support/tracksources.h"
 

@@ -1,7 +1,7 @@
 // Configure of the AVI video compressors: our dialog and the engine's own settings file; and the
 // nine profile files installed beside the program.
-#include "engine/convert/compressordialog.h"
-#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/editor/compressordialog.h"
+#include "engine/editor/ffmpegvideoedit.h"
 #include "engine/convert/wmvprofiletable.h"
 #include "support/modal.h"
 

@@ -1,6 +1,6 @@
 // Real conversions through the FFmpeg engine on media generated at test time, judged by ffprobe
 // and a full decode.
-#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/editor/ffmpegvideoedit.h"
 #include "support/media.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // Streams kept as they are: which streams each format copies from which source, byte for byte, and
 // cuts that start and end on the marked frames while copying between key frames. Real conversions
 // on media made at test time, judged by ffprobe's packet hashes and a full decode.
-#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/editor/ffmpegvideoedit.h"
 #include "support/media.h"
 #include "support/picturesources.h"
 

@@ -1,6 +1,6 @@
 // The picture as shown, through the FFmpeg engine: turned, squeezed, interlaced, HDR, full-range and
 // HD sources into the engine's formats, judged as a viewer sees the output.
-#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/editor/ffmpegvideoedit.h"
 #include "support/media.h"
 #include "support/picturesources.h"
 

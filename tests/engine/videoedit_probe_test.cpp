@@ -1,5 +1,5 @@
 // The engine's probe on real and bad files, and its name collections.
-#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/editor/ffmpegvideoedit.h"
 #include "support/media.h"
 #include "support/picturesources.h"
 

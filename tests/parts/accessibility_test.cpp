@@ -10,7 +10,7 @@
 #include "main/previewwindow.h"
 #include "main/tfm_main.h"
 #include "settings/inifile.h"
-#include "settings/tfm_set.h"
+#include "dialogs/tfm_set.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

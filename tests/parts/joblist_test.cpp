@@ -4,9 +4,9 @@
 #include "doubles/scriptedvideoedit.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
-#include "main/mainstate.h"
+#include "core/mainstate.h"
 #include "main/repaintthrottle.h"
-#include "main/secondstotext.h"
+#include "core/secondstotext.h"
 #include "main/skinbinding.h"
 
 #include <QApplication>

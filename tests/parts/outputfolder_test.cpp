@@ -9,7 +9,7 @@
 #include "main/tfm_main.h"
 #include "platform/paths.h"
 #include "settings/inifile.h"
-#include "settings/tfm_set.h"
+#include "dialogs/tfm_set.h"
 #include "support/modal.h"
 
 #include <QDir>

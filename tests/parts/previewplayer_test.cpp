@@ -5,7 +5,7 @@
 #include "main/joblist.h"
 #include "main/frametimes.h"
 #include "main/joblistview.h"
-#include "main/mainstate.h"
+#include "core/mainstate.h"
 #include "main/outputformatpanel.h"
 #include "main/previewplayer.h"
 #include "main/progressdisplay.h"

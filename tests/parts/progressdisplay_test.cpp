@@ -1,6 +1,6 @@
 #include "doubles/calllog.h"
 #include "doubles/scriptedskin.h"
-#include "main/mainstate.h"
+#include "core/mainstate.h"
 #include "main/progressdisplay.h"
 #include "main/skinbinding.h"
 #include "settings/outputformattarget.h"

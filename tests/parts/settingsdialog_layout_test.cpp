@@ -12,7 +12,7 @@
 #include "settings/outputformattarget.h"
 #include "settings/settingkeys.h"
 #include "settings/settingsrecord.h"
-#include "settings/tfm_set.h"
+#include "dialogs/tfm_set.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -12,7 +12,7 @@
 #include "settings/settingkeys.h"
 #include "settings/settingsrecord.h"
 #include "settings/settingsstore.h"
-#include "settings/tfm_set.h"
+#include "dialogs/tfm_set.h"
 #include "support/modal.h"
 
 #include <QCheckBox>

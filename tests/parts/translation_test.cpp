@@ -14,7 +14,7 @@
 #include "main/tfm_main.h"
 #include "platform/paths.h"
 #include "platform/translations.h"
-#include "settings/tfm_set.h"
+#include "dialogs/tfm_set.h"
 #include "support/batchwait.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 #include "app/ffmpegjobengines.h"
 #include "doubles/calllog.h"
 #include "doubles/scripteddialogs.h"
-#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/editor/ffmpegvideoedit.h"
 #include "engine/fileserver/videofile.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/mainservices.h"

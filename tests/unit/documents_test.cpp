@@ -2,7 +2,7 @@
 // one format table and the folder scan's extensions: a format added to the table, or a list in a
 // document that falls behind it, fails here.
 
-#include "main/intakerules.h"
+#include "core/intakerules.h"
 #include "settings/outputformats.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "main/intakerules.h"
+#include "core/intakerules.h"
 
 #include <QFile>
 #include <QFileInfo>

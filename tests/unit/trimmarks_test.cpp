@@ -1,6 +1,6 @@
 // The marks of a job to the millisecond and the one rule that ties them to the texts the user
 // reads: a mark is a time in milliseconds, its whole seconds and every text are that time cut down.
-#include "main/trimmarks.h"
+#include "core/trimmarks.h"
 
 #include <gtest/gtest.h>
 

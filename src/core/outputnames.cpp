@@ -1,4 +1,4 @@
-#include "main/outputnames.h"
+#include "core/outputnames.h"
 
 #include "platform/filenames.h"
 

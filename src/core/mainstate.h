@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/skin.h"
-#include "main/timerec.h"
+#include "core/timerec.h"
 #include "settings/enginelists.h"
 #include "settings/settingsrecord.h"
 

@@ -1,6 +1,6 @@
-#include "main/intakerules.h"
+#include "core/intakerules.h"
 
-#include "dialogs/makerpages.h"
+#include "core/makerpages.h"
 #include "platform/filenames.h"
 
 #include <QCoreApplication>

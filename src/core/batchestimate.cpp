@@ -1,4 +1,4 @@
-#include "main/batchestimate.h"
+#include "core/batchestimate.h"
 
 #include <algorithm>
 #include <cmath>

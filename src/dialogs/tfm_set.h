@@ -2,7 +2,7 @@
 
 #include "platform/handlerguard.h"
 #include "settings/settingkeys.h"
-#include "settings/tfm_setpages.h"
+#include "dialogs/tfm_setpages.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/engineerror.h"
-#include "main/jobstatus.h"
+#include "core/jobstatus.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "main/secondstotext.h"
+#include "core/secondstotext.h"
 
 namespace kdo {
 

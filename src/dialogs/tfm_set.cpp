@@ -1,4 +1,4 @@
-#include "settings/tfm_set.h"
+#include "dialogs/tfm_set.h"
 
 #include "dialogs/placement.h"
 #include "dialogs/tfm_dir.h"
@@ -10,7 +10,7 @@
 #include "settings/outputformats.h"
 #include "settings/outputformattarget.h"
 #include "settings/settingsrecord.h"
-#include "settings/tfm_setpages.h"
+#include "dialogs/tfm_setpages.h"
 #include "settings/valuelists.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,4 @@
-#include "main/jobstatus.h"
+#include "core/jobstatus.h"
 
 #include <QCoreApplication>
 

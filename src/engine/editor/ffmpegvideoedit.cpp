@@ -1,6 +1,6 @@
-#include "engine/convert/ffmpegvideoedit.h"
+#include "engine/editor/ffmpegvideoedit.h"
 
-#include "engine/convert/compressordialog.h"
+#include "engine/editor/compressordialog.h"
 #include "engine/player/previewsurface.h"
 
 #include <QApplication>

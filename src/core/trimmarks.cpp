@@ -1,7 +1,7 @@
-#include "main/trimmarks.h"
+#include "core/trimmarks.h"
 
-#include "main/progressscale.h"
-#include "main/secondstotext.h"
+#include "core/progressscale.h"
+#include "core/secondstotext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "settings/tfm_setpages.h"
+#include "dialogs/tfm_setpages.h"
 
 #include "settings/encodingchoice.h"
 #include "settings/valuelists.h"

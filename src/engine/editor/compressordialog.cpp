@@ -1,4 +1,4 @@
-#include "engine/convert/compressordialog.h"
+#include "engine/editor/compressordialog.h"
 
 #include "engine/convert/compressorcatalog.h"
 

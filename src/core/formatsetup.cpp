@@ -1,9 +1,9 @@
-#include "main/formatsetup.h"
+#include "core/formatsetup.h"
 
 #include "engine/ipodpresetnames.h"
 #include "engine/videoedit.h"
 #include "engine/videofile.h"
-#include "main/mainstate.h"
+#include "core/mainstate.h"
 #include "platform/paths.h"
 #include "settings/compressorchoice.h"
 #include "settings/encodingchoice.h"
