@@ -59,16 +59,8 @@ bool writeWhole(const QString& path, const QByteArray& bytes)
     const int fd = ::open(fileNameBytes(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, std::size_t(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        written += n;
-    }
-    return ::close(fd) == 0 && written == bytes.size();
+    const bool whole = writeAll(fd, bytes);
+    return ::close(fd) == 0 && whole;
 }
 
 QByteArray readSmallFile(const QString& path)

@@ -1,6 +1,7 @@
 #include "batch/standardstreams.h"
 
 #include "platform/activitylog.h"
+#include "platform/filenames.h"
 
 #include <QByteArrayList>
 #include <QMutexLocker>
@@ -33,19 +34,6 @@ bool fillWithNull(int fd)
         ::close(opened);
     }
     return true;
-}
-
-void writeAll(int fd, const QByteArray& bytes)
-{
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, std::size_t(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        written += n;
-    }
 }
 
 } // namespace

@@ -180,14 +180,7 @@ void ActivityLog::appendLocked(const QByteArray& bytes)
         return refuseLocked(QString::fromLatin1(kindOf(status.st_mode)));
     if (m_windowsOwn && (status.st_mode & 077))
         ::fchmod(file.get(), kPrivateFile);
-    for (qsizetype written = 0; written < bytes.size();) {
-        const ssize_t n = ::write(file.get(), bytes.constData() + written, size_t(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        written += n;
-    }
+    writeAll(file.get(), bytes);
 }
 
 QString ActivityLog::writeProblem() const

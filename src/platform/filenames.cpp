@@ -203,6 +203,19 @@ bool renameFile(const QString& from, const QString& to)
     return ::rename(fileNameBytes(from).constData(), fileNameBytes(to).constData()) == 0;
 }
 
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, std::size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += n;
+    }
+    return true;
+}
+
 // English whatever the locale: the command's messages stay English.
 QString systemErrorText(int error)
 {

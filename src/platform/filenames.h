@@ -50,6 +50,9 @@ int makeFolderPath(const QString& folder);
 bool removeFile(const QString& path);
 // Renames by the bytes of both names, replacing a file at `to`.
 bool renameFile(const QString& from, const QString& to);
+// Writes all of `bytes` to the open descriptor, going on after an interrupted write; false when the
+// system refuses a write or takes none of it. Any thread.
+bool writeAll(int fd, const QByteArray& bytes);
 // The system's words for an errno value, as a sentence's end ("permission denied").
 QString systemErrorText(int error);
 
