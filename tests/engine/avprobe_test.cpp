@@ -99,22 +99,23 @@ public:
     GermanLocale(const GermanLocale&) = delete;
     GermanLocale& operator=(const GermanLocale&) = delete;
 
-    // Switches to German; empty, or why not.
-    QString enter()
+    // Switches to German; false where the machine has no localedef to make the locale with. A
+    // localedef that runs and makes nothing usable fails the test.
+    bool enter()
     {
         qputenv("LANGUAGE", "de");
         if (std::setlocale(LC_ALL, kName))
-            return {};
+            return true;
         if (QStandardPaths::findExecutable("localedef").isEmpty())
-            return "no localedef to generate the locale (Debian package locales)";
+            return false;
         QProcess localedef;
         localedef.setProcessChannelMode(QProcess::MergedChannels);
         localedef.start("localedef", {"-i", "de_DE", "-f", "UTF-8", m_folder.filePath(kName)});
         localedef.waitForFinished(60000);
         qputenv("LOCPATH", m_folder.path().toUtf8());
-        if (!std::setlocale(LC_ALL, kName))
-            return "localedef made no usable " + QString(kName) + ": " + QString::fromLocal8Bit(localedef.readAll());
-        return {};
+        EXPECT_TRUE(std::setlocale(LC_ALL, kName))
+            << "localedef made no usable " << kName << ": " << localedef.readAll().toStdString();
+        return true;
     }
     // Back to the untranslated C locale.
     static void leave() { std::setlocale(LC_ALL, "C"); }
@@ -146,11 +147,11 @@ QString unreadableFile(const QString& clip)
     return clip;
 }
 
+class ProbeReason : public ProbeBudget {};
+
 // The C library translates its error texts, and libav's text for a refused open is one of them:
 // under German the probe still gives the reason of a file it may not read, not "not a file the
 // program can read".
-class ProbeReason : public ProbeBudget {};
-
 TEST_F(ProbeReason, AnUnreadableFileIsRefusedForItsPermissionInEveryLanguage)
 {
     const QString file = unreadableFile(clip);
@@ -161,8 +162,9 @@ TEST_F(ProbeReason, AnUnreadableFileIsRefusedForItsPermissionInEveryLanguage)
     const std::string english = av::errorText(AVERROR(EACCES));
     const av::ProbeResult inC = av::probeMedia(file, budget);
 
-    if (const QString problem = german.enter(); !problem.isEmpty())
-        GTEST_SKIP() << "no German locale on this machine: " << problem.toStdString();
+    if (!german.enter())
+        GTEST_SKIP() << "no de_DE.UTF-8 locale and no localedef to make one (Debian package locales)";
+    ASSERT_FALSE(HasFailure());
     // Else the test would prove nothing: libc's German texts come with Debian's libc-l10n.
     ASSERT_NE(av::errorText(AVERROR(EACCES)), english) << "the C library's errors are not translated";
     const av::ProbeResult inGerman = av::probeMedia(file, budget);
