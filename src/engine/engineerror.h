@@ -30,20 +30,31 @@ enum class FailureKind {
     OutputMissing,     // the engine reported a file that is not under its name in the output folder
 };
 
+// What the library or the system answered, as numbers: a caller tells failures apart by these,
+// never by the text, which the C library words in the user's language. Plain data.
+struct ErrorCodes {
+    int libav = 0;  // the failed libav call's result (an AVERROR value); 0 when no libav call failed
+    int system = 0; // the errno behind the failure; 0 when there is none
+};
+
 // The one error type the engine, the file server and the skin raise: the kind says why, the text
-// says what failed in words (for libav failures, the operation and the av_err2str text).
+// says what failed in words (for libav failures, the operation and the av_err2str text), the codes
+// what the library or the system answered. Any thread.
 class EngineError : public std::runtime_error {
 public:
-    explicit EngineError(const std::string& text, FailureKind kind = FailureKind::Unknown)
+    explicit EngineError(const std::string& text, FailureKind kind = FailureKind::Unknown, ErrorCodes codes = {})
         : std::runtime_error(text)
         , m_kind(kind)
+        , m_codes(codes)
     {
     }
 
     FailureKind kind() const { return m_kind; }
+    const ErrorCodes& codes() const { return m_codes; }
 
 private:
     FailureKind m_kind;
+    ErrorCodes m_codes;
 };
 
 // Why a job whose span holds nothing (its begin at or after the source's end) is refused, on every road.

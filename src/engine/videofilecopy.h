@@ -25,7 +25,8 @@ auto fromSource(Call call)
     try {
         return call();
     } catch (const EngineError& e) {
-        throw SourceReadError(e.what(), e.kind() == FailureKind::Unknown ? FailureKind::SourceUnreadable : e.kind());
+        throw SourceReadError(e.what(), e.kind() == FailureKind::Unknown ? FailureKind::SourceUnreadable : e.kind(),
+                              e.codes());
     } catch (const std::exception& e) {
         throw SourceReadError(e.what(), FailureKind::SourceUnreadable);
     }

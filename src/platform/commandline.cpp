@@ -1,8 +1,8 @@
 #include "platform/commandline.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
-#include <QRegularExpression>
 #include <QUrl>
 
 namespace kdo {
@@ -29,12 +29,18 @@ QString localPath(const QString& argument, const QDir& workingFolder, QString& w
     return QDir::cleanPath(workingFolder.absoluteFilePath(argument));
 }
 
-// The usage names the program as its users call it: Qt would name the running executable, or
-// "<executable_name>" before the application object exists.
+// The usage names the program as its users call it. Qt names it as it was started (the path as
+// typed, blanks and all, or "<executable_name>" before the application object exists) after a
+// "Usage" that a translation may word otherwise: the name is found by its value, not by that word.
 QString helpText(const QCommandLineParser& parser, const QString& program)
 {
-    const QRegularExpression usageName(QStringLiteral("^Usage: \\S+"));
-    return parser.helpText().replace(usageName, QStringLiteral("Usage: ") + program);
+    const QString started = QCoreApplication::instance() ? QCoreApplication::arguments().value(0)
+                                                         : QStringLiteral("<executable_name>");
+    QString text = parser.helpText();
+    const qsizetype at = started.isEmpty() ? -1 : text.indexOf(started);
+    if (at >= 0 && at < text.indexOf(QLatin1Char('\n')))
+        text.replace(at, started.size(), program);
+    return text;
 }
 
 } // namespace

@@ -290,7 +290,10 @@ TEST_F(BatchAccount, SkipExistingNeverTakesAnotherSourcesOrACutOutput)
 // containers) reaches the log, and standard error only under --verbose.
 TEST_F(BatchAccount, WhatALibraryWritesToStandardErrorGoesToTheLogUnlessVerbose)
 {
-    if (QProcess::execute("unshare", {"-m", "true"}) != 0)
+    const int unshared = QProcess::execute("unshare", {"-m", "true"});
+    if (unshared == -2)
+        GTEST_SKIP() << "no unshare program (Debian package util-linux), so /sys cannot be hidden";
+    if (unshared != 0)
         GTEST_SKIP() << "no mount namespace of its own for this user, so /sys cannot be hidden";
     const QString clip = place(s_sources->clip, "in/clip.avi");
     const QString logFile = home.filePath("batch.log");

@@ -285,6 +285,24 @@ TEST_F(BatchCommand, BadUsageEndsWithTwoAndAnUnwritableOutputWithOneBeforeAnythi
     EXPECT_TRUE(run.results[0].value("reason").toString().startsWith("The output folder"));
 }
 
+// The usage names the command as its users call it, however it was started: a path with a blank
+// once left half of itself in the usage line.
+TEST_F(BatchCommand, TheUsageNamesTheCommandWhereverItWasStartedFrom)
+{
+    const QString folder = home.filePath("my tools");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString started = folder + "/kivdezud-batch";
+    ASSERT_TRUE(QFile::link(KDO_BATCH_EXE, started));
+    for (const QString& argument : {QStringLiteral("--help"), QStringLiteral("--no-such-option")}) {
+        QProcess process;
+        process.start(started, {argument});
+        ASSERT_TRUE(process.waitForFinished());
+        const QString said = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+        EXPECT_TRUE(said.split('\n').contains("Usage: kivdezud-batch [options] FILE|FOLDER...")) << said.toStdString();
+        EXPECT_FALSE(said.contains("my tools")) << said.toStdString();
+    }
+}
+
 TEST_F(BatchCommand, SkipExistingConvertsOnlyWhatHasNoOutputYet)
 {
     ASSERT_EQ(batch({"--format", "wav", "--output", out, "--quiet", s_sources->clip, s_sources->tone}).exitCode, 0);

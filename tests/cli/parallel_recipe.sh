@@ -5,7 +5,8 @@
 # machine, run twice; (c) the shared folder over names that are not UTF-8, hold a line break or
 # begin with a dash, run twice; (d) the claims of a dead machine cleared. Each finished batch must
 # hold one complete output per source and results that merge into "all converted, the damaged
-# file refused". Skipped (77) where the machine cannot run the SSH server or lacks a tool.
+# file refused". Skipped (77) where the machine lacks the SSH server or a tool; a server that does
+# not start fails the test with its log.
 set -euo pipefail
 batch=$1
 doc=$2

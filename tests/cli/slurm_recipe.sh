@@ -3,8 +3,8 @@
 # starts (munge, slurmctld and slurmd with a configuration of its own, no accounting), on a folder
 # of sources as people have them; the array is cancelled while it converts, and the recipe's loop
 # must settle: one complete output per source, JSON lines apart from the errors, and results that
-# merge into "all converted, the damaged file refused". Skipped (77) where the machine cannot run
-# the cluster or lacks a tool.
+# merge into "all converted, the damaged file refused". Skipped (77) where the machine lacks a tool
+# or this user may not start slurmd; a daemon that does not start fails the test with its log.
 set -euo pipefail
 batch=$1
 doc=$2

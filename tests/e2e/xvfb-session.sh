@@ -16,6 +16,13 @@ fail() {
   cat "$work/program.log" 2>/dev/null || true
   exit 1
 }
+# service_failed WHAT LOG: a server the test starts (the X server, the window manager, a bus) did
+# not come up; its log says why.
+service_failed() {
+  echo "--- $2:"
+  cat "$2" 2>/dev/null || echo "(not written)"
+  fail "$1"
+}
 
 media=$work/media
 mkdir -p "$media" "$work/config" "$work/cache" "$work/data" "$work/state" "$work/runtime"
@@ -37,9 +44,9 @@ run_program() {
 start_display() {
   [ -n "$xvfb" ] && return 0
   exec 5<> <(:)
-  Xvfb -displayfd 5 -screen 0 "${SCREEN:-1280x800x24}" -nolisten tcp 2>/dev/null &
+  Xvfb -displayfd 5 -screen 0 "${SCREEN:-1280x800x24}" -nolisten tcp 2>"$work/xvfb.log" &
   xvfb=$!
-  read -r -t 10 display <&5 || fail "Xvfb did not start"
+  read -r -t 10 display <&5 || service_failed "Xvfb did not start" "$work/xvfb.log"
   export DISPLAY=:$display
 }
 
@@ -53,7 +60,7 @@ start_window_manager() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
     sleep 0.1
   done
-  fail "openbox did not start"
+  service_failed "openbox did not start" "$work/openbox.log"
 }
 
 # Starts Xvfb and the program with the given arguments; sets DISPLAY and $app (the program itself,

@@ -15,12 +15,14 @@ if [ -z "${KDO_ATSPI_SESSION:-}" ]; then
 fi
 source "$here/xvfb-session.sh"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
 launcher=$!
 trap 'kill "$launcher" 2>/dev/null || true; cleanup' EXIT
 # Qt's bridge talks to the accessibility bus whether or not a reader asked for it.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_program
+# The launcher holds the accessibility bus for as long as the session lasts.
+kill -0 "$launcher" 2>/dev/null || service_failed "the accessibility bus did not start" "$work/at-spi.log"
 
 # The distribution's Python, which has the pyatspi package.
 /usr/bin/python3 - <<'PY' || fail "the accessibility tree is not as a reader needs it"

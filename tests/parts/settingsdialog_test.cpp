@@ -766,18 +766,23 @@ TEST_F(SettingsDialogTest, FolderCheckRunsWhenTheFieldLosesFocus)
 
 TEST_F(SettingsDialogTest, FolderCheckRefusesAFolderWithoutWritePermission)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
-    const QString locked = dir.filePath("locked");
-    ASSERT_TRUE(QDir().mkdir(locked));
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    // The superuser writes into any folder of ours, but the kernel keeps the sysctl tree closed to
+    // writing for everyone.
+    const bool superuser = geteuid() == 0;
+    const QString locked = superuser ? QStringLiteral("/proc/sys") : dir.filePath("locked");
+    if (!superuser) {
+        ASSERT_TRUE(QDir().mkdir(locked));
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ASSERT_TRUE(QFileInfo(locked).isDir()) << locked.toStdString();
     record.outputFolder = dir.path();
     showDialog();
     output()->setText(locked);
     QTest::keyClick(output(), Qt::Key_Return);
     EXPECT_EQ(output()->text(), dir.path());
     EXPECT_EQ(log.matching("messageBox").size(), 1);
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!superuser)
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(SettingsDialogTest, FolderButtonCopiesTheChosenFolderOnly)

@@ -58,22 +58,27 @@ TEST(FailureText, EveryKindHasWordsAndANameOfItsOwn)
     EXPECT_EQ(words.size(), kinds);
 }
 
+// The error keeps libav's code, and the errno where the code stands for one, for callers that
+// tell failures apart without reading the text.
 TEST(FailureKindOfLibav, TheDisksOwnErrorsWinAndTheSideOfTheCallDecidesTheRest)
 {
     struct Case {
         int code;
         FailureKind side;
         FailureKind kind;
+        int system;
     };
     const Case cases[] = {
-        {AVERROR(EPERM), FailureKind::SourceDamaged, FailureKind::SourceDamaged},
-        {AVERROR(EACCES), FailureKind::OutputNotWritable, FailureKind::OutputNotWritable},
-        {AVERROR(ENOSPC), FailureKind::OutputNotWritable, FailureKind::DiskFull},
-        {AVERROR(EDQUOT), FailureKind::Unknown, FailureKind::DiskFull},
-        {AVERROR(EEXIST), FailureKind::OutputNotWritable, FailureKind::NameTaken},
-        {AVERROR(EEXIST), FailureKind::SourceUnreadable, FailureKind::SourceUnreadable},
-        {AVERROR(EIO), FailureKind::SourceDamaged, FailureKind::DiskError},
-        {AVERROR_INVALIDDATA, FailureKind::SourceUnreadable, FailureKind::SourceUnreadable},
+        {AVERROR(EPERM), FailureKind::SourceDamaged, FailureKind::SourceDamaged, EPERM},
+        {AVERROR(EACCES), FailureKind::OutputNotWritable, FailureKind::OutputNotWritable, EACCES},
+        {AVERROR(ENOSPC), FailureKind::OutputNotWritable, FailureKind::DiskFull, ENOSPC},
+        {AVERROR(EDQUOT), FailureKind::Unknown, FailureKind::DiskFull, EDQUOT},
+        {AVERROR(EEXIST), FailureKind::OutputNotWritable, FailureKind::NameTaken, EEXIST},
+        {AVERROR(EEXIST), FailureKind::SourceUnreadable, FailureKind::SourceUnreadable, EEXIST},
+        {AVERROR(EIO), FailureKind::SourceDamaged, FailureKind::DiskError, EIO},
+        {AVERROR_INVALIDDATA, FailureKind::SourceUnreadable, FailureKind::SourceUnreadable, 0},
+        {AVERROR_EXIT, FailureKind::SourceUnreadable, FailureKind::SourceUnreadable, 0},
+        {AVERROR_EXPERIMENTAL, FailureKind::Unknown, FailureKind::Unknown, 0},
     };
     for (const Case& c : cases) {
         try {
@@ -81,6 +86,8 @@ TEST(FailureKindOfLibav, TheDisksOwnErrorsWinAndTheSideOfTheCallDecidesTheRest)
             ADD_FAILURE() << "no error for " << c.code;
         } catch (const EngineError& e) {
             EXPECT_EQ(e.kind(), c.kind) << e.what();
+            EXPECT_EQ(e.codes().libav, c.code) << e.what();
+            EXPECT_EQ(e.codes().system, c.system) << e.what();
         }
     }
     EXPECT_EQ(av::check(3, "call", FailureKind::SourceDamaged), 3);

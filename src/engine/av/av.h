@@ -106,12 +106,26 @@ inline FailureKind failureKind(int code, FailureKind side)
     }
 }
 
-// Throws EngineError("<what>: <libav text>") of the code's kind for a negative libav result;
-// returns it otherwise.
+// The errno a libav code stands for (AVERROR(e) is -e), or 0 for libav's own codes, which are
+// tags far beyond the largest errno. Any thread.
+inline int systemErrorOf(int code)
+{
+    constexpr int kLargestErrno = 4095;
+    return code < 0 && code >= -kLargestErrno ? AVUNERROR(code) : 0;
+}
+
+// The error of a failed libav call: "<what>: <libav text>", of the code's kind, carrying the code.
+// Any thread.
+inline EngineError libavError(int code, const std::string& what, FailureKind side = FailureKind::Unknown)
+{
+    return EngineError(what + ": " + errorText(code), failureKind(code, side), {code, systemErrorOf(code)});
+}
+
+// Throws libavError for a negative libav result; returns it otherwise.
 inline int check(int result, const char* what, FailureKind side = FailureKind::Unknown)
 {
     if (result < 0)
-        throw EngineError(std::string(what) + ": " + errorText(result), failureKind(result, side));
+        throw libavError(result, what, side);
     return result;
 }
 

@@ -295,8 +295,7 @@ bool ClipReader::readPacket()
     if (rc < 0) {
         // A read error is no end of the file: what follows it is lost.
         if (rc != AVERROR_EOF && !(m_stop && *m_stop))
-            throw EngineError("The source cannot be read to its end: " + errorText(rc),
-                              failureKind(rc, FailureKind::SourceDamaged));
+            throw libavError(rc, "The source cannot be read to its end", FailureKind::SourceDamaged);
         // The end of the file or a stop: decode what the decoder still holds.
         o.decoder->send(nullptr);
         o.draining = true;
@@ -364,7 +363,7 @@ void ClipReader::checkDamage() const
                           .arg(std::max(o.packets, o.expectedPackets))
                           .arg(QString::fromStdString(errorText(o.firstDamage)))
                           .toStdString(),
-                      FailureKind::SourceDamaged);
+                      FailureKind::SourceDamaged, {o.firstDamage, systemErrorOf(o.firstDamage)});
 }
 
 std::optional<ClipReader::Frame> ClipReader::next()

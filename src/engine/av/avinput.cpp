@@ -60,7 +60,8 @@ void InputFile::open(const QString& path)
     // Reading the stream information gives every stream the container's length where it had none.
     for (unsigned i = 0; i < ctx->nb_streams; ++i)
         m_ownLengths.push_back(ctx->streams[i]->duration != AV_NOPTS_VALUE && ctx->streams[i]->duration > 0);
-    check(avformat_find_stream_info(ctx, nullptr), "read stream information", FailureKind::SourceUnreadable);
+    if (const int rc = avformat_find_stream_info(ctx, nullptr); rc < 0)
+        throw StreamInfoError(libavError(rc, "read stream information", FailureKind::SourceUnreadable));
 }
 
 bool InputFile::statesOwnLength(const AVStream* stream) const

@@ -42,14 +42,25 @@ struct Interrupt {
     bool budgetSpent() const;
 };
 
+// The file opened as a container the libraries know, but its stream information could not be
+// read: its data is damaged rather than foreign. Raised by InputFile. Any thread.
+class StreamInfoError : public EngineError {
+public:
+    explicit StreamInfoError(const EngineError& error)
+        : EngineError(error)
+    {
+    }
+};
+
 class InputFile {
 public:
     // Opens `path` and reads its stream information within `timeout`; throws EngineError when the
-    // file is missing, not media, or the time runs out. `stop`, when given, interrupts reads later.
+    // file is missing, not media, or the time runs out (StreamInfoError when it opened but its
+    // stream information could not be read). `stop`, when given, interrupts reads later.
     // Any thread; the object is then used on that thread only.
     InputFile(const QString& path, std::chrono::milliseconds timeout, const std::atomic<bool>* stop = nullptr);
-    // Opens `path` and reads its stream information; every later read of the object counts
-    // against `budget` too, and throws EngineError once it is spent. Any thread; the object is then
+    // Opens `path` and reads its stream information, failing as the constructor above does; every
+    // later read of the object counts against `budget` too, and throws EngineError once it is spent. Any thread; the object is then
     // used on that thread only.
     InputFile(const QString& path, const WorkBudget& budget);
 

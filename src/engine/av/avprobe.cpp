@@ -69,15 +69,17 @@ bool looksLikeKnownContainer(const QString& path)
     return av_probe_input_format2(&probe, 1, &score) && score >= kConfidentScore;
 }
 
-// The reason behind an error of opening the file, with the library's text for support.
-QString openFailure(const QString& path, const QString& error)
+// The reason behind an error of opening the file, told by its codes, with the library's text for
+// support. `opened`: the libraries took the file for a container of theirs before it failed.
+QString openFailure(const QString& path, const EngineError& error, bool opened)
 {
-    if (error.contains(QLatin1String("Permission denied")))
+    if (error.codes().system == EACCES)
         return QCoreApplication::translate("kdo::av::Probe", "The file cannot be read: permission denied.");
-    if (error.contains(QLatin1String("Immediate exit requested")))
+    if (error.codes().libav == AVERROR_EXIT)
         return QCoreApplication::translate("kdo::av::Probe", "It took too long to read.");
-    if (error.startsWith(QLatin1String("read stream information")) || looksLikeKnownContainer(path))
-        return QCoreApplication::translate("kdo::av::Probe", "Its data is damaged or incomplete (%1).").arg(error);
+    if (opened || looksLikeKnownContainer(path))
+        return QCoreApplication::translate("kdo::av::Probe", "Its data is damaged or incomplete (%1).")
+            .arg(QString::fromUtf8(error.what()));
     return QCoreApplication::translate("kdo::av::Probe", "It is not a file the program can read.");
 }
 
@@ -131,8 +133,10 @@ ProbeResult probeMedia(const QString& path, const WorkBudget& budget)
         if (!result.problem.isEmpty() && input.workBudgetSpent())
             return refused(QCoreApplication::translate("kdo::av::Probe", "It took too long to read."));
         return result;
+    } catch (const StreamInfoError& e) {
+        return refused(openFailure(path, e, true));
     } catch (const EngineError& e) {
-        return refused(openFailure(path, QString::fromUtf8(e.what())));
+        return refused(openFailure(path, e, false));
     }
 }
 

@@ -16,6 +16,17 @@
 
 namespace kdo::av {
 
+namespace {
+
+// The error of a failed system call on the output's side: `text` in words, the kind and the
+// errno from `error`.
+EngineError outputError(int error, const std::string& text)
+{
+    return EngineError(text, failureKind(AVERROR(error), FailureKind::OutputNotWritable), {0, error});
+}
+
+} // namespace
+
 QString createTemporaryBeside(const QString& finalPath)
 {
     const QFileInfo info(finalPath);
@@ -27,10 +38,9 @@ QString createTemporaryBeside(const QString& finalPath)
             ::close(fd);
             return candidate;
         }
-        if (errno != EEXIST)
-            throw EngineError("cannot create a file in " + fileNameBytes(info.absolutePath()).toStdString() + ": "
-                                  + std::strerror(errno),
-                              failureKind(AVERROR(errno), FailureKind::OutputNotWritable));
+        if (const int error = errno; error != EEXIST)
+            throw outputError(error, "cannot create a file in " + fileNameBytes(info.absolutePath()).toStdString()
+                                         + ": " + std::strerror(error));
     }
     throw EngineError("cannot find a free temporary name in " + fileNameBytes(info.absolutePath()).toStdString(),
                       FailureKind::OutputNotWritable);
@@ -52,9 +62,8 @@ void renameWithoutReplacing(const QString& from, const QString& to)
         }
         error = errno;
     }
-    throw EngineError(error == EEXIST ? std::string("the output file already exists")
-                                      : std::string("cannot rename the output: ") + std::strerror(error),
-                      failureKind(AVERROR(error), FailureKind::OutputNotWritable));
+    throw outputError(error, error == EEXIST ? std::string("the output file already exists")
+                                             : std::string("cannot rename the output: ") + std::strerror(error));
 }
 
 } // namespace kdo::av

@@ -47,8 +47,7 @@ av::PacketPtr PacketSource::next(int index)
         if (rc < 0) {
             // A read error is no end of the file: what follows it is lost.
             if (rc != AVERROR_EOF && !(m_stop && *m_stop))
-                throw EngineError("The source cannot be read to its end: " + av::errorText(rc),
-                                  av::failureKind(rc, FailureKind::SourceDamaged));
+                throw av::libavError(rc, "The source cannot be read to its end", FailureKind::SourceDamaged);
             m_ended = true;
             break;
         }

@@ -1,10 +1,24 @@
 # What the recipe tests share: the code blocks of docs/scaling.md, a folder of sources as people
 # have them, and the checks of a finished batch. Sourced by parallel_recipe.sh and slurm_recipe.sh.
 
-# A service this machine cannot run: said, and reported to ctest as skipped (SKIP_RETURN_CODE 77).
+# A service this machine cannot run at all (its program is missing, or it needs a privilege this
+# user lacks): said, and reported to ctest as skipped (SKIP_RETURN_CODE 77).
 skip() {
   echo "SKIPPED: $*"
   exit 77
+}
+
+# service_failed WHAT LOG...: a service the test set up did not start on a machine that can run it.
+# That is a broken set-up, not a skip: the test fails and prints each log.
+service_failed() {
+  local log
+  echo "FAILED: $1"
+  shift
+  for log in "$@"; do
+    echo "--- $log:"
+    cat "$log" 2> /dev/null || echo "(not written)"
+  done
+  exit 1
 }
 
 # recipe_block DOC NAME: the code block after the line "<!-- recipe: NAME -->", without its fences.

@@ -1,7 +1,7 @@
 # A single-node Slurm cluster of the test's own: munged with its own key and socket, slurmctld and
 # slurmd from Debian's packages, every file (configuration, state, spool, logs) in a folder of the
-# test, on free high ports, no accounting. Sourced by the recipe tests; needs skip() from
-# recipes.sh.
+# test, on free high ports, no accounting. Sourced by the recipe tests; needs skip() and
+# service_failed() from recipes.sh.
 #
 # start_slurm DIR starts it and exports SLURM_CONF, so sbatch, squeue and sinfo reach it; the node
 # has the machine's cores. stop_slurm cancels what still runs and ends the three daemons.
@@ -25,7 +25,7 @@ start_slurm() {
   /usr/sbin/mungekey --create --keyfile="$dir/munge/munge.key"
   /usr/sbin/munged --key-file="$dir/munge/munge.key" --socket="$dir/run/munge.sock" \
     --pid-file="$dir/run/munged.pid" --log-file="$dir/log/munged.log" --seed-file="$dir/munge/seed" ||
-    skip "munged did not start: $(tail -n 2 "$dir/log/munged.log")"
+    service_failed "munged did not start" "$dir/log/munged.log"
 
   local cpus port
   cpus=$(nproc)
@@ -61,14 +61,15 @@ NodeName=kdonode NodeHostname=localhost NodeAddr=127.0.0.1 CPUs=$cpus State=UNKN
 PartitionName=kdo Nodes=kdonode Default=YES MaxTime=INFINITE State=UP
 CONF
   export SLURM_CONF=$dir/slurm.conf
-  /usr/sbin/slurmctld -f "$SLURM_CONF" || skip "slurmctld did not start: $(tail -n 3 "$dir/log/slurmctld.log")"
-  /usr/sbin/slurmd -f "$SLURM_CONF" -N kdonode || skip "slurmd did not start: $(tail -n 3 "$dir/log/slurmd.log")"
+  /usr/sbin/slurmctld -f "$SLURM_CONF" || service_failed "slurmctld did not start" "$dir/log/slurmctld.log"
+  /usr/sbin/slurmd -f "$SLURM_CONF" -N kdonode || service_failed "slurmd did not start" "$dir/log/slurmd.log"
   local wait
   for wait in $(seq 100); do
     [[ $(sinfo -h -n kdonode -o %t 2> /dev/null) == idle ]] && return 0
     sleep 0.2
   done
-  skip "the test's Slurm node did not come up: $(sinfo -h -o '%t %E' 2>&1 | head -n 1)"
+  service_failed "the test's Slurm node did not come up: $(sinfo -h -o '%t %E' 2>&1 | head -n 1)" \
+    "$dir/log/slurmctld.log" "$dir/log/slurmd.log" "$dir/log/munged.log"
 }
 
 stop_slurm() {

@@ -1,6 +1,6 @@
 # An SSH server of the test's own on 127.0.0.1: its own host key, user key, sshd_config and known
 # hosts in a folder of the test, on a free high port; nothing of the machine's ssh setup is read or
-# changed. Sourced by the recipe tests; needs skip() from recipes.sh.
+# changed. Sourced by the recipe tests; needs skip() and service_failed() from recipes.sh.
 #
 # start_sshd DIR ENV... starts it; afterwards the host alias "kdo-node" reaches it through
 # $KDO_SSH_CONFIG, and each VAR=VALUE of ENV is set in the sessions it opens (sshd's SetEnv), so a
@@ -67,14 +67,14 @@ start_sshd() {
     local wait
     for wait in $(seq 50); do
       kill -0 "$KDO_SSHD_PID" 2> /dev/null || break
-      if ssh -F "$KDO_SSH_CONFIG" kdo-node true 2> /dev/null; then
+      if ssh -F "$KDO_SSH_CONFIG" kdo-node true 2> "$dir/ssh.log"; then
         return 0
       fi
       sleep 0.1
     done
     stop_sshd
   done
-  skip "the test's SSH server did not start: $(tail -n 3 "$dir/sshd.log")"
+  service_failed "the test's SSH server did not start (8 ports tried)" "$dir/sshd.log" "$dir/ssh.log"
 }
 
 stop_sshd() {
