@@ -11,7 +11,7 @@
 #include "platform/activitylog.h"
 #include "platform/paths.h"
 #include "support/media.h"
-#include "support/modal.h"
+#include "widgets/modal.h"
 
 #include <QDir>
 #include <QFile>

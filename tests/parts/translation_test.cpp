@@ -3,7 +3,7 @@
 // or the saved job list, is found. The translations of a locale are found in a folder of .qm files.
 #include "dialogs/tfm_about.h"
 #include "dialogs/tfm_dir.h"
-#include "doubles/scriptedservices.h"
+#include "widgets/scriptedservices.h"
 #include "engine/skin.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/conversiondriver.h"
@@ -15,7 +15,7 @@
 #include "platform/paths.h"
 #include "platform/translations.h"
 #include "dialogs/tfm_set.h"
-#include "support/batchwait.h"
+#include "widgets/batchwait.h"
 
 #include <QAbstractButton>
 #include <QAction>
