@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         skin.addElement("hint", "Shint");
-        window = std::make_unique<Tfm_main>(MainServices{videoEdit, read, write, dialogs, realSkin, activityLog,
+        window = std::make_unique<Tfm_main>(MainServices{videoEdit, write, dialogs, realSkin, activityLog,
                                                          test::SharedJobEngines::factory(videoEdit, read, write)});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -120,7 +120,7 @@ TEST_F(MainWindow, ASkinWithoutSomeElementsStartsAndItsOperationsWriteNothing)
 {
     test::ScriptedSkin partial{log};
     partial.addElement("ipod", "pb", {26, 417, 377, 429});
-    window = std::make_unique<RecordingMain>(MainServices{videoEdit, read, write, dialogs, partial, activityLog,
+    window = std::make_unique<RecordingMain>(MainServices{videoEdit, write, dialogs, partial, activityLog,
                                                           test::SharedJobEngines::factory(videoEdit, read, write)},
                                              log);
     start();

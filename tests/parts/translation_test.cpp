@@ -92,7 +92,7 @@ struct Program : test::ScriptedServices {
 
     void start()
     {
-        window = std::make_unique<Tfm_main>(MainServices{videoEdit, read, write, dialogs, surface, activityLog,
+        window = std::make_unique<Tfm_main>(MainServices{videoEdit, write, dialogs, surface, activityLog,
                                                          test::SharedJobEngines::factory(videoEdit, read, write)});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -66,7 +66,7 @@ protected:
     {
         if (!realSkin)
             useSkin(dataFolder() + "/vi3duz.dll");
-        window = std::make_unique<Tfm_main>(MainServices{videoEdit, read, write, dialogs, *realSkin, activityLog});
+        window = std::make_unique<Tfm_main>(MainServices{videoEdit, write, dialogs, *realSkin, activityLog});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }

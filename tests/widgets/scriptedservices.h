@@ -44,8 +44,8 @@ struct ScriptedServices {
 
     MainServices services()
     {
-        return MainServices{
-            videoEdit, read, write, dialogs, skin, activityLog, SharedJobEngines::factory(videoEdit, read, write)};
+        return MainServices{videoEdit, write,       dialogs,
+                            skin,      activityLog, SharedJobEngines::factory(videoEdit, read, write)};
     }
 
     // The six elements the main window binds, in its section, and the wait window's "Shint".
