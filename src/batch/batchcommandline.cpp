@@ -72,7 +72,7 @@ int printPending(const BatchSummary& summary, const BatchOptions& options, std::
     }
     QByteArrayList unwritable;
     const QByteArray text = pendingList(summary, listed, options.nulSeparated ? '\0' : '\n', QDir::currentPath(),
-                                             unwritable);
+                                        unwritable);
     std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
     std::fflush(stdout);
     for (const QByteArray& name : std::as_const(unwritable))
