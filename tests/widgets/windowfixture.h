@@ -17,7 +17,7 @@ namespace kdo::test {
 
 // The real main window over scripted services: each test's fixture makes and shows `window` as its
 // tests need it; jobs come in through the Add File dialog, as a user adds them, and a batch runs to
-// its end in the event loop.
+// its end in the event loop. GUI thread only.
 class WindowFixture : public ::testing::Test, protected ScriptedServices {
 protected:
     std::unique_ptr<Tfm_main> window;
