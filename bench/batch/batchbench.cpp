@@ -16,7 +16,6 @@
 #include "main/outputformatpanel.h"
 #include "main/skinbinding.h"
 #include "main/waitwindowtimer.h"
-#include "platform/pump.h"
 #include "platform/qtdialogs.h"
 #include "settings/enginelists.h"
 #include "settings/outputformats.h"
@@ -76,7 +75,6 @@ int main(int argc, char** argv)
 
     QTemporaryDir config;
     kdo::FfmpegVideoEdit videoEdit;
-    kdo::FfmpegVideoFile videoFileRead{kdo::pumpMessages};
     kdo::FfmpegVideoFile videoFileWrite;
     SourceDialogs dialogs(sources);
     kdo::SurfaceSkin skin;

@@ -144,12 +144,11 @@ int intakeThroughWindow(const QString& folder, Measure& m)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     kdo::FfmpegVideoEdit videoEdit;
-    kdo::FfmpegVideoFile videoFileRead;
     kdo::FfmpegVideoFile videoFileWrite;
     kdo::QtDialogs dialogs;
     kdo::SurfaceSkin skin;
     kdo::ActivityLog log(config.filePath("state/kivdezud.log"));
-    kdo::Tfm_main window({videoEdit, videoFileRead, videoFileWrite, dialogs, skin, log});
+    kdo::Tfm_main window({videoEdit, videoFileWrite, dialogs, skin, log});
     dialogs.setParent(&window);
     window.show();
     QApplication::processEvents();

@@ -14,7 +14,6 @@
 #include "main/tfm_main.h"
 #include "main/waitwindowtimer.h"
 #include "platform/activitylog.h"
-#include "platform/pump.h"
 #include "platform/dialogs.h"
 
 #include "../gapmeter.h"
@@ -144,12 +143,11 @@ int main(int argc, char** argv)
         sources << QString::fromLocal8Bit(argv[i]);
 
     kdo::FfmpegVideoEdit engine;
-    kdo::FfmpegVideoFile read{kdo::pumpMessages};
     kdo::FfmpegVideoFile write;
     DefaultAnswers dialogs;
     kdo::SurfaceSkin skin;
     kdo::ActivityLog log(home.filePath("state/kivdezud.log"));
-    kdo::Tfm_main window({engine, read, write, dialogs, skin, log, kdo::FfmpegJobEngines::factory()});
+    kdo::Tfm_main window({engine, write, dialogs, skin, log, kdo::FfmpegJobEngines::factory()});
     window.show();
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();

@@ -15,7 +15,6 @@
 #include "platform/filenames.h"
 #include "platform/instancechannel.h"
 #include "platform/paths.h"
-#include "platform/pump.h"
 #include "platform/qtdialogs.h"
 #include "platform/translations.h"
 
@@ -89,13 +88,11 @@ int main(int argc, char** argv)
     log.write(QStringLiteral("kivdezud started"));
 
     kdo::FfmpegVideoEdit videoEdit;
-    kdo::FfmpegVideoFile videoFileRead{kdo::pumpMessages};
     kdo::FfmpegVideoFile videoFileWrite;
     kdo::QtDialogs dialogs;
     kdo::SurfaceSkin skin;
 
-    kdo::Tfm_main fm_main(
-        {videoEdit, videoFileRead, videoFileWrite, dialogs, skin, log, kdo::FfmpegJobEngines::factory()});
+    kdo::Tfm_main fm_main({videoEdit, videoFileWrite, dialogs, skin, log, kdo::FfmpegJobEngines::factory()});
     dialogs.setParent(&fm_main);
     app.setErrorHandler([&fm_main] { fm_main.ApplicationEvents1Exception(); });
     fm_main.show();

@@ -1,8 +1,18 @@
 #include "batch/batchintake.h"
 
-#include "engine/videoedit.h"
+#include "batch/batchreport.h"
+#include "batch/stopsignals.h"
 #include "core/intakerules.h"
+#include "engine/videoedit.h"
 #include "platform/filenames.h"
+#include "platform/partialfiles.h"
+#include "settings/encodingchoice.h"
+#include "settings/outputformats.h"
+#include "settings/settingkeys.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -54,6 +64,33 @@ void takeSource(const QString& path, DVideoEdit& prober, BatchIntake& intake)
         intake.refused.push_back({path, shortSourceReason(seconds, prober.lastProbeError())});
 }
 
+// The settings as a copy in memory: the file is read once and never written.
+IniFile readSettings(const QString& path, BatchReport& report)
+{
+    IniFile ini(path);
+    if (ini.unreadable())
+        report.warning(QStringLiteral("the settings file %1 cannot be read; the default settings are used").arg(path));
+    ini.keepCopyInMemory();
+    return ini;
+}
+
+BatchJobOutcome stoppedOutcome()
+{
+    BatchJobOutcome outcome;
+    outcome.status = BatchJobOutcome::Status::Stopped;
+    return outcome;
+}
+
+// Every input fails, unprobed, when the output folder cannot be written.
+BatchJobOutcome unwritableOutcome(const QString& folder, const QString& problem)
+{
+    BatchJobOutcome outcome;
+    outcome.kind = FailureKind::OutputNotWritable;
+    outcome.reason = QStringLiteral("The output folder %1 cannot be written: %2.")
+                         .arg(QDir::toNativeSeparators(displayFileName(folder)), problem);
+    return outcome;
+}
+
 } // namespace
 
 BatchIntake takeSources(const QStringList& files, DVideoEdit& prober, const std::function<bool()>& stopRequested)
@@ -66,6 +103,79 @@ BatchIntake takeSources(const QStringList& files, DVideoEdit& prober, const std:
         }
         takeSource(files[i], prober, intake);
     }
+    return intake;
+}
+
+BatchSettings batchSettings(const BatchOptions& options, const QString& path, BatchReport& report)
+{
+    BatchSettings settings;
+    settings.firstStart = !QFileInfo::exists(path);
+    settings.ini = readSettings(path, report);
+    const int storedFormat = readSetting(settings.ini, key::VideoOutFormat);
+    settings.format = options.format.value_or(outputFormatInfo(storedFormat) ? storedFormat : FormatAvi);
+    settings.size = options.size;
+    if (options.size != BatchOptions::Size::Stored && !takesFrameSize(settings.format))
+        report.warning(QStringLiteral("--size does not apply to the format %1: its frame size comes from its profile, "
+                                      "or it has no picture")
+                           .arg(QString::fromLatin1(outputFormatInfo(settings.format)->name)));
+    settings.width = options.width;
+    settings.height = options.height;
+    if (options.keep) {
+        // The settings are a copy in memory: the choice stays with this run.
+        if (const BoolKey* keep = keepKey(settings.format))
+            writeSetting(settings.ini, *keep, *options.keep);
+        else
+            report.warning(QStringLiteral("--keep and --no-keep do not apply to the format %1: it encodes every stream")
+                               .arg(QString::fromLatin1(outputFormatInfo(settings.format)->name)));
+    }
+    return settings;
+}
+
+QString batchOutputFolder(const BatchOptions& options, const IniFile& settings)
+{
+    const QString folder = options.outputFolder.isEmpty() ? readSetting(settings, key::VideoOutput)
+                                                          : options.outputFolder;
+    return QDir::cleanPath(QDir::current().absoluteFilePath(folder)) + QLatin1Char('/');
+}
+
+QString prepareOutputFolder(const QString& folder)
+{
+    const FileStatus status = fileStatus(folder);
+    if (status.exists && !status.isFolder)
+        return QStringLiteral("it is not a folder");
+    if (const int error = makeFolderPath(folder); error != 0)
+        return QStringLiteral("it cannot be made: %1").arg(systemErrorText(error));
+    const QString probe = folder + partialFileName(QStringLiteral("check"));
+    const int fd = ::open(fileNameBytes(probe).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return systemErrorText(errno);
+    ::close(fd);
+    removeFile(probe);
+    return {};
+}
+
+void reportUnwritableFolder(const QString& folder, const QString& problem, const QStringList& files,
+                            BatchReport& report)
+{
+    report.warning(QStringLiteral("the output folder %1 cannot be written: %2; no file was converted")
+                       .arg(QDir::toNativeSeparators(displayFileName(folder)), problem));
+    for (const QString& file : files)
+        report.jobEnded(file, QString(), unwritableOutcome(folder, problem));
+}
+
+BatchIntake takeBatchSources(const QStringList& files, DVideoEdit& prober, const StopSignals& stopSignals,
+                             BatchReport& report)
+{
+    // The probes of a long list take a while: a stop meanwhile ends the intake at once.
+    const BatchIntake intake = takeSources(files, prober, [&stopSignals] {
+        QCoreApplication::processEvents();
+        return stopSignals.received() != 0;
+    });
+    for (const IntakeRefusal& refusal : intake.refused)
+        report.refused(refusal.path, refusal.reason, refusal.retry);
+    for (const QString& path : intake.notProbed)
+        report.jobEnded(path, QString(), stoppedOutcome());
+    QCoreApplication::processEvents();
     return intake;
 }
 

@@ -1,5 +1,7 @@
 #include "batch/recordsfile.h"
 
+#include "batch/batchoptions.h"
+#include "batch/standardstreams.h"
 #include "platform/filenames.h"
 
 #include <cerrno>
@@ -53,6 +55,26 @@ bool RecordsFile::append(const QByteArray& line)
     }
     lockWhole(m_fd, F_UNLCK);
     return written == line.size();
+}
+
+bool openRecords(const BatchOptions& options, bool outputClosed, std::unique_ptr<RecordsFile>& records,
+                 std::FILE* errors)
+{
+    if (!options.jsonFile.isEmpty()) {
+        records = std::make_unique<RecordsFile>(options.jsonFile);
+        if (!records->problem().isEmpty()) {
+            printTo(errors, QStringLiteral("kivdezud-batch: the --json-file %1 cannot be written: %2; nothing was "
+                                           "converted\n")
+                                .arg(displayFileName(options.jsonFile), records->problem()));
+            return false;
+        }
+    }
+    if (options.json && outputClosed && !records) {
+        printTo(errors, QStringLiteral("kivdezud-batch: standard output is closed, so the --json records would be "
+                                       "lost; give --json-file FILE; nothing was converted\n"));
+        return false;
+    }
+    return true;
 }
 
 } // namespace kdo

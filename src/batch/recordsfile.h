@@ -3,7 +3,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdio>
+#include <memory>
+
 namespace kdo {
+
+struct BatchOptions;
 
 // The --json records appended to a file of their own, which several processes on several machines
 // may append to at once (a results folder shared over NFS): each line is written whole at the
@@ -27,5 +32,11 @@ private:
     int m_fd = -1;
     QString m_problem;
 };
+
+// Where the records go besides standard output, and whether they can reach some place at all:
+// a --json-file that cannot be opened, or --json with standard output closed and no file, would
+// lose every record, so the batch does not start. Says why on `errors`; false then. Main thread.
+bool openRecords(const BatchOptions& options, bool outputClosed, std::unique_ptr<RecordsFile>& records,
+                 std::FILE* errors);
 
 } // namespace kdo

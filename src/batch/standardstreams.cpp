@@ -132,4 +132,11 @@ void ErrorCapture::deliver(const QByteArray& line)
         m_held += line + '\n';
 }
 
+void printTo(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
 } // namespace kdo

@@ -11,6 +11,9 @@ namespace kdo {
 
 class ActivityLog;
 
+// Writes `text` to `stream` in UTF-8 at once. Any thread.
+void printTo(std::FILE* stream, const QString& text);
+
 // The standard streams the command was started without (`cmd >&-`). Each is opened on /dev/null
 // then, so that no file the command opens later takes its number and gets what was meant for the
 // stream. First thing in main.

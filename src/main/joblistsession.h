@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/jobliststore.h"
+#include "core/jobliststore.h"
 
 #include <QHash>
 #include <QObject>

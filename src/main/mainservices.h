@@ -14,7 +14,8 @@ class Skin;
 // server, dialogs, skin, activity log and the jobs' engines) or by a test (scripted doubles). They outlive the window.
 struct MainServices {
     DVideoEdit& videoEdit;
-    IVideoFile& videoFileRead;
+    // The file server's writer, asked only for its profile list: the jobs read and write with
+    // their own engines.
     IVideoFile& videoFileWrite;
     Dialogs& dialogs;
     Skin& skin;

@@ -1,7 +1,6 @@
 #include "doubles/scriptedvideoedit.h"
 
 #include <QFile>
-#include <QWidget>
 
 namespace kdo::test {
 
@@ -13,12 +12,6 @@ ScriptedVideoEdit::ScriptedVideoEdit(CallLog& log, QObject* parent)
     , m_wmv(wmvProfiles)
 {
     connect(this, &DVideoEdit::OnComplete, this, [this] { ended(); });
-}
-
-ScriptedVideoEdit::~ScriptedVideoEdit()
-{
-    if (m_surface && !m_surface->parent())
-        delete m_surface.data();
 }
 
 double ScriptedVideoEdit::GetFileDuration(const QString& fileName)
@@ -125,18 +118,6 @@ bool ScriptedVideoEdit::ConvertToWAV(const QString& out, int channels, int sampl
 {
     return started(
         QStringLiteral("ConvertToWAV(%1,%2,%3,%4)").arg(out).arg(channels).arg(sampleRate).arg(bytesPerSample), out);
-}
-
-QWidget* ScriptedVideoEdit::previewSurface()
-{
-    if (!m_surface)
-        m_surface = new QWidget; // deleted by its new parent, or by this double when never parented
-    return m_surface;
-}
-
-QWidget* ScriptedVideoEdit::newPreviewView()
-{
-    return new QWidget; // owned by the caller
 }
 
 } // namespace kdo::test

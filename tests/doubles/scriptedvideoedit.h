@@ -4,7 +4,6 @@
 #include "engine/videoedit.h"
 
 #include <QHash>
-#include <QPointer>
 #include <QSize>
 #include <QVector>
 
@@ -14,12 +13,13 @@
 namespace kdo::test {
 
 // A video engine double: answers probes from tables, starts conversions as scripted and records
-// every call. Events are emitted by the test (emit engine.OnProcessing(...)) or by `onConvert`.
-class ScriptedVideoEdit final : public DVideoEdit {
+// every call. Events are emitted by the test (emit engine.OnProcessing(...)) or by `onConvert`. It
+// has no preview widgets, as the batch command's converter has none; the window's tests use
+// ScriptedPreviewEdit (tests/widgets), which adds them.
+class ScriptedVideoEdit : public DVideoEdit {
     Q_OBJECT
 public:
     explicit ScriptedVideoEdit(CallLog& log, QObject* parent = nullptr);
-    ~ScriptedVideoEdit() override;
 
     // Script.
     QStringList videoCompressorNames;
@@ -130,8 +130,8 @@ public:
             this, [this, seconds] { emit OnFrameShown(seconds); }, Qt::QueuedConnection);
         return true;
     }
-    QWidget* previewSurface() override;
-    QWidget* newPreviewView() override;
+    QWidget* previewSurface() override { return nullptr; }
+    QWidget* newPreviewView() override { return nullptr; }
 
 private:
     QString m_lastProbeError;
@@ -180,7 +180,6 @@ private:
     Names m_video;
     Names m_audio;
     Profiles m_wmv;
-    QPointer<QWidget> m_surface;
     int m_clips = 0;                     // clips accepted since the last ClearClips
     std::atomic<bool> m_running = false; // set on the job's thread, read by a stop from the window's
     QString m_output;                    // the running conversion's

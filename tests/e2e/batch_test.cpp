@@ -6,7 +6,7 @@
 #include "doubles/calllog.h"
 #include "doubles/refusingreader.h"
 #include "doubles/scripteddialogs.h"
-#include "doubles/scriptedskin.h"
+#include "widgets/scriptedskin.h"
 #include "engine/editor/ffmpegvideoedit.h"
 #include "engine/fileserver/videofile.h"
 #include "main/conversiondriver.h"

@@ -10,8 +10,8 @@
 #include "main/outputformatpanel.h"
 #include "main/tfm_main.h"
 #include "support/media.h"
-#include "support/modal.h"
-#include "support/realservices.h"
+#include "widgets/modal.h"
+#include "widgets/realservices.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

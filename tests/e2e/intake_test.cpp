@@ -11,7 +11,7 @@
 #include "platform/activitylog.h"
 #include "platform/paths.h"
 #include "support/media.h"
-#include "support/modal.h"
+#include "widgets/modal.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +46,6 @@ protected:
     QTemporaryDir media;
     test::CallLog log;
     FfmpegVideoEdit videoEdit;
-    FfmpegVideoFile read;
     FfmpegVideoFile write;
     test::ScriptedDialogs dialogs{log};
     SurfaceSkin skin;
@@ -58,7 +57,7 @@ protected:
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         qputenv("XDG_DATA_HOME", config.filePath("data").toUtf8());
         window = std::make_unique<Tfm_main>(
-            MainServices{videoEdit, read, write, dialogs, skin, activityLog, FfmpegJobEngines::factory()});
+            MainServices{videoEdit, write, dialogs, skin, activityLog, FfmpegJobEngines::factory()});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         ASSERT_TRUE(log.matching("messageBox").isEmpty()) << "the start-up failed";

@@ -1,12 +1,12 @@
 // The whole main window with the real engine and skin: a generated clip previewed by a double-click
 // on its row, watched in the preview surface, held, dragged and released, paused, played out to its
 // end, trimmed with the begin and end commands and converted to exactly that span.
-#include "support/realservices.h"
+#include "widgets/realservices.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/outputformatpanel.h"
 #include "main/tfm_main.h"
-#include "support/batchwait.h"
+#include "widgets/batchwait.h"
 #include "support/media.h"
 
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "main/tfm_main.h"
 #include "core/trimmarks.h"
 #include "support/media.h"
-#include "support/realservices.h"
+#include "widgets/realservices.h"
 
 #include <QDir>
 #include <QFile>

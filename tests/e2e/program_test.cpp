@@ -1,7 +1,7 @@
 // The whole main window with the real engine, file server and skin: batches started and stopped
 // by skin clicks, and the close of the window in the middle of a batch. Scripted dialogs pick the
 // files and record the folder opening.
-#include "support/realservices.h"
+#include "widgets/realservices.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/outputformatpanel.h"
@@ -10,7 +10,7 @@
 #include "settings/inifile.h"
 #include "settings/outputformats.h"
 #include "settings/settingkeys.h"
-#include "support/batchwait.h"
+#include "widgets/batchwait.h"
 #include "support/media.h"
 
 #include <QDir>

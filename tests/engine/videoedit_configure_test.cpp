@@ -3,7 +3,7 @@
 #include "engine/editor/compressordialog.h"
 #include "engine/editor/ffmpegvideoedit.h"
 #include "engine/convert/wmvprofiletable.h"
-#include "support/modal.h"
+#include "widgets/modal.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

@@ -1,6 +1,5 @@
 // The main window as screen readers see it: the real window, skin and conversion driver, over a
 // scripted engine and dialogs.
-#include "doubles/scriptedservices.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/conversiondriver.h"
 #include "main/joblist.h"
@@ -11,6 +10,7 @@
 #include "main/tfm_main.h"
 #include "settings/inifile.h"
 #include "dialogs/tfm_set.h"
+#include "widgets/windowfixture.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -30,39 +30,21 @@ namespace {
 
 using namespace kdo;
 
-class ReaderWindow : public ::testing::Test, protected test::ScriptedServices {
+class ReaderWindow : public test::WindowFixture {
 protected:
     SurfaceSkin realSkin;
     QTemporaryDir out;
-    std::unique_ptr<Tfm_main> window;
 
     void SetUp() override
     {
         skin.addElement("hint", "Shint");
-        window = std::make_unique<Tfm_main>(MainServices{videoEdit, read, write, dialogs, realSkin, activityLog,
+        window = std::make_unique<Tfm_main>(MainServices{videoEdit, write, dialogs, realSkin, activityLog,
                                                          test::SharedJobEngines::factory(videoEdit, read, write)});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         ASSERT_TRUE(log.matching("messageBox").isEmpty()) << "the start-up failed";
         window->state().settings.outputFolder = out.path();
         window->state().settings.settingsIni->writeBool("Video", "Open", false);
-    }
-    void addJobs(const QStringList& paths)
-    {
-        for (const QString& p : paths)
-            videoEdit.durations[p] = 10;
-        dialogs.fileSelections << paths;
-        window->jobList().addFiles();
-    }
-    // Presses "Convert", which returns at once, and waits in the event loop for the batch's end.
-    void convertToEnd()
-    {
-        bool ended = false;
-        const auto connection = QObject::connect(&window->conversionDriver(), &ConversionDriver::batchEnded,
-                                                 [&ended] { ended = true; });
-        window->convertWithEngine();
-        EXPECT_TRUE(QTest::qWaitFor([&ended] { return ended; }, 10000));
-        QObject::disconnect(connection);
     }
     // The reader's view of a skin element.
     QAccessibleInterface* reader(const char* element) const

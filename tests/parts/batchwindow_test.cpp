@@ -1,13 +1,13 @@
 // What the main window shows of a batch: the controls that cannot act look disabled, the title
 // carries the batch's progress, the status line its place and how it ended. The real window and
 // conversion driver over scripted engine, dialogs and skin.
-#include "doubles/scriptedservices.h"
 #include "main/conversiondriver.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/mainmenus.h"
 #include "main/tfm_main.h"
 #include "settings/inifile.h"
+#include "widgets/windowfixture.h"
 
 #include <QAction>
 #include <QMenu>
@@ -24,10 +24,9 @@ namespace {
 
 using namespace kdo;
 
-class BatchWindow : public ::testing::Test, protected test::ScriptedServices {
+class BatchWindow : public test::WindowFixture {
 protected:
     QTemporaryDir out;
-    std::unique_ptr<Tfm_main> window;
 
     void SetUp() override
     {
@@ -40,23 +39,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->state().settings.outputFolder = out.path();
         window->state().settings.settingsIni->writeBool("Video", "Open", false);
-    }
-    void addJobs(const QStringList& paths)
-    {
-        for (const QString& p : paths)
-            videoEdit.durations[p] = 10;
-        dialogs.fileSelections << paths;
-        window->jobList().addFiles();
-    }
-    // Presses "Convert", which returns at once, and waits in the event loop for the batch's end.
-    void convertToEnd()
-    {
-        bool ended = false;
-        const auto connection = QObject::connect(&window->conversionDriver(), &ConversionDriver::batchEnded,
-                                                 [&ended] { ended = true; });
-        window->convertWithEngine();
-        EXPECT_TRUE(QTest::qWaitFor([&ended] { return ended; }, 10000));
-        QObject::disconnect(connection);
     }
     bool elementEnabled(const char* name) { return skin.windowRoot(window.get())->findElement(name)->isEnabled(); }
     bool itemEnabled(QMenu* menu, const char* handler) { return MainMenus::item(menu, handler)->isEnabled(); }

@@ -1,7 +1,7 @@
 #include "dialogs/tfm_hint.h"
 #include "doubles/calllog.h"
 #include "doubles/scripteddialogs.h"
-#include "doubles/scriptedskin.h"
+#include "widgets/scriptedskin.h"
 #include "doubles/scriptedvideoedit.h"
 #include "doubles/scriptedvideofile.h"
 #include "doubles/sharedjobengines.h"

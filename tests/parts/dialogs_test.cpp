@@ -5,7 +5,7 @@
 #include "doubles/scripteddialogs.h"
 #include "engine/engineerror.h"
 #include "engine/skin/surfaceskin.h"
-#include "support/modal.h"
+#include "widgets/modal.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "doubles/scriptedservices.h"
+#include "widgets/scriptedservices.h"
 #include "main/outputformatpanel.h"
 #include "main/tfm_main.h"
 #include "platform/paths.h"

@@ -1,6 +1,6 @@
 #include "doubles/calllog.h"
 #include "doubles/scripteddialogs.h"
-#include "doubles/scriptedskin.h"
+#include "widgets/scriptedskin.h"
 #include "doubles/scriptedvideoedit.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"

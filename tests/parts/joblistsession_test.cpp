@@ -1,7 +1,6 @@
 // The job list kept across sessions, through the real main window with scripted services: rows,
 // marks and statuses written as they change and offered back at the next start; rows whose source
 // vanished or was replaced; a damaged job-list file; and the batch of failed and interrupted rows.
-#include "doubles/scriptedservices.h"
 #include "main/conversiondriver.h"
 #include "main/joblist.h"
 #include "main/joblistsession.h"
@@ -10,7 +9,8 @@
 #include "main/tfm_main.h"
 #include "platform/filenames.h"
 #include "platform/paths.h"
-#include "support/batchwait.h"
+#include "widgets/batchwait.h"
+#include "widgets/windowfixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -38,10 +38,9 @@ namespace {
 
 using namespace kdo;
 
-class JobListKept : public ::testing::Test, protected test::ScriptedServices {
+class JobListKept : public test::WindowFixture {
 protected:
     QTemporaryDir sources;
-    std::unique_ptr<Tfm_main> window;
 
     void SetUp() override { addBoundSkinElements(); }
 
@@ -57,7 +56,7 @@ protected:
     }
     JobList& jobs() { return window->jobList(); }
     QString source(const QString& name) const { return sources.filePath(name); }
-    // Real files, since a restore compares each source's size with the saved one.
+    // Real files in `sources`, since a restore compares each source's size with the saved one.
     void addJobs(const QStringList& names)
     {
         QStringList paths;
@@ -66,10 +65,8 @@ protected:
             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(QByteArray(1000 + int(paths.size()), 'x'));
             paths << source(name);
-            videoEdit.durations[source(name)] = 30.6;
         }
-        dialogs.fileSelections << paths;
-        jobs().addFiles();
+        WindowFixture::addJobs(paths, 30.6);
         ASSERT_EQ(jobs().rowCount(), names.size());
     }
     void setMarks(int row, int begin, int end)

@@ -1,7 +1,6 @@
 #include "dialogs/logwindow.h"
 #include "dialogs/tfm_about.h"
 #include "dialogs/tfm_dir.h"
-#include "doubles/scriptedservices.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/mainmenus.h"
@@ -10,7 +9,8 @@
 #include "platform/filenames.h"
 #include "platform/paths.h"
 #include "dialogs/tfm_set.h"
-#include "support/modal.h"
+#include "widgets/modal.h"
+#include "widgets/windowfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,10 +62,8 @@ private:
     test::CallLog& m_log;
 };
 
-class MainWindow : public ::testing::Test, protected test::ScriptedServices {
+class MainWindow : public test::WindowFixture {
 protected:
-    std::unique_ptr<RecordingMain> window;
-
     void SetUp() override { addBoundSkinElements(); }
     void create() { window = std::make_unique<RecordingMain>(services(), log); }
     void start()
@@ -76,13 +74,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     JobList& jobs() { return window->jobList(); }
-    void addJobs(const QStringList& paths)
-    {
-        for (const QString& p : paths)
-            videoEdit.durations[p] = 30;
-        dialogs.fileSelections << paths;
-        jobs().addFiles();
-    }
     void click(const char* element) { emit skin.OnClick(QString::fromLatin1(element)); }
 };
 
@@ -129,7 +120,7 @@ TEST_F(MainWindow, ASkinWithoutSomeElementsStartsAndItsOperationsWriteNothing)
 {
     test::ScriptedSkin partial{log};
     partial.addElement("ipod", "pb", {26, 417, 377, 429});
-    window = std::make_unique<RecordingMain>(MainServices{videoEdit, read, write, dialogs, partial, activityLog,
+    window = std::make_unique<RecordingMain>(MainServices{videoEdit, write, dialogs, partial, activityLog,
                                                           test::SharedJobEngines::factory(videoEdit, read, write)},
                                              log);
     start();

@@ -2,7 +2,7 @@
 // kept, "browse" choosing another through the folder chooser, and the settings dialog's field and
 // the main window's always showing the one setting.
 #include "dialogs/tfm_dir.h"
-#include "doubles/scriptedservices.h"
+#include "widgets/scriptedservices.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/outputfolderpanel.h"
@@ -10,7 +10,7 @@
 #include "platform/paths.h"
 #include "settings/inifile.h"
 #include "dialogs/tfm_set.h"
-#include "support/modal.h"
+#include "widgets/modal.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "doubles/calllog.h"
 #include "doubles/scripteddialogs.h"
-#include "doubles/scriptedskin.h"
-#include "doubles/scriptedvideoedit.h"
+#include "widgets/scriptedpreviewedit.h"
+#include "widgets/scriptedskin.h"
 #include "main/joblist.h"
 #include "main/frametimes.h"
 #include "main/joblistview.h"
@@ -44,7 +44,7 @@ QString shown(qint64 ms)
 struct Rig {
     QTemporaryDir temp;
     test::CallLog log;
-    test::ScriptedVideoEdit engine{log};
+    test::ScriptedPreviewEdit engine{log};
     test::ScriptedDialogs dialogs{log};
     test::ScriptedSkin skin{log};
     QWidget window;

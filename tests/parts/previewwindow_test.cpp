@@ -1,7 +1,7 @@
 // The preview in a window of its own, over the whole main window with the scripted engine, skin and
 // dialogs: opened by its key and its menu item, maximised, another view of the one player (its
 // controls, slider and marks move with the pane's), and the frame-step keys.
-#include "doubles/scriptedservices.h"
+#include "widgets/scriptedservices.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/mainmenus.h"

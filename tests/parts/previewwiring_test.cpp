@@ -1,4 +1,4 @@
-#include "doubles/scriptedservices.h"
+#include "widgets/scriptedservices.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
 #include "main/mainmenus.h"

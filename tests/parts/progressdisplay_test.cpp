@@ -1,5 +1,5 @@
 #include "doubles/calllog.h"
-#include "doubles/scriptedskin.h"
+#include "widgets/scriptedskin.h"
 #include "core/mainstate.h"
 #include "main/progressdisplay.h"
 #include "main/skinbinding.h"

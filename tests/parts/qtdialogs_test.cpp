@@ -1,6 +1,6 @@
 // The real file-open dialog behind the dialogs service.
 #include "platform/qtdialogs.h"
-#include "support/modal.h"
+#include "widgets/modal.h"
 
 #include <QAbstractItemModel>
 #include <QDeadlineTimer>

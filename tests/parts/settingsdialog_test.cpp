@@ -13,7 +13,7 @@
 #include "settings/settingsrecord.h"
 #include "settings/settingsstore.h"
 #include "dialogs/tfm_set.h"
-#include "support/modal.h"
+#include "widgets/modal.h"
 
 #include <QCheckBox>
 #include <QComboBox>

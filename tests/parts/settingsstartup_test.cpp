@@ -1,6 +1,6 @@
 // The main window's first show with a settings file that is large, or not a file at all: the
 // window appears, with the stored values or with the defaults and a message naming the file.
-#include "doubles/scriptedservices.h"
+#include "widgets/scriptedservices.h"
 #include "main/mainmenus.h"
 #include "main/outputformatpanel.h"
 #include "main/tfm_main.h"

@@ -3,7 +3,7 @@
 // or the saved job list, is found. The translations of a locale are found in a folder of .qm files.
 #include "dialogs/tfm_about.h"
 #include "dialogs/tfm_dir.h"
-#include "doubles/scriptedservices.h"
+#include "widgets/scriptedservices.h"
 #include "engine/skin.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/conversiondriver.h"
@@ -15,7 +15,7 @@
 #include "platform/paths.h"
 #include "platform/translations.h"
 #include "dialogs/tfm_set.h"
-#include "support/batchwait.h"
+#include "widgets/batchwait.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -92,7 +92,7 @@ struct Program : test::ScriptedServices {
 
     void start()
     {
-        window = std::make_unique<Tfm_main>(MainServices{videoEdit, read, write, dialogs, surface, activityLog,
+        window = std::make_unique<Tfm_main>(MainServices{videoEdit, write, dialogs, surface, activityLog,
                                                          test::SharedJobEngines::factory(videoEdit, read, write)});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -1,7 +1,7 @@
 // The main window with the shipped skin grows: the list and the preview take the room, nothing
 // overlaps at any size, and the size and column widths come back at the next start. The same skin
 // without its anchors keeps the window at its fixed size with the controls at their places.
-#include "doubles/scriptedservices.h"
+#include "widgets/scriptedservices.h"
 #include "engine/skin/surfaceskin.h"
 #include "main/joblist.h"
 #include "main/joblistview.h"
@@ -66,7 +66,7 @@ protected:
     {
         if (!realSkin)
             useSkin(dataFolder() + "/vi3duz.dll");
-        window = std::make_unique<Tfm_main>(MainServices{videoEdit, read, write, dialogs, *realSkin, activityLog});
+        window = std::make_unique<Tfm_main>(MainServices{videoEdit, write, dialogs, *realSkin, activityLog});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }

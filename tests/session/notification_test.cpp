@@ -1,12 +1,12 @@
 // The end-of-batch notice through the freedesktop notification service, on the private session bus
 // that dbus-run-session gives this executable, with a small listener standing in for the desktop's
 // notification daemon.
-#include "doubles/scriptedservices.h"
+#include "widgets/scriptedservices.h"
 #include "main/joblist.h"
 #include "main/tfm_main.h"
 #include "platform/desktopnotifier.h"
 #include "settings/inifile.h"
-#include "support/batchwait.h"
+#include "widgets/batchwait.h"
 
 #include <QApplication>
 #include <QDBusConnection>

@@ -1,6 +1,6 @@
 // The job-list file keeps the exact marks beside the whole seconds: a file of an earlier version,
 // without them, still loads, and the whole seconds stay written for such versions.
-#include "main/jobliststore.h"
+#include "core/jobliststore.h"
 #include "core/trimmarks.h"
 #include "platform/filenames.h"
 

@@ -47,10 +47,7 @@ PlanFacts writerFacts(const VideoFilePlan& plan)
 
 } // namespace
 
-FfmpegVideoFile::FfmpegVideoFile(std::function<void()> whileCounting)
-    : m_whileCounting(std::move(whileCounting))
-{
-}
+FfmpegVideoFile::FfmpegVideoFile() = default;
 FfmpegVideoFile::~FfmpegVideoFile() = default;
 
 VideoFileReader& FfmpegVideoFile::reader(const char* what) const
@@ -86,7 +83,7 @@ int FfmpegVideoFile::OpenFile(const QString& fileName)
     m_writer.reset();
     m_reader.reset();
     m_facts = {};
-    m_reader = std::make_unique<VideoFileReader>(fileName, m_whileCounting);
+    m_reader = std::make_unique<VideoFileReader>(fileName);
     m_facts = readerFacts(*m_reader);
     return 0;
 }

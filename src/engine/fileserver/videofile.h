@@ -3,7 +3,6 @@
 #include "engine/fileserver/videofileplan.h"
 #include "engine/videofile.h"
 
-#include <functional>
 #include <memory>
 
 namespace kdo {
@@ -27,10 +26,8 @@ class VideoFileWriter;
 // Every member is for the GUI thread (any one thread at a time will do).
 class FfmpegVideoFile final : public IVideoFile {
 public:
-    // `whileCounting` runs now and then while OpenFile counts the frames of a source without a
-    // length (the GUI passes its message pump). GUI thread (any one thread at a time), like every
-    // member below.
-    explicit FfmpegVideoFile(std::function<void()> whileCounting = {});
+    // GUI thread (any one thread at a time), like every member below.
+    FfmpegVideoFile();
     ~FfmpegVideoFile() override;
     FfmpegVideoFile(const FfmpegVideoFile&) = delete;
     FfmpegVideoFile& operator=(const FfmpegVideoFile&) = delete;
@@ -80,7 +77,6 @@ private:
     std::unique_ptr<VideoFileWriter> m_writer;
     VideoFileSettings m_settings;
     PlanFacts m_facts;
-    std::function<void()> m_whileCounting;
 };
 
 } // namespace kdo

@@ -30,9 +30,8 @@ constexpr double kShortfallShare = 0.02;
 
 } // namespace
 
-VideoFileReader::VideoFileReader(const QString& fileName, Idle idle)
+VideoFileReader::VideoFileReader(const QString& fileName)
     : m_fileName(fileName)
-    , m_idle(std::move(idle))
     , m_packet(av::makePacket())
     , m_fileSize(fileStatus(fileName).size)
 {
@@ -205,13 +204,11 @@ int64_t VideoFileReader::clockStart()
 double VideoFileReader::countLength()
 {
     constexpr auto kCountSeconds = std::chrono::seconds(10);
-    constexpr auto kIdleEvery = std::chrono::milliseconds(20);
     constexpr double kEstimateMargin = 1.1;
     using Clock = std::chrono::steady_clock;
     // Taken now: rewinding below opens the file again and frees its streams.
     const AVRational timeBase = clockStream()->time_base;
     const auto start = Clock::now();
-    auto lastIdle = start;
     int64_t packets = 0;
     int64_t audioEnd = 0;
     bool complete = true;
@@ -221,14 +218,9 @@ double VideoFileReader::countLength()
         else if (!hasVideo() && m_packet->stream_index == m_audioIndex && m_packet->pts != AV_NOPTS_VALUE)
             audioEnd = std::max(audioEnd, m_packet->pts + m_packet->duration - m_videoStart);
         av_packet_unref(m_packet.get());
-        const auto now = Clock::now();
-        if (now - start >= kCountSeconds) {
+        if (Clock::now() - start >= kCountSeconds) {
             complete = false;
             break;
-        }
-        if (m_idle && now - lastIdle >= kIdleEvery) {
-            m_idle();
-            lastIdle = Clock::now();
         }
     }
     double share = 1.0;

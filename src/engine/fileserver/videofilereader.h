@@ -11,7 +11,6 @@
 #include <QString>
 
 #include <deque>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,13 +32,9 @@ class VideoFileReader {
 public:
     static constexpr AVRational kAudioOnlyFrameRate{25, 1};
 
-    // Called now and then while a source without a length is counted, so the caller can run its
-    // event loop meanwhile.
-    using Idle = std::function<void()>;
-
     // Opens `fileName`; throws EngineError for a missing or unreadable file, or one with neither
     // video nor audio. Any one thread.
-    explicit VideoFileReader(const QString& fileName, Idle idle = {});
+    explicit VideoFileReader(const QString& fileName);
     ~VideoFileReader();
     VideoFileReader(const VideoFileReader&) = delete;
     VideoFileReader& operator=(const VideoFileReader&) = delete;
@@ -108,7 +103,6 @@ private:
     int64_t videoEnd() const;
 
     QString m_fileName;
-    Idle m_idle;
     std::unique_ptr<av::InputFile> m_input;
     int m_videoIndex = -1;
     int m_audioIndex = -1;

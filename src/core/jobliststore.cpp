@@ -1,4 +1,4 @@
-#include "main/jobliststore.h"
+#include "core/jobliststore.h"
 
 #include "core/trimmarks.h"
 #include "platform/filenames.h"

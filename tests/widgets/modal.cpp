@@ -1,4 +1,4 @@
-#include "support/modal.h"
+#include "widgets/modal.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-// The one main of every test executable: a QApplication (offscreen unless a platform is set)
-// speaking the program's English, as the program does when no language of the user is translated,
-// around GoogleTest.
+// The main of every test executable that uses widgets: a QApplication (offscreen unless a platform
+// is set) speaking the program's English, as the program does when no language of the user is
+// translated, around GoogleTest. The linker takes it from this library as it takes gtest_main's.
 #include "platform/translations.h"
 
 #include <QApplication>

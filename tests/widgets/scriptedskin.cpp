@@ -1,4 +1,4 @@
-#include "doubles/scriptedskin.h"
+#include "widgets/scriptedskin.h"
 
 #include "engine/engineerror.h"
 

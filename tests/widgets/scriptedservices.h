@@ -2,13 +2,13 @@
 
 #include "doubles/calllog.h"
 #include "doubles/scripteddialogs.h"
-#include "doubles/scriptedskin.h"
-#include "doubles/scriptedvideoedit.h"
 #include "doubles/scriptedvideofile.h"
 #include "doubles/sharedjobengines.h"
 #include "main/mainservices.h"
 #include "main/skinbinding.h"
 #include "platform/activitylog.h"
+#include "widgets/scriptedpreviewedit.h"
+#include "widgets/scriptedskin.h"
 
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -21,7 +21,7 @@ namespace kdo::test {
 struct ScriptedServices {
     QTemporaryDir config;
     CallLog log;
-    ScriptedVideoEdit videoEdit{log};
+    ScriptedPreviewEdit videoEdit{log};
     ScriptedVideoFile read{log, "read"};
     ScriptedVideoFile write{log, "write"};
     ScriptedDialogs dialogs{log};
@@ -44,8 +44,8 @@ struct ScriptedServices {
 
     MainServices services()
     {
-        return MainServices{
-            videoEdit, read, write, dialogs, skin, activityLog, SharedJobEngines::factory(videoEdit, read, write)};
+        return MainServices{videoEdit, write,       dialogs,
+                            skin,      activityLog, SharedJobEngines::factory(videoEdit, read, write)};
     }
 
     // The six elements the main window binds, in its section, and the wait window's "Shint".

@@ -8,7 +8,6 @@
 #include "engine/skin/surfaceskin.h"
 #include "main/mainservices.h"
 #include "platform/activitylog.h"
-#include "platform/pump.h"
 
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -22,7 +21,6 @@ struct RealServices {
     QTemporaryDir home;
     CallLog log;
     FfmpegVideoEdit engine;
-    FfmpegVideoFile videoFileRead{pumpMessages};
     FfmpegVideoFile videoFileWrite;
     ScriptedDialogs dialogs{log};
     SurfaceSkin skin;
@@ -45,8 +43,7 @@ struct RealServices {
 
     MainServices services()
     {
-        return MainServices{
-            engine, videoFileRead, videoFileWrite, dialogs, skin, activityLog, FfmpegJobEngines::factory()};
+        return MainServices{engine, videoFileWrite, dialogs, skin, activityLog, FfmpegJobEngines::factory()};
     }
 };
 
