@@ -1,4 +1,4 @@
-#include "batch/outputreservation.h"
+#include "jobs/outputreservation.h"
 
 #include "core/outputnames.h"
 #include "platform/filenames.h"
