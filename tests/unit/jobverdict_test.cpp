@@ -51,25 +51,25 @@ const JobOutcome kStoppedBeforeAFile{FailureKind::Stopped, {}, true};
 const JobOutcome kDiskFull{FailureKind::DiskFull, "write the output: No space left on device", false};
 const JobOutcome kStalled{FailureKind::Stalled, {}, false};
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Verdict,
-    ::testing::Values(
-        VerdictCase{"Made", kMade, true, JobStatus::Finish, FailureKind::None, BatchJobOutcome::Status::Converted},
-        VerdictCase{"MadeButMissing", kMade, false, JobStatus::Failed, FailureKind::OutputMissing,
-                    BatchJobOutcome::Status::Failed},
-        VerdictCase{"KeptShorter", kKeptShorter, true, JobStatus::Stopped, FailureKind::None,
-                    BatchJobOutcome::Status::Converted},
-        VerdictCase{"KeptShorterButMissing", kKeptShorter, false, JobStatus::Failed, FailureKind::OutputMissing,
-                    BatchJobOutcome::Status::Failed},
-        VerdictCase{"StoppedBeforeAFile", kStoppedBeforeAFile, false, JobStatus::Interrupted, FailureKind::Stopped,
-                    BatchJobOutcome::Status::Failed},
-        VerdictCase{"Failed", kDiskFull, false, JobStatus::Failed, FailureKind::DiskFull,
-                    BatchJobOutcome::Status::Failed},
-        // A failed job's stray file does not make it a success.
-        VerdictCase{"FailedWithAFileLeft", kDiskFull, true, JobStatus::Failed, FailureKind::DiskFull,
-                    BatchJobOutcome::Status::Failed},
-        VerdictCase{"Stalled", kStalled, false, JobStatus::Failed, FailureKind::Stalled,
-                    BatchJobOutcome::Status::Failed}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Verdict,
+                         ::testing::Values(VerdictCase{"Made", kMade, true, JobStatus::Finish, FailureKind::None,
+                                                       BatchJobOutcome::Status::Converted},
+                                           VerdictCase{"MadeButMissing", kMade, false, JobStatus::Failed,
+                                                       FailureKind::OutputMissing, BatchJobOutcome::Status::Failed},
+                                           VerdictCase{"KeptShorter", kKeptShorter, true, JobStatus::Stopped,
+                                                       FailureKind::None, BatchJobOutcome::Status::Converted},
+                                           VerdictCase{"KeptShorterButMissing", kKeptShorter, false, JobStatus::Failed,
+                                                       FailureKind::OutputMissing, BatchJobOutcome::Status::Failed},
+                                           VerdictCase{"StoppedBeforeAFile", kStoppedBeforeAFile, false,
+                                                       JobStatus::Interrupted, FailureKind::Stopped,
+                                                       BatchJobOutcome::Status::Failed},
+                                           VerdictCase{"Failed", kDiskFull, false, JobStatus::Failed,
+                                                       FailureKind::DiskFull, BatchJobOutcome::Status::Failed},
+                                           // A failed job's stray file does not make it a success.
+                                           VerdictCase{"FailedWithAFileLeft", kDiskFull, true, JobStatus::Failed,
+                                                       FailureKind::DiskFull, BatchJobOutcome::Status::Failed},
+                                           VerdictCase{"Stalled", kStalled, false, JobStatus::Failed,
+                                                       FailureKind::Stalled, BatchJobOutcome::Status::Failed}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
