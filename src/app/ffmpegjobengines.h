@@ -2,14 +2,14 @@
 
 #include "engine/convert/ffmpegconverter.h"
 #include "engine/fileserver/videofile.h"
-#include "jobs/jobslot.h"
+#include "jobs/jobworker.h"
 
 #include <memory>
 
 namespace kdo {
 
 // The real engines of one file converting in the window: a converter without a preview and the
-// file server's reader and writer, all living on the thread of the slot that made them.
+// file server's reader and writer, all living on the thread of the worker that made them.
 class FfmpegJobEngines final : public JobEngines {
 public:
     DVideoEdit& engine() override { return m_converter; }

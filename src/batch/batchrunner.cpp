@@ -1,17 +1,21 @@
 #include "batch/batchrunner.h"
 
 #include "batch/batchreport.h"
-#include "batch/batchworker.h"
+#include "batch/batchjobs.h"
 #include "batch/outputmanifest.h"
 #include "core/intakerules.h"
 #include "core/outputnames.h"
+#include "core/progressscale.h"
+#include "jobs/jobplan.h"
 #include "platform/filenames.h"
 #include "platform/partialfiles.h"
+#include "platform/paths.h"
 #include "settings/outputformats.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -39,32 +43,39 @@ double spanSeconds(double sourceSeconds, const std::optional<double>& begin, con
 
 } // namespace
 
-BatchRunner::BatchRunner(const BatchSettings& settings, int workers, BatchReport& report, JobLog log)
+BatchRunner::BatchRunner(const BatchSettings& settings, int workers, BatchReport& report, JobLog log,
+                         JobEnginesFactory makeEngines)
     : m_settings(settings)
+    , m_jobSettings(batchJobSettings(settings))
     , m_report(report)
 {
-    qRegisterMetaType<kdo::BatchJob>();
-    qRegisterMetaType<kdo::BatchJobOutcome>();
+    const WorkerPolicy policy = batchWorkerPolicy(settings, std::move(makeEngines));
     for (int i = 0; i < workers; ++i) {
         auto worker = std::make_unique<Worker>();
         worker->thread = new QThread(this);
-        worker->worker = std::make_unique<BatchWorker>(m_settings, BatchWorker::ReaderFactory{}, log);
+        worker->worker = std::make_unique<JobWorker>(i, policy, log);
         worker->worker->moveToThread(worker->thread);
         Worker* place = worker.get();
-        connect(worker->worker.get(), &BatchWorker::finished, this,
-                [this, place](const BatchJobOutcome& outcome) { jobFinished(*place, outcome); });
-        connect(worker->worker.get(), &BatchWorker::progressed, this, &BatchRunner::jobProgressed);
-        connect(worker->worker.get(), &BatchWorker::warned, this,
-                [this](const QString& text) { m_report.warning(text); });
+        JobWorker* w = worker->worker.get();
+        connect(w, &JobWorker::finished, this,
+                [this, place](int, const JobOutcome& outcome, bool stopped) { jobFinished(*place, outcome, stopped); });
+        connect(w, &JobWorker::firstPassBegan, this, [place] { place->passShare = 0.5; });
+        connect(w, &JobWorker::processing, this,
+                [this, place](int, double position, double duration) { engineProgressed(*place, position, duration); });
+        connect(w, &JobWorker::copyAdvanced, this, [this, place](int, int pass, int position, int lastFrame) {
+            copyProgressed(*place, pass, position, lastFrame);
+        });
+        connect(w, &JobWorker::warned, this, [this](const QString& text) { m_report.warning(text); });
         worker->thread->start();
         m_workers.push_back(std::move(worker));
     }
 }
 
+// The workers' engines end on their threads, and their temporary folders go.
 BatchRunner::~BatchRunner()
 {
     for (const auto& worker : m_workers) {
-        BatchWorker* w = worker->worker.get();
+        JobWorker* w = worker->worker.get();
         QMetaObject::invokeMethod(
             w, [w] { w->shutdown(); }, Qt::BlockingQueuedConnection);
         worker->thread->quit();
@@ -99,7 +110,7 @@ void BatchRunner::stop()
     m_stopping = true;
     stopPending();
     for (const auto& worker : m_workers) {
-        BatchWorker* w = worker->worker.get();
+        JobWorker* w = worker->worker.get();
         QMetaObject::invokeMethod(
             w, [w] { w->stop(); }, Qt::QueuedConnection);
     }
@@ -152,10 +163,10 @@ void BatchRunner::startNext(Worker& worker)
         if (!prepareOutput(addJob(source)))
             continue;
         worker.busy = true;
-        BatchWorker* w = worker.worker.get();
-        const BatchJob job = m_jobs.back().job;
+        JobWorker* w = worker.worker.get();
+        const WorkerJob job = planJob(worker, m_jobs.back().job);
         QMetaObject::invokeMethod(
-            w, [w, job] { w->convert(job); }, Qt::QueuedConnection);
+            w, [w, job] { w->run(job); }, Qt::QueuedConnection);
         return;
     }
     if (m_loop && idle())
@@ -270,15 +281,44 @@ void BatchRunner::recordOrigin(const Running& running, BatchJobOutcome::Status s
                              .arg(QDir::toNativeSeparators(displayFileName(running.job.output))));
 }
 
+// The runner has reserved the output's name; the plan keeps it.
+WorkerJob BatchRunner::planJob(Worker& worker, const BatchJob& job)
+{
+    worker.jobId = job.id;
+    worker.passShare = 1;
+    worker.clock.start();
+    JobInput input;
+    input.source = job.source;
+    input.marks = SpanMarks{job.begin, job.end};
+    input.format = m_settings.format;
+    input.outputFolder = QFileInfo(job.output).absolutePath();
+    input.output = job.output;
+    if (outputFormatInfo(m_settings.format)->road == FormatRoad::FileServer)
+        input.temporaryAvi = temporaryAvi(worker);
+    return {kdo::planJob(input, [](const QString& name) { return fileExists(name); }), m_jobSettings};
+}
+
+// The temporary AVI of a worker, in a folder of its own under the program's temporary folder.
+QString BatchRunner::temporaryAvi(Worker& worker)
+{
+    if (!worker.temporaryFolder) {
+        QDir().mkpath(tempFolder());
+        worker.temporaryFolder = std::make_unique<QTemporaryDir>(tempFolder() + QStringLiteral("/batch-XXXXXX"));
+    }
+    return worker.temporaryFolder->filePath(QStringLiteral("temp.avi"));
+}
+
 // A job reported when the stop came has its file removed now that the worker is done with it.
-void BatchRunner::jobFinished(Worker& worker, const BatchJobOutcome& outcome)
+void BatchRunner::jobFinished(Worker& worker, const JobOutcome& result, bool stopped)
 {
     worker.busy = false;
-    Running& running = m_jobs[std::size_t(outcome.id)];
-    const bool stopped = running.reported || outcome.status == BatchJobOutcome::Status::Stopped;
-    if (stopped && !m_plan.keepStopped)
+    Running& running = m_jobs[std::size_t(worker.jobId)];
+    BatchJobOutcome outcome = batchOutcome(worker.jobId, result, running.job.output, stopped);
+    outcome.seconds = double(worker.clock.elapsed()) / 1000;
+    const bool ended = running.reported || outcome.status == BatchJobOutcome::Status::Stopped;
+    if (ended && !m_plan.keepStopped)
         removeFile(running.job.output);
-    recordOrigin(running, stopped ? BatchJobOutcome::Status::Stopped : outcome.status);
+    recordOrigin(running, ended ? BatchJobOutcome::Status::Stopped : outcome.status);
     if (!running.reported)
         endJob(outcome);
     m_reservation.release(running.job.output);
@@ -317,6 +357,18 @@ QString BatchRunner::reportedOutput(const Running& running, BatchJobOutcome::Sta
         break;
     }
     return {};
+}
+
+void BatchRunner::engineProgressed(const Worker& worker, double position, double duration)
+{
+    jobProgressed(worker.jobId, worker.passShare * enginePassFraction(m_settings.format, position, duration));
+}
+
+// The second of two passes is the job's second half.
+void BatchRunner::copyProgressed(const Worker& worker, int pass, int position, int lastFrame)
+{
+    const double fraction = lastFrame > 0 ? std::clamp(double(position) / lastFrame, 0.0, 1.0) : 0.0;
+    jobProgressed(worker.jobId, CopyPass(pass) == CopyPass::Whole ? fraction : 0.5 + 0.5 * fraction);
 }
 
 void BatchRunner::jobProgressed(int jobId, double fraction)

@@ -2,8 +2,8 @@
 
 #include "batch/batchintake.h"
 #include "batch/batchjob.h"
-#include "batch/batchworker.h"
-#include "batch/outputreservation.h"
+#include "jobs/jobworker.h"
+#include "jobs/outputreservation.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -15,15 +15,17 @@
 #include <vector>
 
 class QEventLoop;
+class QTemporaryDir;
 class QThread;
 
 namespace kdo {
 
 class BatchReport;
 
-// Runs a batch on N workers, each on a thread of its own: hands each idle worker the next source
-// with an output name reserved for it, so two jobs never pick the same name, and reports every
-// finished job and the batch's progress. Thread that made it (the program's main thread).
+// Runs a batch on N job workers, each on a thread of its own with engines of its own: plans each
+// source with an output name reserved for it, so two jobs never pick the same name, hands it to an
+// idle worker, and reports every finished job and the batch's progress. Thread that made it (the
+// program's main thread).
 class BatchRunner final : public QObject {
     Q_OBJECT
 public:
@@ -43,8 +45,9 @@ public:
     };
 
     // `log` gets the job runner's lines from every worker's thread (so it must take them from any
-    // thread); empty writes nothing.
-    BatchRunner(const BatchSettings& settings, int workers, BatchReport& report, JobLog log = {});
+    // thread); empty writes nothing. `makeEngines` empty: the real engines; tests give doubles.
+    BatchRunner(const BatchSettings& settings, int workers, BatchReport& report, JobLog log = {},
+                JobEnginesFactory makeEngines = {});
     // Stops what still runs and ends the workers' threads.
     ~BatchRunner() override;
 
@@ -59,8 +62,12 @@ public:
 private:
     struct Worker {
         QThread* thread = nullptr;
-        std::unique_ptr<BatchWorker> worker; // lives on `thread`, deleted once it has ended
+        std::unique_ptr<JobWorker> worker; // lives on `thread`, deleted once it has ended
         bool busy = false;
+        int jobId = -1;
+        double passShare = 1;                           // the share of the job an engine pass is
+        QElapsedTimer clock;                            // of the running job
+        std::unique_ptr<QTemporaryDir> temporaryFolder; // of its two-pass jobs, made at the first
     };
     struct Running {
         BatchJob job;
@@ -84,16 +91,21 @@ private:
                            QStringList& incomplete) const;
     // Records which source made the job's output, when the output stays.
     void recordOrigin(const Running& running, BatchJobOutcome::Status status);
-    void jobFinished(Worker& worker, const BatchJobOutcome& outcome);
+    WorkerJob planJob(Worker& worker, const BatchJob& job);
+    QString temporaryAvi(Worker& worker);
+    void jobFinished(Worker& worker, const JobOutcome& result, bool stopped);
     void endJob(const BatchJobOutcome& outcome);
     void reportStopped(Running& running);
     QString reportedOutput(const Running& running, BatchJobOutcome::Status status) const;
     void stopPending();
+    void engineProgressed(const Worker& worker, double position, double duration);
+    void copyProgressed(const Worker& worker, int pass, int position, int lastFrame);
     void jobProgressed(int jobId, double fraction);
     void showProgress(bool now);
     bool idle() const;
 
     BatchSettings m_settings;
+    std::shared_ptr<const JobSettings> m_jobSettings;
     BatchReport& m_report;
     std::vector<std::unique_ptr<Worker>> m_workers;
     OutputReservation m_reservation;

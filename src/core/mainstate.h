@@ -10,7 +10,8 @@
 namespace kdo {
 
 // The main window's shared state: one instance owned by Tfm_main and handed by reference to its
-// parts. Each field is set by its owner part and read by the others; GUI thread only, no locks.
+// parts. Each field is set by its owner part and read by the others. Each job worker holds one of
+// its own for its format setup. Thread of its owner (the GUI thread for the window's), no locks.
 struct MainState {
     // Conversion driver. A batch is converting from its start until every job of it has wound down;
     // a stopped batch is also stopping until then, and Convert and intake wait for its end.

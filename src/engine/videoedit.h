@@ -73,7 +73,7 @@ struct EncodingSettings {
     bool keepFitting = true;
 };
 
-// A read-only, engine-filled list of names (compressors, profiles). GUI thread only.
+// A read-only, engine-filled list of names (compressors, profiles). Thread of its engine.
 class EngineNameList {
 public:
     virtual ~EngineNameList() = default;
@@ -82,14 +82,14 @@ public:
     virtual QString Name(int index) const = 0;
 };
 
-// The AVI video compressors. GUI thread only.
+// The AVI video compressors. Thread of their engine; Configure on the GUI thread.
 class VideoCompressorList : public EngineNameList {
 public:
     // Shows that compressor's own configuration dialog, modal; the result is not relied on.
     virtual bool Configure(int index) = 0;
 };
 
-// The Windows Media profiles (video and audio). GUI thread only.
+// The Windows Media profiles (video and audio). Thread of their engine.
 class WmvProfileList : public EngineNameList {
 public:
     // True for the profiles that make audio-only (WMA) files.

@@ -8,10 +8,10 @@
 namespace kdo {
 
 // The video file server: one instance reads a source frame by frame, another writes MPEG-1,
-// MPEG-2 or RealMedia. Every member is called on the GUI thread and returns when done; a failure
-// raises EngineError. Positions and lengths (FramePosition, AudioPosition, AudioLength,
-// FrameCount) share one scale, video frames at the source's frame rate, so the caller compares
-// audio and video positions directly. A source without a picture reads as one of size 0 x 0 with
+// MPEG-2 or RealMedia. Every member is called on the thread that owns the object (a job worker's)
+// and returns when done; a failure raises EngineError. Positions and lengths (FramePosition,
+// AudioPosition, AudioLength, FrameCount) share one scale, video frames at the source's frame
+// rate, so the caller compares audio and video positions directly. A source without a picture reads as one of size 0 x 0 with
 // no frames, whose positions follow its audio on the scale of VideoFrameRate; a writer given that
 // size (SetVideoFormat) makes an output with audio only.
 class IVideoFile {

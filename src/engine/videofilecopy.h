@@ -38,7 +38,7 @@ auto fromSource(Call call)
 // stream the writer has less of (both when they are level). `beforeRound` runs first in every round
 // (the caller pumps its events there); `afterRound` gets the reader's frame position after every
 // round that did not end the copy. A failure of the reader is raised as SourceReadError with its
-// text; one of the writer passes through as it is. GUI thread, like the files.
+// text; one of the writer passes through as it is. Thread of the files (a job worker's).
 void copyInterleaved(IVideoFile& reader, IVideoFile& writer, int lastFrame, const std::function<bool()>& beforeRound,
                      const std::function<void(int framePosition)>& afterRound);
 

@@ -5,6 +5,7 @@
 #include "jobs/fileservertranscode.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -45,8 +46,9 @@ struct JobOutcome {
     FailureKind kind = FailureKind::None;
     QString technical; // the engine's or the file server's text, for the log and the tool tip
     bool stopped = false;
-    double seconds = 0; // a stopped job's kept file: its length as read back from it
-    QString note = {};  // a made file: what the output left out of the source or replaced, in words
+    double seconds = 0;    // a stopped job's kept file: its length as read back from it
+    QString note = {};     // a made file: what the output left out of the source or replaced, in words
+    QStringList kept = {}; // a made file: the kinds of stream copied as they were ("video", "audio")
     bool made() const { return kind == FailureKind::None; }
     bool keptShorter() const { return made() && stopped; }
 };

@@ -3,6 +3,7 @@
 #include "engine/videoedit.h"
 #include "jobs/failuretext.h"
 #include "jobs/jobplan.h"
+#include "jobs/jobverdict.h"
 #include "core/formatsetup.h"
 #include "core/intakerules.h"
 #include "main/joblist.h"
@@ -37,9 +38,6 @@ namespace kdo {
 namespace {
 
 constexpr int kHalfScale = kProgressFull / 2;
-// Progress events that may pass at position 0 before a job counts as stuck on an unreadable source.
-constexpr int kStallEvents = 500;
-constexpr int kAudioSpeedUp = 5;
 // Between the two passes the bar shows almost nothing and no percent.
 constexpr int kBetweenPasses = 50;
 
@@ -112,9 +110,6 @@ ConversionDriver::ConversionDriver(QObject* parent, MainState& state, Services s
     , m_services(std::move(services))
     , m_estimate(steadyMilliseconds)
 {
-    // The window's own engine only previews now; its completion ends the preview.
-    connect(&m_services.videoEdit, &DVideoEdit::OnComplete, this,
-            [this] { m_services.guard([this] { VideoEdit1Complete(kPreviewEngine); }); });
 }
 
 void ConversionDriver::setEstimateClock(BatchEstimate::Clock clock)
@@ -126,7 +121,7 @@ void ConversionDriver::setEstimateClock(BatchEstimate::Clock clock)
 ConversionDriver::~ConversionDriver()
 {
     for (const auto& slot : m_slots) {
-        JobSlot* runner = slot->runner;
+        JobWorker* runner = slot->runner;
         QMetaObject::invokeMethod(
             runner, [runner] { runner->stop(); }, Qt::QueuedConnection);
         QMetaObject::invokeMethod(
@@ -261,6 +256,7 @@ bool ConversionDriver::startBatch(Rows& rows)
     m_state.converting = true;
     folder = withSeparator(folder);
     removeStalePartials(folder);
+    OutputReservation::removeStaleClaims(folder);
     jobList.LV()->clearSelection();
     return true;
 }
@@ -308,9 +304,9 @@ void ConversionDriver::startEstimate(Rows rows)
 }
 
 // What the jobs read of the settings, as they stand when the batch starts.
-std::shared_ptr<const BatchSettingsCopy> ConversionDriver::copySettings() const
+std::shared_ptr<const JobSettings> ConversionDriver::copySettings() const
 {
-    auto copy = std::make_shared<BatchSettingsCopy>();
+    auto copy = std::make_shared<JobSettings>();
     copy->ini = m_state.settings.ini();
     copy->ini.keepCopyInMemory();
     copy->lists = m_state.valueLists;
@@ -333,30 +329,32 @@ ConversionDriver::Slot& ConversionDriver::makeSlot(int index)
 {
     auto slot = std::make_unique<Slot>();
     slot->thread = new QThread(this);
-    slot->runner = new JobSlot(index, m_services.makeEngines, m_services.log);
+    // The format setup's questions and a stalled pass are asked here, on the window's thread.
+    slot->runner = new JobWorker(index, WorkerPolicy{m_services.makeEngines, {}, {}}, m_services.log);
     slot->runner->moveToThread(slot->thread);
     connect(slot->thread, &QThread::finished, slot->runner, &QObject::deleteLater);
-    JobSlot* runner = slot->runner;
+    JobWorker* runner = slot->runner;
     const HandlerGuard& guard = m_services.guard;
-    connect(runner, &JobSlot::jobBegan, this,
+    connect(runner, &JobWorker::jobBegan, this,
             [this, guard](int i, JobRoad road) { guard([&] { jobStarting(i, road); }); });
-    connect(runner, &JobSlot::firstPassBegan, this, [this, guard](int i) { guard([&] { firstPassStarting(i); }); });
-    connect(runner, &JobSlot::enginePassBegan, this,
+    connect(runner, &JobWorker::firstPassBegan, this, [this, guard](int i) { guard([&] { firstPassStarting(i); }); });
+    connect(runner, &JobWorker::enginePassBegan, this,
             [this, guard](int i, bool started) { guard([&] { engineStarted(i, started); }); });
-    connect(runner, &JobSlot::firstPassDone, this, [this, guard](int i) { guard([&] { firstPassEnded(i); }); });
-    connect(runner, &JobSlot::copyAdvanced, this, [this, guard](int i, int pass, int position, int lastFrame) {
+    connect(runner, &JobWorker::firstPassDone, this, [this, guard](int i) { guard([&] { firstPassEnded(i); }); });
+    connect(runner, &JobWorker::copyAdvanced, this, [this, guard](int i, int pass, int position, int lastFrame) {
         guard([&] { copyMoved(i, pass, position, lastFrame); });
     });
-    connect(runner, &JobSlot::processing, this, [this, guard](int i, double position, double duration) {
+    connect(runner, &JobWorker::processing, this, [this, guard](int i, double position, double duration) {
         guard([&] { VideoEdit1Processing(i, position, duration); });
     });
-    connect(runner, &JobSlot::completed, this, [this, guard](int i) { guard([&] { VideoEdit1Complete(i); }); });
-    connect(runner, &JobSlot::asked, this,
+    connect(runner, &JobWorker::completed, this, [this, guard](int i) { guard([&] { VideoEdit1Complete(i); }); });
+    connect(runner, &JobWorker::asked, this,
             [this, guard](int i, int icon, const QString& title, const QString& text, int buttons, int defaultButton) {
         guard([&] { askForSlot(i, icon, title, text, buttons, defaultButton); });
     });
-    connect(runner, &JobSlot::finished, this,
+    connect(runner, &JobWorker::finished, this,
             [this, guard](int i, const JobOutcome& outcome) { guard([&] { jobFinished(i, outcome); }); });
+    connect(runner, &JobWorker::stalled, this, [this, guard](int i) { guard([&] { jobStalled(i); }); });
     slot->thread->start();
     m_slots.push_back(std::move(slot));
     return *m_slots.back();
@@ -381,20 +379,19 @@ void ConversionDriver::startJob(Slot& slot, int index, int row)
     slot.row = row;
     slot.singlePass = true;
     slot.waitWindowArmed = false;
-    slot.stalled = false;
-    slot.processingEvents = 0;
     slot.percent = -1;
     slot.planned = planRow(row, index);
     m_state.outputExt = jobOutputExtension(slot.planned.format);
     m_state.convertingRow = row;
-    JobSlot* runner = slot.runner;
-    const SlotJob job{index, slot.planned, m_settings};
+    JobWorker* runner = slot.runner;
+    const WorkerJob job{slot.planned, m_settings};
     QMetaObject::invokeMethod(
         runner, [runner, job] { runner->run(job); }, Qt::QueuedConnection);
 }
 
-// Two jobs at once never take the same free name.
-PlannedJob ConversionDriver::planRow(int row, int index) const
+// The name is claimed in the folder, so that no other job takes it, of this window or any other
+// program writing there; the claim goes when the job has ended.
+PlannedJob ConversionDriver::planRow(int row, int index)
 {
     const Timerec& job = m_state.jobTable[std::size_t(row)];
     JobInput input;
@@ -404,11 +401,10 @@ PlannedJob ConversionDriver::planRow(int row, int index) const
     input.format = m_settings->format;
     input.outputFolder = m_state.settings.outputFolder;
     input.temporaryAvi = temporaryAviPath(index);
-    return planJob(input, [this](const QString& name) {
-        return fileExists(name) || std::any_of(m_slots.begin(), m_slots.end(), [&name](const auto& slot) {
-                   return slot->row >= 0 && !slot->planned.output.isEmpty() && slot->planned.output == name;
-               });
-    });
+    input.output = m_reservation.reserve(withSeparator(input.outputFolder), input.caption,
+                                         jobOutputExtension(input.format));
+    // An empty name: every one is taken, and the plan says so.
+    return planJob(input, [](const QString&) { return true; });
 }
 
 // The engine road shows the job once its format is set up; the file-server road before its copy.
@@ -440,10 +436,8 @@ void ConversionDriver::firstPassStarting(int index)
 void ConversionDriver::engineStarted(int index, bool started)
 {
     Slot& slot = *m_slots[std::size_t(index)];
-    slot.stalled = false;
     slot.engineRunning = started && !m_state.stopping;
     setStatus(slot.row, JobStatus::Converting);
-    slot.processingEvents = 0;
     if (m_state.stopping)
         m_services.jobList.showStopping(slot.row);
     // The engine may have reported before the driver heard that it started.
@@ -479,9 +473,22 @@ void ConversionDriver::askForSlot(int index, int icon, const QString& title, con
 {
     const Dialogs::Button answer = m_services.dialogs.messageBox(Dialogs::Icon(icon), title, text, buttons,
                                                                  Dialogs::Button(defaultButton));
-    JobSlot* runner = m_slots[std::size_t(index)]->runner;
+    JobWorker* runner = m_slots[std::size_t(index)]->runner;
     QMetaObject::invokeMethod(
         runner, [runner, answer] { runner->answer(int(answer)); }, Qt::QueuedConnection);
+}
+
+// The worker waits for the question about the source before it gives the pass up.
+void ConversionDriver::jobStalled(int index)
+{
+    Slot& slot = *m_slots[std::size_t(index)];
+    if (slot.row >= 0 && !m_state.stopping) {
+        slot.engineRunning = false;
+        offerDecoderDownload(slot.row);
+    }
+    JobWorker* runner = slot.runner;
+    QMetaObject::invokeMethod(
+        runner, [runner] { runner->answer(0); }, Qt::QueuedConnection);
 }
 
 void ConversionDriver::jobFinished(int index, const JobOutcome& outcome)
@@ -492,6 +499,7 @@ void ConversionDriver::jobFinished(int index, const JobOutcome& outcome)
     slot.engineRunning = false;
     const int row = slot.row;
     slot.row = -1;
+    m_reservation.release(slot.planned.output);
     if (outcome.kind == FailureKind::ProfileMissing) {
         m_services.dialogs.messageBox(Dialogs::Icon::Information, tr("Information"),
                                       tr("WMA settings error. Please click settings window to reset."),
@@ -518,7 +526,7 @@ void ConversionDriver::stopConversion()
             continue;
         jobsRunning = true;
         slot->engineRunning = false;
-        JobSlot* runner = slot->runner;
+        JobWorker* runner = slot->runner;
         QMetaObject::invokeMethod(
             runner, [runner] { runner->stop(); }, Qt::QueuedConnection);
         m_services.jobList.showStopping(slot->row);
@@ -616,9 +624,7 @@ void ConversionDriver::VideoEdit1Processing(int index, double iCurPos, double iD
         return;
     const int format = m_settings->format;
     if (iDuration > 0) {
-        // MP3, WMA, WAV, FLAC and Opus jobs report on a fifth of the scale.
-        const bool fifthScale = isAudioOnlyFormat(format) && format != FormatM4a;
-        const double done = std::clamp(iCurPos / iDuration * (fifthScale ? kAudioSpeedUp : 1), 0.0, 1.0);
+        const double done = enginePassFraction(format, iCurPos, iDuration);
         reportJobProgress(slot, slot.singlePass ? done : done / 2);
     }
     // M4A jobs run the bar as a busy indicator, one unit per event.
@@ -627,21 +633,9 @@ void ConversionDriver::VideoEdit1Processing(int index, double iCurPos, double iD
         showJobProgress(slot, m_state.progressValue);
         return;
     }
-    ++slot.processingEvents;
-    // An engine that keeps reporting position 0 cannot decode the source.
-    if (slot.processingEvents > kStallEvents && iCurPos == 0) {
-        if (slot.processingEvents > kStallEvents + 1)
-            return;
-        offerDecoderDownload(slot.row);
-        JobSlot* runner = slot.runner;
-        QMetaObject::invokeMethod(
-            runner, [runner] { runner->stopStalled(); }, Qt::QueuedConnection);
-        slot.engineRunning = false;
-        slot.stalled = true;
-    }
     m_state.progressValue = scaledPosition(iCurPos, iDuration, slot.singlePass ? kProgressFull : kHalfScale);
-    if (isAudioOnlyFormat(format)) { // M4A has returned above
-        m_state.progressValue *= kAudioSpeedUp;
+    if (reportsOnFifthScale(format)) {
+        m_state.progressValue *= kFifthScaleSpeedUp;
         if (m_state.progressValue > kProgressHeld)
             m_state.progressValue = 0;
         showJobProgress(slot, m_state.progressValue);
@@ -673,14 +667,11 @@ void ConversionDriver::offerDecoderDownload(int row)
 
 void ConversionDriver::VideoEdit1Complete(int index)
 {
-    Slot* slot = index == kPreviewEngine ? nullptr : m_slots[std::size_t(index)].get();
-    if (!several() || (slot && slot->waitWindowArmed))
+    Slot& slot = *m_slots[std::size_t(index)];
+    if (!several() || slot.waitWindowArmed)
         m_services.timer1.closeWaitWindow();
-    if (slot)
-        slot->engineRunning = false;
+    slot.engineRunning = false;
     m_state.progressValue = 0;
-    if (m_state.previewActive && m_services.stopPreview)
-        m_services.stopPreview();
 }
 
 // The row shows how the job ended; a failed job keeps its reason. A job that a stop ended before it
@@ -689,24 +680,20 @@ void ConversionDriver::VideoEdit1Complete(int index)
 void ConversionDriver::endJob(Slot& slot, int row, const JobOutcome& outcome)
 {
     Timerec& job = m_state.jobTable[std::size_t(row)];
-    const bool interrupted = outcome.kind == FailureKind::Stopped;
-    const bool failed = !outcome.made() && !interrupted;
-    job.failureKind = failed ? outcome.kind : FailureKind::None;
-    job.failureReason = !failed                     ? QString()
-                      : outcome.technical.isEmpty() ? failureKindName(outcome.kind)
-                                                    : outcome.technical;
-    job.outputPath = outcome.made() ? slot.planned.output : QString();
-    const QString words = failed ? userFailureText(outcome.kind, outcome.technical) : outcome.note;
-    m_services.jobList.setStatus(row,
-                                 outcome.keptShorter() ? JobStatus::Stopped
-                                 : outcome.made()      ? JobStatus::Finish
-                                 : interrupted         ? JobStatus::Interrupted
-                                                       : JobStatus::Failed,
-                                 words);
+    const JobVerdict verdict = judgeOutcome(outcome, slot.planned.output);
+    const bool failed = verdict.status == JobStatus::Failed;
+    const bool made = verdict.status == JobStatus::Finish || verdict.status == JobStatus::Stopped;
+    // A made file that is not there has no text of its own.
+    const QString technical = outcome.made() ? QString() : outcome.technical;
+    job.failureKind = failed ? verdict.kind : FailureKind::None;
+    job.failureReason = !failed ? QString() : technical.isEmpty() ? failureKindName(verdict.kind) : technical;
+    job.outputPath = made ? slot.planned.output : QString();
+    const QString words = failed ? userFailureText(verdict.kind, technical) : outcome.note;
+    m_services.jobList.setStatus(row, verdict.status, words);
     m_estimate.endJob(batchIndex(row));
-    if (outcome.keptShorter()) {
+    if (verdict.status == JobStatus::Stopped) {
         ++m_summary.keptShorter;
-    } else if (outcome.made()) {
+    } else if (made) {
         ++m_summary.converted;
     } else if (failed) {
         ++m_summary.failed;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "jobs/jobslot.h"
+#include "jobs/jobworker.h"
+#include "jobs/outputreservation.h"
 #include "core/batchestimate.h"
 #include "core/timerec.h"
 #include "platform/handlerguard.h"
@@ -27,14 +28,15 @@ class WaitWindowTimer;
 struct MainState;
 
 // Runs a batch: every row of the job list, top to bottom, becomes one output file in the output
-// folder. Each row is planned by the job runner (planJob) and run (runJob) by a JobSlot on a thread
+// folder. Each row is planned by the job runner (planJob), under a name claimed in the folder so that
+// no other job of any window or batch command takes it, and run (runJob) by a JobWorker on a thread
 // of its own with engine instances of its own, which chooses the road (the video engine, or for
 // MPEG-1, MPEG-2 and RealMedia a copy through the file server with two passes through a temporary
 // AVI when the server cannot read the source). The driver is a state machine on the GUI thread: a
 // convert command starts the batch and returns, and the slots' queued events move it on, so the
 // window's event loop never runs nested inside a batch. [Video] FilesAtOnce slots convert at once.
 // It owns the batch flags, the rows' status texts, the progress value and the reactions to the
-// engines' progress and completion events. GUI thread only.
+// jobs' engines' progress and completion events. GUI thread only.
 class ConversionDriver final : public QObject {
     Q_OBJECT
 public:
@@ -58,7 +60,7 @@ public:
 
     struct Services {
         DVideoEdit& videoEdit;         // the window's engine: its preview surface hides during a batch
-        JobEnginesFactory makeEngines; // one converter, reader and writer per slot, on its thread
+        JobEnginesFactory makeEngines; // one converter, reader and writer per worker, on its thread
         Dialogs& dialogs;
         JobList& jobList;
         std::function<void(int value)> showProgress; // the progress display
@@ -94,9 +96,7 @@ public:
     // How many files the running batch converts at once. GUI thread.
     int filesAtOnce() const { return m_filesAtOnce; }
 
-    // The slot of VideoEdit1Complete that stands for the window's own engine, which previews.
-    static constexpr int kPreviewEngine = -1;
-    // Handlers of the engine events of the job on slot `slot`, or of the preview. GUI thread.
+    // Handlers of the engine events of the job on slot `slot`. GUI thread.
     void VideoEdit1Processing(int slot, double iCurPos, double iDuration);
     void VideoEdit1Complete(int slot);
 
@@ -118,14 +118,12 @@ private:
     // A slot's thread and what it runs.
     struct Slot {
         QThread* thread = nullptr;
-        JobSlot* runner = nullptr; // lives on `thread`; deletes itself when the thread ends
-        int row = -1;              // the row it converts; -1 while idle
+        JobWorker* runner = nullptr; // lives on `thread`; deletes itself when the thread ends
+        int row = -1;                // the row it converts; -1 while idle
         PlannedJob planned;
         bool singlePass = true;       // false while a file-server job goes through the temporary AVI
         bool engineRunning = false;   // its engine converts and the job waits for it
         bool waitWindowArmed = false; // Timer1 was armed for this job
-        bool stalled = false;         // its engine pass made no progress and was stopped
-        int processingEvents = 0;     // progress events of its engine pass
         int percent = -1;             // what its row shows, while several files convert at once
     };
 
@@ -139,10 +137,11 @@ private:
     void startNextJobs();
     void startJob(Slot& slot, int index, int row);
     void jobFinished(int slot, const JobOutcome& outcome);
+    void jobStalled(int slot);
     bool anyJobRunning() const;
     void endBatch();
-    PlannedJob planRow(int row, int index) const;
-    std::shared_ptr<const BatchSettingsCopy> copySettings() const;
+    PlannedJob planRow(int row, int index);
+    std::shared_ptr<const JobSettings> copySettings() const;
     void prepareEngine();
     void endJob(Slot& slot, int row, const JobOutcome& outcome);
     void setStatus(int row, JobStatus status);
@@ -169,7 +168,8 @@ private:
     int m_filesAtOnce = 1;
     bool m_profileMissing = false; // a job found no WMA profile: the batch ends where it stands
     std::deque<int> m_pendingRows;
-    std::shared_ptr<const BatchSettingsCopy> m_settings; // the running batch's
+    std::shared_ptr<const JobSettings> m_settings; // the running batch's
+    OutputReservation m_reservation;               // the names of the running jobs
     BatchEstimate m_estimate;
     BatchSummary m_summary;
     std::vector<int> m_batchRows; // the rows the running batch converts, in order

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jobs/jobslot.h"
+#include "jobs/jobworker.h"
 
 namespace kdo {
 

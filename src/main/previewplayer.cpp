@@ -53,6 +53,15 @@ PreviewPlayer::PreviewPlayer(QObject* parent, MainState& state, Services service
             [this](double iCurrent) { m_services.guard([this, iCurrent] { VideoEdit1Playing(iCurrent); }); });
     connect(&m_services.videoEdit, &DVideoEdit::OnFrameShown, this,
             [this](double iFrame) { m_services.guard([this, iFrame] { VideoEdit1FrameShown(iFrame); }); });
+    // The end of a playback ends the preview; the slider goes back to the start.
+    connect(&m_services.videoEdit, &DVideoEdit::OnComplete, this, [this] {
+        m_services.guard([this] {
+            if (!m_state.previewActive || m_state.converting)
+                return;
+            m_state.progressValue = 0;
+            stopPreview();
+        });
+    });
     m_services.jobList.LV()->viewport()->installEventFilter(this);
     // The pane takes the frame-step keys once it is clicked; Tab passes it by.
     m_services.VideoEdit1->setFocusPolicy(Qt::ClickFocus);

@@ -28,8 +28,7 @@ struct MainState;
 // slider on a frame (paused, stepped), else the slider's own time; marks go where it is. It
 // handles the engine's playing and frame events, double-clicks on the job list and the frame-step
 // keys of the preview pane itself; skin presses, drags and releases and the commands are handed to
-// it by the main window, and the engine's completion of a playback reaches stopPreview through the
-// conversion driver's completion handler. Every view of the preview (the pane, the preview window)
+// it by the main window, and the engine's completion of a playback ends the preview. Every view of the preview (the pane, the preview window)
 // shows this one player. GUI thread only.
 class PreviewPlayer final : public QObject {
     Q_OBJECT

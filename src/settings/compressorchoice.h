@@ -9,7 +9,8 @@ class Dialogs;
 class IniFile;
 
 // The automatic choice of the AVI compressors and the repair of a stored choice whose compressor
-// moved or disappeared. GUI thread only.
+// moved or disappeared. Thread of the settings file and the engine lists (a job worker's in the
+// batch command).
 
 // The first entry of avicb_vc containing "divx", else the first containing "xvid" (both without
 // regard to case), else 0.

@@ -37,7 +37,7 @@ const BoolKey* keepKey(int format);
 
 // The stored encoding settings of output format `format` (the H.265 MP4, Matroska, WebM, FLAC, Opus,
 // M4A or MP3 entry of the format table); a stored entry outside its list falls back to the key's
-// default, a missing or unusable CRF to the chosen codec's. GUI thread only, like the settings file.
+// default, a missing or unusable CRF to the chosen codec's. Thread of `ini`.
 EncodingSettings readEncodingSettings(const IniFile& ini, int format);
 
 // The constant quality a codec starts with: x264 22, x265 26, VP9 32, SVT-AV1 35. Any thread.

@@ -21,11 +21,11 @@ struct EngineLists {
 };
 
 // Fills the compressor, RealMedia and WMA lists from the engine and the file writer; the WMV8 list
-// is left alone. GUI thread only.
+// is left alone. Thread of the engine and the writer (a job worker's in the batch command).
 void fillEngineLists(EngineLists& lists, DVideoEdit& videoEdit, const IVideoFile& videoFileWriter);
 
 // Refills wmvcb_format with every Windows Media profile: profiles 0..23 without the first 26
-// characters of their names, profiles from 24 on without the first 16. GUI thread only.
+// characters of their names, profiles from 24 on without the first 16. Thread of the engine.
 void fillWmv8ProfileList(EngineLists& lists, DVideoEdit& videoEdit);
 
 } // namespace kdo

@@ -24,7 +24,8 @@ public:
 // The file is read and parsed once per change of it, not once per key: a read first compares the
 // file's identity, size and times with those of the copy held in memory. A path that is not a
 // regular file (a folder, a named pipe, a device) is never opened, and a file larger than
-// kMaxFileSize is not read: either is unreadable. GUI thread only.
+// kMaxFileSize is not read: either is unreadable. Thread of its owner: the window's file lives on
+// the GUI thread, and each job worker reads a copy of its own kept in memory.
 class IniFile {
 public:
     static constexpr int kMaxStringLength = 2047;

@@ -169,7 +169,7 @@ inline constexpr TextKey ZororarerudOpenfiles{"zororarerud", "openfiles", &video
 
 } // namespace key
 
-// Reads and writes through the table. GUI thread only; writes raise IniWriteError.
+// Reads and writes through the table. Thread of `ini`; writes raise IniWriteError.
 int readSetting(const IniFile& ini, const IntKey& key);
 bool readSetting(const IniFile& ini, const BoolKey& key);
 QString readSetting(const IniFile& ini, const TextKey& key);

@@ -8,8 +8,8 @@
 
 namespace kdo {
 
-// The settings held in memory besides the file, and the open settings file itself. One instance,
-// owned by the main window's state; GUI thread only.
+// The settings held in memory besides the file, and the open settings file itself. One instance
+// in the main window's state, and one in each job worker's copy of it. Thread of its owner.
 struct SettingsRecord {
     std::unique_ptr<IniFile> settingsIni; // open from loadSettings/createDefaultSettings to saveSettings
     int outputWidth = 320;

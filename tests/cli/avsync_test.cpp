@@ -4,7 +4,8 @@
 // source (WMA sound in ASF, an AVI whose sound starts late, an MPEG-1 program stream) keeps the
 // lengths of its streams and its sync in every family of output; a begin at or past the source's
 // end is refused on every road.
-#include "batch/batchworker.h"
+#include "batch/batchjobs.h"
+#include "jobs/jobplan.h"
 #include "engine/engineerror.h"
 #include "jobs/failuretext.h"
 #include "settings/outputformats.h"
@@ -75,11 +76,19 @@ protected:
         BatchSettings settings;
         settings.format = format;
         settings.size = BatchOptions::Size::Original;
-        BatchWorker worker(settings);
+        JobWorker worker(0, batchWorkerPolicy(settings), {});
+        JobInput input;
+        input.source = source;
+        input.marks = SpanMarks{begin, std::nullopt};
+        input.format = format;
+        input.output = output;
+        input.temporaryAvi = out.filePath("temp.avi");
+        const WorkerJob job{planJob(input, [](const QString&) { return false; }), batchJobSettings(settings)};
         BatchJobOutcome outcome;
-        QObject::connect(&worker, &BatchWorker::finished, [&](const BatchJobOutcome& o) { outcome = o; });
-        worker.convert({0, source, output, begin, std::nullopt});
-        worker.shutdown();
+        QObject::connect(&worker, &JobWorker::finished, [&](int, const JobOutcome& ended, bool stopped) {
+            outcome = batchOutcome(0, ended, output, stopped);
+        });
+        worker.run(job);
         return outcome;
     }
 

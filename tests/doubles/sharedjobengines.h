@@ -2,7 +2,7 @@
 
 #include "engine/videoedit.h"
 #include "engine/videofile.h"
-#include "jobs/jobslot.h"
+#include "jobs/jobworker.h"
 
 #include <functional>
 #include <memory>

@@ -653,8 +653,8 @@ TEST_F(DriverTest, AStoppedBatchEndsOnlyWhenItsEngineHasEndedAndNoBatchStartsMea
 }
 
 // A stop while a preview is loaded leaves the running job alone; the job's completion then ends the
-// wait, resets the progress and stops the playback.
-TEST_F(DriverTest, StopWhileAPreviewIsLoadedDoesNothingAndTheCompletionStopsThePlayback)
+// wait and resets the progress, and leaves the playback to the preview's own player.
+TEST_F(DriverTest, StopWhileAPreviewIsLoadedDoesNothingAndTheCompletionEndsTheWait)
 {
     addRows({"/src/a.avi"});
     bool runningAfterStop = false;
@@ -673,7 +673,7 @@ TEST_F(DriverTest, StopWhileAPreviewIsLoadedDoesNothingAndTheCompletionStopsTheP
     EXPECT_EQ(status(0), "Finish");
     EXPECT_FALSE(driver->engineRunning());
     EXPECT_EQ(state.progressValue, 0);
-    EXPECT_EQ(previewStops, 1);
+    EXPECT_EQ(previewStops, 0);
 }
 
 // --- Output names ---------------------------------------------------------------------------------

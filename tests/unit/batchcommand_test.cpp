@@ -2,7 +2,7 @@
 #include "batch/batchoptions.h"
 #include "batch/batchreport.h"
 #include "batch/batchinputs.h"
-#include "batch/outputreservation.h"
+#include "jobs/outputreservation.h"
 #include "platform/filenames.h"
 #include "settings/inifile.h"
 #include "settings/outputformats.h"

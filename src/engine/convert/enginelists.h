@@ -8,7 +8,7 @@
 
 namespace kdo {
 
-// GUI thread only, like the contract.
+// Thread of its engine, like the contract.
 class VideoCompressorNames : public VideoCompressorList {
 public:
     using ConfigureFn = std::function<bool(int)>;
@@ -21,14 +21,14 @@ private:
     ConfigureFn m_configure;
 };
 
-// GUI thread only.
+// Thread of its engine.
 class AudioCompressorNames : public EngineNameList {
 public:
     int Count() const override;
     QString Name(int index) const override;
 };
 
-// GUI thread only.
+// Thread of its engine.
 class WmvProfileNames : public WmvProfileList {
 public:
     int Count() const override;

@@ -23,16 +23,16 @@ class VideoFileWriter;
 // (both 0 for a source without audio). Positions count frames of the source's frame rate.
 //
 // A writer that fails removes its output; an output that exists already is never touched.
-// Every member is for the GUI thread (any one thread at a time will do).
+// Every member is for the thread that owns it (any one thread at a time will do).
 class FfmpegVideoFile final : public IVideoFile {
 public:
-    // GUI thread (any one thread at a time), like every member below.
+    // Owner thread (any one thread at a time), like every member below.
     FfmpegVideoFile();
     ~FfmpegVideoFile() override;
     FfmpegVideoFile(const FfmpegVideoFile&) = delete;
     FfmpegVideoFile& operator=(const FfmpegVideoFile&) = delete;
 
-    // Reader; GUI thread.
+    // Reader; owner thread.
     int OpenFile(const QString& fileName) override;
     QByteArray ReadVideoFrame() override;
     QByteArray ReadAudio(int amount) override;
@@ -45,11 +45,11 @@ public:
     int VideoWidth() const override;
     int VideoHeight() const override;
 
-    // Reader or writer, whichever is open; GUI thread.
+    // Reader or writer, whichever is open; owner thread.
     int FramePosition() const override;
     int AudioPosition() const override;
 
-    // Writer; GUI thread.
+    // Writer; owner thread.
     void OpenOutput(const QString& fileName, int fileType) override;
     void SetAudioInput(int audioParamB, int audioParamA) override;
     void SetVideoFormat(int width, int height, double frameRate) override;
@@ -64,7 +64,7 @@ public:
     int RMProfileCount() const override;
     QString RMProfileName(int index) const override;
 
-    // The last source's or output's facts; GUI thread.
+    // The last source's or output's facts; owner thread.
     PlanFacts planFacts() const override { return m_facts; }
 
 private:

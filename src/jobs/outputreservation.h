@@ -5,14 +5,15 @@
 
 namespace kdo {
 
-// The output names of batch jobs, held across processes and machines that write into one folder:
+// The output names of jobs, the window's and the batch command's, held across processes and
+// machines that write into one folder:
 // a name goes to the job that first claims it on the file system, through a claim file beside it
 // (".kdo-claim-" and a digest of the name) made by a hard link, which is atomic on local file
 // systems and on NFS alike. A name is free when neither its file nor its claim exists; the claim
 // is held until the job has ended (its output then holds the name, or there is none). A claim
 // names its machine and process, so one left by a killed process of this machine is taken over;
 // one of another machine holds its name until that machine clears it or an admin removes it.
-// Thread of the batch's runner.
+// Thread of the scheduler that hands out the jobs (the window's GUI thread, the batch's runner).
 class OutputReservation {
 public:
     OutputReservation() = default;

@@ -1,4 +1,4 @@
-#include "batch/outputreservation.h"
+#include "jobs/outputreservation.h"
 
 #include "core/outputnames.h"
 #include "platform/filenames.h"
@@ -28,9 +28,23 @@ QByteArray claimOwner()
     return QSysInfo::machineHostName().toUtf8() + '\n' + QByteArray::number(QCoreApplication::applicationPid()) + '\n';
 }
 
+// Makes the claim as a file of its own, which fails when the claim exists: exclusive on local file
+// systems, for those that hold no hard links (FAT, some network shares).
+bool createClaim(const QString& claim)
+{
+    const int fd = ::open(fileNameBytes(claim).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const QByteArray owner = claimOwner();
+    const bool written = ::write(fd, owner.constData(), std::size_t(owner.size())) == owner.size();
+    ::close(fd);
+    return written;
+}
+
 // Writes the owner into a fresh file of this process beside `claim` and links it to the claim's
 // name: the link fails when the claim exists. Over NFS a link whose reply was lost can report a
-// failure although it was made; the link count of the fresh file tells.
+// failure although it was made; the link count of the fresh file tells. A file system without hard
+// links takes the claim as a file made exclusively.
 bool linkClaim(const QString& claim)
 {
     const QString fresh = claim.left(claim.lastIndexOf(QLatin1Char('/')) + 1)
@@ -43,14 +57,17 @@ bool linkClaim(const QString& claim)
     const bool written = ::write(fd, owner.constData(), std::size_t(owner.size())) == owner.size();
     ::close(fd);
     bool linked = false;
+    bool noLinks = false;
     if (written) {
         linked = ::link(freshBytes.constData(), fileNameBytes(claim).constData()) == 0;
+        const int error = errno;
+        noLinks = !linked && (error == EPERM || error == EOPNOTSUPP);
         struct stat info {};
-        if (!linked && errno != EEXIST && ::stat(freshBytes.constData(), &info) == 0)
+        if (!linked && error != EEXIST && ::stat(freshBytes.constData(), &info) == 0)
             linked = info.st_nlink == 2;
     }
     ::unlink(freshBytes.constData());
-    return linked;
+    return linked || (noLinks && createClaim(claim));
 }
 
 bool processRuns(qint64 pid)
