@@ -4,11 +4,13 @@
 
 namespace kdo {
 
-// "Process pending messages": one pass over the queued events. GUI thread only.
+// "Process pending messages": one pass over the calling thread's queued events. The GUI thread, or a
+// job worker's thread in its own event loop.
 void pumpMessages();
 
 // Pumps, sleeping in the event dispatcher, until done() is true. done() must become true through an
-// event (a queued signal, a timer), never through a flag set directly by another thread. GUI thread only.
+// event (a queued signal, a timer), never through a flag set directly by another thread. The GUI
+// thread, or a job worker's thread in its own event loop.
 void pumpUntil(const std::function<bool()>& done);
 
 // Blocks the calling thread without processing any event.
