@@ -34,10 +34,12 @@ clip() { # size name seconds codec args...
     -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=$seconds" "$@" "$media/$name"
 }
 
-# Runs the program in the foreground with the session's folders and display; arguments pass on.
+# Runs the program with the session's folders and display, arguments passed on, in place of the
+# shell that runs it: call it in the background (run_program ... &), and $! is the program itself,
+# so a signal sent to it reaches the program.
 run_program() {
-  (cd "$work" && HOME=$media XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data \
-    XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec "$program" "$@")
+  cd "$work" && HOME=$media XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data \
+    XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec "$program" "$@"
 }
 
 # Starts Xvfb (a screen of $SCREEN, 1280x800x24 unless set) once; sets DISPLAY.
